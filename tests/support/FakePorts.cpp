@@ -1,0 +1,32 @@
+#include "support/FakePorts.h"
+
+FakePorts::FakePorts() {
+    UiServices mine;
+    mine.panes = this;
+    mine.box = this;
+    mine.pump = this;
+    mine.screen = this;
+    previous_ = InstallUiServices(mine);
+}
+
+FakePorts::~FakePorts() { InstallUiServices(previous_); }
+
+int FakePorts::Show(const char* text, int type) {
+    boxes.push_back({text, type});
+    if (answers.empty())
+        return defaultAnswer;
+    int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+PumpEvent FakePorts::PumpOne() {
+    ++pumpCalls;
+    if (events.empty())
+        return PumpEvent::None;
+    PumpEvent event = events.front();
+    events.pop_front();
+    if (event == PumpEvent::Other && onOther)
+        onOther();
+    return event;
+}
