@@ -1,0 +1,101 @@
+#include "files/CDirWalker.h"
+
+#include "files/CDFile.h"
+
+void CDirWalker::Setup(int classMask, const char* patterns, int32_t dateFrom, int32_t dateTo, bool listOnly)
+{
+    hFind.Close();
+    filter.classMask = listOnly ? 0 : classMask;
+    if (patterns)
+        filter.patterns.SetText(patterns);
+    filter.dateFrom = dateFrom;
+    filter.dateTo = dateTo;
+    filter.includeAttr = kFileAttrMask;
+    filter.excludeAttr = 0;
+
+    // The catch-all goes last: a file that a specific pattern also selects is then taken by
+    // that pattern and escapes the class test.
+    if (listOnly || filter.patterns.GetCount() <= 1)
+        return;
+    CDString first = filter.patterns.GetAt(0);
+    if (!(first == "*.*" || first == "*"))
+        return;
+    filter.patterns.SetText(filter.patterns.GetText().c_str() + first.GetLength() + 1);
+    filter.patterns.AddItem("*.*");
+}
+
+bool CDirWalker::FindFirst(const char* searchPath, bool filesOnly)
+{
+    filter.includeAttr = filesOnly ? kFileAttrMask : static_cast<int>(FileAttr::Folder);
+    filter.excludeAttr = filesOnly ? static_cast<int>(FileAttr::Folder) : 0;
+    hFind.Close();
+    hFind = FindFirstFile(searchPath, findData, filesOnly ? FindLimit::Files : FindLimit::Folders);
+    if (!hFind)
+        return false;
+    return Accept() || FindNext();
+}
+
+bool CDirWalker::FindNext()
+{
+    while (FindNextFile(hFind, findData)) {
+        if (Accept())
+            return true;
+    }
+    hFind.Close();
+    return false;
+}
+
+bool CDirWalker::Accept(const FindRecord& record) const
+{
+    if (record.name[0] == '.')
+        return false;
+    int attributes = static_cast<int>(record.attributes);
+    if (!(attributes & filter.includeAttr) || (attributes & filter.excludeAttr))
+        return false;
+    if (filter.includeAttr == FileAttr::Folder)
+        return !record.throughLink; // a linked folder is never descended into
+    if (filter.dateFrom != 0 && filter.dateTo != 0) {
+        int32_t written = FileTimeToTime32(record.lastWriteTime);
+        if (written < filter.dateFrom || written > filter.dateTo)
+            return false;
+    }
+    int match = filter.patterns.MatchName(record.name);
+    if (match == 0)
+        return false;
+    if (match == 1 || filter.classMask == 0)
+        return true;
+    return PassesClassTest(record);
+}
+
+bool CDirWalker::PassesClassTest(const FindRecord& record) const
+{
+    int mask = filter.classMask;
+    if ((record.attributes & FileAttr::Hidden) && !(mask & FileClass::Hidden))
+        return false;
+    if (record.attributes & FileAttr::System)
+        return mask & FileClass::System;
+    const int programDocumentOther = FileClass::Program | FileClass::Document | FileClass::Other;
+    if ((mask & programDocumentOther) == programDocumentOther)
+        return true;
+    if (IsProgramName(record.name))
+        return mask & FileClass::Program;
+    const int documentOther = FileClass::Document | FileClass::Other;
+    if ((mask & documentOther) == documentOther)
+        return true;
+    // No test tells other files from documents: every remaining name is a document.
+    return mask & FileClass::Document;
+}
+
+CDirWalker::Position CDirWalker::SavePosition()
+{
+    Position position;
+    position.findData = findData;
+    position.hFind = std::move(hFind);
+    return position;
+}
+
+void CDirWalker::RestorePosition(Position&& position)
+{
+    hFind = std::move(position.hFind); // the move assignment closes any search still open
+    findData = position.findData;
+}

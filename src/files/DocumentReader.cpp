@@ -1,0 +1,193 @@
+#include "files/DocumentReader.h"
+
+#include "platform/Cp932.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+// Line feeds in buffer[begin, end); `lineStart` becomes the offset after the last of them
+// and stays as it was when there is none.
+int CountLineFeeds(const unsigned char* buffer, int begin, int end, int& lineStart)
+{
+    // 64 bytes a round, compared sixteen at a time: each byte lane of `lanes` counts the
+    // line feeds of its four columns, up to 4 a round, and is emptied into the sum before
+    // it can overflow.
+    typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+    constexpr int width = 16;
+    constexpr int roundBytes = 4 * width;
+    constexpr int maxRounds = 255 / 4;
+    const Bytes16 feed = {'\n', '\n', '\n', '\n', '\n', '\n', '\n', '\n',
+                          '\n', '\n', '\n', '\n', '\n', '\n', '\n', '\n'};
+    int feeds = 0;
+    int i = begin;
+    while (end - i >= roundBytes) {
+        int rounds = (end - i) / roundBytes < maxRounds ? (end - i) / roundBytes : maxRounds;
+        Bytes16 lanes = {};
+        for (int round = 0; round < rounds; ++round, i += roundBytes) {
+            Bytes16 bytes[4];
+            std::memcpy(bytes, buffer + i, roundBytes);
+            // A match compares as all ones, i.e. minus one.
+            lanes -= reinterpret_cast<Bytes16>((bytes[0] == feed) + (bytes[1] == feed)) +
+                     reinterpret_cast<Bytes16>((bytes[2] == feed) + (bytes[3] == feed));
+        }
+        for (int lane = 0; lane < width; ++lane)
+            feeds += lanes[lane];
+    }
+    for (; i < end; ++i)
+        feeds += buffer[i] == '\n';
+    if (feeds > 0) {
+        const void* last = memrchr(buffer + begin, '\n', static_cast<std::size_t>(end - begin));
+        lineStart = static_cast<int>(static_cast<const unsigned char*>(last) - buffer) + 1;
+    }
+    return feeds;
+}
+
+// `length` bytes of `text`, one less when they end with the lead byte of a double-byte
+// character whose trail byte is not among them.
+int WholeCharLength(const char* text, int length)
+{
+    int at = 0;
+    while (at < length) {
+        int width = IsCp932LeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
+        if (at + width > length)
+            return at;
+        at += width;
+    }
+    return length;
+}
+
+} // namespace
+
+void CDocumentReader::AllocateBuffer(int bufSize)
+{
+    if (bufSize <= kOverlap + 1)
+        throw std::invalid_argument("read buffer no larger than the block overlap");
+    if (static_cast<int>(buffer.size()) != bufSize)
+        buffer.assign(static_cast<std::size_t>(bufSize), 0);
+    block.buffer = buffer.data();
+    block.bufSize = bufSize;
+}
+
+void CDocumentReader::SetLineOptions(bool countLines, bool lineText, int maxLineText)
+{
+    fCountLines = countLines;
+    fLineText = lineText;
+    iMaxLineText = maxLineText;
+    lineHead.assign(static_cast<std::size_t>(maxLineText) + 2, '\0');
+    block.lineHead = lineHead.data();
+}
+
+bool CDocumentReader::Open(unsigned flags, CDFileException* error)
+{
+    if (!file.OpenPath(flags, error))
+        return false;
+    block.blockPos = 0;
+    block.count = 0;
+    block.lineStartPos = 0;
+    block.curLine = 1;
+    block.scanStart = 0;
+    block.scanLine = 1;
+    lineHeadLength = 0;
+    lineHeadWhole = false;
+    if (!lineHead.empty())
+        lineHead[0] = '\0';
+    return true;
+}
+
+int CDocumentReader::ReadBlock()
+{
+    if (!file.IsOpen())
+        return 0;
+    int kept = 0;
+    if (block.count > 0) {
+        if (block.count < block.bufSize - 1)
+            return 0; // the last read reached the end of the file
+        if (fCountLines)
+            FinishLineCount();
+        // The next block begins kOverlap bytes before the end of this one. Those bytes are
+        // in the buffer already, so they move to its front instead of being read again.
+        block.scanStart = kOverlap;
+        block.blockPos += block.count - kOverlap;
+        std::memmove(block.buffer, block.buffer + block.count - kOverlap, kOverlap);
+        kept = kOverlap;
+    }
+    unsigned got = 0;
+    try {
+        got = file.Read(block.buffer + kept, static_cast<unsigned>(block.bufSize - 1 - kept));
+    } catch (const CDFileException& e) {
+        lastError = e;
+        file.Abort();
+        return -1;
+    }
+    block.count = kept + static_cast<int>(got);
+    if (block.count == 0)
+        return 0;
+    block.buffer[block.count] = 0;
+    return block.count;
+}
+
+// Counts the lines of the rest of the block that is about to be left, so that the next
+// block starts with the number of the line at its scanStart, and keeps the head of the
+// last line for hits on it in the next block.
+void CDocumentReader::FinishLineCount()
+{
+    // A line that began inside the buffer is counted from its start; one that began in an
+    // earlier block from scanStart, where counting stopped last time.
+    bool startsHere = block.lineStartPos >= block.blockPos;
+    int start = startsHere ? static_cast<int>(block.lineStartPos - block.blockPos) : block.scanStart;
+    int lineStart = start;
+    int line = block.curLine + CountLineFeeds(block.buffer, start, block.count, lineStart);
+    // A line that began in an earlier block and runs through this whole one keeps its
+    // start and its head.
+    if (startsHere || line != block.curLine) {
+        block.lineStartPos = block.blockPos + lineStart;
+        if (fLineText)
+            KeepLineHead(lineStart);
+    }
+    block.curLine = line;
+    block.scanLine = line;
+}
+
+void CDocumentReader::KeepLineHead(int lineStart)
+{
+    int rest = block.count - lineStart;
+    lineHeadLength = rest < iMaxLineText - 1 ? rest : iMaxLineText - 1;
+    lineHeadWhole = lineHeadLength == rest;
+    if (!lineHeadWhole)
+        lineHeadLength = WholeCharLength(reinterpret_cast<const char*>(block.buffer) + lineStart, lineHeadLength);
+    std::memcpy(lineHead.data(), block.buffer + lineStart, static_cast<std::size_t>(lineHeadLength));
+    lineHead[lineHeadLength] = '\0';
+    lineHeadEnd = block.blockPos + block.count;
+}
+
+CDocumentReader::LineInfo CDocumentReader::LineAt(int64_t pos)
+{
+    int rel = static_cast<int>(pos - block.blockPos);
+    bool fromLineStart = pos >= block.lineStartPos && block.lineStartPos >= block.blockPos;
+    int start = fromLineStart ? static_cast<int>(block.lineStartPos - block.blockPos) : block.scanStart;
+    int lineStart = start;
+    int line = (fromLineStart ? block.curLine : block.scanLine) +
+               (rel > start ? CountLineFeeds(block.buffer, start, rel, lineStart) : 0);
+
+    if (line == block.curLine && block.lineStartPos < block.blockPos)
+        return {block.curLine, fLineText ? ContinuedLineHead() : nullptr};
+    block.curLine = line;
+    block.lineStartPos = block.blockPos + lineStart;
+    return {line, fLineText ? reinterpret_cast<const char*>(block.buffer) + lineStart : nullptr};
+}
+
+// The head of a line that began in an earlier block, followed by the bytes of the current
+// block from where the earlier block ended, when lineHead holds everything up to there.
+const char* CDocumentReader::ContinuedLineHead()
+{
+    int length = lineHeadLength;
+    if (lineHeadWhole && lineHeadEnd == block.blockPos + block.scanStart) {
+        for (int i = block.scanStart; length < iMaxLineText && i < block.count && block.buffer[i] != '\n'; ++i)
+            lineHead[length++] = static_cast<char>(block.buffer[i]);
+    }
+    length = WholeCharLength(lineHead.data(), length);
+    lineHead[length] = '\0';
+    return lineHead.data();
+}

@@ -1,0 +1,281 @@
+#include "platform/FindFile.h"
+
+#include "platform/Cp932.h"
+#include "platform/DiveFlag.h"
+#include "platform/PathRules.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+struct FindHandle::State {
+    DIR* dir = nullptr;
+    std::string folder;  // as on disk (UTF-8), ending with '/', for the log
+    std::string pattern; // CP932
+    FindLimit limit = FindLimit::Any;
+    std::string name;    // conversion buffer, reused for every entry
+
+    ~State()
+    {
+        if (dir)
+            closedir(dir);
+    }
+};
+
+FindHandle::FindHandle() = default;
+FindHandle::~FindHandle() = default;
+FindHandle::FindHandle(FindHandle&& other) noexcept = default;
+FindHandle& FindHandle::operator=(FindHandle&& other) noexcept = default;
+
+void FindHandle::Close()
+{
+    state_.reset();
+}
+
+namespace {
+
+// One character of a name: a CP932 name groups a lead byte with its trail byte; a name
+// that is not CP932 (a raw name from disk) is taken byte by byte.
+int CharLength(const char* text, bool cp932)
+{
+    if (cp932 && IsCp932LeadByte(static_cast<unsigned char>(text[0])) && text[1] != '\0')
+        return 2;
+    return 1;
+}
+
+unsigned int FoldedChar(const char* text, bool cp932)
+{
+    unsigned int code = static_cast<unsigned char>(text[0]);
+    if (!cp932)
+        return code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code;
+    if (CharLength(text, true) == 2)
+        code = code << 8 | static_cast<unsigned char>(text[1]);
+    return Cp932CharLower(code);
+}
+
+// "*" takes any run of characters, "?" exactly one; on a mismatch the last "*" takes one
+// character more.
+bool WildcardMatch(const char* pattern, const char* pEnd, const char* name, bool cp932)
+{
+    const char* starPattern = nullptr;
+    const char* starName = nullptr;
+    while (*name) {
+        if (pattern < pEnd && *pattern == '*') {
+            starPattern = ++pattern;
+            starName = name;
+            continue;
+        }
+        if (pattern < pEnd && (*pattern == '?' || FoldedChar(pattern, true) == FoldedChar(name, cp932))) {
+            pattern += *pattern == '?' ? 1 : CharLength(pattern, true);
+            name += CharLength(name, cp932);
+            continue;
+        }
+        if (!starPattern)
+            return false;
+        pattern = starPattern;
+        starName += CharLength(starName, cp932);
+        name = starName;
+    }
+    while (pattern < pEnd && *pattern == '*')
+        ++pattern;
+    return pattern == pEnd;
+}
+
+// A pattern ending in ".*" also selects names without that period, so "*.*" selects all.
+bool NarrowingMatch(const std::string& pattern, const char* name, bool cp932)
+{
+    const char* begin = pattern.c_str();
+    const char* end = begin + pattern.size();
+    if (WildcardMatch(begin, end, name, cp932))
+        return true;
+    return pattern.size() >= 2 && pattern.compare(pattern.size() - 2, 2, ".*") == 0 &&
+           WildcardMatch(begin, end - 2, name, cp932);
+}
+
+// Tells the two reasons a conversion fails apart: bytes that are no UTF-8 at all, or a
+// character that CP932 lacks.
+bool IsValidUtf8(const char* text)
+{
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        int follow = *p < 0x80 ? 0 : (*p & 0xE0) == 0xC0 ? 1 : (*p & 0xF0) == 0xE0 ? 2 : (*p & 0xF8) == 0xF0 ? 3 : -1;
+        if (follow < 0 || (follow == 1 && *p < 0xC2))
+            return false;
+        for (int i = 1; i <= follow; ++i)
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+        p += follow + 1;
+    }
+    return true;
+}
+
+void LogSkipped(const FindHandle::State& s, const char* rawName, const char* reason)
+{
+    std::string line = s.folder + rawName + " " + reason;
+    LogToSearchLog(line.c_str());
+}
+
+const char* StatFailureReason(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return "(broken symbolic link or removed, not searched)";
+    case ELOOP:
+        return "(symbolic link loop, not searched)";
+    case EACCES:
+        return "(permission denied, not searched)";
+    default:
+        return "(status unreadable, not searched)";
+    }
+}
+
+bool ThroughLink(const FindHandle::State& s, const dirent& entry)
+{
+    if (entry.d_type != DT_UNKNOWN)
+        return entry.d_type == DT_LNK;
+    struct stat own;
+    return fstatat(dirfd(s.dir), entry.d_name, &own, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(own.st_mode);
+}
+
+bool Convert(FindHandle::State& s, const char* rawName)
+{
+    return Utf8ToCp932Exact(rawName, std::strlen(rawName), s.name) &&
+           s.name.size() < static_cast<std::size_t>(kFindNameSize);
+}
+
+// The folder entry's own type, when the file system gives it, spares a status call for
+// entries the caller does not want and for sockets, FIFOs and devices, never listed.
+bool Unwanted(FindLimit limit, unsigned char type)
+{
+    switch (type) {
+    case DT_REG:
+        return limit == FindLimit::Folders;
+    case DT_DIR:
+        return limit == FindLimit::Files;
+    case DT_LNK:
+    case DT_UNKNOWN:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void FillRecord(const struct stat& st, bool throughLink, const std::string& name, FindRecord& record)
+{
+    bool isFolder = S_ISDIR(st.st_mode);
+    record.attributes = isFolder ? FileAttr::Folder
+                                 : FileAttr::Archive | ((st.st_mode & S_IWUSR) ? 0u : FileAttr::ReadOnly);
+    record.lastWriteTime = FileTime::FromUnix(st.st_mtime);
+    uint64_t size = isFolder ? 0 : static_cast<uint64_t>(st.st_size);
+    record.sizeHigh = static_cast<uint32_t>(size >> 32);
+    record.sizeLow = static_cast<uint32_t>(size);
+    record.throughLink = throughLink;
+    std::memcpy(record.name, name.c_str(), name.size() + 1);
+}
+
+// Answers whether the entry goes to the caller, with `record` filled.
+bool TakeEntry(FindHandle::State& s, const dirent& entry, FindRecord& record)
+{
+    if (Unwanted(s.limit, entry.d_type))
+        return false;
+    const char* rawName = entry.d_name;
+    bool converted = Convert(s, rawName);
+    if (!NarrowingMatch(s.pattern, converted ? s.name.c_str() : rawName, converted))
+        return false;
+
+    struct stat st;
+    if (fstatat(dirfd(s.dir), rawName, &st, 0) != 0) {
+        if (s.limit != FindLimit::Folders)
+            LogSkipped(s, rawName, StatFailureReason(errno));
+        return false;
+    }
+    bool isFile = S_ISREG(st.st_mode);
+    bool isFolder = S_ISDIR(st.st_mode);
+    if (!isFile && !isFolder)
+        return false;
+    if ((isFolder && s.limit == FindLimit::Files) || (isFile && s.limit == FindLimit::Folders))
+        return false;
+    if (!converted) {
+        LogSkipped(s, rawName, IsValidUtf8(rawName) ? "(name has no CP932 form, not searched)"
+                                                    : "(name is not valid UTF-8, not searched)");
+        return false;
+    }
+
+    FillRecord(st, isFolder && ThroughLink(s, entry), s.name, record);
+    return true;
+}
+
+bool ReadEntry(FindHandle::State& s, FindRecord& record)
+{
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(s.dir);
+        if (!entry) {
+            if (errno != 0)
+                LogToSearchLog((s.folder + " (folder read error, listing incomplete)").c_str());
+            return false;
+        }
+        if (TakeEntry(s, *entry, record))
+            return true;
+    }
+}
+
+// Splits "folder/pattern" at its last separator; a path without one searches the current
+// folder.
+void SplitSearchPath(const char* searchPath, std::string& folder, std::string& pattern)
+{
+    int separator = PathLastSeparator(searchPath);
+    if (separator < 0) {
+        folder = ".";
+        pattern = searchPath;
+        return;
+    }
+    folder.assign(searchPath, separator == 0 ? 1 : static_cast<std::size_t>(separator));
+    pattern = searchPath + separator + 1;
+}
+
+} // namespace
+
+FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit limit)
+{
+    FindHandle handle;
+    std::string folder;
+    std::string pattern;
+    SplitSearchPath(searchPath, folder, pattern);
+    std::string diskFolder;
+    if (pattern.empty() || !ProgramPathToDisk(folder.c_str(), diskFolder))
+        return handle;
+
+    auto state = std::make_unique<FindHandle::State>();
+    state->dir = opendir(diskFolder.c_str());
+    if (!state->dir)
+        return handle;
+    state->folder = diskFolder == "." ? std::string() : diskFolder;
+    if (!state->folder.empty() && state->folder.back() != kPathSeparator)
+        state->folder += kPathSeparator;
+    state->pattern = std::move(pattern);
+    state->limit = limit;
+    if (!ReadEntry(*state, record))
+        return handle;
+    handle.state_ = std::move(state);
+    return handle;
+}
+
+bool FindNextFile(FindHandle& handle, FindRecord& record)
+{
+    return handle.state_ && ReadEntry(*handle.state_, record);
+}
+
+void FindClose(FindHandle& handle)
+{
+    handle.Close();
+}
+
+bool MatchesFindPattern(const char* pattern, const char* name)
+{
+    return NarrowingMatch(pattern, name, true);
+}

@@ -1,0 +1,80 @@
+// Find-first / find-next enumeration of one folder, in the shape the program expects of the
+// platform: a search path made of a folder and a wildcard pattern, a find record per entry,
+// and a handle that stays open until the search is closed.
+//
+// Entries are narrowed by the pattern's last component ("*" any run of characters, "?" one
+// character, case folded, "*.*" every name, a trailing ".*" also names without a period).
+// Only regular files and folders are listed; sockets, FIFOs and devices never are, and no
+// entry is ever opened. Symbolic links to files are followed; a folder reached through a
+// link is listed with `throughLink` set so that nobody descends into it (no cycles).
+// Names on disk are UTF-8; a name without a CP932 form is not listed and goes to the
+// search log instead, as does an entry whose status cannot be read. An unreadable folder
+// lists nothing and says nothing.
+#pragma once
+
+#include "platform/FileTime.h"
+
+#include <cstdint>
+#include <memory>
+
+// File attribute bits as the program's records hold them.
+namespace FileAttr {
+enum : uint32_t {
+    ReadOnly = 0x001,
+    Hidden = 0x002,
+    System = 0x004,
+    Folder = 0x010,
+    Archive = 0x020,
+    Normal = 0x080,
+    Temporary = 0x100,
+};
+}
+
+// Longest name a find record holds, terminator included.
+constexpr int kFindNameSize = 260;
+
+struct FindRecord {
+    uint32_t attributes = 0;
+    FileTime lastWriteTime;
+    uint32_t sizeHigh = 0;
+    uint32_t sizeLow = 0;
+    bool throughLink = false; // a folder reached through a symbolic link: never descend
+    char name[kFindNameSize] = {}; // CP932, zero-terminated
+};
+
+// Which kinds of entry the caller wants. The search still answers only those; the limit
+// also keeps the log from reporting a bad name once for the file pass and again for the
+// folder pass of the same folder.
+enum class FindLimit { Any, Files, Folders };
+
+// An open search; move-only, closed when it goes out of scope.
+class FindHandle {
+public:
+    FindHandle();
+    ~FindHandle();
+    FindHandle(FindHandle&& other) noexcept;
+    FindHandle& operator=(FindHandle&& other) noexcept;
+    FindHandle(const FindHandle&) = delete;
+    FindHandle& operator=(const FindHandle&) = delete;
+
+    explicit operator bool() const { return state_ != nullptr; }
+    void Close();
+
+    struct State;
+
+private:
+    friend FindHandle FindFirstFile(const char*, FindRecord&, FindLimit);
+    friend bool FindNextFile(FindHandle&, FindRecord&);
+    std::unique_ptr<State> state_;
+};
+
+// Opens a search on `searchPath` (CP932: folder, '/', pattern; no folder means the current
+// one) and fills `record` with its first entry. The handle is closed (false) when the
+// folder cannot be read or no entry matches.
+FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit limit = FindLimit::Any);
+// The next entry; false at the end (the handle stays open until closed).
+bool FindNextFile(FindHandle& handle, FindRecord& record);
+void FindClose(FindHandle& handle);
+
+// The narrowing test on its own: does a CP932 name match the pattern?
+bool MatchesFindPattern(const char* pattern, const char* name);

@@ -1,0 +1,83 @@
+#include "platform/ProgramFolders.h"
+
+#include "platform/ProfileFile.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string baseName = "zolvane";
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string WithoutTrailingSlash(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+std::string HomeFolder() {
+    std::string home = Environment("HOME");
+    if (!home.empty())
+        return home;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
+        return entry->pw_dir;
+    return "."; // nobody knows where home is: fall back to the current folder
+}
+
+} // namespace
+
+void SetProgramBaseName(const std::string& name) { baseName = name; }
+
+const std::string& ProgramBaseName() { return baseName; }
+
+std::string SettingsFolder() {
+    std::string own = Environment("ZOLVANE_HOME");
+    if (!own.empty())
+        return WithoutTrailingSlash(own);
+    // Relative values are invalid by the XDG rules and are ignored.
+    std::string config = Environment("XDG_CONFIG_HOME");
+    if (config.empty() || config[0] != '/')
+        config = WithoutTrailingSlash(HomeFolder()) + "/.config";
+    return WithoutTrailingSlash(config) + "/zolvane";
+}
+
+bool EnsureSettingsFolder(std::string* error) {
+    std::error_code ec;
+    fs::create_directories(SettingsFolder(), ec);
+    if (ec && error)
+        *error = "cannot create folder " + SettingsFolder() + ": " + ec.message();
+    return !ec;
+}
+
+std::string SettingsFilePath() { return SettingsFolder() + "/" + baseName + ".INI"; }
+
+std::string MetaStrFilePath() { return SettingsFolder() + "/METASTR.INI"; }
+
+std::string AutoTagFilePath() { return SettingsFolder() + "/_auto_.tax"; }
+
+std::string ExecutableFolder() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
+std::string DataFolder() {
+    std::string exeFolder = ExecutableFolder();
+    if (exeFolder.empty())
+        return exeFolder;
+    std::error_code ec;
+    fs::path shared = (fs::path(exeFolder).parent_path() / "share" / "zolvane").lexically_normal();
+    return fs::is_directory(shared, ec) ? shared.string() : exeFolder;
+}
+
+CProfileFile& SettingsProfile() { return CProfileFile::Open(SettingsFilePath()); }

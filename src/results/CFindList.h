@@ -1,0 +1,110 @@
+// The result list: the rows of the results, the counters, the search log, and the adding
+// operations through which a running dive fills it. It decides which entries become rows
+// in each view type (fDir, fFile), sorts and folds them, opens and folds rows on Enter and
+// Space, and keeps the newest row in view while a dive adds rows.
+#pragma once
+
+#include "files/CDFile.h"
+#include "files/CDFileExp.h"
+#include "results/CDBmpStrList.h"
+#include "results/HitSource.h"
+#include "search/CFindLog.h"
+#include "search/ResultSink.h"
+
+#include <cstdint>
+
+class CFindList;
+class FindSpec;
+
+// Opens the file behind a result entry: in the editor at its line (bEditor) or in the
+// application associated with its type.
+class IResultOpener {
+public:
+    virtual ~IResultOpener() = default;
+    virtual void OpenResult(CFindList& list, int entry, bool bEditor) = 0;
+};
+
+class CFindList : public CDBmpStrList, public IResultSink {
+public:
+    // The specification whose results the list shows: its switches decide how hits are
+    // taken (fCountLines, fLineText) and which rows a dive without keyword has (fNoKeyword).
+    explicit CFindList(const FindSpec& spec);
+
+    // The adding operations of a running dive. False refuses the entry and stops the dive.
+    bool AddFileHit(CDive& dive, int nMode) override;
+    bool AddLineHit(CDive& dive, int64_t nPos, const unsigned char* pHit, int nMode) override;
+    void DropLastPending() override;
+    bool CommitPending(CDive& dive, int bAccept) override;
+    CFindLog& SearchLog() override { return log; }
+    // The same, reading the dive through a hit source.
+    bool AddFileHit(IHitSource& source, int nMode);
+    bool AddLineHit(IHitSource& source, int64_t nPos, const unsigned char* pHit, int nMode);
+    bool CommitPending(IHitSource& source, int bAccept);
+
+    // Empties the list for a dive or a tag file; the elements stay for reuse.
+    void ResetResults();
+    // One more document examined (pane 4).
+    void AddScanned();
+    // When no row is selected, the last row is brought to the top (the list stops at its
+    // last page).
+    void ScrollToEnd();
+
+    // Appends the entry and gives it a row by the row rules.
+    int AddEntry(const ListEntry& entry) override;
+    // With bFilter the row of entry i is appended when the row rules show it (0 when they
+    // do not); otherwise it is inserted at row nPos. Negative when the list box refused it.
+    int AddRow(int i, bool bFilter, int nPos = 0);
+    // All rows again from the array, in stored or sorted order; -1 when a row was refused.
+    int RebuildRows();
+    // The sort commands (smName .. smDate) and the two folding commands.
+    void SortResults(int nMode);
+    void StoreResults(bool bPaths);
+
+    // Enter, Space and double-click on the selected row: open a line or file, or open or
+    // fold a folder or file.
+    void Activate(bool bEditor, bool bFromSpace);
+    void OnChar(unsigned int ch);
+    void OnDoubleClick();
+    void Open(bool bEditor);
+    // A row is selected and it is not a folder.
+    bool CanOpen() const;
+    void SetOpener(IResultOpener* opener) { opener_ = opener; }
+
+    // Counters, rows and array, search log. Loading empties the list first and leaves it
+    // empty when the stream fails; the rows are rebuilt by the caller once the rest of the
+    // tag file is read.
+    void Serialize(CDArchive& ar) override;
+
+    int nLastLine = -1;   // line number of the last line entry, -1 when none
+    CDString strLastFile; // full path of the file of the last line entry
+    ListEntry curEntry;   // the entry being prepared, with its own file record and text
+    int nRowState = 0;    // 1 inside a folded folder, 2 inside a folded file
+    int bCommitting = 0;
+    int nPending = 0;     // held-back entries at the end of the array
+    CDFile assocProbe;    // "readme.txt": stands for any text file when opening results
+    CFindLog log;
+    int32_t nScanned = 0;
+    int32_t nPaths = 0;
+    int32_t nFiles = 0;
+    int32_t nLines = 0;
+
+private:
+    bool ShowEntry();
+    bool HoldEntry();
+    bool PassesLineLimit();
+    bool PassesRowRules(int i);
+    int InsertRow(int nPos, int i);
+    void KeepInView(bool wasPending, int rowsBefore);
+    void TakeFolder(IHitSource& source);
+    void TakeFile(IHitSource& source);
+    int TakeLineText(IHitSource& source, int64_t nPos, const unsigned char* pHit, char* out, bool& repeat);
+    bool FileRowsShown() const;
+    void InsertChildRows(int row, int i);
+    void RemoveChildRows(int row, int i);
+    void ShowCounts();
+
+    const FindSpec& spec_;
+    IResultOpener* opener_ = nullptr;
+    CDFileExp curFile_;
+    CDString curText_;
+};

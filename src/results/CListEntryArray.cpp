@@ -1,0 +1,254 @@
+#include "results/CListEntryArray.h"
+
+#include "core/CDArchive.h"
+#include "platform/PathRules.h"
+#include "store/Options.h"
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+namespace {
+
+// The fewest bytes one stored entry takes: two empty counted strings and six 32-bit values.
+constexpr uint64_t kMinStoredEntry = 1 + 16 + 1 + 8;
+
+} // namespace
+
+CListEntryArray::~CListEntryArray() { RemoveAll(); }
+
+bool CListEntryArray::SetSize(uint32_t n) {
+    if (nMaxSize >= n) {
+        nSize = n;
+        return true;
+    }
+    if (n >= kFirstBlock && n > UINT32_MAX - kSpare)
+        return false;
+    uint32_t target = n < kFirstBlock ? kFirstBlock : n + kSpare;
+    void* block = std::realloc(pEntries, static_cast<size_t>(target) * sizeof(ListEntry));
+    if (!block)
+        return false;
+    pEntries = static_cast<ListEntry*>(block);
+    if (!ConstructElements(target))
+        return false;
+    nSize = n;
+    return true;
+}
+
+namespace {
+
+// A fresh element: its own empty file record and text, the text with room for a line text.
+bool MakeElement(ListEntry& entry, int textRoom) {
+    std::unique_ptr<CDFileExp> file;
+    std::unique_ptr<CDString> text;
+    try {
+        file = std::make_unique<CDFileExp>();
+        text = std::make_unique<CDString>();
+        text->GetBuffer(textRoom);
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const CDStringException&) {
+        return false;
+    }
+    entry = ListEntry{file.release(), text.release(), 0, 0};
+    return true;
+}
+
+} // namespace
+
+// An element whose records cannot be made is left out of the constructed part (nMaxSize
+// stops before it), so it is never used half made.
+bool CListEntryArray::ConstructElements(uint32_t target) {
+    int textRoom = Options().iMaxLineText;
+    for (; nMaxSize < target; ++nMaxSize)
+        if (!MakeElement(pEntries[nMaxSize], textRoom))
+            return false;
+    return true;
+}
+
+void CListEntryArray::RemoveAll() {
+    for (uint32_t i = 0; i < nMaxSize; ++i) {
+        delete pEntries[i].pFile;
+        delete pEntries[i].pText;
+    }
+    std::free(pEntries);
+    pEntries = nullptr;
+    nMaxSize = 0;
+    nSize = 0;
+    nSortMode = smNone;
+    nDigitWidth = 0;
+}
+
+void CListEntryArray::CopyInto(int i, const ListEntry& entry) {
+    ListEntry& target = pEntries[i];
+    target.pFile->path = entry.pFile->path;
+    target.pFile->attributes = entry.pFile->attributes;
+    target.pFile->lastWrite = entry.pFile->lastWrite;
+    target.pFile->sizeHigh = entry.pFile->sizeHigh;
+    target.pFile->sizeLow = entry.pFile->sizeLow;
+    *target.pText = *entry.pText;
+    target.nLineOrOpen = entry.nLineOrOpen;
+    target.nPosOrRank = entry.nPosOrRank;
+}
+
+FileKind CListEntryArray::GetKind(int i) const {
+    const CDFileExp* file = pEntries[i].pFile;
+    return file ? file->GetKind() : kindNone;
+}
+
+bool CListEntryArray::IsLine(int i) const {
+    const CDFileExp* file = pEntries[i].pFile;
+    return !file || file->path.IsEmpty();
+}
+
+bool CListEntryArray::IsFolder(int i) const {
+    if (IsLine(i))
+        return false;
+    const CDFileExp& file = *pEntries[i].pFile;
+    return !file.IsFileName() && PathLastSeparator(file.path) >= 0;
+}
+
+int CListEntryArray::FindFolderByRank(int n) const {
+    int seen = 0;
+    for (int i = 0; i < GetSize(); ++i) {
+        if (!IsFolder(i))
+            continue;
+        if (IsRanked() ? pEntries[i].nPosOrRank == n : seen++ == n)
+            return i;
+    }
+    return -1;
+}
+
+int CListEntryArray::FindFileInFolder(int i, int n) const {
+    int seen = 0;
+    for (int j = i + 1; j < GetSize() && !IsFolder(j); ++j) {
+        if (!IsFile(j))
+            continue;
+        if (IsRanked() ? pEntries[j].nPosOrRank == n : seen++ == n)
+            return j;
+    }
+    return -1;
+}
+
+namespace {
+
+// Places each candidate in the slot of its rank, the first one of a rank winning, and keeps
+// the slots up to the first empty one: what asking for rank 0, 1, ... one by one finds.
+void OrderByRank(const ListEntry* entries, std::vector<int>& out) {
+    std::vector<int> slots(out.size(), -1);
+    for (int index : out) {
+        int rank = entries[index].nPosOrRank;
+        if (rank >= 0 && rank < static_cast<int>(slots.size()) && slots[rank] < 0)
+            slots[rank] = index;
+    }
+    out.clear();
+    for (int index : slots) {
+        if (index < 0)
+            break;
+        out.push_back(index);
+    }
+}
+
+} // namespace
+
+void CListEntryArray::GetFoldersInOrder(std::vector<int>& out) const {
+    out.clear();
+    for (int i = 0; i < GetSize(); ++i)
+        if (IsFolder(i))
+            out.push_back(i);
+    if (IsRanked())
+        OrderByRank(pEntries, out);
+}
+
+void CListEntryArray::GetFilesInOrder(int i, std::vector<int>& out) const {
+    out.clear();
+    for (int j = i + 1; j < GetSize() && !IsFolder(j); ++j)
+        if (IsFile(j))
+            out.push_back(j);
+    if (IsRanked())
+        OrderByRank(pEntries, out);
+}
+
+int CListEntryArray::GetLinesEnd(int i) const {
+    int j = i + 1;
+    while (j < GetSize() && IsLine(j))
+        ++j;
+    return j;
+}
+
+int CListEntryArray::GetNextFolder(int i) const {
+    int j = i + 1;
+    while (j < GetSize() && !IsFolder(j))
+        ++j;
+    return j;
+}
+
+int CListEntryArray::CountFolderRows(int i, int& n, bool bFileRows) const {
+    n = 0;
+    bool linesShown = true; // lines before the folder's first file count
+    int j = i + 1;
+    for (; j < GetSize() && !IsFolder(j); ++j) {
+        if (IsLine(j)) {
+            if (!bFileRows || linesShown)
+                ++n;
+        } else if (bFileRows) {
+            ++n;
+            linesShown = pEntries[j].nLineOrOpen != 0;
+        }
+    }
+    return j;
+}
+
+int CListEntryArray::FindOwner(int i, bool bFolder) const {
+    for (int j = i - 1; j >= 0; --j)
+        if (bFolder ? IsFolder(j) : IsFile(j))
+            return j;
+    return -1;
+}
+
+void CListEntryArray::SetFolding(int nFolderOpen, int nFileOpen) {
+    for (int i = 0; i < GetSize(); ++i) {
+        if (IsFolder(i))
+            pEntries[i].nLineOrOpen = nFolderOpen;
+        else if (IsFile(i))
+            pEntries[i].nLineOrOpen = i + 1 == GetSize() || !IsLine(i + 1) ? 1 : nFileOpen;
+    }
+}
+
+int CListEntryArray::GetImage(int i) const {
+    FileKind kind = GetKind(i);
+    if (kind == kindNone)
+        return 0;
+    return kind * 2 - (pEntries[i].nLineOrOpen == 0 ? 1 : 0);
+}
+
+int CListEntryArray::GetIndent(int i) const {
+    const COptions& options = Options();
+    int dirs = options.fDir ? 1 : 0;
+    if (IsLine(i))
+        return dirs + (options.fFile ? 1 : 0);
+    return IsFolder(i) ? 0 : dirs;
+}
+
+void CListEntryArray::Serialize(CDArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << nSize;
+        for (int i = 0; i < GetSize(); ++i) {
+            ListEntry& entry = pEntries[i];
+            entry.pFile->Serialize(ar);
+            ar << *entry.pText << entry.nLineOrOpen << entry.nPosOrRank;
+        }
+        return;
+    }
+    uint32_t count = 0;
+    ar >> count;
+    ar.RequireAvailable(count * kMinStoredEntry);
+    RemoveAll();
+    if (!SetSize(count))
+        throw std::bad_alloc();
+    for (int i = 0; i < GetSize(); ++i) {
+        ListEntry& entry = pEntries[i];
+        entry.pFile->Serialize(ar);
+        ar >> *entry.pText >> entry.nLineOrOpen >> entry.nPosOrRank;
+    }
+}

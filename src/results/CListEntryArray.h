@@ -1,0 +1,104 @@
+// The results of a dive: one flat array of entries in the order the dive found them, a
+// folder entry before the files of that folder and each file before its lines. Entries are
+// only appended during a dive and never move afterwards: sorting writes ranks into them and
+// the views choose which entries become rows.
+//
+// Elements are built once and reused: growing constructs each new element with its own file
+// record and text (with room for a line text, so filling them again allocates nothing);
+// shrinking only lowers nSize. Only RemoveAll and destruction free them.
+#pragma once
+
+#include "core/CDString.h"
+#include "files/CDFileExp.h"
+#include "results/ListEntry.h"
+
+#include <cstdint>
+#include <vector>
+
+class CDArchive;
+
+class CListEntryArray {
+public:
+    // The block grows to this many elements at first, then to the size asked for plus kSpare.
+    static constexpr uint32_t kFirstBlock = 4096;
+    static constexpr uint32_t kSpare = 256;
+    // Width of the size column of file rows, in digit widths from the start of the name.
+    static constexpr int kSizeColumn = 26;
+
+    CListEntryArray() = default;
+    ~CListEntryArray();
+    CListEntryArray(const CListEntryArray&) = delete;
+    CListEntryArray& operator=(const CListEntryArray&) = delete;
+
+    // nSize becomes n. False, with nothing changed, when the block cannot grow.
+    bool SetSize(uint32_t n);
+    void RemoveAll();
+
+    int GetSize() const { return static_cast<int>(nSize); }
+    ListEntry& operator[](int i) { return pEntries[i]; }
+    const ListEntry& operator[](int i) const { return pEntries[i]; }
+    // Copies the entry's file record, text and numbers into element i.
+    void CopyInto(int i, const ListEntry& entry);
+
+    // The kind of element i; kindNone for a line or an element without a file record.
+    FileKind GetKind(int i) const;
+    // The three roles an element plays in the rows, told from its path without allocating.
+    bool IsLine(int i) const;
+    bool IsFolder(int i) const;
+    bool IsFile(int i) const { return !IsLine(i) && !IsFolder(i); }
+
+    // Ranks folders by path (once per result set) and, with bSortFiles, the files of each
+    // folder by nSortMode. False when Esc stopped it; the ranks given so far stay.
+    bool SortAll(bool bSortFiles);
+    bool SortFolder(int i);
+    // <0 when file p sorts before file f in nSortMode, >0 after, 0 for a tie.
+    int Compare(int p, int f) const;
+
+    // The n-th folder (sorted: the folder of rank n); -1 when none.
+    int FindFolderByRank(int n) const;
+    // The n-th file after folder i (sorted: the file of rank n); -1 at the next folder or the end.
+    int FindFileInFolder(int i, int n) const;
+    // The folders, or the files of folder i, in the current order: what the two searches
+    // above give for n = 0, 1, ... until none, in one pass.
+    void GetFoldersInOrder(std::vector<int>& out) const;
+    void GetFilesInOrder(int i, std::vector<int>& out) const;
+    // The first element after i that is not a line (or nSize).
+    int GetLinesEnd(int i) const;
+    // The next folder after i (or nSize).
+    int GetNextFolder(int i) const;
+    // Answers the next folder after i; n = the rows folder i shows below it when open.
+    // bFileRows: the view shows file rows, whose open flags then decide about their lines.
+    int CountFolderRows(int i, int& n, bool bFileRows) const;
+    // The nearest file (bFolder false) or folder (true) above i.
+    int FindOwner(int i, bool bFolder) const;
+
+    // Folders get open flag nFolderOpen; a file with lines gets nFileOpen, one without 1.
+    void SetFolding(int nFolderOpen, int nFileOpen);
+
+    // Row image (0 none, 1..10 by kind, folded/open) and indentation level.
+    int GetImage(int i) const;
+    int GetIndent(int i) const;
+    // The text of entry i's row. With pTabs (drawing) a file row gets a tab before its size
+    // and its tab stop in pTabs[0]; otherwise three spaces stand there.
+    CDString GetLineText(int i, int* pTabs);
+    // The path of the file behind entry i without extracting anything: the name alone with
+    // bNameOnly, else the folder and the name (empty for a folder with bNameOnly).
+    CDString GetEntryPath(int i, bool bNameOnly) const;
+
+    void Serialize(CDArchive& ar);
+
+    ListEntry* pEntries = nullptr;
+    uint32_t nMaxSize = 0;    // constructed elements in the block
+    uint32_t nSize = 0;       // elements in use
+    int32_t nSortMode = smNone;
+    int32_t nDigitWidth = 0;  // pixels of the digit "1", measured on first drawing
+
+private:
+    bool ConstructElements(uint32_t target);
+    bool IsRanked() const { return nSortMode != smNone; }
+    // True when file a comes before file b in the order repeated selection gives.
+    bool PicksBefore(int a, int b) const;
+    bool SortFolderFiles(int i, std::vector<int>& files, std::vector<int>& scratch);
+    void AppendFileRowText(int i, int* pTabs, CDString& text);
+    void AppendLineRowText(int i, CDString& text);
+};

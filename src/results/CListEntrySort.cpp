@@ -1,0 +1,116 @@
+// Sorting the results. Ranks are what ranking by repeated selection would give (pick the
+// entry that compares first among the unranked ones, again and again), found with a stable
+// merge sort instead of the quadratic picking.
+#include "results/CListEntryArray.h"
+
+#include "platform/KeyState.h"
+#include "results/CodeOrder.h"
+#include "results/InterruptibleSort.h"
+
+#include <cstring>
+
+namespace {
+
+bool EscapeDown() { return KeyState().IsDown(Key::Escape); }
+
+int ComparePaths(const CDFileExp& a, const CDFileExp& b) {
+    return CompareCodeOrder(a.path, a.path.GetLength(), b.path, b.path.GetLength());
+}
+
+int CompareExtensions(const CDFileExp& a, const CDFileExp& b) {
+    const char* extA = a.GetExtension();
+    const char* extB = b.GetExtension();
+    return CompareCodeOrder(extA, static_cast<int>(std::strlen(extA)), extB, static_cast<int>(std::strlen(extB)));
+}
+
+int CompareSizes(const CDFileExp& a, const CDFileExp& b) {
+    if (a.sizeHigh != b.sizeHigh)
+        return a.sizeHigh < b.sizeHigh ? -1 : 1;
+    if (a.sizeLow != b.sizeLow)
+        return a.sizeLow < b.sizeLow ? -1 : 1;
+    return 0;
+}
+
+void AssignRanks(ListEntry* entries, const std::vector<int>& order) {
+    for (size_t rank = 0; rank < order.size(); ++rank)
+        entries[order[rank]].nPosOrRank = static_cast<int32_t>(rank);
+}
+
+} // namespace
+
+int CListEntryArray::Compare(int p, int f) const {
+    const CDFileExp& a = *pEntries[p].pFile;
+    const CDFileExp& b = *pEntries[f].pFile;
+    int order = 0;
+    switch (nSortMode) {
+    case smName:
+        return ComparePaths(a, b);
+    case smExt:
+        order = CompareExtensions(a, b);
+        return order ? order : ComparePaths(a, b);
+    case smSize:
+        order = CompareSizes(a, b);
+        return order ? order : ComparePaths(a, b);
+    case smDate:
+        // Never a tie: of equal times the later pick wins, so the last in the array comes first.
+        return a.lastWrite > b.lastWrite ? -1 : 1;
+    default:
+        return 0;
+    }
+}
+
+// Repeated selection keeps the earliest of tying entries first; only the date rule, which
+// never ties, puts equal times last-first.
+bool CListEntryArray::PicksBefore(int a, int b) const {
+    if (nSortMode == smDate) {
+        int32_t timeA = pEntries[a].pFile->lastWrite;
+        int32_t timeB = pEntries[b].pFile->lastWrite;
+        return timeA != timeB ? timeA > timeB : a > b;
+    }
+    return Compare(a, b) < 0;
+}
+
+bool CListEntryArray::SortFolderFiles(int i, std::vector<int>& files, std::vector<int>& scratch) {
+    files.clear();
+    for (int j = i + 1; j < GetSize() && !IsFolder(j); ++j) {
+        if (IsFile(j)) {
+            pEntries[j].nPosOrRank = -1;
+            files.push_back(j);
+        }
+    }
+    auto before = [this](int a, int b) { return PicksBefore(a, b); };
+    if (!InterruptibleStableSort(files, scratch, before, EscapeDown))
+        return false;
+    AssignRanks(pEntries, files);
+    return true;
+}
+
+bool CListEntryArray::SortFolder(int i) {
+    std::vector<int> files;
+    std::vector<int> scratch;
+    return SortFolderFiles(i, files, scratch);
+}
+
+bool CListEntryArray::SortAll(bool bSortFiles) {
+    if (nSize == 0)
+        return true;
+    std::vector<int> folders;
+    std::vector<int> files;
+    std::vector<int> scratch;
+    for (int i = 0; i < GetSize(); ++i)
+        if (IsFolder(i))
+            folders.push_back(i);
+    // Folders always go by path, so they are ranked once per result set.
+    if (pEntries[0].nPosOrRank == -1) {
+        auto byPath = [this](int a, int b) { return ComparePaths(*pEntries[a].pFile, *pEntries[b].pFile) < 0; };
+        if (!InterruptibleStableSort(folders, scratch, byPath, EscapeDown))
+            return false;
+        AssignRanks(pEntries, folders);
+    }
+    if (!bSortFiles)
+        return true;
+    for (int folder : folders)
+        if (!SortFolderFiles(folder, files, scratch))
+            return false;
+    return true;
+}

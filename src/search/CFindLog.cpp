@@ -1,0 +1,21 @@
+#include "search/CFindLog.h"
+
+#include "core/CDArchive.h"
+
+void CFindLog::Append(const char* text, bool bSpace) {
+    if (bSpace)
+        strLog += ' ';
+    strLog += text;
+}
+
+void CFindLog::AppendLine(const char* text, bool bSpace) {
+    Append(text, bSpace);
+    strLog += "\r\n";
+}
+
+void CFindLog::Serialize(CDArchive& ar) {
+    if (ar.IsStoring())
+        ar << strLog;
+    else
+        ar >> strLog;
+}

@@ -1,0 +1,24 @@
+// The search log of one result list: the specification line of its dive, problems met on
+// the way and the end report, one per line. Saved and loaded with the results.
+#pragma once
+
+#include "core/CDString.h"
+#include "platform/DiveFlag.h"
+
+class CDArchive;
+
+class CFindLog : public ISearchLogSink {
+public:
+    void Clear() { strLog.Empty(); }
+    // A space first when bSpace, then the text.
+    void Append(const char* text, bool bSpace);
+    // Append, then a line break (carriage return, line feed).
+    void AppendLine(const char* text, bool bSpace);
+    // The whole text as one counted string.
+    void Serialize(CDArchive& ar);
+
+    // Lines from the walker and the archives read like the dive's own problem lines.
+    void LogLine(const char* text) override { AppendLine(text, true); }
+
+    CDString strLog;
+};

@@ -1,0 +1,81 @@
+// The search specification: what a dive looks for and where. The find dialog object holds
+// the one specification of the run; the find and file conditions dialogs edit it, the dive
+// and the matcher read it, and every tag file carries its core. Besides the current values
+// it keeps three histories (keywords, file types, areas), most recent first, which survive
+// between runs in section FindDlg of the settings file.
+#pragma once
+
+#include "core/CDString.h"
+#include "core/SearchMethod.h"
+#include "files/CDFile.h"
+#include "files/CTokenList.h"
+#include "search/FileConditions.h"
+
+#include <array>
+
+class CDArchive;
+class COuterExpr;
+class CProfileFile;
+class IKeywordLookup;
+
+class FindSpec {
+public:
+    enum { nHistory = 21 };
+    // Used entries packed at the front, most recent in slot 0; free slots are empty.
+    using History = std::array<CDString, nHistory>;
+
+    // Reads the file-condition flags, the search methods and section FindDlg of the
+    // settings file (or of `profile`).
+    FindSpec();
+    explicit FindSpec(CProfileFile& profile);
+    // Writes section FindDlg, then the file-condition flags and the search methods.
+    ~FindSpec();
+    FindSpec(const FindSpec&) = delete;
+    FindSpec& operator=(const FindSpec&) = delete;
+
+    void LoadProfile();
+    // A failure of the first write asks the user (abort, retry, ignore); later failures
+    // are not reported.
+    void SaveProfile();
+
+    // The application's keyword compiler, which keeps the compiled form of the keyword for
+    // the dive, and the registered keywords its references name.
+    void SetKeywordCompiler(COuterExpr& compiler, const IKeywordLookup& keywords);
+
+    // Run when the find dialog is confirmed, after its controls were read into the fields:
+    // 1 when the specification may be used, 0 when the keyword was refused (the compiler
+    // has said why) and the dialog must stay open.
+    int PrepareSpec();
+    // Puts the keyword, the prepared file types and the prepared area at the front of their
+    // histories; the file type becomes the prepared text.
+    void AddHistory();
+    // The tag-file record: keyword, prepared file types, prepared area, fSubDir,
+    // fNoKeyword, fArc. Loading also runs AddHistory.
+    void Serialize(CDArchive& ar);
+
+    FileConditions fileCond;
+    CSearchMethodList methods;
+    CTokenList preparedTypes; // the file types in lower case, as the dive reads them
+    CDFile preparedArea;      // its path holds the area, as the dive walks it
+    int fCountLines = 1;
+    int fLineText = 1;
+    int fMetaChars = 0;
+    CDString strKeyword; // as typed, at most 255 bytes, may be empty
+    CDString strFileType;
+    CDString strArea;
+    int fSubDir = 1;
+    int nMethodIndex = -1; // the method chosen in the find dialog
+    int fArc = 1;
+    int fNoKeyword = 0;
+    History keywordHistory;
+    History fileTypeHistory; // lower case
+    History areaHistory;     // in the case of program paths
+
+private:
+    bool SaveFirstFlag();
+    bool KeywordCompiles();
+
+    CProfileFile& profile_;
+    COuterExpr* compiler_ = nullptr;
+    const IKeywordLookup* keywords_ = nullptr;
+};

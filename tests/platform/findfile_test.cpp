@@ -1,0 +1,235 @@
+#include "platform/FindFile.h"
+
+#include "support/SearchLogCapture.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kKanjiHyoUtf8[] = "\xE8\xA1\xA8"; // 表
+const char kKanjiHyoCp932[] = "\x95\x5C";    // its second byte is the backslash code
+
+std::map<std::string, FindRecord> List(const std::string& searchPath, FindLimit limit = FindLimit::Any)
+{
+    std::map<std::string, FindRecord> found;
+    FindRecord record;
+    FindHandle handle = FindFirstFile(searchPath.c_str(), record, limit);
+    for (bool more = static_cast<bool>(handle); more; more = FindNextFile(handle, record))
+        found[record.name] = record;
+    return found;
+}
+
+bool Has(const std::map<std::string, FindRecord>& found, const std::string& name)
+{
+    return found.count(name) == 1;
+}
+
+} // namespace
+
+TEST(FindPatternTest, NarrowsLikeThePlatformWildcards)
+{
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    };
+    const Case cases[] = {
+        {"*.*", "readme", true},         {"*.*", "a.b.txt", true},
+        {"*", "a.b", true},              {"*.txt", "A.TXT", true},
+        {"*.TXT", "notes.txt", true},    {"*.txt", "a.txt.bak", false},
+        {"*.c", "a.cpp", false},         {"a?c", "abc", true},
+        {"a?c", "ac", false},            {"a?c", "a\x95\x5C" "c", true}, // ? is one character
+        {"a??c", "a\x95\x5C" "c", false}, {"readme.*", "readme", true},
+        {"readme.*", "readme.md", true}, {"readme", "README", true},
+        {"read", "readme", false},       {"*me", "readme", true},
+        {"\x95\x5C*", "\x95\x5C.txt", true}, {"*\\", "\x95\x5C", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MatchesFindPattern(c.pattern, c.name), c.match) << c.pattern << " / " << c.name;
+}
+
+TEST(FindFileTest, GivesAttributesOfFilesAndFolders)
+{
+    TempDir dir;
+    dir.Write("plain.txt", "abc");
+    fs::path readOnly = dir.Write("locked.txt", "x");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
+    fs::create_directory(dir.path() / "sub");
+
+    auto found = List(dir.str() + "/*.*");
+    ASSERT_TRUE(Has(found, "plain.txt"));
+    EXPECT_EQ(found["plain.txt"].attributes, FileAttr::Archive);
+    EXPECT_EQ(found["plain.txt"].sizeLow, 3u);
+    EXPECT_EQ(found["locked.txt"].attributes, FileAttr::Archive | FileAttr::ReadOnly);
+    EXPECT_EQ(found["sub"].attributes, FileAttr::Folder);
+    EXPECT_FALSE(found["sub"].throughLink);
+    // The folder's own entries come as the platform gives them; the selection test drops them.
+    EXPECT_TRUE(Has(found, ".") && Has(found, ".."));
+}
+
+TEST(FindFileTest, SplitsSizeAboveFourGigabytesAndGivesWriteTime)
+{
+    TempDir dir;
+    fs::path big = dir.Write("big.bin", "");
+    fs::resize_file(big, 5000000000ull); // sparse, takes no room
+    timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, big.c_str(), times, 0), 0);
+
+    auto found = List(dir.str() + "/big.bin");
+    ASSERT_TRUE(Has(found, "big.bin"));
+    EXPECT_EQ(found["big.bin"].sizeHigh, 1u);
+    EXPECT_EQ(found["big.bin"].sizeLow, 705032704u);
+    EXPECT_EQ(found["big.bin"].lastWriteTime.seconds, 1000000000);
+}
+
+TEST(FindFileTest, NarrowsByPatternAndLimit)
+{
+    TempDir dir;
+    dir.Write("NOTES.TXT", "");
+    dir.Write("b.c", "");
+    dir.Write("readme", "");
+    fs::create_directory(dir.path() / "docs.txt");
+
+    auto texts = List(dir.str() + "/*.txt", FindLimit::Files);
+    EXPECT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(Has(texts, "NOTES.TXT"));
+    auto folders = List(dir.str() + "/*.*", FindLimit::Folders);
+    EXPECT_TRUE(Has(folders, "docs.txt"));
+    EXPECT_FALSE(Has(folders, "b.c"));
+    EXPECT_TRUE(Has(List(dir.str() + "/readme.*"), "readme"));
+}
+
+TEST(FindFileTest, NeverListsFifosOrSockets)
+{
+    TempDir dir;
+    dir.Write("a.txt", "");
+    ASSERT_EQ(mkfifo((dir.path() / "pipe.txt").c_str(), 0644), 0);
+    int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::string socketPath = (dir.path() / "sock.txt").string();
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+
+    SearchLogCapture log;
+    auto found = List(dir.str() + "/*.txt");
+    close(sock);
+    EXPECT_EQ(found.size(), 1u);
+    EXPECT_TRUE(Has(found, "a.txt"));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(FindFileTest, FollowsLinksToFilesAndMarksLinkedFolders)
+{
+    TempDir dir;
+    dir.Write("target.txt", "12345");
+    fs::create_directory(dir.path() / "real");
+    fs::create_symlink(dir.path() / "target.txt", dir.path() / "link.txt");
+    fs::create_directory_symlink(dir.path(), dir.path() / "real" / "up"); // a loop
+
+    auto found = List(dir.str() + "/*.*");
+    EXPECT_EQ(found["link.txt"].attributes, FileAttr::Archive);
+    EXPECT_EQ(found["link.txt"].sizeLow, 5u);
+    EXPECT_FALSE(found["real"].throughLink);
+    auto inner = List(dir.str() + "/real/*.*", FindLimit::Folders);
+    ASSERT_TRUE(Has(inner, "up"));
+    EXPECT_EQ(inner["up"].attributes, FileAttr::Folder);
+    EXPECT_TRUE(inner["up"].throughLink);
+}
+
+TEST(FindFileTest, LogsBrokenAndLoopingLinksInsteadOfListingThem)
+{
+    TempDir dir;
+    fs::create_symlink(dir.path() / "missing.txt", dir.path() / "broken.txt");
+    fs::create_symlink(dir.path() / "self.txt", dir.path() / "self.txt");
+
+    SearchLogCapture log;
+    auto found = List(dir.str() + "/*.txt", FindLimit::Files);
+    EXPECT_TRUE(found.empty());
+    ASSERT_EQ(log.lines.size(), 2u);
+    std::string all = log.lines[0] + "\n" + log.lines[1];
+    EXPECT_NE(all.find(dir.str() + "/broken.txt (broken symbolic link"), std::string::npos) << all;
+    EXPECT_NE(all.find(dir.str() + "/self.txt (symbolic link loop"), std::string::npos) << all;
+}
+
+TEST(FindFileTest, LogsNamesWithoutCp932FormOnceForTheirKind)
+{
+    TempDir dir;
+    const std::string invalid = "bad\xFF.txt";          // not UTF-8 at all
+    const std::string emoji = "smile\xF0\x9F\x98\x80.txt"; // UTF-8 that CP932 lacks
+    dir.Write(invalid, "");
+    dir.Write(emoji, "");
+    dir.Write("good.txt", "");
+
+    SearchLogCapture log;
+    auto files = List(dir.str() + "/*.txt", FindLimit::Files);
+    EXPECT_EQ(files.size(), 1u);
+    EXPECT_TRUE(Has(files, "good.txt"));
+    ASSERT_EQ(log.lines.size(), 2u);
+    for (const std::string& line : log.lines) {
+        bool isInvalid = line.find(invalid) != std::string::npos;
+        bool isEmoji = line.find(emoji) != std::string::npos;
+        EXPECT_TRUE(isInvalid != isEmoji) << line;
+        EXPECT_EQ(line.rfind(dir.str() + "/", 0), 0u) << line;
+        EXPECT_NE(line.find(isInvalid ? "not valid UTF-8" : "no CP932 form"), std::string::npos) << line;
+    }
+
+    log.lines.clear();
+    List(dir.str() + "/*.*", FindLimit::Folders);
+    List(dir.str() + "/*.c", FindLimit::Files);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(FindFileTest, UnreadableFolderListsNothingAndSaysNothing)
+{
+    TempDir dir;
+    dir.Write("closed/a.txt", "");
+    fs::path closed = dir.path() / "closed";
+    fs::permissions(closed, fs::perms::none);
+    if (DIR* probe = opendir(closed.c_str())) { // permissions are not enforced (root)
+        closedir(probe);
+        GTEST_SKIP() << "folder permissions are not enforced for this user";
+    }
+    SearchLogCapture log;
+    FindRecord record;
+    EXPECT_FALSE(FindFirstFile((closed.string() + "/*.*").c_str(), record));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(FindFileTest, MissingFolderOrEmptyPatternFindsNothing)
+{
+    TempDir dir;
+    dir.Write("a.txt", "");
+    FindRecord record;
+    EXPECT_FALSE(FindFirstFile((dir.str() + "/nowhere/*.*").c_str(), record));
+    EXPECT_FALSE(FindFirstFile((dir.str() + "/").c_str(), record));
+    EXPECT_FALSE(FindFirstFile((dir.str() + "/*.doc").c_str(), record));
+}
+
+TEST(FindFileTest, FolderWhoseKanjiEndsInTheBackslashCode)
+{
+    TempDir dir;
+    dir.Write(std::string(kKanjiHyoUtf8) + "/" + kKanjiHyoUtf8 + ".txt", "");
+
+    auto found = List(dir.str() + "/" + kKanjiHyoCp932 + "/*.txt");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(Has(found, std::string(kKanjiHyoCp932) + ".txt"));
+    auto top = List(dir.str() + "/*.*", FindLimit::Folders);
+    EXPECT_TRUE(Has(top, kKanjiHyoCp932));
+}

@@ -1,0 +1,98 @@
+#include "search/Messages.h"
+
+#include "core/StringTable.h"
+#include "platform/DiveFlag.h"
+#include "platform/ProfileFile.h"
+#include "search/CFindLog.h"
+#include "search/ResultSink.h"
+#include "store/Options.h"
+#include "support/FakePorts.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const int kMsgListFull = 654;
+
+class LogOnlyResults : public IResultSink {
+public:
+    bool AddFileHit(CDive&, int) override { return true; }
+    bool AddLineHit(CDive&, int64_t, const unsigned char*, int) override { return true; }
+    void DropLastPending() override {}
+    bool CommitPending(CDive&, int) override { return true; }
+    CFindLog& SearchLog() override { return log; }
+    CFindLog log;
+};
+
+class MessagesTest : public ::testing::Test {
+protected:
+    MessagesTest() : options(CProfileFile::Open(dir.str() + "/zolvane.INI")) {
+        previousOptions = InstallOptions(&options);
+        previousResults = InstallCurrentResults(&results);
+    }
+    ~MessagesTest() override {
+        InstallCurrentResults(previousResults);
+        InstallOptions(previousOptions);
+        bDiving = false;
+    }
+
+    std::string Line(int id) { return std::string(" ") + LoadStringText(id) + "\r\n"; }
+
+    TempDir dir;
+    FakePorts ports;
+    COptions options;
+    LogOnlyResults results;
+    COptions* previousOptions;
+    IResultSink* previousResults;
+};
+
+TEST_F(MessagesTest, DiveMessageDuringDiveWithoutErrorDisplayOnlyLogs) {
+    bDiving = true;
+    options.fNoErrDsp = 1;
+    ports.defaultAnswer = BoxAnswer::Cancel;
+    EXPECT_EQ(DiveMessage(kMsgListFull, BoxType::IconInformation, true), BoxAnswer::Ok);
+    EXPECT_TRUE(ports.boxes.empty());
+    EXPECT_EQ(ports.beeps, 0);
+    EXPECT_EQ(std::string(results.log.strLog), Line(kMsgListFull));
+}
+
+TEST_F(MessagesTest, DiveMessageDuringDiveWithErrorDisplayLogsAndShows) {
+    bDiving = true;
+    options.fNoErrDsp = 0;
+    ports.defaultAnswer = BoxAnswer::Cancel;
+    EXPECT_EQ(DiveMessage(kMsgListFull, BoxType::IconInformation, true), BoxAnswer::Cancel);
+    ASSERT_EQ(ports.boxes.size(), 1u);
+    EXPECT_EQ(ports.boxes[0].text, LoadStringText(kMsgListFull));
+    EXPECT_EQ(ports.boxes[0].type, BoxType::IconInformation);
+    EXPECT_EQ(ports.beeps, 1);
+    EXPECT_EQ(std::string(results.log.strLog), Line(kMsgListFull));
+}
+
+TEST_F(MessagesTest, DiveMessageOutsideDiveShowsAndLogsNothing) {
+    options.fNoErrDsp = 1;
+    DiveMessage(kMsgListFull, BoxType::IconInformation, false);
+    EXPECT_EQ(ports.boxes.size(), 1u);
+    EXPECT_EQ(ports.beeps, 0);
+    EXPECT_TRUE(results.log.strLog.IsEmpty());
+}
+
+TEST_F(MessagesTest, BoxMessageNeitherBeepsNorLogs) {
+    bDiving = true;
+    ports.answers = {BoxAnswer::Retry};
+    EXPECT_EQ(BoxMessage(626, BoxType::AbortRetryIgnore), BoxAnswer::Retry);
+    EXPECT_EQ(ports.beeps, 0);
+    EXPECT_TRUE(results.log.strLog.IsEmpty());
+}
+
+TEST_F(MessagesTest, LogLineWithoutResultListIsShownInstead) {
+    InstallCurrentResults(nullptr);
+    bDiving = true;
+    options.fNoErrDsp = 1;
+    DiveMessage(kMsgListFull, BoxType::IconInformation, false);
+    EXPECT_EQ(ports.boxes.size(), 1u);
+}
+
+} // namespace
