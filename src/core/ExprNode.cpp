@@ -6,7 +6,8 @@ CExprNode::CExprNode() : nKind(nkEmpty) {}
 
 CExprNode::CExprNode(std::unique_ptr<CKeyPiece> piece) : nKind(nkPiece), pPiece(std::move(piece)) {}
 
-CExprNode::CExprNode(std::unique_ptr<CInnerExpr> inner) : nKind(nkInner), pInner(std::move(inner)) {}
+CExprNode::CExprNode(std::unique_ptr<CInnerExpr> inner)
+    : nKind(nkInner), pInner(std::move(inner)) {}
 
 CExprNode::CExprNode(CExprNode&& other) noexcept = default;
 

@@ -2,9 +2,9 @@
 // expression (outer level), or nothing (operator tokens).
 #pragma once
 
-#include <memory>
-
 #include "core/KeyPiece.h"
+
+#include <memory>
 
 class CInnerExpr;
 

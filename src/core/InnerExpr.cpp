@@ -1,10 +1,9 @@
 #include "core/InnerExpr.h"
 
+#include "core/MacroException.h"
+
 #include <algorithm>
 #include <climits>
-
-#include "core/MacroException.h"
-#include "core/OuterExpr.h"
 
 namespace {
 
@@ -16,8 +15,7 @@ constexpr int kNoValue = INT_MAX;
 
 // ---- grammar ------------------------------------------------------------------------------
 
-int CInnerExpr::ParseSequence()
-{
+int CInnerExpr::ParseSequence() {
     CNesting nesting(*this);
     int r = ParsePrimary();
     while (chCur != 0) {
@@ -45,8 +43,7 @@ int CInnerExpr::ParseSequence()
 }
 
 // A block after something: one piece alone in it is optional and leaves r as it is.
-int CInnerExpr::ParseBlockInSequence(int r)
-{
+int CInnerExpr::ParseBlockInSequence(int r) {
     if (PeekToken() == tokBlockClose) {
         if (!IsValueToken(chCur))
             SyntaxError();
@@ -60,8 +57,7 @@ int CInnerExpr::ParseBlockInSequence(int r)
     return r;
 }
 
-int CInnerExpr::ParsePrimary()
-{
+int CInnerExpr::ParsePrimary() {
     CNesting nesting(*this);
     const char token = chCur;
     if (IsValueToken(token)) {
@@ -86,8 +82,7 @@ int CInnerExpr::ParsePrimary()
     }
 }
 
-int CInnerExpr::Combine(char op, int a, int b)
-{
+int CInnerExpr::Combine(char op, int a, int b) {
     switch (op) {
     case opAnd:
         return And3(a, b);
@@ -106,14 +101,12 @@ int CInnerExpr::Combine(char op, int a, int b)
     }
 }
 
-void CInnerExpr::DefinitelyFalse()
-{
+void CInnerExpr::DefinitelyFalse() {
     nResult = evFalse;
     throw CMacroException();
 }
 
-CKeyPiece* CInnerExpr::CurrentPiece() const
-{
+CKeyPiece* CInnerExpr::CurrentPiece() const {
     if (nCursor < 0 || nCursor >= TokenCount())
         return nullptr;
     return nodes[static_cast<std::size_t>(nCursor)].pPiece.get();
@@ -121,16 +114,14 @@ CKeyPiece* CInnerExpr::CurrentPiece() const
 
 // ---- piece walk ---------------------------------------------------------------------------
 
-bool CInnerExpr::WalkFirst()
-{
+bool CInnerExpr::WalkFirst() {
     walkFrames.clear();
     walkFrames.push_back({0, kNoValue, false});
     walkValue = 0;
     return WalkBackFrom(TokenCount());
 }
 
-bool CInnerExpr::WalkNext(int& value)
-{
+bool CInnerExpr::WalkNext(int& value) {
     if (CurrentPiece() == nullptr)
         return false;
     pLengths[static_cast<std::size_t>(nCursor)] = value;
@@ -143,8 +134,7 @@ bool CInnerExpr::WalkNext(int& value)
 
 // Moves back over the operator tokens before `index` to the previous piece. At the start,
 // the operand's value is the smallest over its top-level alternatives.
-bool CInnerExpr::WalkBackFrom(int index)
-{
+bool CInnerExpr::WalkBackFrom(int index) {
     for (int i = index - 1; i >= 0; --i) {
         if (IsValueToken(strTokens[static_cast<std::size_t>(i)])) {
             nCursor = i;
@@ -160,8 +150,7 @@ bool CInnerExpr::WalkBackFrom(int index)
 // Alternatives and exclusions both start again from the value at the end of their block:
 // an excluded piece adds nothing to what is matched, and for an alternative the smaller
 // value is the safe one.
-void CInnerExpr::WalkOver(int index)
-{
+void CInnerExpr::WalkOver(int index) {
     switch (strTokens[static_cast<std::size_t>(index)]) {
     case tokBlockClose: {
         bool single = index >= 2 && strTokens[static_cast<std::size_t>(index - 2)] == tokBlockOpen;
@@ -189,16 +178,14 @@ void CInnerExpr::WalkOver(int index)
 
 // ---- matching protocol --------------------------------------------------------------------
 
-void CInnerExpr::NameLastPiece()
-{
+void CInnerExpr::NameLastPiece() {
     ResetTokenValues();
     nCursor = LastValueToken();
     if (nCursor < 0)
         nCursor = TokenCount();
 }
 
-bool CInnerExpr::TakeReport(int kind, int& length, int& value)
-{
+bool CInnerExpr::TakeReport(int kind, int& length, int& value) {
     bool found = kind == prFound;
     strTokens[static_cast<std::size_t>(nCursor)] = found ? tokTrue : tokFalse;
     if (found)
@@ -221,15 +208,13 @@ bool CInnerExpr::TakeReport(int kind, int& length, int& value)
 }
 
 // The piece before `index`; after a found alternative, the piece before its block.
-int CInnerExpr::PreviousPiece(int index, bool skipAlternatives) const
-{
+int CInnerExpr::PreviousPiece(int index, bool skipAlternatives) const {
     if (skipAlternatives && index > 0 && strTokens[static_cast<std::size_t>(index - 1)] == opOr)
         index = EnclosingBlockStart(index);
     return PreviousValueToken(index);
 }
 
-int CInnerExpr::EnclosingBlockStart(int index) const
-{
+int CInnerExpr::EnclosingBlockStart(int index) const {
     int depth = 0;
     for (int i = index - 1; i >= 0; --i) {
         char token = strTokens[static_cast<std::size_t>(i)];
@@ -244,8 +229,7 @@ int CInnerExpr::EnclosingBlockStart(int index) const
     return 0;
 }
 
-int CInnerExpr::FoundLengthFrom(int index) const
-{
+int CInnerExpr::FoundLengthFrom(int index) const {
     for (int i = std::max(index, 0); i < TokenCount(); ++i)
         if (strTokens[static_cast<std::size_t>(i)] == tokTrue)
             return pLengths[static_cast<std::size_t>(i)];

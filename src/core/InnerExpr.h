@@ -3,9 +3,16 @@
 // piece walk and of the matching protocol.
 #pragma once
 
+#include "core/KeywordExpr.h"
+
 #include <vector>
 
-#include "core/KeywordExpr.h"
+// What the matcher reports for the current piece.
+enum PieceReport : int {
+    prNotFound = 0,
+    prFound = 1,  // length = the bytes of the candidate matched so far
+    prRanOut = 2, // the comparison ran off the start of the buffer
+};
 
 class CInnerExpr : public CKeywordExpr {
 public:

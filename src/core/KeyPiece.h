@@ -3,10 +3,10 @@
 // compiled fields once per dive, and the scan then only reads them.
 #pragma once
 
+#include "core/CDString.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "core/CDString.h"
 
 // Values of pMarks for units that are not plain characters. The high nibble tells the kind,
 // the low byte keeps the character the mark was written with.
@@ -40,8 +40,7 @@ public:
     int nLastWild = -1; // index of the last wildcard unit, -1 when there is none
 
     uint16_t* FormRow(int row) { return pForms.data() + static_cast<std::size_t>(row) * nTextLen; }
-    const uint16_t* FormRow(int row) const
-    {
+    const uint16_t* FormRow(int row) const {
         return pForms.data() + static_cast<std::size_t>(row) * nTextLen;
     }
 };

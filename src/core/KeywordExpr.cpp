@@ -1,19 +1,18 @@
 #include "core/KeywordExpr.h"
 
-#include <cstring>
-#include <new>
-
 #include "core/InnerExpr.h"
 #include "core/MacroException.h"
 #include "core/MetaCharSet.h"
 #include "platform/Cp932.h"
 
+#include <cstring>
+#include <new>
+
 CKeywordExpr::CKeywordExpr(const CMetaCharSet* metaChars) : pMetaChars(metaChars) {}
 
 CKeywordExpr::~CKeywordExpr() = default;
 
-void CKeywordExpr::Reset()
-{
+void CKeywordExpr::Reset() {
     strTokens.clear();
     strSeen.clear();
     pLengths.clear();
@@ -24,8 +23,7 @@ void CKeywordExpr::Reset()
     pParse = 0;
 }
 
-void CKeywordExpr::ResetTokenValues()
-{
+void CKeywordExpr::ResetTokenValues() {
     for (char& token : strTokens)
         if (IsValueToken(token))
             token = tokUndecided;
@@ -36,8 +34,7 @@ void CKeywordExpr::ResetTokenValues()
 
 // ---- tokens -------------------------------------------------------------------------------
 
-int CKeywordExpr::Tokenize(int level, const CDString& text)
-{
+int CKeywordExpr::Tokenize(int level, const CDString& text) {
     if (pMetaChars == nullptr)
         return evSyntaxError;
     try {
@@ -80,21 +77,20 @@ int CKeywordExpr::Tokenize(int level, const CDString& text)
     }
 }
 
-int CKeywordExpr::RoleAt(int level, const char* text) const
-{
+int CKeywordExpr::RoleAt(int level, const char* text) const {
     for (int role = 0; role < CMetaCharSet::nMetaChars; ++role) {
         if (pMetaChars->GetKind(role) != level)
             continue;
         const CDString& roleText = pMetaChars->GetText(role);
         if (!roleText.IsEmpty() &&
-            std::strncmp(text, roleText.c_str(), static_cast<std::size_t>(roleText.GetLength())) == 0)
+            std::strncmp(text, roleText.c_str(), static_cast<std::size_t>(roleText.GetLength())) ==
+                0)
             return role;
     }
     return -1;
 }
 
-bool CKeywordExpr::AppendOperand(int level, const std::string& literal)
-{
+bool CKeywordExpr::AppendOperand(int level, const std::string& literal) {
     CDString text(literal.data(), static_cast<int>(literal.size()));
     if (level == levelOuter) {
         std::unique_ptr<CInnerExpr> inner = CompileInner(text);
@@ -108,28 +104,24 @@ bool CKeywordExpr::AppendOperand(int level, const std::string& literal)
     return true;
 }
 
-std::unique_ptr<CInnerExpr> CKeywordExpr::CompileInner(const CDString& text) const
-{
+std::unique_ptr<CInnerExpr> CKeywordExpr::CompileInner(const CDString& text) const {
     auto inner = std::make_unique<CInnerExpr>(pMetaChars);
     if (inner->Tokenize(levelInner, text) != evUndecided || inner->Evaluate() != evUndecided)
         return nullptr;
     return inner;
 }
 
-void CKeywordExpr::AppendOperator(char canonical)
-{
+void CKeywordExpr::AppendOperator(char canonical) {
     nodes.emplace_back();
     strTokens += canonical;
 }
 
-void CKeywordExpr::FitTokenState()
-{
+void CKeywordExpr::FitTokenState() {
     strSeen.assign(strTokens.size(), tokUndecided);
     pLengths.assign(strTokens.size() + 1, 0);
 }
 
-int CKeywordExpr::PreviousValueToken(int index) const
-{
+int CKeywordExpr::PreviousValueToken(int index) const {
     for (int i = index - 1; i >= 0; --i)
         if (IsValueToken(strTokens[i]))
             return i;
@@ -138,8 +130,7 @@ int CKeywordExpr::PreviousValueToken(int index) const
 
 // ---- evaluation ---------------------------------------------------------------------------
 
-int CKeywordExpr::Evaluate()
-{
+int CKeywordExpr::Evaluate() {
     if (nResult != evUndecided)
         return nResult;
     pParse = 0;
@@ -154,47 +145,40 @@ int CKeywordExpr::Evaluate()
     return nResult;
 }
 
-void CKeywordExpr::NextToken()
-{
+void CKeywordExpr::NextToken() {
     chCur = pParse < TokenCount() ? strTokens[pParse++] : 0;
 }
 
-void CKeywordExpr::SyntaxError()
-{
+void CKeywordExpr::SyntaxError() {
     throw CMacroException();
 }
 
-CKeywordExpr::CNesting::CNesting(CKeywordExpr& expr) : expr_(expr)
-{
+CKeywordExpr::CNesting::CNesting(CKeywordExpr& expr) : expr_(expr) {
     if (++expr_.nDepth > kMaxNesting) {
         --expr_.nDepth;
         SyntaxError();
     }
 }
 
-int CKeywordExpr::And3(int a, int b)
-{
+int CKeywordExpr::And3(int a, int b) {
     if (a == evFalse || b == evFalse)
         return evFalse;
     return a == evUndecided || b == evUndecided ? evUndecided : evTrue;
 }
 
-int CKeywordExpr::Or3(int a, int b)
-{
+int CKeywordExpr::Or3(int a, int b) {
     if (a == evTrue || b == evTrue)
         return evTrue;
     return a == evUndecided || b == evUndecided ? evUndecided : evFalse;
 }
 
-int CKeywordExpr::Xor3(int a, int b)
-{
+int CKeywordExpr::Xor3(int a, int b) {
     if (a == evUndecided || b == evUndecided)
         return evUndecided;
     return a != b ? evTrue : evFalse;
 }
 
-int CKeywordExpr::Not3(int a)
-{
+int CKeywordExpr::Not3(int a) {
     if (a == evUndecided)
         return evUndecided;
     return a == evTrue ? evFalse : evTrue;

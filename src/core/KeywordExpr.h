@@ -4,11 +4,11 @@
 // a sequence of pieces with optional blocks, alternatives and exclusions.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "core/CDString.h"
 #include "core/ExprNode.h"
+
+#include <string>
+#include <vector>
 
 class CMetaCharSet;
 class CInnerExpr;
@@ -72,14 +72,14 @@ public:
     int TokenCount() const { return static_cast<int>(strTokens.size()); }
     bool HasToken(char token) const { return strTokens.find(token) != std::string::npos; }
 
-    std::string strTokens;      // one byte per token
-    std::string strSeen;        // per operand token: '1' satisfied but deferred, else '2'
-    std::vector<int> pLengths;  // per operand token: minimum length, then matched length
+    std::string strTokens;        // one byte per token
+    std::string strSeen;          // per operand token: '1' satisfied but deferred, else '2'
+    std::vector<int> pLengths;    // per operand token: minimum length, then matched length
     std::vector<CExprNode> nodes; // one per token
-    int nResult = evUndecided;  // cached value; 2 means evaluate afresh
-    int nCursor = 0;            // current operand token; TokenCount() is past the end
-    char chCur = 0;             // the parser's current token, 0 at the end
-    int pParse = 0;             // position of the parser's next token
+    int nResult = evUndecided;    // cached value; 2 means evaluate afresh
+    int nCursor = 0;              // current operand token; TokenCount() is past the end
+    char chCur = 0;               // the parser's current token, 0 at the end
+    int pParse = 0;               // position of the parser's next token
 
 protected:
     virtual int ParseSequence() = 0;

@@ -1,25 +1,23 @@
 #include "core/KeywordReferences.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "core/MacroException.h"
 #include "core/MetaCharSet.h"
 #include "platform/Cp932.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
-std::size_t CharWidthAt(const std::string& text, std::size_t pos)
-{
+std::size_t CharWidthAt(const std::string& text, std::size_t pos) {
     bool pair = IsCp932LeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size();
     return pair ? 2 : 1;
 }
 
 // Searches character by character, so that a trail byte equal to a bracket (as in the
 // long vowel mark 0x815B) never starts a reference.
-std::size_t FindAtCharacter(const std::string& text, const std::string& needle, std::size_t from)
-{
+std::size_t FindAtCharacter(const std::string& text, const std::string& needle, std::size_t from) {
     if (needle.empty())
         return std::string::npos;
     for (std::size_t pos = from; pos < text.size(); pos += CharWidthAt(text, pos))
@@ -28,24 +26,19 @@ std::size_t FindAtCharacter(const std::string& text, const std::string& needle, 
     return std::string::npos;
 }
 
-std::string Twice(const CDString& text)
-{
+std::string Twice(const CDString& text) {
     return std::string(text.c_str()) + text.c_str();
 }
 
 class CReferenceExpansion {
 public:
     CReferenceExpansion(const CMetaCharSet& metaChars, const IKeywordLookup& store)
-        : store_(store),
-          open_(Twice(metaChars.GetText(CMetaCharSet::mcBlockOpen))),
+        : store_(store), open_(Twice(metaChars.GetText(CMetaCharSet::mcBlockOpen))),
           close_(Twice(metaChars.GetText(CMetaCharSet::mcBlockClose))),
           parenOpen_(metaChars.GetText(CMetaCharSet::mcOpen).c_str()),
-          parenClose_(metaChars.GetText(CMetaCharSet::mcClose).c_str())
-    {
-    }
+          parenClose_(metaChars.GetText(CMetaCharSet::mcClose).c_str()) {}
 
-    void Expand(const std::string& text)
-    {
+    void Expand(const std::string& text) {
         std::size_t pos = 0;
         while (true) {
             std::size_t at = FindAtCharacter(text, open_, pos);
@@ -68,8 +61,7 @@ public:
     const std::string& Result() const { return out_; }
 
 private:
-    void ExpandEntry(const std::string& name)
-    {
+    void ExpandEntry(const std::string& name) {
         CDString content = store_.Lookup(CDString(name.data(), static_cast<int>(name.size())));
         if (content.IsEmpty())
             throw CMacroException();
@@ -84,9 +76,9 @@ private:
     }
 
     // Only what entries contribute is limited: the keyword itself is the user's own text.
-    void Append(const std::string& text)
-    {
-        if (!chain_.empty() && out_.size() + text.size() > static_cast<std::size_t>(kMaxExpandedLength))
+    void Append(const std::string& text) {
+        if (!chain_.empty() &&
+            out_.size() + text.size() > static_cast<std::size_t>(kMaxExpandedLength))
             throw CMacroException();
         out_ += text;
     }
@@ -99,8 +91,8 @@ private:
 
 } // namespace
 
-CDString ExpandReferences(const CDString& text, const CMetaCharSet& metaChars, const IKeywordLookup& store)
-{
+CDString ExpandReferences(const CDString& text, const CMetaCharSet& metaChars,
+                          const IKeywordLookup& store) {
     CReferenceExpansion expansion(metaChars, store);
     expansion.Expand(text.c_str());
     const std::string& result = expansion.Result();

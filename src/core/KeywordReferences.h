@@ -26,9 +26,10 @@ public:
 // parenthesis texts. A reference without its closing text is copied unchanged. Throws
 // CMacroException for a reference to a missing entry, a reference that leads back to an
 // entry being expanded, references nested deeper than kMaxReferenceDepth, and entries
-// whose expansion makes the text longer than kMaxExpandedLength bytes. Memory exhaustion is std::bad_alloc or
-// CDStringException.
-CDString ExpandReferences(const CDString& text, const CMetaCharSet& metaChars, const IKeywordLookup& store);
+// whose expansion makes the text longer than kMaxExpandedLength bytes. Memory exhaustion is
+// std::bad_alloc or CDStringException.
+CDString ExpandReferences(const CDString& text, const CMetaCharSet& metaChars,
+                          const IKeywordLookup& store);
 
 constexpr int kMaxReferenceDepth = 32;
 constexpr int kMaxExpandedLength = 16384;

@@ -1,12 +1,12 @@
 #include "core/OuterExpr.h"
 
-#include <new>
-
 #include "core/KeywordReferences.h"
 #include "core/MacroException.h"
 #include "core/MetaCharSet.h"
 #include "core/StringTable.h"
 #include "platform/Ports.h"
+
+#include <new>
 
 namespace {
 
@@ -14,8 +14,7 @@ constexpr char tokOpen = '(';
 constexpr char tokClose = ')';
 constexpr int kNoMinLength = 4095;
 
-void ShowInformation(int id)
-{
+void ShowInformation(int id) {
     MessageBoxPort().Show(LoadStringText(id), BoxType::Ok | BoxType::IconInformation);
 }
 
@@ -23,8 +22,8 @@ void ShowInformation(int id)
 
 // ---- compiling ----------------------------------------------------------------------------
 
-int COuterExpr::CompileKeyword(const CDString& keyword, const CMetaCharSet& metaChars, const IKeywordLookup& store)
-{
+int COuterExpr::CompileKeyword(const CDString& keyword, const CMetaCharSet& metaChars,
+                               const IKeywordLookup& store) {
     int status;
     try {
         status = CompileStatus(keyword, metaChars, store);
@@ -54,8 +53,8 @@ int COuterExpr::CompileKeyword(const CDString& keyword, const CMetaCharSet& meta
 // Words are separated by spaces, tabs and ideographic spaces. A word that is exactly the
 // text of a word operator is that operator; every other word is tokenized, which finds the
 // symbol operators anywhere inside it.
-int COuterExpr::CompileStatus(const CDString& keyword, const CMetaCharSet& metaChars, const IKeywordLookup& store)
-{
+int COuterExpr::CompileStatus(const CDString& keyword, const CMetaCharSet& metaChars,
+                              const IKeywordLookup& store) {
     Reset();
     pMetaChars = &metaChars;
     CDString expanded = ExpandReferences(keyword, metaChars, store);
@@ -76,8 +75,7 @@ int COuterExpr::CompileStatus(const CDString& keyword, const CMetaCharSet& metaC
 // NOT of the basic-like set, or any text with a letter, a digit or a double-byte character)
 // has kind 0 in the metacharacter set. It is recognised as a whole word only, compared
 // byte for byte, so its lower-case form and the same letters inside a keyword stay text.
-int COuterExpr::WordOperatorRole(const CDString& word) const
-{
+int COuterExpr::WordOperatorRole(const CDString& word) const {
     for (int role = CMetaCharSet::mcAnd; role <= CMetaCharSet::mcNot; ++role) {
         const CDString& text = pMetaChars->GetText(role);
         if (pMetaChars->GetKind(role) == CMetaCharSet::mkPlain && !text.IsEmpty() && word == text)
@@ -88,8 +86,7 @@ int COuterExpr::WordOperatorRole(const CDString& word) const
 
 // ---- grammar ------------------------------------------------------------------------------
 
-int COuterExpr::ParseSequence()
-{
+int COuterExpr::ParseSequence() {
     CNesting nesting(*this);
     int r = ParsePrimary();
     while (chCur == opAnd || chCur == opOr || chCur == opXor) {
@@ -101,8 +98,7 @@ int COuterExpr::ParseSequence()
     return r;
 }
 
-int COuterExpr::ParsePrimary()
-{
+int COuterExpr::ParsePrimary() {
     CNesting nesting(*this);
     const char token = chCur;
     if (IsValueToken(token)) {
@@ -124,8 +120,7 @@ int COuterExpr::ParsePrimary()
     SyntaxError();
 }
 
-int COuterExpr::Combine(char op, int a, int b)
-{
+int COuterExpr::Combine(char op, int a, int b) {
     switch (op) {
     case opAnd:
         return And3(a, b);
@@ -142,20 +137,17 @@ int COuterExpr::Combine(char op, int a, int b)
 
 // ---- piece walk ---------------------------------------------------------------------------
 
-CInnerExpr* COuterExpr::Inner(int operand) const
-{
+CInnerExpr* COuterExpr::Inner(int operand) const {
     if (operand < 0 || operand >= TokenCount())
         return nullptr;
     return nodes[static_cast<std::size_t>(operand)].pInner.get();
 }
 
-bool COuterExpr::FirstPiece(CKeyPiece*& piece)
-{
+bool COuterExpr::FirstPiece(CKeyPiece*& piece) {
     return StartOperandWalk(LastValueToken(), piece);
 }
 
-bool COuterExpr::NextPiece(CKeyPiece*& piece, int& value)
-{
+bool COuterExpr::NextPiece(CKeyPiece*& piece, int& value) {
     CInnerExpr* inner = Inner(nCursor);
     if (inner == nullptr) {
         piece = nullptr;
@@ -170,8 +162,7 @@ bool COuterExpr::NextPiece(CKeyPiece*& piece, int& value)
     return StartOperandWalk(PreviousValueToken(nCursor), piece);
 }
 
-bool COuterExpr::StartOperandWalk(int operand, CKeyPiece*& piece)
-{
+bool COuterExpr::StartOperandWalk(int operand, CKeyPiece*& piece) {
     for (; operand >= 0; operand = PreviousValueToken(operand)) {
         nCursor = operand;
         CInnerExpr* inner = Inner(operand);
@@ -188,8 +179,7 @@ bool COuterExpr::StartOperandWalk(int operand, CKeyPiece*& piece)
     return false;
 }
 
-int COuterExpr::MinLength() const
-{
+int COuterExpr::MinLength() const {
     int shortest = kNoMinLength;
     for (int i = 0; i < TokenCount(); ++i) {
         int length = pLengths[static_cast<std::size_t>(i)];
@@ -201,8 +191,7 @@ int COuterExpr::MinLength() const
 
 // ---- matching protocol --------------------------------------------------------------------
 
-void COuterExpr::ResetValues()
-{
+void COuterExpr::ResetValues() {
     ResetTokenValues();
     for (CExprNode& node : nodes)
         if (node.pInner)
@@ -210,8 +199,7 @@ void COuterExpr::ResetValues()
     NameOperand(LastValueToken());
 }
 
-void COuterExpr::NameOperand(int operand)
-{
+void COuterExpr::NameOperand(int operand) {
     CInnerExpr* inner = Inner(operand);
     if (inner == nullptr) {
         nCursor = TokenCount();
@@ -221,14 +209,12 @@ void COuterExpr::NameOperand(int operand)
     inner->NameLastPiece();
 }
 
-CKeyPiece* COuterExpr::CurrentPiece() const
-{
+CKeyPiece* COuterExpr::CurrentPiece() const {
     CInnerExpr* inner = Inner(nCursor);
     return inner ? inner->CurrentPiece() : nullptr;
 }
 
-int COuterExpr::ReportPiece(int kind, int& length, int& operandValue, int& exprValue)
-{
+int COuterExpr::ReportPiece(int kind, int& length, int& operandValue, int& exprValue) {
     CInnerExpr* inner = Inner(nCursor);
     if (inner == nullptr || inner->CurrentPiece() == nullptr) {
         operandValue = evFalse;
@@ -254,8 +240,7 @@ int COuterExpr::ReportPiece(int kind, int& length, int& operandValue, int& exprV
 
 // An operand with an exclusion may still be refuted later in the document, so it is only
 // marked as seen; FinishDocument decides it.
-void COuterExpr::MarkOperandFound(int length)
-{
+void COuterExpr::MarkOperandFound(int length) {
     const std::size_t at = static_cast<std::size_t>(nCursor);
     if (Inner(nCursor)->HasExclusion()) {
         strSeen[at] = tokTrue;
@@ -265,21 +250,19 @@ void COuterExpr::MarkOperandFound(int length)
     pLengths[at] = length;
 }
 
-void COuterExpr::NextOperandPiece()
-{
+void COuterExpr::NextOperandPiece() {
     NameOperand(LastValueToken());
 }
 
-int COuterExpr::UnmarkFound(int operand)
-{
-    if (operand < 0 || operand >= TokenCount() || strSeen[static_cast<std::size_t>(operand)] != tokTrue)
+int COuterExpr::UnmarkFound(int operand) {
+    if (operand < 0 || operand >= TokenCount() ||
+        strSeen[static_cast<std::size_t>(operand)] != tokTrue)
         return 0;
     strSeen[static_cast<std::size_t>(operand)] = tokUndecided;
     return 1;
 }
 
-void COuterExpr::FinishDocument()
-{
+void COuterExpr::FinishDocument() {
     for (int i = 0; i < TokenCount(); ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
         if (strTokens[at] == tokUndecided)

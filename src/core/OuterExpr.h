@@ -8,13 +8,6 @@
 
 class IKeywordLookup;
 
-// What the matcher reports for the current piece.
-enum PieceReport : int {
-    prNotFound = 0,
-    prFound = 1,  // length = the bytes of the candidate matched so far
-    prRanOut = 2, // the comparison ran off the start of the buffer
-};
-
 // What ReportPiece asks the matcher to do next.
 enum ReportAnswer : int {
     raPreviousPiece = 0,   // try the named piece so that it ends before the part found
@@ -29,7 +22,8 @@ public:
 
     // Compiles `keyword` into this expression: 1 when acceptable; otherwise 0 after
     // message 613 (syntax), 614 (never hits), 615 (always hits) or 656 (references).
-    int CompileKeyword(const CDString& keyword, const CMetaCharSet& metaChars, const IKeywordLookup& store);
+    int CompileKeyword(const CDString& keyword, const CMetaCharSet& metaChars,
+                       const IKeywordLookup& store);
 
     // AND, OR, exclusive OR and NOT.
     int Combine(char op, int a, int b) override;
@@ -44,13 +38,25 @@ public:
     // The smallest positive minimum operand length, 4095 when there is none.
     int MinLength() const;
 
-    // Matching protocol.
+    // Matching protocol. ResetValues starts a document: every operand of both levels
+    // undecided and unseen, and the last piece of the last operand named.
     void ResetValues();
+    // The piece named for the matcher to try, nullptr when nothing is compiled.
     CKeyPiece* CurrentPiece() const;
+    // Token index of the operand the named piece belongs to.
     int CurrentOperand() const { return nCursor; }
+    // Records the outcome of the named piece (a PieceReport; `length` in: the bytes matched
+    // so far for a found piece) and answers a ReportAnswer. For raPreviousPiece, `length`
+    // out is how much of the candidate the part already found covers; otherwise it is 0.
+    // `operandValue` is the operand's value at this place, `exprValue` the expression's.
     int ReportPiece(int kind, int& length, int& operandValue, int& exprValue);
+    // The next place: the last piece of the last operand is named again.
     void NextOperandPiece();
+    // Withdraws the deferred "seen" mark of an operand with an exclusion: 1 when there was
+    // one, else 0.
     int UnmarkFound(int operand);
+    // At the end of the document every undecided operand becomes true when it was seen,
+    // else false; Evaluate then decides the document.
     void FinishDocument();
 
 protected:
@@ -58,7 +64,8 @@ protected:
     int ParsePrimary() override;
 
 private:
-    int CompileStatus(const CDString& keyword, const CMetaCharSet& metaChars, const IKeywordLookup& store);
+    int CompileStatus(const CDString& keyword, const CMetaCharSet& metaChars,
+                      const IKeywordLookup& store);
     int WordOperatorRole(const CDString& word) const;
     CInnerExpr* Inner(int operand) const;
     bool StartOperandWalk(int operand, CKeyPiece*& piece);

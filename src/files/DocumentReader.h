@@ -35,7 +35,8 @@ public:
     // Line numbers and line texts of hits; line texts hold at most `maxLineText` bytes.
     void SetLineOptions(bool countLines, bool lineText, int maxLineText);
 
-    // The document: set its path, then Open it. Open starts the reading state afresh.
+    // The document: set its path, then Open it. Open starts the reading state afresh; the
+    // buffer must be allocated before the first ReadBlock.
     CDFile& File() { return file; }
     const CDFile& File() const { return file; }
     bool Open(unsigned flags, CDFileException* error = nullptr);

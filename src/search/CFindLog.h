@@ -1,4 +1,4 @@
-// The search log of one result list: the specification line of its dive, problems met on
+// The search log of one result list: the line naming what its dive looked for, problems met on
 // the way and the end report, one per line. Saved and loaded with the results.
 #pragma once
 

@@ -159,7 +159,7 @@ void FindSpec::SetKeywordCompiler(COuterExpr& compiler, const IKeywordLookup& ke
 // The compiler shows its own message when it refuses the keyword.
 bool FindSpec::KeywordCompiles() {
     if (!compiler_)
-        throw std::logic_error("the search specification has no keyword compiler");
+        throw std::logic_error("FindSpec has no keyword compiler");
     return compiler_->CompileKeyword(strKeyword, Options().metaChars, *keywords_) != 0;
 }
 
@@ -179,7 +179,7 @@ void FindSpec::Serialize(CDArchive& ar) {
         return;
     }
     // Read everything before taking any of it, so a record that breaks off leaves the
-    // specification as it was.
+    // search as it was.
     CDString keyword, types;
     CDFile area;
     uint16_t subDir = 0, noKeyword = 0, arc = 0;

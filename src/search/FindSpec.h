@@ -1,8 +1,8 @@
-// The search specification: what a dive looks for and where. The find dialog object holds
-// the one specification of the run; the find and file conditions dialogs edit it, the dive
-// and the matcher read it, and every tag file carries its core. Besides the current values
-// it keeps three histories (keywords, file types, areas), most recent first, which survive
-// between runs in section FindDlg of the settings file.
+// What a dive looks for and where. The find dialog object holds the one FindSpec of the
+// run; the find and file conditions dialogs edit it, the dive and the matcher read it, and
+// every tag file carries its core. Besides the current values it keeps three histories
+// (keywords, file types, areas), most recent first, which survive between runs in section
+// FindDlg of the settings file.
 #pragma once
 
 #include "core/CDString.h"
@@ -43,7 +43,7 @@ public:
     void SetKeywordCompiler(COuterExpr& compiler, const IKeywordLookup& keywords);
 
     // Run when the find dialog is confirmed, after its controls were read into the fields:
-    // 1 when the specification may be used, 0 when the keyword was refused (the compiler
+    // 1 when the search may start, 0 when the keyword was refused (the compiler
     // has said why) and the dialog must stay open.
     int PrepareSpec();
     // Puts the keyword, the prepared file types and the prepared area at the front of their
@@ -57,16 +57,16 @@ public:
     CSearchMethodList methods;
     CTokenList preparedTypes; // the file types in lower case, as the dive reads them
     CDFile preparedArea;      // its path holds the area, as the dive walks it
-    int fCountLines = 1;
-    int fLineText = 1;
-    int fMetaChars = 0;
+    int fCountLines = 1; // the matcher counts the line numbers of its hits
+    int fLineText = 1;   // the matcher keeps the text of each hit line
+    int fMetaChars = 0;  // the keyword is an expression with metacharacters
     CDString strKeyword; // as typed, at most 255 bytes, may be empty
-    CDString strFileType;
-    CDString strArea;
+    CDString strFileType; // file-name patterns separated by ';'
+    CDString strArea;     // the folder to search
     int fSubDir = 1;
     int nMethodIndex = -1; // the method chosen in the find dialog
-    int fArc = 1;
-    int fNoKeyword = 0;
+    int fArc = 1;          // search inside archives
+    int fNoKeyword = 0;    // no keyword: the dive only lists the files
     History keywordHistory;
     History fileTypeHistory; // lower case
     History areaHistory;     // in the case of program paths

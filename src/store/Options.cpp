@@ -1,5 +1,7 @@
 #include "store/Options.h"
 
+#include <cstdio>
+
 #include "files/FolderUtil.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
@@ -8,6 +10,7 @@
 #include "platform/TempFiles.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <climits>
 #include <string>
 
@@ -54,14 +57,15 @@ int ReadEdge(CProfileFile& profile, const char* key, int screenSize, int windowS
 }
 
 // Where archive members go when no usable work folder is stored: the folder of a fresh
-// temporary file (made and left in place, as the platform's temporary names are), else
-// the program's own folder.
+// temporary file, else the program's own folder. The probe file is removed again, so that
+// every start does not leave one behind.
 CDString DeriveWorkFolder() {
     std::string folder, name;
     CDString work;
-    if (GetTempFolder(folder) && GetTempFileName(folder.c_str(), "ZLV", 0, name))
+    if (GetTempFolder(folder) && GetTempFileName(folder.c_str(), "ZLV", 0, name)) {
         work = CDString(name.c_str(), PathLastSeparator(name.c_str()) + 1);
-    else if (DiskPathToProgram(SettingsFolder().c_str(), folder))
+        std::remove(name.c_str());
+    } else if (DiskPathToProgram(SettingsFolder().c_str(), folder))
         work = folder.c_str();
     RemoveBackslash(work);
     return work;

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "keyword_support.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "keyword_support.h"
 
 namespace {
 
@@ -15,8 +14,7 @@ struct TokenCase {
 
 class KeywordTokens : public testing::TestWithParam<TokenCase> {};
 
-TEST_P(KeywordTokens, CompileToTokensWithoutMessage)
-{
+TEST_P(KeywordTokens, CompileToTokensWithoutMessage) {
     KeywordCompiler compiler;
     const TokenCase& c = GetParam();
     EXPECT_EQ(compiler.Compile(c.keyword), 1);
@@ -28,20 +26,20 @@ TEST_P(KeywordTokens, CompileToTokensWithoutMessage)
     EXPECT_EQ(compiler.expr.pLengths.size(), compiler.expr.strTokens.size() + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(StandardSet, KeywordTokens,
-                         testing::Values(TokenCase{"A && (B || D)", "2&(2|2)", {"2", "2", "2"}},
-                                         TokenCase{"A&&(B||D)", "2&(2|2)", {"2", "2", "2"}},
-                                         TokenCase{"A % B", "2%2", {"2", "2"}},
-                                         TokenCase{"! A", "!2", {"2"}},
-                                         TokenCase{"!A", "!2", {"2"}},
-                                         TokenCase{"M[J]K", "2", {"2[2]2"}},
-                                         TokenCase{"M[J|K]", "2", {"2[2|2]"}},
-                                         TokenCase{"M[^J]", "2", {"2[^2]"}},
-                                         TokenCase{"M[J]", "2", {"2[2]"}},
-                                         TokenCase{"  A\t&&\x81\x40" "B  ", "2&2", {"2", "2"}}));
+INSTANTIATE_TEST_SUITE_P(
+    StandardSet, KeywordTokens,
+    testing::Values(TokenCase{"A && (B || D)", "2&(2|2)", {"2", "2", "2"}},
+                    TokenCase{"A&&(B||D)", "2&(2|2)", {"2", "2", "2"}},
+                    TokenCase{"A % B", "2%2", {"2", "2"}}, TokenCase{"! A", "!2", {"2"}},
+                    TokenCase{"!A", "!2", {"2"}}, TokenCase{"M[J]K", "2", {"2[2]2"}},
+                    TokenCase{"M[J|K]", "2", {"2[2|2]"}}, TokenCase{"M[^J]", "2", {"2[^2]"}},
+                    TokenCase{"M[J]", "2", {"2[2]"}},
+                    TokenCase{"  A\t&&\x81\x40"
+                              "B  ",
+                              "2&2",
+                              {"2", "2"}}));
 
-TEST(KeywordCompile, AndWithAndWithoutSpacesGivesTheSameTokens)
-{
+TEST(KeywordCompile, AndWithAndWithoutSpacesGivesTheSameTokens) {
     KeywordCompiler spaced, joined;
     ASSERT_EQ(spaced.Compile("A && B"), 1);
     ASSERT_EQ(joined.Compile("A&&B"), 1);
@@ -49,15 +47,13 @@ TEST(KeywordCompile, AndWithAndWithoutSpacesGivesTheSameTokens)
     EXPECT_EQ(spaced.PieceTexts(), joined.PieceTexts());
 }
 
-TEST(KeywordCompile, PiecesKeepTheirText)
-{
+TEST(KeywordCompile, PiecesKeepTheirText) {
     KeywordCompiler compiler;
     ASSERT_EQ(compiler.Compile("a*d && M[J|K]"), 1);
     EXPECT_EQ(compiler.PieceTexts(), (std::vector<std::string>{"a*d", "M", "J", "K"}));
 }
 
-TEST(KeywordCompile, EscapedOperatorIsLiteral)
-{
+TEST(KeywordCompile, EscapedOperatorIsLiteral) {
     KeywordCompiler compiler;
     ASSERT_EQ(compiler.Compile("A\\&&B"), 1);
     EXPECT_EQ(compiler.expr.strTokens, "2");
@@ -68,16 +64,14 @@ TEST(KeywordCompile, EscapedOperatorIsLiteral)
 }
 
 // 0x5C is a valid second byte: the character 0x955C ends in it but is no prefix.
-TEST(KeywordCompile, TrailByteLikeThePrefixDoesNotEscape)
-{
+TEST(KeywordCompile, TrailByteLikeThePrefixDoesNotEscape) {
     KeywordCompiler compiler;
     ASSERT_EQ(compiler.Compile("\x95\x5C&&B"), 1);
     EXPECT_EQ(compiler.expr.strTokens, "2&2");
     EXPECT_EQ(compiler.PieceTexts(), (std::vector<std::string>{"\x95\x5C", "B"}));
 }
 
-TEST(KeywordCompile, TwoWordsWithoutOperatorAreASyntaxError)
-{
+TEST(KeywordCompile, TwoWordsWithoutOperatorAreASyntaxError) {
     KeywordCompiler compiler;
     EXPECT_EQ(compiler.Compile("A B"), 0);
     EXPECT_EQ(compiler.ShownMessage(), 613);
@@ -93,8 +87,7 @@ struct BadCase {
 
 class KeywordBadInput : public testing::TestWithParam<BadCase> {};
 
-TEST_P(KeywordBadInput, GetsItsMessage)
-{
+TEST_P(KeywordBadInput, GetsItsMessage) {
     KeywordCompiler compiler;
     compiler.store.entries = {{"Loop", "x || [[Loop]]"}};
     const BadCase& c = GetParam();
@@ -104,23 +97,24 @@ TEST_P(KeywordBadInput, GetsItsMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     UserInput, KeywordBadInput,
-    testing::Values(BadCase{"", 613}, BadCase{"   ", 613}, BadCase{"(A && B", 613}, BadCase{"A && B)", 613},
-                    BadCase{"()", 613}, BadCase{"M[J", 613}, BadCase{"MJ]", 613}, BadCase{"M[]", 613},
-                    BadCase{"M[[J]", 613}, BadCase{"[J]]", 613}, BadCase{"&&", 613}, BadCase{"&& || %", 613},
-                    BadCase{"!", 613}, BadCase{"A &&", 613}, BadCase{"|| A", 613}, BadCase{"M|", 613},
-                    BadCase{"M^", 613}, BadCase{"[|]", 613},
+    testing::Values(BadCase{"", 613}, BadCase{"   ", 613}, BadCase{"(A && B", 613},
+                    BadCase{"A && B)", 613}, BadCase{"()", 613}, BadCase{"M[J", 613},
+                    BadCase{"MJ]", 613}, BadCase{"M[]", 613}, BadCase{"M[[J]", 613},
+                    BadCase{"[J]]", 613}, BadCase{"&&", 613}, BadCase{"&& || %", 613},
+                    BadCase{"!", 613}, BadCase{"A &&", 613}, BadCase{"|| A", 613},
+                    BadCase{"M|", 613}, BadCase{"M^", 613}, BadCase{"[|]", 613},
                     // a lone prefix at the end is a literal character
                     BadCase{"A\\", 0}, BadCase{"\\", 0},
                     // bytes that are no CP932 characters are literal bytes
                     BadCase{"\x80\xA0\xFD\xFE\xFF", 0}, BadCase{"A\x81", 0}, BadCase{"\x81&&B", 0},
                     BadCase{"A && \x81", 0}, BadCase{"\xFF && \x80", 0},
                     BadCase{std::string(2000, '(') + "A" + std::string(2000, ')'), 613},
-                    BadCase{std::string(2000, '!') + "A", 613}, BadCase{"M" + std::string(2000, '['), 613},
+                    BadCase{std::string(2000, '!') + "A", 613},
+                    BadCase{"M" + std::string(2000, '['), 613},
                     BadCase{std::string(100, '(') + "A" + std::string(100, ')'), 0},
                     BadCase{"[[Missing]]", 656}, BadCase{"A && [[Loop]]", 656}));
 
-TEST(KeywordCompile, LongDoubleByteKeyword)
-{
+TEST(KeywordCompile, LongDoubleByteKeyword) {
     KeywordCompiler compiler;
     std::string keyword;
     while (keyword.size() < 254)
@@ -131,8 +125,7 @@ TEST(KeywordCompile, LongDoubleByteKeyword)
     EXPECT_EQ(compiler.PieceTexts(), std::vector<std::string>{keyword});
 }
 
-TEST(KeywordCompile, CompilingAgainReplacesTheContents)
-{
+TEST(KeywordCompile, CompilingAgainReplacesTheContents) {
     KeywordCompiler compiler;
     ASSERT_EQ(compiler.Compile("A && B || C"), 1);
     ASSERT_EQ(compiler.Compile("X"), 1);
@@ -150,8 +143,7 @@ public:
 
 class WordOperators : public testing::TestWithParam<TokenCase> {};
 
-TEST_P(WordOperators, BasicLikeSetCompiles)
-{
+TEST_P(WordOperators, BasicLikeSetCompiles) {
     BasicLikeCompiler compiler;
     const TokenCase& c = GetParam();
     EXPECT_EQ(compiler.Compile(c.keyword), 1);
@@ -160,20 +152,20 @@ TEST_P(WordOperators, BasicLikeSetCompiles)
     EXPECT_EQ(compiler.InnerTokens(), c.inner);
 }
 
-INSTANTIATE_TEST_SUITE_P(BasicLike, WordOperators,
-                         testing::Values(TokenCase{"A AND B", "2&2", {"2", "2"}},
-                                         TokenCase{"A OR B", "2|2", {"2", "2"}},
-                                         TokenCase{"A XOR B", "2%2", {"2", "2"}},
-                                         TokenCase{"NOT A", "!2", {"2"}},
-                                         TokenCase{"(A OR B) AND NOT C", "(2|2)&!2", {"2", "2", "2"}},
-                                         TokenCase{"A\x81\x40" "AND\tB", "2&2", {"2", "2"}},
-                                         // inside a keyword the letters are text
-                                         TokenCase{"BAND", "2", {"2"}},
-                                         TokenCase{"AANDB", "2", {"2"}},
-                                         TokenCase{"M[J|K] AND X", "2&2", {"2[2|2]", "2"}}));
+INSTANTIATE_TEST_SUITE_P(
+    BasicLike, WordOperators,
+    testing::Values(TokenCase{"A AND B", "2&2", {"2", "2"}}, TokenCase{"A OR B", "2|2", {"2", "2"}},
+                    TokenCase{"A XOR B", "2%2", {"2", "2"}}, TokenCase{"NOT A", "!2", {"2"}},
+                    TokenCase{"(A OR B) AND NOT C", "(2|2)&!2", {"2", "2", "2"}},
+                    TokenCase{"A\x81\x40"
+                              "AND\tB",
+                              "2&2",
+                              {"2", "2"}},
+                    // inside a keyword the letters are text
+                    TokenCase{"BAND", "2", {"2"}}, TokenCase{"AANDB", "2", {"2"}},
+                    TokenCase{"M[J|K] AND X", "2&2", {"2[2|2]", "2"}}));
 
-TEST(WordOperatorsCase, OnlyTheTextAsGivenIsAnOperator)
-{
+TEST(WordOperatorsCase, OnlyTheTextAsGivenIsAnOperator) {
     BasicLikeCompiler compiler;
     EXPECT_EQ(compiler.Compile("a and b"), 0);
     EXPECT_EQ(compiler.ShownMessage(), 613);
@@ -181,23 +173,20 @@ TEST(WordOperatorsCase, OnlyTheTextAsGivenIsAnOperator)
     EXPECT_EQ(compiler.ShownMessage(), 613);
 }
 
-TEST(WordOperatorsCase, EscapedWordIsAKeyword)
-{
+TEST(WordOperatorsCase, EscapedWordIsAKeyword) {
     BasicLikeCompiler compiler;
     ASSERT_EQ(compiler.Compile("\\AND OR B"), 1);
     EXPECT_EQ(compiler.expr.strTokens, "2|2");
     EXPECT_EQ(compiler.PieceTexts(), (std::vector<std::string>{"\\AND", "B"}));
 }
 
-TEST(WordOperatorsCase, StandardSetTakesTheWordsAsKeywords)
-{
+TEST(WordOperatorsCase, StandardSetTakesTheWordsAsKeywords) {
     KeywordCompiler compiler;
     EXPECT_EQ(compiler.Compile("A AND B"), 0);
     EXPECT_EQ(compiler.ShownMessage(), 613);
 }
 
-TEST(WordOperatorsCase, SymbolOperatorsStayRecognisedInsideWords)
-{
+TEST(WordOperatorsCase, SymbolOperatorsStayRecognisedInsideWords) {
     KeywordCompiler compiler;
     ASSERT_EQ(compiler.metaChars.GetText(CMetaCharSet::mcAnd), CDString("&&"));
     compiler.metaChars.SetText(CMetaCharSet::mcOr, "OR");
@@ -206,8 +195,7 @@ TEST(WordOperatorsCase, SymbolOperatorsStayRecognisedInsideWords)
     EXPECT_EQ(compiler.expr.strTokens, "2&2|2");
 }
 
-TEST(WordOperatorsCase, DoubleByteOperatorText)
-{
+TEST(WordOperatorsCase, DoubleByteOperatorText) {
     KeywordCompiler compiler;
     compiler.metaChars.SetText(CMetaCharSet::mcAnd, "\x82\xa9\x82\xc2"); // かつ
     ASSERT_EQ(compiler.metaChars.Validate(), 0);

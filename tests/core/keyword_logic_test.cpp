@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "core/MacroException.h"
 #include "keyword_support.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -9,8 +9,7 @@ constexpr int F = evFalse, T = evTrue, U = evUndecided;
 const int kValues[] = {F, T, U};
 
 // Rows a = 0, 1, 2; columns b = 0, 1, 2.
-TEST(KeywordLogic, OuterTruthTables)
-{
+TEST(KeywordLogic, OuterTruthTables) {
     COuterExpr expr;
     const int andTable[3][3] = {{F, F, F}, {F, T, U}, {F, U, U}};
     const int orTable[3][3] = {{F, T, U}, {T, T, T}, {U, T, U}};
@@ -27,8 +26,7 @@ TEST(KeywordLogic, OuterTruthTables)
     EXPECT_EQ(expr.Combine(CKeywordExpr::opNot, U, F), U);
 }
 
-TEST(KeywordLogic, InnerTruthTables)
-{
+TEST(KeywordLogic, InnerTruthTables) {
     for (int a : kValues) {
         CInnerExpr inner;
         EXPECT_EQ(inner.Combine(CKeywordExpr::opExclude, a, F), a);
@@ -42,8 +40,7 @@ TEST(KeywordLogic, InnerTruthTables)
 }
 
 // An excluded part that is found makes the whole inner expression definitely false.
-TEST(KeywordLogic, FoundExclusionIsDefinitelyFalse)
-{
+TEST(KeywordLogic, FoundExclusionIsDefinitelyFalse) {
     for (char op : {CKeywordExpr::opExclude, CKeywordExpr::opNotX}) {
         CInnerExpr inner;
         EXPECT_THROW(inner.Combine(op, T, T), CMacroException);
@@ -60,8 +57,7 @@ struct EvaluateCase {
 
 class KeywordEvaluate : public testing::TestWithParam<EvaluateCase> {};
 
-TEST_P(KeywordEvaluate, WithOperandValues)
-{
+TEST_P(KeywordEvaluate, WithOperandValues) {
     KeywordCompiler compiler;
     const EvaluateCase& c = GetParam();
     ASSERT_EQ(compiler.Compile(c.keyword), 1);
@@ -73,14 +69,19 @@ TEST_P(KeywordEvaluate, WithOperandValues)
     EXPECT_EQ(compiler.expr.Evaluate(), c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outer, KeywordEvaluate,
-    testing::Values(EvaluateCase{"A && (B || D)", "101", T}, EvaluateCase{"A && (B || D)", "100", F},
-                    EvaluateCase{"A && (B || D)", "122", U}, EvaluateCase{"A && (B || D)", "012", F},
-                    EvaluateCase{"A % B", "10", T}, EvaluateCase{"A % B", "11", F}, EvaluateCase{"A % B", "00", F},
-                    EvaluateCase{"! A", "1", F}, EvaluateCase{"! A", "0", T}, EvaluateCase{"! A", "2", U},
-                    // equal precedence, from left to right
-                    EvaluateCase{"A || B && C", "100", F}, EvaluateCase{"A || (B && C)", "100", T}));
+INSTANTIATE_TEST_SUITE_P(Outer, KeywordEvaluate,
+                         testing::Values(EvaluateCase{"A && (B || D)", "101", T},
+                                         EvaluateCase{"A && (B || D)", "100", F},
+                                         EvaluateCase{"A && (B || D)", "122", U},
+                                         EvaluateCase{"A && (B || D)", "012", F},
+                                         EvaluateCase{"A % B", "10", T},
+                                         EvaluateCase{"A % B", "11", F},
+                                         EvaluateCase{"A % B", "00", F},
+                                         EvaluateCase{"! A", "1", F}, EvaluateCase{"! A", "0", T},
+                                         EvaluateCase{"! A", "2", U},
+                                         // equal precedence, from left to right
+                                         EvaluateCase{"A || B && C", "100", F},
+                                         EvaluateCase{"A || (B && C)", "100", T}));
 
 // Inner values are set token by token: pieces M, J, K in order.
 struct InnerCase {
@@ -91,8 +92,7 @@ struct InnerCase {
 
 class InnerEvaluate : public testing::TestWithParam<InnerCase> {};
 
-TEST_P(InnerEvaluate, WithPieceValues)
-{
+TEST_P(InnerEvaluate, WithPieceValues) {
     KeywordCompiler compiler;
     const InnerCase& c = GetParam();
     ASSERT_EQ(compiler.Compile(c.text), 1);
@@ -105,12 +105,14 @@ TEST_P(InnerEvaluate, WithPieceValues)
     EXPECT_EQ(inner.Evaluate(), c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inner, InnerEvaluate,
-    testing::Values(InnerCase{"M[J]K", "101", T}, InnerCase{"M[J]K", "111", T}, InnerCase{"M[J]K", "100", F},
-                    InnerCase{"M[J]K", "021", F}, InnerCase{"M[J|K]", "110", T}, InnerCase{"M[J|K]", "100", F},
-                    InnerCase{"M[J|K]", "102", U}, InnerCase{"M[^J]", "10", T}, InnerCase{"M[^J]", "11", F},
-                    InnerCase{"M[^J]", "21", F}, InnerCase{"M[^J]", "12", U}, InnerCase{"M[J]", "10", T},
-                    InnerCase{"M[J]", "20", U}));
+INSTANTIATE_TEST_SUITE_P(Inner, InnerEvaluate,
+                         testing::Values(InnerCase{"M[J]K", "101", T}, InnerCase{"M[J]K", "111", T},
+                                         InnerCase{"M[J]K", "100", F}, InnerCase{"M[J]K", "021", F},
+                                         InnerCase{"M[J|K]", "110", T},
+                                         InnerCase{"M[J|K]", "100", F},
+                                         InnerCase{"M[J|K]", "102", U}, InnerCase{"M[^J]", "10", T},
+                                         InnerCase{"M[^J]", "11", F}, InnerCase{"M[^J]", "21", F},
+                                         InnerCase{"M[^J]", "12", U}, InnerCase{"M[J]", "10", T},
+                                         InnerCase{"M[J]", "20", U}));
 
 } // namespace

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "keyword_support.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "keyword_support.h"
 
 namespace {
 
@@ -20,38 +19,35 @@ struct Outcome {
 // Drives the matching protocol by hand, as the matcher would at each candidate place.
 class ProtocolDriver : public KeywordCompiler {
 public:
-    explicit ProtocolDriver(const char* keyword)
-    {
+    explicit ProtocolDriver(const char* keyword) {
         EXPECT_EQ(Compile(keyword), 1);
         expr.ResetValues();
     }
 
-    std::string Current() const
-    {
+    std::string Current() const {
         CKeyPiece* piece = expr.CurrentPiece();
         return piece ? piece->strText.c_str() : "";
     }
 
-    Outcome Report(int kind, int length = 0)
-    {
+    Outcome Report(int kind, int length = 0) {
         Outcome outcome{};
         outcome.length = length;
-        outcome.answer = expr.ReportPiece(kind, outcome.length, outcome.operandValue, outcome.exprValue);
+        outcome.answer =
+            expr.ReportPiece(kind, outcome.length, outcome.operandValue, outcome.exprValue);
         outcome.next = Current();
         return outcome;
     }
 };
 
-void ExpectOutcome(const Outcome& outcome, int answer, int length, int operandValue, const char* next)
-{
+void ExpectOutcome(const Outcome& outcome, int answer, int length, int operandValue,
+                   const char* next) {
     EXPECT_EQ(outcome.answer, answer);
     EXPECT_EQ(outcome.length, length);
     EXPECT_EQ(outcome.operandValue, operandValue);
     EXPECT_EQ(outcome.next, next);
 }
 
-TEST(KeywordProtocol, OptionalPieceFoundBetween)
-{
+TEST(KeywordProtocol, OptionalPieceFoundBetween) {
     ProtocolDriver driver("M[J]K"); // text "MJK"
     EXPECT_EQ(driver.Current(), "K");
     ExpectOutcome(driver.Report(prFound, 1), raPreviousPiece, 1, evUndecided, "J");
@@ -64,8 +60,7 @@ TEST(KeywordProtocol, OptionalPieceFoundBetween)
     EXPECT_EQ(driver.expr.Evaluate(), evTrue);
 }
 
-TEST(KeywordProtocol, OptionalPieceAbsent)
-{
+TEST(KeywordProtocol, OptionalPieceAbsent) {
     ProtocolDriver driver("M[J]K"); // text "MK"
     ExpectOutcome(driver.Report(prFound, 1), raPreviousPiece, 1, evUndecided, "J");
     // M must end directly before K, which covers 1 byte of the candidate
@@ -74,8 +69,7 @@ TEST(KeywordProtocol, OptionalPieceAbsent)
     EXPECT_EQ(driver.expr.pLengths[0], 2);
 }
 
-TEST(KeywordProtocol, MissingPieceFailsThePlace)
-{
+TEST(KeywordProtocol, MissingPieceFailsThePlace) {
     ProtocolDriver driver("M[J]K");
     Outcome outcome = driver.Report(prNotFound);
     ExpectOutcome(outcome, raAllTried, 0, evFalse, "K");
@@ -90,31 +84,27 @@ TEST(KeywordProtocol, MissingPieceFailsThePlace)
 
 // Running off the buffer counts as not found for the pieces before as well: the matcher is
 // never asked to try them.
-TEST(KeywordProtocol, RanOutReportsThePreviousPiecesNotFound)
-{
+TEST(KeywordProtocol, RanOutReportsThePreviousPiecesNotFound) {
     ProtocolDriver driver("M[J]K");
     ExpectOutcome(driver.Report(prFound, 1), raPreviousPiece, 1, evUndecided, "J");
     ExpectOutcome(driver.Report(prRanOut), raAllTried, 0, evFalse, "M");
     EXPECT_EQ(driver.Operand(0).strTokens, "0[0]1");
 }
 
-TEST(KeywordProtocol, FoundAlternativeSkipsTheOthers)
-{
+TEST(KeywordProtocol, FoundAlternativeSkipsTheOthers) {
     ProtocolDriver driver("M[J|K]");
     ExpectOutcome(driver.Report(prFound, 1), raPreviousPiece, 1, evUndecided, "M");
     ExpectOutcome(driver.Report(prFound, 2), raAllTried, 0, evTrue, "M");
 }
 
-TEST(KeywordProtocol, MissingAlternativeTriesTheNextAtTheSamePlace)
-{
+TEST(KeywordProtocol, MissingAlternativeTriesTheNextAtTheSamePlace) {
     ProtocolDriver driver("M[J|K]");
     ExpectOutcome(driver.Report(prNotFound), raPreviousPiece, 0, evUndecided, "J");
     ExpectOutcome(driver.Report(prFound, 2), raPreviousPiece, 2, evUndecided, "M");
     ExpectOutcome(driver.Report(prNotFound), raAllTried, 0, evFalse, "M");
 }
 
-TEST(KeywordProtocol, OperandsAreTriedFromTheLast)
-{
+TEST(KeywordProtocol, OperandsAreTriedFromTheLast) {
     ProtocolDriver driver("A && B");
     EXPECT_EQ(driver.Current(), "B");
     Outcome b = driver.Report(prFound, 1);
@@ -134,16 +124,14 @@ TEST(KeywordProtocol, OperandsAreTriedFromTheLast)
     EXPECT_EQ(driver.expr.Evaluate(), evTrue);
 }
 
-TEST(KeywordProtocol, NotGivesUpTheDocumentAtOnce)
-{
+TEST(KeywordProtocol, NotGivesUpTheDocumentAtOnce) {
     ProtocolDriver driver("! A");
     Outcome outcome = driver.Report(prFound, 1);
     EXPECT_EQ(outcome.answer, raNoHit);
     EXPECT_EQ(outcome.exprValue, evFalse);
 }
 
-TEST(KeywordProtocol, NothingFoundDecidesAtTheEnd)
-{
+TEST(KeywordProtocol, NothingFoundDecidesAtTheEnd) {
     ProtocolDriver driver("A || B");
     driver.expr.FinishDocument();
     EXPECT_EQ(driver.expr.strTokens, "0|0");
@@ -155,8 +143,7 @@ TEST(KeywordProtocol, NothingFoundDecidesAtTheEnd)
 }
 
 // An operand with an exclusion is only marked as seen; the end of the document decides.
-TEST(KeywordProtocol, ExclusionWaitsForTheEnd)
-{
+TEST(KeywordProtocol, ExclusionWaitsForTheEnd) {
     ProtocolDriver driver("M[^J]");
     EXPECT_EQ(driver.Current(), "J");
     ExpectOutcome(driver.Report(prNotFound), raPreviousPiece, 0, evUndecided, "M");
@@ -169,7 +156,8 @@ TEST(KeywordProtocol, ExclusionWaitsForTheEnd)
     EXPECT_EQ(driver.expr.strSeen, "2");
 
     driver.expr.NextOperandPiece();
-    ExpectOutcome(driver.Report(prFound, 1), raAllTried, 0, evFalse, "J"); // J follows: refuted here
+    ExpectOutcome(driver.Report(prFound, 1), raAllTried, 0, evFalse,
+                  "J"); // J follows: refuted here
     driver.expr.NextOperandPiece();
     ExpectOutcome(driver.Report(prNotFound), raPreviousPiece, 0, evUndecided, "M");
     ExpectOutcome(driver.Report(prFound, 1), raAllTried, 0, evTrue, "M");
@@ -177,8 +165,7 @@ TEST(KeywordProtocol, ExclusionWaitsForTheEnd)
     EXPECT_EQ(driver.expr.Evaluate(), evTrue);
 }
 
-TEST(KeywordProtocol, ResetValuesStartsEveryDocumentAfresh)
-{
+TEST(KeywordProtocol, ResetValuesStartsEveryDocumentAfresh) {
     ProtocolDriver driver("A && M[^J]");
     driver.Report(prNotFound);
     driver.Report(prFound, 1);
@@ -188,14 +175,13 @@ TEST(KeywordProtocol, ResetValuesStartsEveryDocumentAfresh)
 
     driver.expr.ResetValues();
     EXPECT_EQ(driver.expr.strTokens, "2&2");
-    EXPECT_EQ(driver.expr.strSeen, "22");
+    EXPECT_EQ(driver.expr.strSeen, "222");
     EXPECT_EQ(driver.expr.nResult, evUndecided);
     EXPECT_EQ(driver.Operand(2).strTokens, "2[^2]");
     EXPECT_EQ(driver.Current(), "J");
 }
 
-TEST(KeywordProtocol, EmptyExpressionNamesNothing)
-{
+TEST(KeywordProtocol, EmptyExpressionNamesNothing) {
     COuterExpr expr;
     expr.ResetValues();
     EXPECT_EQ(expr.CurrentPiece(), nullptr);
@@ -207,8 +193,7 @@ TEST(KeywordProtocol, EmptyExpressionNamesNothing)
 // ---- piece walk ---------------------------------------------------------------------------
 
 // The walk as the matcher's preparation runs it: each piece adds its text length.
-std::vector<std::pair<std::string, int>> Walk(COuterExpr& expr)
-{
+std::vector<std::pair<std::string, int>> Walk(COuterExpr& expr) {
     std::vector<std::pair<std::string, int>> visits;
     int value = 0;
     CKeyPiece* piece = nullptr;
@@ -227,8 +212,7 @@ struct WalkCase {
 
 class KeywordWalk : public testing::TestWithParam<WalkCase> {};
 
-TEST_P(KeywordWalk, VisitsPiecesFromTheEnd)
-{
+TEST_P(KeywordWalk, VisitsPiecesFromTheEnd) {
     KeywordCompiler compiler;
     ASSERT_EQ(compiler.Compile(GetParam().keyword), 1);
     EXPECT_EQ(Walk(compiler.expr), GetParam().visits);
@@ -239,16 +223,17 @@ using Visits = std::vector<std::pair<std::string, int>>;
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, KeywordWalk,
-    testing::Values(WalkCase{"abcde", Visits{{"abcde", 0}}, 5},
-                    WalkCase{"mm[jjj]k", Visits{{"k", 0}, {"jjj", 1}, {"mm", 1}}, 3},
-                    WalkCase{"mm[jjj|k] && abcd", Visits{{"abcd", 0}, {"k", 0}, {"jjj", 0}, {"mm", 1}}, 3},
-                    WalkCase{"mm[^jjj]", Visits{{"jjj", 0}, {"mm", 0}}, 2},
-                    WalkCase{"mm[jjj]", Visits{{"jjj", 0}, {"mm", 0}}, 2},
-                    WalkCase{"a[bb[cc|d]]eee || ffffff",
-                             Visits{{"ffffff", 0}, {"eee", 0}, {"d", 3}, {"cc", 3}, {"bb", 4}, {"a", 3}}, 4}));
+    testing::Values(
+        WalkCase{"abcde", Visits{{"abcde", 0}}, 5},
+        WalkCase{"mm[jjj]k", Visits{{"k", 0}, {"jjj", 1}, {"mm", 1}}, 3},
+        WalkCase{"mm[jjj|k] && abcd", Visits{{"abcd", 0}, {"k", 0}, {"jjj", 0}, {"mm", 1}}, 3},
+        WalkCase{"mm[^jjj]", Visits{{"jjj", 0}, {"mm", 0}}, 2},
+        WalkCase{"mm[jjj]", Visits{{"jjj", 0}, {"mm", 0}}, 2},
+        WalkCase{"a[bb[cc|d]]eee || ffffffff",
+                 Visits{{"ffffffff", 0}, {"eee", 0}, {"d", 3}, {"cc", 3}, {"bb", 4}, {"a", 6}},
+                 7}));
 
-TEST(KeywordWalk, EmptyExpression)
-{
+TEST(KeywordWalk, EmptyExpression) {
     COuterExpr expr;
     CKeyPiece* piece = nullptr;
     EXPECT_FALSE(expr.FirstPiece(piece));

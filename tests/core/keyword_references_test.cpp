@@ -1,20 +1,17 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "core/MacroException.h"
 #include "keyword_support.h"
 
+#include <gtest/gtest.h>
+#include <string>
+
 namespace {
 
-std::string Expand(const CMapKeywords& store, const char* text)
-{
+std::string Expand(const CMapKeywords& store, const char* text) {
     CMetaCharSet standard;
     return ExpandReferences(text, standard, store).c_str();
 }
 
-TEST(KeywordReferences, ReplacedByContentInParentheses)
-{
+TEST(KeywordReferences, ReplacedByContentInParentheses) {
     CMapKeywords store;
     store.entries = {{"X", "B || C"}, {"Y", "[[X]] && D"}};
     EXPECT_EQ(Expand(store, "A && [[X]]"), "A && (B || C)");
@@ -23,16 +20,14 @@ TEST(KeywordReferences, ReplacedByContentInParentheses)
     EXPECT_EQ(Expand(store, "no reference"), "no reference");
 }
 
-TEST(KeywordReferences, UnclosedReferenceIsCopied)
-{
+TEST(KeywordReferences, UnclosedReferenceIsCopied) {
     CMapKeywords store;
     store.entries = {{"X", "B"}};
     EXPECT_EQ(Expand(store, "A[[X"), "A[[X");
     EXPECT_EQ(Expand(store, "[[X]] [[X]"), "(B) [[X]");
 }
 
-TEST(KeywordReferences, NamesCompareExactly)
-{
+TEST(KeywordReferences, NamesCompareExactly) {
     CMapKeywords store;
     store.entries = {{"X", "B"}};
     EXPECT_THROW(Expand(store, "[[x]]"), CMacroException);
@@ -42,8 +37,7 @@ TEST(KeywordReferences, NamesCompareExactly)
 
 // The long vowel mark 0x815B ends in the byte of "[", 0x815D in that of "]": neither
 // opens or closes a reference.
-TEST(KeywordReferences, TrailByteIsNoBracket)
-{
+TEST(KeywordReferences, TrailByteIsNoBracket) {
     CMapKeywords store;
     store.entries = {{"X", "B"}, {"X\x81]", "C"}};
     EXPECT_EQ(Expand(store, "\x81\x5B[X]]"), "\x81\x5B[X]]");
@@ -51,8 +45,7 @@ TEST(KeywordReferences, TrailByteIsNoBracket)
     EXPECT_EQ(Expand(store, "[[X\x81]]]"), "(C)");
 }
 
-TEST(KeywordReferences, OtherMetaCharacters)
-{
+TEST(KeywordReferences, OtherMetaCharacters) {
     CMapKeywords store;
     store.entries = {{"X", "B"}};
     CMetaCharSet metaChars;
@@ -64,35 +57,33 @@ TEST(KeywordReferences, OtherMetaCharacters)
     EXPECT_STREQ(ExpandReferences("A<<X>>[[X]]", metaChars, store), "A{B}[[X]]");
 }
 
-TEST(KeywordReferences, SelfReferenceIsRejected)
-{
+TEST(KeywordReferences, SelfReferenceIsRejected) {
     CMapKeywords store;
-    store.entries = {{"Self", "a || [[Self]]"}, {"P", "[[Q]]"}, {"Q", "b && [[P]]"}, {"R", "[[P]]"}};
+    store.entries = {
+        {"Self", "a || [[Self]]"}, {"P", "[[Q]]"}, {"Q", "b && [[P]]"}, {"R", "[[P]]"}};
     EXPECT_THROW(Expand(store, "[[Self]]"), CMacroException);
     EXPECT_THROW(Expand(store, "[[P]]"), CMacroException);
     EXPECT_THROW(Expand(store, "x && [[R]]"), CMacroException);
 }
 
 // The same entry twice side by side is no loop.
-TEST(KeywordReferences, RepeatedEntryIsNoLoop)
-{
+TEST(KeywordReferences, RepeatedEntryIsNoLoop) {
     CMapKeywords store;
     store.entries = {{"X", "b"}, {"Y", "[[X]] || [[X]]"}};
     EXPECT_EQ(Expand(store, "[[Y]] && [[Y]]"), "((b) || (b)) && ((b) || (b))");
 }
 
-TEST(KeywordReferences, DeepChainIsRejected)
-{
+TEST(KeywordReferences, DeepChainIsRejected) {
     CMapKeywords store;
     for (int i = 0; i < 40; ++i)
-        store.entries["E" + std::to_string(i)] = i == 39 ? "end" : "[[E" + std::to_string(i + 1) + "]]";
+        store.entries["E" + std::to_string(i)] =
+            i == 39 ? "end" : "[[E" + std::to_string(i + 1) + "]]";
     EXPECT_THROW(Expand(store, "[[E0]]"), CMacroException);
     EXPECT_NO_THROW(Expand(store, "[[E10]]"));
 }
 
 // Each entry doubles the one below it: without a bound the text would grow to gigabytes.
-TEST(KeywordReferences, ExplosiveExpansionIsRejected)
-{
+TEST(KeywordReferences, ExplosiveExpansionIsRejected) {
     CMapKeywords store;
     store.entries["D0"] = "abcdefgh";
     for (int i = 1; i <= 30; ++i) {
@@ -103,8 +94,7 @@ TEST(KeywordReferences, ExplosiveExpansionIsRejected)
     EXPECT_NO_THROW(Expand(store, "[[D5]]"));
 }
 
-TEST(KeywordReferences, CompileUsesTheStore)
-{
+TEST(KeywordReferences, CompileUsesTheStore) {
     KeywordCompiler compiler;
     compiler.store.entries = {{"X", "B || C"}};
     ASSERT_EQ(compiler.Compile("A && [[X]]"), 1);
@@ -118,18 +108,19 @@ struct MessageCase {
 
 class ReferenceMessages : public testing::TestWithParam<MessageCase> {};
 
-TEST_P(ReferenceMessages, Shown)
-{
+TEST_P(ReferenceMessages, Shown) {
     KeywordCompiler compiler;
-    compiler.store.entries = {{"Self", "a || [[Self]]"}, {"P", "[[Q]]"}, {"Q", "b && [[P]]"}, {"Bad", "(a"}};
+    compiler.store.entries = {
+        {"Self", "a || [[Self]]"}, {"P", "[[Q]]"}, {"Q", "b && [[P]]"}, {"Bad", "(a"}};
     EXPECT_EQ(compiler.Compile(GetParam().keyword), 0);
     EXPECT_EQ(compiler.ShownMessage(), GetParam().message);
     EXPECT_EQ(compiler.ports.boxes.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keywords, ReferenceMessages,
-                         testing::Values(MessageCase{"[[Self]]", 656}, MessageCase{"A && [[P]]", 656},
-                                         MessageCase{"[[Nobody]]", 656}, MessageCase{"[[Bad]]", 613},
-                                         MessageCase{"A[[Self", 613}));
+                         testing::Values(MessageCase{"[[Self]]", 656},
+                                         MessageCase{"A && [[P]]", 656},
+                                         MessageCase{"[[Nobody]]", 656},
+                                         MessageCase{"[[Bad]]", 613}, MessageCase{"A[[Self", 613}));
 
 } // namespace

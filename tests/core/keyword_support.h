@@ -2,21 +2,20 @@
 // compiler with its message boxes recorded.
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
-
 #include "core/KeywordReferences.h"
 #include "core/MetaCharSet.h"
 #include "core/OuterExpr.h"
 #include "core/StringTable.h"
 #include "support/FakePorts.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 class CMapKeywords : public IKeywordLookup {
 public:
     std::map<std::string, std::string> entries;
-    CDString Lookup(const CDString& name) const override
-    {
+    CDString Lookup(const CDString& name) const override {
         auto found = entries.find(name.c_str());
         return found == entries.end() ? CDString() : CDString(found->second.c_str());
     }
@@ -31,8 +30,7 @@ struct KeywordCompiler {
     int Compile(const char* keyword) { return expr.CompileKeyword(keyword, metaChars, store); }
 
     // The message number of the one box shown, 0 when none was shown.
-    int ShownMessage() const
-    {
+    int ShownMessage() const {
         if (ports.boxes.empty())
             return 0;
         for (int id : {613, 614, 615, 656})
@@ -41,10 +39,11 @@ struct KeywordCompiler {
         return -1;
     }
 
-    const CInnerExpr& Operand(int token) const { return *expr.nodes.at(static_cast<std::size_t>(token)).pInner; }
+    const CInnerExpr& Operand(int token) const {
+        return *expr.nodes.at(static_cast<std::size_t>(token)).pInner;
+    }
     // The inner tokens of every operand, in order.
-    std::vector<std::string> InnerTokens() const
-    {
+    std::vector<std::string> InnerTokens() const {
         std::vector<std::string> tokens;
         for (const CExprNode& node : expr.nodes)
             if (node.pInner)
@@ -52,8 +51,7 @@ struct KeywordCompiler {
         return tokens;
     }
     // The piece texts of every operand, in order.
-    std::vector<std::string> PieceTexts() const
-    {
+    std::vector<std::string> PieceTexts() const {
         std::vector<std::string> texts;
         for (const CExprNode& node : expr.nodes)
             if (node.pInner)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -129,6 +130,31 @@ TEST(CDFileDisk, OpenPathReportsByResultAndRecord)
     file.SetFileName("here");
     ASSERT_TRUE(file.OpenPath(CFile::modeRead));
     EXPECT_EQ(file.GetLength(), 3u);
+}
+
+TEST(CDFileDisk, MakeTempNameCreatesAFileInTheTemporaryFolder)
+{
+    TempDir dir;
+    const char* old = std::getenv("TMPDIR");
+    std::string previous = old ? old : "";
+    setenv("TMPDIR", dir.str().c_str(), 1);
+    CDFile file("/some/folder/name.txt");
+    bool made = file.MakeTempName("ZLV", 0);
+    CDFile missing("unchanged");
+    setenv("TMPDIR", (dir.str() + "/missing").c_str(), 1);
+    bool madeInMissing = missing.MakeTempName("ZLV", 0);
+    if (old)
+        setenv("TMPDIR", previous.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+
+    ASSERT_TRUE(made);
+    EXPECT_STREQ(file.GetDirectory(), (dir.str() + "/").c_str());
+    EXPECT_EQ(file.GetFileName().CompareLeft("ZLV"), 0);
+    EXPECT_STREQ(file.GetExtension(), "TMP");
+    EXPECT_TRUE(file.Exists());
+    EXPECT_FALSE(madeInMissing);
+    EXPECT_STREQ(missing.path, "unchanged");
 }
 
 TEST(CDFileUniqueName, CandidatesCountUp)

@@ -36,10 +36,10 @@ protected:
         fs::path file = dir.Write("zolvane.INI", "[FindDlg]\n" + section);
         return CProfileFile::Open(file.string());
     }
-    void Confirm(FindSpec& spec, const char* keyword) {
-        spec.strKeyword = keyword;
-        ASSERT_EQ(spec.PrepareSpec(), 1);
-        spec.AddHistory();
+    void Confirm(FindSpec& find, const char* keyword) {
+        find.strKeyword = keyword;
+        ASSERT_EQ(find.PrepareSpec(), 1);
+        find.AddHistory();
     }
     static int Used(const FindSpec::History& history) {
         int n = 0;
@@ -53,124 +53,124 @@ protected:
 };
 
 TEST_F(FindSpecTest, HistoryGapsCloseUpOnLoading) {
-    FindSpec spec(Settings("Str0=\nStr3=later\nFile7=*.c\n"));
-    EXPECT_STREQ(spec.keywordHistory[0], "later");
-    EXPECT_STREQ(spec.strKeyword, "later");
-    EXPECT_STREQ(spec.fileTypeHistory[0], "*.c");
-    EXPECT_EQ(Used(spec.keywordHistory), 1);
-    EXPECT_EQ(Used(spec.fileTypeHistory), 1);
+    FindSpec find(Settings("Str0=\nStr3=later\nFile7=*.c\n"));
+    EXPECT_STREQ(find.keywordHistory[0], "later");
+    EXPECT_STREQ(find.strKeyword, "later");
+    EXPECT_STREQ(find.fileTypeHistory[0], "*.c");
+    EXPECT_EQ(Used(find.keywordHistory), 1);
+    EXPECT_EQ(Used(find.fileTypeHistory), 1);
 }
 
 TEST_F(FindSpecTest, FileTypesLoadInLowerCaseWhileKeywordsAndPathsKeepTheirCase) {
-    FindSpec spec(Settings("Str0=MixedCase\nFile0=*.TXT;*.H\nPath0=/Data/Docs/\n"));
-    EXPECT_STREQ(spec.strKeyword, "MixedCase");
-    EXPECT_STREQ(spec.strFileType, "*.txt;*.h");
-    EXPECT_STREQ(spec.strArea, "/Data/Docs/");
+    FindSpec find(Settings("Str0=MixedCase\nFile0=*.TXT;*.H\nPath0=/Data/Docs/\n"));
+    EXPECT_STREQ(find.strKeyword, "MixedCase");
+    EXPECT_STREQ(find.strFileType, "*.txt;*.h");
+    EXPECT_STREQ(find.strArea, "/Data/Docs/");
 }
 
 TEST_F(FindSpecTest, EmptySectionGivesDefaultsAndTheCurrentFolderAsArea) {
-    FindSpec spec(Settings(""));
+    FindSpec find(Settings(""));
     CDString expected = GetCurrentFolder();
     AddBackslash(expected);
-    EXPECT_STREQ(spec.strArea, expected);
-    EXPECT_STREQ(spec.areaHistory[0], expected);
-    EXPECT_EQ(spec.strArea.c_str()[spec.strArea.GetLength() - 1], '/');
-    EXPECT_STREQ(spec.strKeyword, "");
-    EXPECT_STREQ(spec.strFileType, "*.txt");
-    EXPECT_EQ(spec.fSubDir, 1);
-    EXPECT_EQ(spec.fArc, 1);
-    EXPECT_EQ(spec.fMetaChars, 0);
-    EXPECT_EQ(spec.nMethodIndex, -1);
-    EXPECT_EQ(spec.fCountLines, 1);
-    EXPECT_EQ(spec.fLineText, 1);
-    EXPECT_EQ(spec.fileCond.GetClassMask(), 24);
+    EXPECT_STREQ(find.strArea, expected);
+    EXPECT_STREQ(find.areaHistory[0], expected);
+    EXPECT_EQ(find.strArea.c_str()[find.strArea.GetLength() - 1], '/');
+    EXPECT_STREQ(find.strKeyword, "");
+    EXPECT_STREQ(find.strFileType, "*.txt");
+    EXPECT_EQ(find.fSubDir, 1);
+    EXPECT_EQ(find.fArc, 1);
+    EXPECT_EQ(find.fMetaChars, 0);
+    EXPECT_EQ(find.nMethodIndex, -1);
+    EXPECT_EQ(find.fCountLines, 1);
+    EXPECT_EQ(find.fLineText, 1);
+    EXPECT_EQ(find.fileCond.GetClassMask(), 24);
 }
 
 TEST_F(FindSpecTest, ConfirmingAKnownKeywordMovesItToTheFront) {
-    FindSpec spec(Settings("Str0=k0\nStr1=k1\nStr2=k2\nStr3=k3\nStr4=k4\nStr5=k5\n"));
-    Confirm(spec, "k5");
+    FindSpec find(Settings("Str0=k0\nStr1=k1\nStr2=k2\nStr3=k3\nStr4=k4\nStr5=k5\n"));
+    Confirm(find, "k5");
     const char* expected[] = {"k5", "k0", "k1", "k2", "k3", "k4"};
     for (int i = 0; i < 6; ++i)
-        EXPECT_STREQ(spec.keywordHistory[i], expected[i]) << i;
-    EXPECT_EQ(Used(spec.keywordHistory), 6);
+        EXPECT_STREQ(find.keywordHistory[i], expected[i]) << i;
+    EXPECT_EQ(Used(find.keywordHistory), 6);
 }
 
 TEST_F(FindSpecTest, TheTwentySecondKeywordDropsTheOldest) {
-    FindSpec spec(Settings(""));
+    FindSpec find(Settings(""));
     for (int i = 0; i < 22; ++i)
-        Confirm(spec, ("k" + std::to_string(i)).c_str());
-    EXPECT_EQ(Used(spec.keywordHistory), FindSpec::nHistory);
-    EXPECT_STREQ(spec.keywordHistory[0], "k21");
-    EXPECT_STREQ(spec.keywordHistory[20], "k1");
+        Confirm(find, ("k" + std::to_string(i)).c_str());
+    EXPECT_EQ(Used(find.keywordHistory), FindSpec::nHistory);
+    EXPECT_STREQ(find.keywordHistory[0], "k21");
+    EXPECT_STREQ(find.keywordHistory[20], "k1");
 }
 
 TEST_F(FindSpecTest, EmptyKeywordListsFilesAndLeavesTheHistory) {
-    FindSpec spec(Settings("Str0=old\n"));
-    Confirm(spec, "");
-    EXPECT_EQ(spec.fNoKeyword, 1);
-    EXPECT_STREQ(spec.keywordHistory[0], "old");
-    EXPECT_EQ(Used(spec.keywordHistory), 1);
+    FindSpec find(Settings("Str0=old\n"));
+    Confirm(find, "");
+    EXPECT_EQ(find.fNoKeyword, 1);
+    EXPECT_STREQ(find.keywordHistory[0], "old");
+    EXPECT_EQ(Used(find.keywordHistory), 1);
 }
 
 TEST_F(FindSpecTest, PrepareSpecLowerCasesFileTypesAndKeepsTheAreaCase) {
-    FindSpec spec(Settings("File0=*.doc\n"));
-    spec.strFileType = "*.TXT;*.Md";
-    spec.strArea = "/Work/Src/";
-    Confirm(spec, "x");
-    EXPECT_EQ(spec.fNoKeyword, 0);
-    EXPECT_STREQ(spec.preparedTypes.GetText(), "*.txt;*.md");
-    EXPECT_STREQ(spec.strFileType, "*.txt;*.md");
-    EXPECT_STREQ(spec.fileTypeHistory[0], "*.txt;*.md");
-    EXPECT_STREQ(spec.fileTypeHistory[1], "*.doc");
-    EXPECT_STREQ(spec.preparedArea.path, "/Work/Src/");
-    EXPECT_STREQ(spec.areaHistory[0], "/Work/Src/");
+    FindSpec find(Settings("File0=*.doc\n"));
+    find.strFileType = "*.TXT;*.Md";
+    find.strArea = "/Work/Src/";
+    Confirm(find, "x");
+    EXPECT_EQ(find.fNoKeyword, 0);
+    EXPECT_STREQ(find.preparedTypes.GetText(), "*.txt;*.md");
+    EXPECT_STREQ(find.strFileType, "*.txt;*.md");
+    EXPECT_STREQ(find.fileTypeHistory[0], "*.txt;*.md");
+    EXPECT_STREQ(find.fileTypeHistory[1], "*.doc");
+    EXPECT_STREQ(find.preparedArea.path, "/Work/Src/");
+    EXPECT_STREQ(find.areaHistory[0], "/Work/Src/");
 }
 
 TEST_F(FindSpecTest, EmptyFileTypeBecomesEverything) {
-    FindSpec spec(Settings(""));
-    spec.strFileType = "";
-    Confirm(spec, "x");
-    EXPECT_STREQ(spec.strFileType, "*.*");
-    EXPECT_STREQ(spec.fileTypeHistory[0], "*.*");
+    FindSpec find(Settings(""));
+    find.strFileType = "";
+    Confirm(find, "x");
+    EXPECT_STREQ(find.strFileType, "*.*");
+    EXPECT_STREQ(find.fileTypeHistory[0], "*.*");
 }
 
 TEST_F(FindSpecTest, RefusedExpressionKeepsTheDialogOpenAndChangesNothing) {
     COuterExpr compiler;
     CNoKeywords keywords;
-    FindSpec spec(Settings(""));
-    spec.SetKeywordCompiler(compiler, keywords);
-    spec.fMetaChars = 1;
-    spec.strKeyword = "a b"; // two keywords without an operator
-    spec.strFileType = "*.C";
-    EXPECT_EQ(spec.PrepareSpec(), 0);
+    FindSpec find(Settings(""));
+    find.SetKeywordCompiler(compiler, keywords);
+    find.fMetaChars = 1;
+    find.strKeyword = "a b"; // two keywords without an operator
+    find.strFileType = "*.C";
+    EXPECT_EQ(find.PrepareSpec(), 0);
     ASSERT_EQ(ports.boxes.size(), 1u);
     EXPECT_EQ(ports.boxes[0].text, LoadStringText(613));
-    EXPECT_STREQ(spec.preparedTypes.GetText(), "");
+    EXPECT_STREQ(find.preparedTypes.GetText(), "");
 
-    spec.strKeyword = "a&&b";
-    EXPECT_EQ(spec.PrepareSpec(), 1);
-    EXPECT_STREQ(spec.preparedTypes.GetText(), "*.c");
+    find.strKeyword = "a&&b";
+    EXPECT_EQ(find.PrepareSpec(), 1);
+    EXPECT_STREQ(find.preparedTypes.GetText(), "*.c");
 }
 
 TEST_F(FindSpecTest, EmptyExpressionIsNotCompiled) {
-    FindSpec spec(Settings(""));
-    spec.fMetaChars = 1; // no compiler set: it must not be asked
-    spec.strKeyword = "";
-    EXPECT_EQ(spec.PrepareSpec(), 1);
-    EXPECT_EQ(spec.fNoKeyword, 1);
+    FindSpec find(Settings(""));
+    find.fMetaChars = 1; // no compiler set: it must not be asked
+    find.strKeyword = "";
+    EXPECT_EQ(find.PrepareSpec(), 1);
+    EXPECT_EQ(find.fNoKeyword, 1);
 }
 
 TEST_F(FindSpecTest, TagRecordLayoutAndRoundTrip) {
     std::vector<unsigned char> bytes;
     {
-        FindSpec spec(Settings(""));
-        spec.strFileType = "*.c";
-        spec.strArea = "/x/";
-        spec.fSubDir = 0;
-        spec.fArc = 1;
-        Confirm(spec, "ab");
+        FindSpec find(Settings(""));
+        find.strFileType = "*.c";
+        find.strArea = "/x/";
+        find.fSubDir = 0;
+        find.fArc = 1;
+        Confirm(find, "ab");
         CDArchive ar(bytes, CDArchive::store);
-        spec.Serialize(ar);
+        find.Serialize(ar);
     }
     std::vector<unsigned char> expected = {2, 'a', 'b', 3, '*', '.', 'c', 3, '/', 'x', '/', 0, 0, 0, 0, 1, 0};
     EXPECT_EQ(bytes, expected);
@@ -193,25 +193,25 @@ TEST_F(FindSpecTest, TagRecordLayoutAndRoundTrip) {
     EXPECT_STREQ(loaded.areaHistory[0], "/x/");
 }
 
-TEST_F(FindSpecTest, BrokenTagRecordLeavesTheSpecificationAlone) {
+TEST_F(FindSpecTest, BrokenTagRecordLeavesTheSearchAlone) {
     std::vector<unsigned char> bytes = {2, 'a', 'b', 3, '*', '.', 'c'};
-    FindSpec spec(Settings("Str0=kept\n"));
+    FindSpec find(Settings("Str0=kept\n"));
     CDArchive ar(bytes, CDArchive::load);
-    EXPECT_THROW(spec.Serialize(ar), CDArchiveException);
-    EXPECT_STREQ(spec.strKeyword, "kept");
-    EXPECT_STREQ(spec.preparedTypes.GetText(), "");
+    EXPECT_THROW(find.Serialize(ar), CDArchiveException);
+    EXPECT_STREQ(find.strKeyword, "kept");
+    EXPECT_STREQ(find.preparedTypes.GetText(), "");
 }
 
 TEST_F(FindSpecTest, SavedSectionReloadsTheSameHistories) {
     fs::path file = dir.path() / "zolvane.INI";
     {
-        FindSpec spec(CProfileFile::Open(file.string()));
-        spec.strArea = "/Area/";
-        spec.fSubDir = 0;
-        Confirm(spec, "one");
-        Confirm(spec, "two");
-        spec.fMetaChars = 1;
-        spec.fileCond.fSysFile = 1;
+        FindSpec find(CProfileFile::Open(file.string()));
+        find.strArea = "/Area/";
+        find.fSubDir = 0;
+        Confirm(find, "one");
+        Confirm(find, "two");
+        find.fMetaChars = 1;
+        find.fileCond.fSysFile = 1;
     }
     FindSpec again(CProfileFile::Open(file.string()));
     EXPECT_STREQ(again.keywordHistory[0], "two");
@@ -245,15 +245,15 @@ protected:
 };
 
 TEST_F(BlockedSettingsTest, RetryRepeatsTheFirstWriteUntilItSucceeds) {
-    FindSpec spec(Profile());
-    spec.strKeyword = "kw";
-    spec.AddHistory();
+    FindSpec find(Profile());
+    find.strKeyword = "kw";
+    find.AddHistory();
     boxPorts.answers = {BoxAnswer::Retry, BoxAnswer::Retry};
     boxPorts.onShow = [this](int shown) {
         if (shown == 1)
             Unblock();
     };
-    spec.SaveProfile();
+    find.SaveProfile();
     ASSERT_EQ(boxPorts.boxes.size(), 2u);
     EXPECT_EQ(boxPorts.boxes[0].text, LoadStringText(626));
     EXPECT_EQ(boxPorts.boxes[0].type, BoxType::AbortRetryIgnore | BoxType::IconExclamation);
@@ -263,19 +263,19 @@ TEST_F(BlockedSettingsTest, RetryRepeatsTheFirstWriteUntilItSucceeds) {
 }
 
 TEST_F(BlockedSettingsTest, AbortWritesNothingMore) {
-    FindSpec spec(Profile());
+    FindSpec find(Profile());
     boxPorts.answers = {BoxAnswer::Abort};
     boxPorts.onShow = [this](int) { Unblock(); };
-    spec.SaveProfile();
+    find.SaveProfile();
     EXPECT_EQ(boxPorts.boxes.size(), 1u);
     EXPECT_FALSE(fs::exists(blocker / "zolvane.INI"));
 }
 
 TEST_F(BlockedSettingsTest, IgnoreGoesOnWithTheRest) {
-    FindSpec spec(Profile());
+    FindSpec find(Profile());
     boxPorts.answers = {BoxAnswer::Ignore};
     boxPorts.onShow = [this](int) { Unblock(); };
-    spec.SaveProfile();
+    find.SaveProfile();
     EXPECT_EQ(boxPorts.boxes.size(), 1u);
     std::string saved = Saved();
     EXPECT_EQ(saved.find("fSubDir"), std::string::npos);

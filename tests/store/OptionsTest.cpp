@@ -79,10 +79,8 @@ TEST_F(OptionsTest, EmptySettingsFolderGivesTheDefaults) {
     EXPECT_STREQ(o.strFTWorkPath, temp.c_str()); // the temporary folder, without a trailing '/'
     EXPECT_EQ(o.metaChars.GetKind(CMetaCharSet::mcAnd), 1);
     EXPECT_STREQ(o.metaChars.GetText(CMetaCharSet::mcOr), "||");
-    // The temporary name that found the folder is left in place.
-    auto names = std::filesystem::directory_iterator(temp);
-    ASSERT_NE(names, std::filesystem::directory_iterator());
-    EXPECT_EQ(names->path().filename().string().rfind("ZLV", 0), 0u);
+    // The temporary name that found the folder is not left behind.
+    EXPECT_TRUE(std::filesystem::is_empty(temp));
 
     CSearchMethodList methods(SettingsProfile());
     EXPECT_EQ(methods.attrs, (std::vector<CDString>{"110000000", "111001010"}));

@@ -1,0 +1,3 @@
+#include "core/Matcher.h"
+
+CMatcher::~CMatcher() = default;

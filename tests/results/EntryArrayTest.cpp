@@ -1,0 +1,171 @@
+#include "ResultsFixture.h"
+
+#include "core/CDArchive.h"
+
+#include <vector>
+
+TEST(EntryArray, GrowsTo4096AtOnceThenToTheSizeAskedForPlus256) {
+    CListEntryArray array;
+    ASSERT_TRUE(array.SetSize(1));
+    EXPECT_EQ(array.nMaxSize, 4096u);
+    ASSERT_TRUE(array.SetSize(4096));
+    EXPECT_EQ(array.nMaxSize, 4096u);
+    ASSERT_TRUE(array.SetSize(5000));
+    EXPECT_EQ(array.nMaxSize, 5000u + 256u);
+    EXPECT_EQ(array.nSize, 5000u);
+    for (int i : {0, 4095, 4999, 5255}) {
+        ASSERT_NE(array[i].pFile, nullptr);
+        EXPECT_TRUE(array[i].pFile->path.IsEmpty());
+        EXPECT_TRUE(array[i].pText->IsEmpty());
+        EXPECT_EQ(array[i].nLineOrOpen, 0);
+        EXPECT_EQ(array[i].nPosOrRank, 0);
+    }
+}
+
+TEST(EntryArray, ShrinkingKeepsTheElementsAndRemoveAllFreesThem) {
+    CListEntryArray array;
+    ASSERT_TRUE(array.SetSize(10));
+    array[3].pFile->path = "/kept/";
+    CDFileExp* record = array[3].pFile;
+    ASSERT_TRUE(array.SetSize(2));
+    ASSERT_TRUE(array.SetSize(10));
+    EXPECT_EQ(array[3].pFile, record);
+    EXPECT_STREQ(array[3].pFile->path, "/kept/");
+
+    array.nSortMode = smDate;
+    array.nDigitWidth = 7;
+    array.RemoveAll();
+    EXPECT_EQ(array.pEntries, nullptr);
+    EXPECT_EQ(array.nMaxSize, 0u);
+    EXPECT_EQ(array.nSize, 0u);
+    EXPECT_EQ(array.nSortMode, smNone);
+    EXPECT_EQ(array.nDigitWidth, 0);
+}
+
+TEST(EntryArray, RefusesASizeItCannotHold) {
+    CListEntryArray array;
+    EXPECT_FALSE(array.SetSize(UINT32_MAX - 10));
+    EXPECT_EQ(array.nSize, 0u);
+    EXPECT_EQ(array.nMaxSize, 0u);
+}
+
+TEST_F(ResultsTest, KindsImagesAndIndents) {
+    AddStandardSet();
+    ASSERT_TRUE(AddFile("/b/run.exe"));
+    Array()[7].nLineOrOpen = 0; // z.txt folded
+    struct Case {
+        int entry;
+        FileKind kind;
+        int image;
+        int treeIndent;
+        int listIndent;
+    };
+    for (const Case& c : std::vector<Case>{
+             {0, kindFolder, 10, 0, 0},
+             {1, kindDocument, 6, 1, 0},
+             {2, kindNone, 0, 2, 0},
+             {7, kindDocument, 5, 1, 0},
+             {9, kindProgram, 2, 1, 0},
+         }) {
+        EXPECT_EQ(Array().GetKind(c.entry), c.kind) << c.entry;
+        EXPECT_EQ(Array().GetImage(c.entry), c.image) << c.entry;
+        Options().fDir = Options().fFile = 1;
+        EXPECT_EQ(Array().GetIndent(c.entry), c.treeIndent) << c.entry;
+        Options().fDir = Options().fFile = 0;
+        EXPECT_EQ(Array().GetIndent(c.entry), c.listIndent) << c.entry;
+    }
+    Array()[0].nLineOrOpen = 0;
+    EXPECT_EQ(Array().GetImage(0), 9);
+}
+
+TEST_F(ResultsTest, Navigation) {
+    AddStandardSet();
+    CListEntryArray& array = Array();
+    EXPECT_EQ(array.FindFolderByRank(0), 0);
+    EXPECT_EQ(array.FindFolderByRank(1), 6);
+    EXPECT_EQ(array.FindFolderByRank(2), -1);
+    EXPECT_EQ(array.FindFileInFolder(0, 0), 1);
+    EXPECT_EQ(array.FindFileInFolder(0, 1), 4);
+    EXPECT_EQ(array.FindFileInFolder(0, 2), -1);
+    EXPECT_EQ(array.GetLinesEnd(1), 4);
+    EXPECT_EQ(array.GetLinesEnd(7), 9);
+    EXPECT_EQ(array.GetNextFolder(0), 6);
+    EXPECT_EQ(array.GetNextFolder(6), 9);
+    EXPECT_EQ(array.FindOwner(3, false), 1);
+    EXPECT_EQ(array.FindOwner(5, true), 0);
+    int n = 0;
+    EXPECT_EQ(array.CountFolderRows(0, n, true), 6);
+    EXPECT_EQ(n, 5);
+    array[1].nLineOrOpen = 0;
+    array.CountFolderRows(0, n, true);
+    EXPECT_EQ(n, 3);
+    array.CountFolderRows(0, n, false); // without file rows every line counts
+    EXPECT_EQ(n, 3);
+}
+
+TEST_F(ResultsTest, SetFoldingOpensFilesWithoutLines) {
+    AddStandardSet();
+    ASSERT_TRUE(AddFile("/b/empty.txt"));
+    Array().SetFolding(0, 0);
+    std::vector<int> flags;
+    for (int i : {0, 1, 4, 6, 7, 9})
+        flags.push_back(Array()[i].nLineOrOpen);
+    EXPECT_EQ(flags, (std::vector<int>{0, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(ResultsTest, SerializeRoundTripsEveryEntryAndTheCounters) {
+    AddStandardSet();
+    list.AddScanned();
+    list.log.AppendLine("log line", true);
+    Array()[1].pFile->sizeHigh = 1;
+    Array()[1].pFile->attributes = 0x21;
+    std::vector<unsigned char> bytes;
+    {
+        CDArchive ar(bytes, CDArchive::store);
+        list.Serialize(ar);
+    }
+    TempDir other;
+    FindSpec otherSpec(CProfileFile::Open(other.str() + "/zolvane.INI"));
+    CFindList loaded(otherSpec);
+    CDArchive ar(bytes, CDArchive::load);
+    loaded.Serialize(ar);
+    EXPECT_EQ(loaded.nScanned, 1);
+    EXPECT_EQ(loaded.nPaths, 2);
+    EXPECT_EQ(loaded.nFiles, 3);
+    EXPECT_EQ(loaded.nLines, 4);
+    EXPECT_STREQ(loaded.log.strLog, " log line\r\n");
+    ASSERT_EQ(loaded.Array().GetSize(), Array().GetSize());
+    for (int i = 0; i < Array().GetSize(); ++i) {
+        const ListEntry& a = Array()[i];
+        const ListEntry& b = loaded.Array()[i];
+        EXPECT_STREQ(a.pFile->path, b.pFile->path);
+        EXPECT_STREQ(*a.pText, *b.pText);
+        EXPECT_EQ(a.pFile->attributes, b.pFile->attributes);
+        EXPECT_EQ(a.pFile->sizeHigh, b.pFile->sizeHigh);
+        EXPECT_EQ(a.nLineOrOpen, b.nLineOrOpen);
+        EXPECT_EQ(a.nPosOrRank, b.nPosOrRank);
+    }
+    EXPECT_EQ(loaded.ListBox().GetCount(), 0); // rows come with the rebuild after loading
+}
+
+TEST_F(ResultsTest, ACutTagFileLeavesAnEmptyResultSet) {
+    AddStandardSet();
+    std::vector<unsigned char> bytes;
+    {
+        CDArchive ar(bytes, CDArchive::store);
+        list.Serialize(ar);
+    }
+    bytes.resize(bytes.size() / 2);
+    CDArchive ar(bytes, CDArchive::load);
+    EXPECT_THROW(list.Serialize(ar), CDException);
+    EXPECT_EQ(Array().GetSize(), 0);
+    EXPECT_EQ(list.nLines, 0);
+    EXPECT_EQ(rows.GetCount(), 0);
+}
+
+TEST_F(ResultsTest, AnImpossibleEntryCountIsRefusedBeforeAllocating) {
+    std::vector<unsigned char> bytes = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F};
+    CDArchive ar(bytes, CDArchive::load);
+    EXPECT_THROW(list.Serialize(ar), CDArchiveException);
+    EXPECT_EQ(Array().nMaxSize, 0u);
+}
