@@ -36,7 +36,7 @@ public:
     int WalkLength() const { return walkValue; }
 
     // Matching protocol. NameLastPiece starts a new place: every piece undecided, the last
-    // piece current. TakeReport records the outcome of the current piece (kind as for
+    // piece current. TakeReport records the outcome of the current piece (a PieceReport, as for
     // COuterExpr::ReportPiece) and answers true when a previous piece is named for the
     // matcher to try, `length` telling how much of the candidate the found part covers;
     // otherwise `value` is the operand's value at this place.

@@ -7,7 +7,7 @@ namespace {
 
 bool IsMarkOf(uint16_t mark, KeyPieceMark kind)
 {
-    return mark != markNewLine && (mark & markKindMask) == (kind & markKindMask);
+    return (mark & markKindMask) == (kind & markKindMask);
 }
 
 CompareResult Result(CompareOutcome outcome, int pos, int len)

@@ -12,6 +12,8 @@ class CShiftTable {
 public:
     // Every entry becomes the low 8 bits of `value`.
     void Fill(int value);
+    // The entry becomes the low 8 bits of `value`.
+    void Set(unsigned char byte, int value) { shift[byte] = static_cast<uint8_t>(value & 0xFF); }
     // The entry becomes the smaller of itself and `value`.
     void Lower(unsigned char byte, int value);
 

@@ -1,0 +1,42 @@
+// The matcher of keywords and keyword expressions. In plain mode the keyword is one literal
+// text; in expression mode it is the compiled keyword expression, whose pieces the matcher
+// finds and whose operands the expression combines.
+#pragma once
+
+#include "core/Matcher.h"
+#include "core/MatchRules.h"
+#include "core/PieceCompiler.h"
+#include "core/ShiftTable.h"
+
+class CKeywordMatcher : public CMatcher {
+public:
+    CKeywordMatcher() = default;
+
+    int Prepare(const MatcherSetup& setup) override;
+    int CompilePiece(CKeyPiece& piece) override;
+    int SearchDocument(IScanTarget& target) override;
+
+    // What Prepare decided.
+    bool IsExpressionMode() const { return fExpr != 0; }
+    const MatchRules& Rules() const { return rules; }
+    const CShiftTable& Shift() const { return shift; }
+    const CKeyPiece* PlainPiece() const { return pPiece.get(); }
+
+private:
+    void TakeOptions(const MatcherSetup& setup);
+    bool PrepareExpression();
+    bool PreparePlain(const CDString& text);
+    bool KeywordHasMetaChars() const;
+    void FillExpressionShift();
+    void AdjustShift();
+    void CollectSkipBytes();
+    PieceRules CurrentPieceRules() const;
+
+    CDString strKeyword;
+    SearchMethod method;                      // the decoded current search method
+    const CMetaCharSet* pMetaChars = nullptr; // expression mode only
+    COuterExpr* pExpr = nullptr;              // borrowed
+    int fExpr = 0;
+    MatchRules rules; // fJapanese, fNoCase, fNoWidth, fNoSpace, fNoLineBreak, fWord
+    CShiftTable shift;
+};
