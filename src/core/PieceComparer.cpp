@@ -24,7 +24,7 @@ CompareResult Result(CompareOutcome outcome, int pos, int len)
 // The units are compared from the last one backwards. An any-string mark first takes no
 // bytes; when a unit before it then fails, it takes one more byte and the units before it
 // are tried again further back, so every way of spreading the text over the wildcard is
-// tried. Throughout, len is the number of bytes from pos + 1 to end.
+// tried. pos is the next byte to compare; the bytes after it up to end are taken.
 CompareResult CPieceComparer::Compare(const CKeyPiece& piece, int end, int matched, bool checkStart) const
 {
     const unsigned char* buf = view_->buf;
@@ -33,12 +33,13 @@ CompareResult CPieceComparer::Compare(const CKeyPiece& piece, int end, int match
     bool starActive = false;
     int starUnit = 0;
     int starNext = 0; // the byte the any-string takes next
-    if (unit < 0)
+    // The end of a hit stays where it is, so a word that does not end there rules it out.
+    if (unit < 0 || (rules_.fWord && !EndsWord(end)))
         return Result(coMismatch, end, 0);
     for (;;) {
         int failedAt;
         if (unit < 0) {
-            if (Completes(pos + 1, end, checkStart))
+            if (Completes(pos + 1, checkStart))
                 return Result(coFound, pos + 1, end - pos);
             failedAt = pos + 1;
         } else {
@@ -139,14 +140,12 @@ uint16_t CPieceComparer::PairEndingAt(int pos) const
 }
 
 // A piece that has taken all its units is a hit when it starts on a character and, with
-// word search, where words begin and end.
-bool CPieceComparer::Completes(int start, int end, bool checkStart) const
+// word search, where a word begins.
+bool CPieceComparer::Completes(int start, bool checkStart) const
 {
     if (rules_.fJapanese && view_->IsTrailAt(start))
         return false;
-    if (!rules_.fWord)
-        return true;
-    return EndsWord(end) && (!checkStart || BeginsWord(start));
+    return !rules_.fWord || !checkStart || BeginsWord(start);
 }
 
 bool CPieceComparer::BeginsWord(int start) const

@@ -38,7 +38,7 @@ private:
     Step CompareUnit(const CKeyPiece& piece, int unit, int pos) const;
     int MatchForms(const CKeyPiece& piece, int unit, int pos) const;
     int IgnorableBytes(int pos) const;
-    bool Completes(int start, int end, bool checkStart) const;
+    bool Completes(int start, bool checkStart) const;
     bool BeginsWord(int start) const;
     bool EndsWord(int end) const;
     uint16_t PairEndingAt(int pos) const;

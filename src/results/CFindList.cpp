@@ -12,7 +12,7 @@
 
 #include <vector>
 
-CFindList::CFindList(const FindSpec& spec) : spec_(spec) {
+CFindList::CFindList(const FindSpec& findSpec) : findSpec_(findSpec) {
     curEntry.pFile = &curFile_;
     curEntry.pText = &curText_;
     int room = Options().iMaxLineText;
@@ -88,7 +88,7 @@ bool CFindList::PassesRowRules(int i) {
         return false;
     if (array.IsLine(i))
         return nRowState == 0 && (options.OptDispNum || options.fDispDoc);
-    if (!spec_.fNoKeyword && !options.fFile)
+    if (!findSpec_.fNoKeyword && !options.fFile)
         return false;
     if (array[i].nLineOrOpen == 0 && options.fFile)
         nRowState |= 2;
@@ -97,7 +97,7 @@ bool CFindList::PassesRowRules(int i) {
     return true;
 }
 
-bool CFindList::FileRowsShown() const { return Options().fFile || spec_.fNoKeyword; }
+bool CFindList::FileRowsShown() const { return Options().fFile || findSpec_.fNoKeyword; }
 
 int CFindList::RebuildRows() {
     ListBox().DeleteAllRows();
@@ -143,7 +143,7 @@ void CFindList::SortResults(int nMode) {
 }
 
 void CFindList::StoreResults(bool bPaths) {
-    Array().SetFolding(bPaths ? 0 : 1, spec_.fNoKeyword);
+    Array().SetFolding(bPaths ? 0 : 1, findSpec_.fNoKeyword);
     ShowCounts();
     RebuildRows();
 }

@@ -26,9 +26,9 @@ public:
 
 class CFindList : public CDBmpStrList, public IResultSink {
 public:
-    // The specification whose results the list shows: its switches decide how hits are
-    // taken (fCountLines, fLineText) and which rows a dive without keyword has (fNoKeyword).
-    explicit CFindList(const FindSpec& spec);
+    // The search whose results the list shows: its switches decide how hits are taken
+    // (fCountLines, fLineText) and which rows a dive without keyword has (fNoKeyword).
+    explicit CFindList(const FindSpec& findSpec);
 
     // The adding operations of a running dive. False refuses the entry and stops the dive.
     bool AddFileHit(CDive& dive, int nMode) override;
@@ -103,7 +103,7 @@ private:
     void RemoveChildRows(int row, int i);
     void ShowCounts();
 
-    const FindSpec& spec_;
+    const FindSpec& findSpec_;
     IResultOpener* opener_ = nullptr;
     CDFileExp curFile_;
     CDString curText_;

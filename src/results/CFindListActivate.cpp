@@ -48,7 +48,7 @@ void CFindList::Activate(bool bEditor, bool bFromSpace) {
     if (array.IsFile(i) && !bFromSpace) {
         bool modifier = KeyState().IsDown(Key::Shift) || KeyState().IsDown(Key::Control);
         bool hasLines = i + 1 < array.GetSize() && array.IsLine(i + 1);
-        if (modifier || spec_.fNoKeyword || !hasLines) {
+        if (modifier || findSpec_.fNoKeyword || !hasLines) {
             Open(bEditor);
             return;
         }
@@ -75,7 +75,7 @@ void CFindList::InsertChildRows(int row, int i) {
         array.GetFilesInOrder(i, files);
         for (int file : files) {
             if (FileRowsShown()) {
-                array[file].nLineOrOpen = spec_.fNoKeyword;
+                array[file].nLineOrOpen = findSpec_.fNoKeyword;
                 children.push_back(file);
             } else {
                 AppendLines(array, file, children);

@@ -125,7 +125,7 @@ void CFindList::TakeFolder(IHitSource& source) {
 void CFindList::TakeFile(IHitSource& source) {
     if (source.InArchive()) {
         curFile_.path = source.NameChain();
-        curText_ = spec_.fNoKeyword ? "" : source.FileChain();
+        curText_ = findSpec_.fNoKeyword ? "" : source.FileChain();
     } else {
         const CDString& document = source.DocumentPath();
         curFile_.path = document.c_str() + PathLastSeparator(document) + 1;
@@ -159,7 +159,7 @@ bool CFindList::AddLineHit(IHitSource& source, int64_t nPos, const unsigned char
 // then the line itself. Without them it is the text from the hit on.
 int CFindList::TakeLineText(IHitSource& source, int64_t nPos, const unsigned char* pHit, char* out, bool& repeat) {
     int limit = Options().iMaxLineText;
-    if (spec_.fCountLines == 1) {
+    if (findSpec_.fCountLines == 1) {
         CDocumentReader::LineInfo info = source.LineAt(nPos);
         const CDString& document = source.DocumentPath();
         repeat = info.line == nLastLine && strLastFile == document;
@@ -170,7 +170,7 @@ int CFindList::TakeLineText(IHitSource& source, int64_t nPos, const unsigned cha
         curEntry.nLineOrOpen = info.line;
         return info.text ? CopyLineText(info.text, limit, out) : 0;
     }
-    if (!spec_.fLineText)
+    if (!findSpec_.fLineText)
         return 0;
     const BlockState& block = source.Block();
     int64_t left = block.buffer ? block.buffer + block.count - pHit : 0;

@@ -20,7 +20,8 @@ void HeadlessListBox::ClampTop() {
 }
 
 int HeadlessListBox::InsertRow(int row, int data) {
-    return InsertRows(row, &data, 1) == 1 ? PlaceOf(row) : LB_ERRSPACE;
+    int place = PlaceOf(row);
+    return InsertRows(place, &data, 1) == 1 ? place : LB_ERRSPACE;
 }
 
 int HeadlessListBox::InsertRows(int row, const int* data, int n) {

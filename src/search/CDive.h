@@ -13,14 +13,41 @@
 
 #include <cstdint>
 
-class CMatcher;
 class CArchiveCursor;
+class CFindList;
+class CMatcher;
+class FindSpec;
 
 class CDive : public IScanTarget {
 public:
     CDive() = default;
     CDive(const CDive&) = delete;
     CDive& operator=(const CDive&) = delete;
+
+    // Answers of OpenForSearch.
+    enum OpenAnswer : int { openDone = 1, openStop = 3, openSkip = 5 };
+
+    // The result list the next dive fills; it also becomes the current result list, which
+    // receives the hits and the messages of the dive.
+    void PointAt(CFindList& list);
+
+    // Takes the area, the type list and the switches of the confirmed find dialog and sets
+    // up the walker and the archive cursor. Always true.
+    bool Prepare(const char* areaPath, const char* typeText, bool bSubfolders, bool bArchives);
+    // The dive itself. Without keyword the matcher is null and both numbers are 0; with one,
+    // bufSize is the read buffer's size and prepared the matcher's preparation answer.
+    // True when the dive completed, false when it was stopped or could not start.
+    bool Run(CMatcher* pMatcher, int bufSize, int prepared);
+    // The read buffer; false (after message 634 when memory ran out) when there is none.
+    bool AllocReadBuffer(int size, int prepared);
+    // Empties the results and walks the folder; false when the dive was stopped.
+    bool DiveArea(const char* folder);
+    // One folder (ending with a separator): its files type by type, then with subfolders
+    // each subfolder. False when the dive was stopped.
+    bool DiveFolder(const char* folder);
+    // Opens the document `name` for the matcher: openDone, openStop (the user aborted) or
+    // openSkip (the document is left out).
+    int OpenForSearch(const char* name);
 
     // The document being searched; its path is set before it is opened.
     CDFile& File() { return reader.File(); }
@@ -50,4 +77,26 @@ public:
     // entry before the first file of that folder.
     bool newFolder = false;
     CArchiveCursor* cursor = nullptr; // steps through the members of the archives found
+    FindSpec* spec = nullptr;         // the search specification of the find dialog
+    CFindList* findList = nullptr;    // the result list this dive fills
+
+private:
+    bool AllArchiveTypes() const;
+    void SetupWalk(int classMask, int32_t dateFrom, int32_t dateTo);
+    void ReportEnd(bool completed);
+    bool DiveFolderFiles(CDFile& dir);
+    bool DiveSubfolders(CDFile& dir);
+    bool SearchFoundFile(CDFile& dir);
+    bool ExamineDocument(CDFile& current);
+    void LogReadError();
+
+    // The archive cursor's part of the dive (DiveCursor.cpp).
+    void SetupCursor();
+    void GiveAllMembers();
+    CDString UsableArchivePatterns() const;
+    bool StartDocument(CDFile& current);
+    bool NextDocument();
+    bool InArchive() const;
+    const char* DocumentChain() const;
+    void DropExtractedCopy(CDFile& current, bool nothingFound);
 };

@@ -35,8 +35,8 @@ TEST_F(ResultsTest, AFileHitRecordsItsFolderFirstAndTheFindRecord) {
 
 TEST_F(ResultsTest, AnArchiveMemberIsListedByItsChains) {
     for (int noKeyword : {0, 1}) {
-        spec.fNoKeyword = noKeyword;
-        list.ResetResults();
+        findSpec.fNoKeyword = noKeyword;
+        ResetResults();
         hits.newFolder = true;
         hits.inArchive = true;
         hits.baseFolder = "/arc";
@@ -52,8 +52,8 @@ TEST_F(ResultsTest, AnArchiveMemberIsListedByItsChains) {
 
 TEST_F(ResultsTest, TwoHitsOnOneLineAreOneEntryOnlyWithLineNumbers) {
     for (int countLines : {1, 0}) {
-        spec.fCountLines = countLines;
-        list.ResetResults();
+        findSpec.fCountLines = countLines;
+        ResetResults();
         AddFileWithHits("/a/x.txt", "hit and hit\n", "hit");
         EXPECT_EQ(list.nLines, countLines ? 1 : 2) << countLines;
         EXPECT_EQ(Array().GetSize(), countLines ? 3 : 4) << countLines;
@@ -87,8 +87,8 @@ TEST_F(ResultsTest, LineTexts) {
              {"tabs and control bytes", 1, "a\tb\x01" "c", 0, "a b.c"},
              {"hit text runs over line breaks", 0, "a\r\nb", 0, "a..b"},
          }) {
-        spec.fCountLines = c.countLines;
-        list.ResetResults();
+        findSpec.fCountLines = c.countLines;
+        ResetResults();
         ASSERT_TRUE(AddFile("/a/x.txt", c.text));
         ASSERT_TRUE(AddLine(c.hit));
         EXPECT_EQ(std::string(*Array()[2].pText), c.expected) << c.name;
@@ -111,7 +111,7 @@ TEST_F(ResultsTest, TheLineAfterTheLimitIsRefusedWithOneMessage) {
         bool logged;
     };
     for (const Case& c : std::vector<Case>{{false, 1, 1, false}, {true, 1, 0, true}, {true, 0, 1, true}}) {
-        list.ResetResults();
+        ResetResults();
         list.log.Clear();
         ports.boxes.clear();
         Options().iMaxLines = 50;

@@ -125,8 +125,8 @@ TEST_F(ResultsTest, SerializeRoundTripsEveryEntryAndTheCounters) {
         list.Serialize(ar);
     }
     TempDir other;
-    FindSpec otherSpec(CProfileFile::Open(other.str() + "/zolvane.INI"));
-    CFindList loaded(otherSpec);
+    FindSpec otherFindSpec(CProfileFile::Open(other.str() + "/zolvane.INI"));
+    CFindList loaded(otherFindSpec);
     CDArchive ar(bytes, CDArchive::load);
     loaded.Serialize(ar);
     EXPECT_EQ(loaded.nScanned, 1);

@@ -25,7 +25,7 @@ CDocumentReader::LineInfo FakeHits::LineAt(int64_t pos) {
 }
 
 ResultsTest::ResultsTest()
-    : profile(CProfileFile::Open(temp.str() + "/zolvane.INI")), spec(profile), savedOptions_(Options()),
+    : profile(CProfileFile::Open(temp.str() + "/zolvane.INI")), findSpec(profile), savedOptions_(Options()),
       previousResults_(InstallCurrentResults(&list)) {
     list.Create(rows);
     bDiving = false;
@@ -62,6 +62,11 @@ void ResultsTest::SetView(int fDir, int fFile) {
     Options().fDir = fDir;
     Options().fFile = fFile;
     list.RebuildRows();
+}
+
+void ResultsTest::ResetResults() {
+    list.ResetResults();
+    lastFolder_.clear();
 }
 
 std::vector<std::string> ResultsTest::RowTexts() {

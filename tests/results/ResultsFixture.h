@@ -1,5 +1,5 @@
 // A result list with everything it talks to replaced: a document in memory standing for the
-// dive, a headless list box, recording ports, a search specification of its own and
+// dive, a headless list box, recording ports, a FindSpec of its own and
 // options restored after each test.
 #pragma once
 
@@ -88,6 +88,8 @@ protected:
     // /b/ with z.txt (line 1); entries 0 /a/, 1 x, 2, 3, 4 y, 5, 6 /b/, 7 z, 8.
     void AddStandardSet();
     void SetView(int fDir, int fFile);
+    // A new dive: the list empties and the next file starts a folder again.
+    void ResetResults();
 
     std::vector<int> RowEntries() const { return rows.Rows(); }
     std::vector<std::string> RowTexts();
@@ -98,10 +100,10 @@ protected:
 
     TempDir temp;
     CProfileFile& profile;
-    FindSpec spec;
+    FindSpec findSpec;
     FakePorts ports;
     HeadlessListBox rows{1000};
-    CFindList list{spec};
+    CFindList list{findSpec};
     FakeHits hits;
 
 private:

@@ -27,7 +27,7 @@ TEST_F(ResultsTest, TheFourViewTypesShowTheirRows) {
 }
 
 TEST_F(ResultsTest, ADiveWithoutKeywordShowsFileRowsInEveryView) {
-    spec.fNoKeyword = 1;
+    findSpec.fNoKeyword = 1;
     ASSERT_TRUE(AddFile("/a/x.txt"));
     ASSERT_TRUE(AddFile("/b/y.txt"));
     SetView(0, 0);
@@ -86,7 +86,7 @@ TEST_F(ResultsTest, FoldingAFolderInTheByPathViewHidesItsLines) {
 }
 
 TEST_F(ResultsTest, FoldingAFolderOfADiveWithoutKeywordInTheByPathViewHidesItsFiles) {
-    spec.fNoKeyword = 1;
+    findSpec.fNoKeyword = 1;
     ASSERT_TRUE(AddFile("/a/x.txt"));
     ASSERT_TRUE(AddFile("/a/y.txt"));
     ASSERT_TRUE(AddFile("/b/z.txt"));
@@ -141,14 +141,15 @@ TEST_F(ResultsTest, EnterShiftEnterAndSpaceOnFilesAndLines) {
         int flag = Array()[c.entry].nLineOrOpen;
         list.OnChar(c.ch);
         EXPECT_EQ(opener.requests.size(), c.opens ? 1u : 0u) << c.name;
-        if (c.opens && !opener.requests.empty())
+        if (c.opens && !opener.requests.empty()) {
             EXPECT_EQ(opener.requests[0], (RecordingOpener::Request{c.entry, c.editor})) << c.name;
+        }
         EXPECT_EQ(Array()[c.entry].nLineOrOpen != flag, c.toggles) << c.name;
     }
 }
 
 TEST_F(ResultsTest, InADiveWithoutKeywordEnterOpensAFile) {
-    spec.fNoKeyword = 1;
+    findSpec.fNoKeyword = 1;
     ASSERT_TRUE(AddFile("/a/x.txt"));
     RecordingOpener opener;
     list.SetOpener(&opener);
@@ -223,6 +224,7 @@ TEST_F(ResultsTest, TheSizeOfAFileRowStandsAtATabStop) {
 TEST_F(ResultsTest, TheNewestRowStaysInView) {
     HeadlessListBox small(3);
     list.Create(small);
+    small.ValidateAll();
     AddFileWithHits("/a/x.txt", "hit\n", "hit"); // three rows fill the page
     EXPECT_EQ(small.rowRepaints, 3);
     EXPECT_EQ(small.rowScrolls, 0);
@@ -250,8 +252,8 @@ TEST_F(ResultsTest, TheNewestRowStaysInView) {
 
 TEST_F(ResultsTest, RowsKeptBeforeTheWindowMoveIntoIt) {
     TempDir other;
-    FindSpec otherSpec(CProfileFile::Open(other.str() + "/zolvane.INI"));
-    CFindList windowless(otherSpec);
+    FindSpec otherFindSpec(CProfileFile::Open(other.str() + "/zolvane.INI"));
+    CFindList windowless(otherFindSpec);
     FakeHits source;
     source.newFolder = true;
     source.Open("/a/x.txt", "");

@@ -1,0 +1,143 @@
+// The result list at the sizes a large dive reaches: adding line hits, rebuilding the rows
+// of each view type, sorting one folder of many files in each mode.
+#include <benchmark/benchmark.h>
+
+#include "platform/ProfileFile.h"
+#include "results/CFindList.h"
+#include "results/HeadlessListBox.h"
+#include "results/HitSource.h"
+#include "search/FindSpec.h"
+#include "store/Options.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kHits = 10000;
+
+// One document of kHits lines held in memory, each line holding one hit.
+class BenchDocument : public IHitSource {
+public:
+    BenchDocument() {
+        for (int i = 0; i < kHits; ++i) {
+            lineStarts.push_back(static_cast<int64_t>(text.size()));
+            text += "some text before the hit and some after it, line " + std::to_string(i) + "\n";
+        }
+        path = "/bench/folder/document.txt";
+        block.buffer = reinterpret_cast<unsigned char*>(text.data());
+        block.count = static_cast<int>(text.size());
+    }
+
+    bool IsNewFolder() const override { return newFolder; }
+    void ClearNewFolder() override { newFolder = false; }
+    const CDString& DocumentPath() const override { return path; }
+    const FindRecord& FoundRecord() const override { return record; }
+    bool InArchive() const override { return false; }
+    const CDString& BaseFolder() const override { return path; }
+    const char* NameChain() const override { return ""; }
+    const char* FileChain() const override { return ""; }
+    CDocumentReader::LineInfo LineAt(int64_t pos) override {
+        auto next = std::upper_bound(lineStarts.begin(), lineStarts.end(), pos);
+        int line = static_cast<int>(next - lineStarts.begin());
+        return {line, text.c_str() + lineStarts[static_cast<size_t>(line - 1)]};
+    }
+    const BlockState& Block() const override { return block; }
+
+    bool newFolder = true;
+    std::string text;
+    std::vector<int64_t> lineStarts;
+    CDString path;
+    FindRecord record;
+    BlockState block;
+};
+
+FindSpec& TheFindSpec() {
+    static FindSpec findSpec(CProfileFile::Open(""));
+    return findSpec;
+}
+
+struct Results {
+    Results() : list(TheFindSpec()) {
+        Options().iMaxLines = kHits;
+        list.Create(rows);
+    }
+    HeadlessListBox rows{40};
+    CFindList list;
+    BenchDocument document;
+};
+
+void AddHits(Results& results) {
+    results.list.ResetResults();
+    results.document.newFolder = true;
+    results.list.AddFileHit(results.document, amShow);
+    for (int line = 0; line < kHits; ++line) {
+        int64_t pos = results.document.lineStarts[static_cast<size_t>(line)] + 22;
+        results.list.AddLineHit(results.document, pos, results.document.block.buffer + pos, amShow);
+    }
+}
+
+void BM_AddLineHits(benchmark::State& state) {
+    Results results;
+    AddHits(results); // the block grows once
+    for (auto _ : state)
+        AddHits(results);
+    state.SetItemsProcessed(state.iterations() * kHits);
+}
+BENCHMARK(BM_AddLineHits)->Unit(benchmark::kMillisecond);
+
+// 100 folders of 10 files of 10 lines: 10,000 line rows, and 11,100 rows in the tree view.
+void FillTree(CFindList& list) {
+    CListEntryArray& array = list.Array();
+    array.SetSize(100 * (1 + 10 * 11));
+    int i = 0;
+    for (int folder = 0; folder < 100; ++folder) {
+        array[i].pFile->path = ("/tree/folder" + std::to_string(99 - folder) + "/").c_str();
+        array[i++].nLineOrOpen = 1;
+        for (int file = 0; file < 10; ++file) {
+            array[i].pFile->path = ("file" + std::to_string(file) + ".txt").c_str();
+            array[i++].nLineOrOpen = 1;
+            for (int line = 0; line < 10; ++line) {
+                array[i].pFile->path = "";
+                *array[i].pText = "a line of text";
+                array[i++].nLineOrOpen = line + 1;
+            }
+        }
+    }
+}
+
+void BM_RebuildRows(benchmark::State& state) {
+    Results results;
+    FillTree(results.list);
+    Options().fDir = static_cast<int>(state.range(0) >> 1);
+    Options().fFile = static_cast<int>(state.range(0) & 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(results.list.RebuildRows());
+    state.counters["rows"] = results.rows.GetCount();
+    Options().fDir = Options().fFile = 1;
+}
+// 3 tree, 0 list, 2 by path, 1 by file
+BENCHMARK(BM_RebuildRows)->Arg(3)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_SortFiles(benchmark::State& state) {
+    CListEntryArray array;
+    array.SetSize(kHits + 1);
+    array[0].pFile->path = "/sort/";
+    for (int i = 1; i <= kHits; ++i) {
+        unsigned mixed = static_cast<unsigned>(i) * 2654435761u;
+        array[i].pFile->path = ("name" + std::to_string(mixed % 100000) + "." + std::to_string(mixed % 7)).c_str();
+        array[i].pFile->sizeLow = mixed % 5000;
+        array[i].pFile->lastWrite = static_cast<int32_t>(mixed % 1000);
+    }
+    array.nSortMode = static_cast<int32_t>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(array.SortAll(true));
+    state.SetItemsProcessed(state.iterations() * kHits);
+}
+// 1 name, 2 extension, 3 size, 4 date
+BENCHMARK(BM_SortFiles)->DenseRange(smName, smDate)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

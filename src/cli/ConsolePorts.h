@@ -1,0 +1,42 @@
+// The user-interface ports of the command-line dive. Status texts become one progress line
+// on stderr (only when stderr is a terminal); message boxes are printed to stderr and
+// answered at once as a user who wants the dive to go on would; the message pump reports
+// Esc once Ctrl+C was pressed. Nothing here ever waits for input.
+#pragma once
+
+#include "platform/Ports.h"
+
+#include <chrono>
+#include <string>
+
+class CConsolePorts : public IStatusPanes, public IMessageBox, public IMessagePump {
+public:
+    // Installs the ports and the Ctrl+C handler; both are taken back by the destructor.
+    CConsolePorts();
+    ~CConsolePorts() override;
+    CConsolePorts(const CConsolePorts&) = delete;
+    CConsolePorts& operator=(const CConsolePorts&) = delete;
+
+    void SetPaneText(const char* text, int pane) override;
+    int Show(const char* text, int type) override;
+    void Beep() override {}
+    PumpEvent PumpOne() override;
+
+    // The last text of status pane 0 (CP932): after a dive, its end report.
+    const std::string& StatusText() const { return panes_[0]; }
+    // Removes the progress line, so that what follows starts on a clean line.
+    void ClearProgress();
+
+    // The answer a box of this type gets.
+    static int AnswerFor(int type);
+
+private:
+    void DrawProgress();
+
+    static constexpr int kPanes = 6;
+    std::string panes_[kPanes];
+    bool progress_ = false;   // stderr is a terminal
+    bool lineShown_ = false;  // a progress line stands on the terminal
+    std::chrono::steady_clock::time_point lastDraw_{};
+    UiServices previous_;
+};

@@ -1,0 +1,49 @@
+#include "cli/DiveSession.h"
+
+#include "cli/SettingsPlace.h"
+#include "core/OuterExpr.h"
+#include "platform/ProfileFile.h"
+#include "results/CFindList.h"
+#include "search/CDive.h"
+#include "search/FindSpec.h"
+#include "search/MatcherHolder.h"
+#include "store/MetaStrArray.h"
+#include "store/Options.h"
+#include "store/TagDocument.h"
+
+CDiveSession::CDiveSession(const CSettingsPlace& place) : profile_(CProfileFile::Open(place.SettingsFile())) {
+    options_ = std::make_unique<COptions>(profile_);
+    previousOptions_ = InstallOptions(options_.get());
+    dive_ = std::make_unique<CDive>();
+    holder_ = std::make_unique<CMatcherHolder>();
+    spec_ = std::make_unique<FindSpec>(profile_);
+    compiler_ = std::make_unique<COuterExpr>();
+    keywords_ = std::make_unique<CMetaStrArray>(place.MetaStrFile());
+    spec_->SetKeywordCompiler(*compiler_, *keywords_);
+    doc_ = std::make_unique<CZolvaneDoc>(*spec_);
+    doc_->List().Create(rows_);
+    dive_->spec = spec_.get();
+}
+
+CDiveSession::~CDiveSession() {
+    std::string ignored;
+    Shutdown(ignored);
+}
+
+bool CDiveSession::Shutdown(std::string& error) {
+    if (shutDown_)
+        return true;
+    shutDown_ = true;
+    doc_.reset();
+    dive_.reset();
+    holder_.reset();
+    spec_.reset();
+    bool written = options_->SaveProfile();
+    if (!written)
+        error = "cannot write the settings file " + profile_.GetPath() + ": " + profile_.LastError();
+    InstallOptions(previousOptions_);
+    options_.reset();
+    compiler_.reset();
+    keywords_.reset();
+    return written;
+}

@@ -1,0 +1,51 @@
+#include "cli/MethodChoice.h"
+
+#include "cli/DiveArguments.h"
+#include "core/SearchMethod.h"
+
+CMethodChoice::CMethodChoice(CSearchMethodList& list)
+    : list_(list), names_(list.names), attrs_(list.attrs), keptSel_(list.nCurSel) {}
+
+CMethodChoice::~CMethodChoice() {
+    list_.names = names_;
+    list_.attrs = attrs_;
+    list_.nCurSel = keptSel_;
+}
+
+int CMethodChoice::Current() const { return list_.nCurSel; }
+
+bool CMethodChoice::Apply(const DiveArguments& args, std::string& error) {
+    if (args.method) {
+        int found = -1;
+        for (int i = 0; i < static_cast<int>(list_.names.size()) && found < 0; ++i)
+            if (list_.names[i] == args.method->c_str())
+                found = i;
+        if (found < 0) {
+            error = "the settings hold no search method of that name";
+            return false;
+        }
+        list_.nCurSel = keptSel_ = found;
+    }
+    if (args.methodAttr)
+        list_.nCurSel = AppendTemporary(args.methodAttr->c_str());
+    bool overrides = args.noCase || args.noWidth || args.noSpace || args.noLineBreak || args.word || args.english;
+    if (!overrides)
+        return true;
+    SearchMethod method = list_.GetCurrent();
+    method.fNoCase |= args.noCase;
+    method.fNoWidth |= args.noWidth;
+    method.fNoSpace |= args.noSpace;
+    method.fNoLineBreak |= args.noLineBreak;
+    method.fWord |= args.word;
+    if (args.english)
+        method.chKind = '0';
+    list_.nCurSel = AppendTemporary(CSearchMethodList::Encode(method));
+    return true;
+}
+
+// An entry of no name, removed again when the choice goes.
+int CMethodChoice::AppendTemporary(const CDString& attr) {
+    list_.names.emplace_back("");
+    list_.attrs.push_back(attr);
+    return static_cast<int>(list_.names.size()) - 1;
+}

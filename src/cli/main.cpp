@@ -1,0 +1,57 @@
+// zolvane-dive: one dive from the command line, on the engine of the desktop program.
+#include "cli/ConsolePorts.h"
+#include "cli/DiveArguments.h"
+#include "cli/DiveCommand.h"
+#include "cli/DiveSession.h"
+#include "cli/SettingsPlace.h"
+#include "cli/TerminalText.h"
+
+#include <cstdio>
+#include <exception>
+#include <new>
+#include <string>
+
+namespace {
+
+void Complain(const std::string& text) { std::fprintf(stderr, "zolvane-dive: %s\n", text.c_str()); }
+
+int RunWithSession(const DiveArguments& args, CConsolePorts& ports) {
+    CSettingsPlace place(args.saveSettings);
+    std::string error;
+    if (!place.Prepare(error)) {
+        Complain(error);
+        return kExitError;
+    }
+    CDiveSession session(place);
+    int status = args.show ? ShowTagFile(session, args) : DiveAndPrint(session, args, ports);
+    if (!session.Shutdown(error)) {
+        Complain(error);
+        return kExitError;
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    DiveArguments args;
+    std::string error;
+    if (!ParseDiveArguments(argc, argv, args, error)) {
+        Complain(error);
+        std::fputs("Try 'zolvane-dive --help'.\n", stderr);
+        return kExitError;
+    }
+    if (args.help) {
+        std::fputs(DiveUsage(), stdout);
+        return kExitFound;
+    }
+    try {
+        CConsolePorts ports;
+        return RunWithSession(args, ports);
+    } catch (const std::bad_alloc&) {
+        Complain("out of memory");
+    } catch (const std::exception& e) {
+        Complain(std::string("unexpected failure: ") + e.what());
+    }
+    return kExitError;
+}

@@ -1,0 +1,326 @@
+// The dive: from the confirmed find dialog to the end report. It walks the area folder by
+// folder (the files of each type pattern first, then the subfolders), hands every document
+// to the matcher, or to the result list when the dive has no keyword, and reports how it
+// ended in the search log and the status bar.
+#include "search/CDive.h"
+
+#include "core/Matcher.h"
+#include "core/StringTable.h"
+#include "platform/DiveFlag.h"
+#include "platform/PathRules.h"
+#include "platform/Ports.h"
+#include "results/CFindList.h"
+#include "search/DiveWindow.h"
+#include "search/FindSpec.h"
+#include "search/Messages.h"
+#include "store/Options.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+enum Pane : int { paneStatus = 0, paneKeyword = 5 };
+
+// The case the program gives the folders and names it visits (kept as they are on POSIX).
+void ApplyVisitCase(CDString& text) {
+    ApplyPathCase(text.GetBuffer(text.GetLength()));
+    text.ReleaseBuffer();
+}
+
+// The search log gets the lines of the walker and the archives while the dive runs.
+class SearchLogScope {
+public:
+    explicit SearchLogScope(ISearchLogSink& log) : previous_(InstallSearchLogSink(&log)) {}
+    ~SearchLogScope() { InstallSearchLogSink(previous_); }
+    SearchLogScope(const SearchLogScope&) = delete;
+    SearchLogScope& operator=(const SearchLogScope&) = delete;
+
+private:
+    ISearchLogSink* previous_;
+};
+
+// A dive without keyword takes neither line numbers nor line texts; the switches are the
+// user's again afterwards.
+class LineSwitchesOff {
+public:
+    explicit LineSwitchesOff(FindSpec& spec)
+        : spec_(spec), countLines_(spec.fCountLines), lineText_(spec.fLineText) {
+        spec.fCountLines = 0;
+        spec.fLineText = 0;
+    }
+    ~LineSwitchesOff() {
+        spec_.fCountLines = countLines_;
+        spec_.fLineText = lineText_;
+    }
+    LineSwitchesOff(const LineSwitchesOff&) = delete;
+    LineSwitchesOff& operator=(const LineSwitchesOff&) = delete;
+
+private:
+    FindSpec& spec_;
+    int countLines_;
+    int lineText_;
+};
+
+CDString SpecLine(const char* keyword, const char* types, bool subfolders, const char* folder) {
+    CDString line = "FindSpec-> KeyWord: ";
+    line += keyword;
+    line += "  FileType: ";
+    line += types;
+    line += subfolders ? "  Paths: " : "  Path: ";
+    line += folder;
+    return line;
+}
+
+} // namespace
+
+void CDive::PointAt(CFindList& list) {
+    findList = &list;
+    InstallCurrentResults(&list);
+}
+
+bool CDive::Prepare(const char* areaPath, const char* typeText, bool bSubfolders, bool bArchives) {
+    if (!spec || !findList)
+        throw std::logic_error("dive prepared without specification or result list");
+    subfolders = bSubfolders;
+    archiveSearch = bArchives;
+    listOnly = spec->fNoKeyword != 0;
+    area.SetPath(areaPath);
+    typeList.SetText(typeText);
+    findList->ListBox().SetRedraw(true);
+    DiveWindow().UpdateResultList();
+
+    const FileConditions& conditions = spec->fileCond;
+    int classMask = conditions.GetClassMask();
+    if (AllArchiveTypes()) {
+        if (!listOnly) {
+            // The archives are found whatever their date; the date condition selects members.
+            archiveSearch = true;
+            SetupWalk(classMask, conditions.GetStartTime(), conditions.GetEndTime());
+            GiveAllMembers();
+            walker.Setup(classMask, typeList.GetText(), 0, 0, listOnly);
+            return true;
+        }
+        archiveSearch = false; // the archives themselves are the files to list
+    }
+    if (archiveSearch)
+        typeList.AddItems(UsableArchivePatterns());
+    SetupWalk(classMask, conditions.GetStartTime(), conditions.GetEndTime());
+    return true;
+}
+
+void CDive::SetupWalk(int classMask, int32_t dateFrom, int32_t dateTo) {
+    walker.Setup(classMask, typeList.GetText(), dateFrom, dateTo, listOnly);
+    SetupCursor();
+}
+
+bool CDive::Run(CMatcher* pMatcher, int bufSize, int prepared) {
+    if (!spec || !findList)
+        throw std::logic_error("dive run without specification or result list");
+    if (bufSize != 0 && !AllocReadBuffer(bufSize, prepared))
+        return false;
+    matcher = pMatcher;
+    SearchLogScope logScope(findList->log);
+    findList->log.Clear();
+    CDString folder = area.GetDirectory();
+    findList->log.AppendLine(SpecLine(spec->strKeyword, typeList.GetText(), subfolders, folder), false);
+
+    Panes().SetPaneText("", paneStatus);
+    bool completed;
+    if (listOnly) {
+        Panes().SetPaneText(spec->strFileType, paneKeyword);
+        LineSwitchesOff noLines(*spec);
+        completed = DiveArea(folder);
+    } else {
+        Panes().SetPaneText(spec->strKeyword, paneKeyword);
+        reader.SetLineOptions(spec->fCountLines == 1, spec->fLineText != 0, Options().iMaxLineText);
+        completed = DiveArea(folder);
+    }
+    ReportEnd(completed);
+    return completed;
+}
+
+void CDive::ReportEnd(bool completed) {
+    CFindList& list = *findList;
+    int id = IDS_DIVE_STOPPED;
+    if (completed)
+        id = list.nPaths > 0 || list.nFiles > 0 || list.nLines > 0 ? IDS_DIVE_DONE : IDS_NOT_FOUND;
+    char counts[96];
+    std::snprintf(counts, sizeof counts, "%d paths - %d files - %d lines Found", list.nPaths, list.nFiles,
+                  list.nLines);
+    CDString text = LoadStringText(id);
+    text += ": ";
+    text += counts;
+    list.log.AppendLine(text, true);
+    Panes().SetPaneText(text, paneStatus);
+
+    if (list.nLines > 0)
+        list.ScrollToEnd();
+    list.ListBox().SetRedraw(true);
+    const COptions& options = Options();
+    if (options.fSound)
+        MessageBoxPort().Beep();
+    if (options.fToTopWin)
+        DiveWindow().ActivateMainWindow();
+    DiveWindow().UpdateResultList();
+}
+
+bool CDive::AllocReadBuffer(int size, int prepared) {
+    if (prepared >= size)
+        return false;
+    try {
+        reader.AllocateBuffer(size);
+    } catch (const std::bad_alloc&) {
+        ShowMessage(IDS_READ_BUFFER_NO_MEMORY, BoxType::IconInformation, true, true, false);
+        return false;
+    }
+    return true;
+}
+
+bool CDive::DiveArea(const char* folder) {
+    findList->ResetResults();
+    return DiveFolder(folder);
+}
+
+bool CDive::DiveFolder(const char* folder) {
+    try {
+        newFolder = true;
+        CDFile dir(folder);
+        ApplyVisitCase(dir.path);
+        Panes().SetPaneText(dir.path, paneStatus);
+        if (!DiveFolderFiles(dir))
+            return false;
+        return !subfolders || DiveSubfolders(dir);
+    } catch (const std::bad_alloc&) {
+    } catch (const CDStringException&) {
+    }
+    DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true);
+    CloseFile();
+    return false;
+}
+
+// The walker's open search is moved aside while a found file is searched, so that nothing
+// done for the file can close it.
+bool CDive::DiveFolderFiles(CDFile& dir) {
+    for (int i = 0;; ++i) {
+        CDString type = typeList.GetAt(i);
+        if (type.IsEmpty())
+            return true;
+        dir.SetFileName(type);
+        bool found = walker.FindFirst(dir.path, true);
+        CDirWalker::Position position = walker.SavePosition();
+        while (found) {
+            if (CheckCancel())
+                return false;
+            if (!SearchFoundFile(dir))
+                bDiving = false;
+            if (CheckCancel())
+                return false;
+            walker.RestorePosition(std::move(position));
+            found = walker.FindNext();
+            position = walker.SavePosition();
+        }
+    }
+}
+
+bool CDive::DiveSubfolders(CDFile& dir) {
+    dir.SetFileName("*.*");
+    bool found = walker.FindFirst(dir.path, false);
+    CDirWalker::Position position = walker.SavePosition();
+    while (found) {
+        if (CheckCancel())
+            return false;
+        const FindRecord& entry = walker.findData;
+        if (entry.name[0] != '.' && (entry.attributes & FileAttr::Folder)) {
+            CDString sub = dir.GetDirectory();
+            sub += entry.name;
+            sub += kPathSeparator;
+            if (!DiveFolder(sub))
+                return false;
+        }
+        walker.RestorePosition(std::move(position));
+        found = walker.FindNext();
+        position = walker.SavePosition();
+    }
+    return true;
+}
+
+// The file the walker found, or each member of it that the archive cursor offers. False
+// when the dive must stop.
+bool CDive::SearchFoundFile(CDFile& dir) {
+    CDString name = walker.findData.name;
+    ApplyVisitCase(name);
+    dir.SetFileName(name);
+    CDFile current;
+    current.SetPath(dir);
+    bool more = StartDocument(current);
+    while (more) {
+        Panes().SetPaneText(InArchive() ? DocumentChain() : current.path.c_str(), paneStatus);
+        findList->AddScanned();
+        if (!ExamineDocument(current))
+            return false;
+        current.SetPath(dir);
+        more = NextDocument();
+    }
+    return true;
+}
+
+bool CDive::ExamineDocument(CDFile& current) {
+    if (listOnly) {
+        File().SetPath(current);
+        return AddFileHit(amShow);
+    }
+    int linesBefore = findList->nLines;
+    bool go = true;
+    switch (OpenForSearch(current.path)) {
+    case openDone:
+        go = matcher->SearchDocument(*this) != 0;
+        if (!go && !File().IsOpen())
+            LogReadError();
+        CloseFile();
+        break;
+    case openStop:
+        go = false;
+        break;
+    default: // skipped
+        break;
+    }
+    if (InArchive())
+        DropExtractedCopy(current, findList->nLines == linesBefore);
+    return go;
+}
+
+// The reader closes a document whose reading failed; the end report then says only that the
+// dive stopped, so the log tells where and why.
+void CDive::LogReadError() {
+    CDString line = File().path;
+    line += " (read error: ";
+    line += reader.LastError().what();
+    line += ')';
+    findList->log.AppendLine(line, true);
+}
+
+int CDive::OpenForSearch(const char* name) {
+    File().SetPath(name);
+    for (;;) {
+        if (reader.Open(CFile::modeRead | CFile::shareDenyNone) || reader.Open(CFile::modeRead | CFile::shareCompat))
+            return openDone;
+        int answer = openSkip;
+        if (!Options().fNoErrDsp) {
+            CDString text = LoadStringText(IDS_FILE_OPEN_ERROR);
+            text += name;
+            answer = MessageBoxPort().Show(text, BoxType::AbortRetryIgnore | BoxType::IconExclamation);
+            if (answer == BoxAnswer::Retry)
+                continue;
+            if (answer != BoxAnswer::Ignore)
+                answer = openStop;
+        }
+        CDString line = name;
+        line += ' ';
+        line += LoadStringText(IDS_FILE_OPEN_ERROR_LOG);
+        findList->log.AppendLine(line, true);
+        return answer;
+    }
+}

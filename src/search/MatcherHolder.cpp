@@ -1,0 +1,28 @@
+#include "search/MatcherHolder.h"
+
+#include "core/KeywordMatcher.h"
+#include "search/FindSpec.h"
+#include "store/Options.h"
+
+#include <new>
+
+CMatcherHolder::CMatcherHolder() = default;
+
+CMatcherHolder::~CMatcherHolder() = default;
+
+int CMatcherHolder::PrepareMatcher(FindSpec& spec, COuterExpr* compiled) {
+    matcher_.reset(); // the old matcher's pieces go before the new ones are made
+    try {
+        MatcherSetup setup;
+        setup.strKeyword = spec.strKeyword;
+        setup.fMetaChars = spec.fMetaChars;
+        setup.method = spec.methods.GetCurrent();
+        setup.pMetaChars = &Options().metaChars;
+        setup.pExpr = compiled;
+        matcher_ = std::make_unique<CKeywordMatcher>();
+        return matcher_->Prepare(setup);
+    } catch (const std::bad_alloc&) {
+        matcher_.reset();
+        return 0;
+    }
+}

@@ -1,0 +1,107 @@
+// Shared pieces of the matcher tests: a document in memory read block by block the way the
+// dive reads files, a recording result list, and a prepared matcher around them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/KeywordMatcher.h"
+#include "core/MetaCharSet.h"
+#include "core/OuterExpr.h"
+#include "core/KeywordReferences.h"
+#include "core/ScanTarget.h"
+#include "support/FakePorts.h"
+
+// A document in memory. ReadBlock reads it as the dive reads a file: up to bufSize - 1
+// bytes with a 0 byte after them, each later block starting 256 bytes before the end of
+// the one before.
+class CMemoryScanTarget : public IScanTarget {
+public:
+    struct Entry {
+        bool file = false;
+        int64_t pos = -1; // line entries: file offset of the hit
+        std::string head; // line entries: the bytes at the hit (up to 16)
+    };
+
+    explicit CMemoryScanTarget(std::string document, int bufSize = 100 * 1024);
+
+    int ReadBlock() override;
+    const BlockState& Block() const override { return state_; }
+    bool CheckCancel() override;
+    bool AddFileHit(int mode) override;
+    bool AddLineHit(int64_t filePos, const unsigned char* hit, int mode) override;
+    void DropLastPending() override;
+    bool CommitPending(int accept) override;
+
+    // Starts the document again from its beginning.
+    void Rewind();
+
+    // Settings of the fake.
+    int cancelAfterChecks = -1; // CheckCancel says stop once it was asked this often
+    int refuseAfterLines = -1;  // AddLineHit refuses once this many lines were added
+    int readErrorAtBlock = -1;  // ReadBlock answers -1 for this block (0 the first)
+
+    // What the matcher did.
+    std::vector<Entry> shown;   // in the order the list showed them
+    std::vector<Entry> pending; // held back, not yet decided
+    std::vector<int> commits;   // the accept value of every CommitPending
+    int drops = 0;
+    int cancelChecks = 0;
+    int blocksRead = 0;
+    std::vector<int> modes;     // mode of every AddFileHit and AddLineHit, in order
+
+    // File offsets of the shown line entries.
+    std::vector<int64_t> ShownLines() const;
+    int ShownFiles() const;
+
+private:
+    std::string document_;
+    std::vector<unsigned char> buffer_;
+    BlockState state_;
+    int64_t filePos_ = 0;
+    int linesAdded_ = 0;
+};
+
+// The options of a search method written as a short text: "j" Japanese text (else
+// English), "c" ignore case, "w" ignore width, "s" skip spaces, "l" skip line breaks, "b"
+// whole words; an optional "/" starts the other ignored characters (UTF-8).
+SearchMethod MethodOf(const std::string& flags);
+
+// UTF-8 text (as the test sources are written) converted to CP932.
+std::string Sjis(const std::string& utf8);
+
+// A matcher prepared for one keyword, with the keyword compiler it needs in expression mode.
+class CMatcherRig {
+public:
+    // `keyword` in CP932; `metaChars`: the keyword is an expression (compiled here, with
+    // references looked up in `store` when one is given).
+    CMatcherRig(const std::string& keyword, const std::string& flags, bool metaChars,
+                const IKeywordLookup* store = nullptr);
+
+    bool Prepared() const { return prepared_; }
+    CKeywordMatcher& Matcher() { return matcher_; }
+    COuterExpr& Expr() { return expr_; }
+
+    // Searches `document` with the prepared matcher; the target stays for inspection.
+    int Search(CMemoryScanTarget& target) { return matcher_.SearchDocument(target); }
+    // The shown line offsets of one search of `document`, read with `bufSize`.
+    std::vector<int64_t> Hits(const std::string& document, int bufSize = 100 * 1024);
+
+private:
+    FakePorts ports_;
+    CMetaCharSet metaChars_;
+    CNoKeywords store_;
+    COuterExpr expr_;
+    CKeywordMatcher matcher_;
+    bool prepared_ = false;
+};
+
+// A UTF-8 text with '^' before every place where a hit should begin, converted to CP932:
+// the text without the markers and their offsets in it.
+struct MarkedText {
+    std::string text;
+    std::vector<int64_t> marks;
+};
+MarkedText MarkedSjis(const std::string& utf8);

@@ -1,0 +1,100 @@
+#include "DiveFixture.h"
+
+#include "platform/DiveFlag.h"
+#include "search/DiveIdle.h"
+
+#include <new>
+
+void DivePorts::SetPaneText(const char* text, int pane) {
+    FakePorts::SetPaneText(text, pane);
+    if (pane == 0 && onStatus)
+        onStatus(text);
+}
+
+int DivePorts::Show(const char* text, int type) {
+    int answer = FakePorts::Show(text, type);
+    if (onBox)
+        onBox();
+    return answer;
+}
+
+int FaultyDive::ReadBlock() {
+    if (++reads_ == failingRead) {
+        CloseFile(); // as the reader does when a read fails
+        return -1;
+    }
+    return CDive::ReadBlock();
+}
+
+bool FaultyDive::AddFileHit(int mode) {
+    if (memoryOut)
+        throw std::bad_alloc();
+    return CDive::AddFileHit(mode);
+}
+
+DiveTest::DiveTest()
+    : profile(CProfileFile::Open(settings.str() + "/zolvane.INI")), spec(profile), savedOptions_(Options()) {
+    list.Create(rows);
+    dive.spec = &spec;
+    previousResults_ = InstallCurrentResults(nullptr);
+    dive.PointAt(list);
+    bDiving = false;
+}
+
+DiveTest::~DiveTest() {
+    bDiving = false;
+    InstallCurrentResults(previousResults_);
+    Options() = savedOptions_;
+}
+
+bool DiveTest::Dive(const char* keyword, const char* types, bool subfolders, bool archives) {
+    spec.strKeyword = keyword;
+    spec.strFileType = types;
+    spec.strArea = AreaPath().c_str();
+    spec.fSubDir = subfolders;
+    spec.fArc = archives;
+    EXPECT_EQ(spec.PrepareSpec(), 1);
+    bDiving = true;
+    EXPECT_TRUE(dive.Prepare(spec.preparedArea.path, spec.preparedTypes.GetText(), spec.fSubDir, spec.fArc));
+    return RunRequestedDive(dive, holder, nullptr);
+}
+
+std::vector<std::string> DiveTest::LogLines() const {
+    std::vector<std::string> lines;
+    std::string text = list.log.strLog.c_str();
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string DiveTest::EndLine(int id, int paths, int files, int lines) {
+    return std::string(" ") + LoadStringText(id) + ": " + std::to_string(paths) + " paths - " +
+           std::to_string(files) + " files - " + std::to_string(lines) + " lines Found";
+}
+
+std::vector<std::string> DiveTest::Entries() const {
+    std::vector<std::string> entries;
+    CListEntryArray& array = list.Array();
+    for (int i = 0; i < array.GetSize(); ++i) {
+        const ListEntry& entry = array[i];
+        if (array.IsFolder(i))
+            entries.push_back(std::string("D ") + entry.pFile->path.c_str());
+        else if (array.IsLine(i))
+            entries.push_back("L " + std::to_string(entry.nLineOrOpen) + " " + entry.pText->c_str());
+        else
+            entries.push_back(std::string("F ") + entry.pFile->path.c_str());
+    }
+    return entries;
+}
+
+int DiveTest::CountBoxes(int id) const {
+    int n = 0;
+    for (const ShownBox& box : ports.boxes)
+        n += box.text.rfind(LoadStringText(id), 0) == 0;
+    return n;
+}

@@ -1,0 +1,221 @@
+// Whole dives over generated folders: what they find, in which order, and how they report.
+#include "DiveFixture.h"
+
+#include "platform/DiveFlag.h"
+#include "search/DiveIdle.h"
+#include "support/SearchLogCapture.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+TEST_F(DiveTest, EmptyFolderCompletesWithNothingFound) {
+    EXPECT_TRUE(Dive("abc", "*.txt"));
+    std::vector<std::string> log = LogLines();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], "FindSpec-> KeyWord: abc  FileType: *.txt  Paths: " + AreaPath());
+    EXPECT_EQ(log[1], EndLine(IDS_NOT_FOUND, 0, 0, 0));
+    EXPECT_EQ(log[1], std::string(" ") + LoadStringText(662) + ": 0 paths - 0 files - 0 lines Found");
+    EXPECT_EQ(" " + ports.panes[0], log[1]);
+    EXPECT_EQ(ports.panes[5], "abc");
+    EXPECT_FALSE(bDiving);
+}
+
+TEST_F(DiveTest, SpecLineNamesOnePathWithoutSubfolders) {
+    EXPECT_TRUE(Dive("abc", "*.TXT;*.c", false));
+    EXPECT_EQ(LogLines()[0], "FindSpec-> KeyWord: abc  FileType: *.txt;*.c  Path: " + AreaPath());
+}
+
+TEST_F(DiveTest, KeywordDiveRecordsFoldersFilesAndLines) {
+    Write("a.txt", "foo\nbar foo\n");
+    Write("b.txt", "nothing here\n");
+    Write("sub/c.txt", "x\nfoo");
+    Write("sub/d.doc", "foo");
+    EXPECT_TRUE(Dive("foo", "*.txt"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath(), "F a.txt", "L 1 foo", "L 2 bar foo",
+                                                   "D " + AreaPath() + "sub/", "F c.txt", "L 2 foo"}));
+    EXPECT_EQ(LogLines().back(), EndLine(IDS_DIVE_DONE, 2, 2, 3));
+    EXPECT_EQ(list.nScanned, 3);
+    EXPECT_EQ(ports.panes[4], "     3");
+    EXPECT_EQ(ports.beeps, 1); // fSound
+}
+
+TEST_F(DiveTest, WithoutSubfoldersOnlyTheAreaIsSearched) {
+    Write("a.txt", "foo");
+    Write("sub/c.txt", "foo");
+    EXPECT_TRUE(Dive("foo", "*.txt", false));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath(), "F a.txt", "L 1 foo"}));
+}
+
+TEST_F(DiveTest, FilesOfAFolderComeBeforeItsSubfoldersTypeByType) {
+    for (const char* name : {"a/x.txt", "a/y.doc", "a/z.txt", "a/m/n.txt", "b.doc", "c.txt", "k/l.txt"})
+        Write(name, "");
+    EXPECT_TRUE(Dive("", "*.txt;*.doc"));
+    std::vector<std::string> entries = Entries();
+    ASSERT_EQ(entries.size(), 11u);
+    std::string top = AreaPath();
+    EXPECT_EQ(entries[0], "D " + top);
+    EXPECT_EQ((std::vector<std::string>(entries.begin() + 1, entries.begin() + 3)),
+              (std::vector<std::string>{"F c.txt", "F b.doc"}));
+    // The subfolders a and k come in the order the folder lists them.
+    auto a = std::find(entries.begin(), entries.end(), "D " + top + "a/");
+    auto k = std::find(entries.begin(), entries.end(), "D " + top + "k/");
+    ASSERT_NE(a, entries.end());
+    ASSERT_NE(k, entries.end());
+    std::vector<std::string> inA(a + 1, a + 5);
+    EXPECT_TRUE(inA == (std::vector<std::string>{"F x.txt", "F z.txt", "F y.doc", "D " + top + "a/m/"}) ||
+                inA == (std::vector<std::string>{"F z.txt", "F x.txt", "F y.doc", "D " + top + "a/m/"}));
+    EXPECT_EQ(*(a + 5), "F n.txt");
+    EXPECT_EQ(*(k + 1), "F l.txt");
+}
+
+TEST_F(DiveTest, DiveWithoutKeywordListsTheFiles) {
+    Write("a.txt", "foo");
+    Write("b.txt", "bar");
+    Write("c.doc", "foo");
+    spec.fCountLines = 1;
+    spec.fLineText = 1;
+    EXPECT_TRUE(Dive("", "*.txt"));
+    std::vector<std::string> entries = Entries();
+    std::sort(entries.begin() + 1, entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"D " + AreaPath(), "F a.txt", "F b.txt"}));
+    EXPECT_EQ(LogLines().back(), EndLine(IDS_DIVE_DONE, 1, 2, 0));
+    EXPECT_EQ(LogLines()[0], "FindSpec-> KeyWord:   FileType: *.txt  Paths: " + AreaPath());
+    EXPECT_EQ(ports.panes[5], "*.txt");
+    EXPECT_EQ(spec.fCountLines, 1); // given back after the dive
+    EXPECT_EQ(spec.fLineText, 1);
+    EXPECT_EQ(rows.GetCount(), 3);
+}
+
+TEST_F(DiveTest, EndOfDiveRedrawsAndActivatesTheWindow) {
+    Write("a.txt", "hit");
+    rows.SetRedraw(false);
+    EXPECT_TRUE(Dive("hit", "*.txt"));
+    EXPECT_TRUE(rows.IsRedrawOn());
+    ASSERT_GE(window.calls.size(), 2u);
+    EXPECT_EQ(window.calls[window.calls.size() - 2], "activate"); // fToTopWin
+    EXPECT_EQ(window.calls.back(), "update");
+}
+
+TEST_F(DiveTest, WithoutSoundOrActivationTheEndIsQuiet) {
+    Options().fSound = 0;
+    Options().fToTopWin = 0;
+    EXPECT_TRUE(Dive("abc", "*.txt"));
+    EXPECT_EQ(ports.beeps, 0);
+    EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "activate"), 0);
+}
+
+struct StopCase {
+    const char* name;
+    PumpEvent event;
+};
+
+class DiveStopTest : public DiveTest, public ::testing::WithParamInterface<StopCase> {};
+
+// The stop command runs while the pump dispatches a message and only clears the flag.
+void StopCommand() { bDiving = false; }
+
+TEST_P(DiveStopTest, StoppedDiveReportsTheCountersSoFar) {
+    for (int i = 0; i < 20; ++i)
+        Write("f" + std::to_string(i) + ".txt", "hit\n");
+    ports.onOther = StopCommand;
+    for (int i = 0; i < 30; ++i)
+        ports.events.push_back(PumpEvent::None);
+    ports.events.push_back(GetParam().event);
+    EXPECT_FALSE(Dive("hit", "*.txt"));
+    EXPECT_FALSE(bDiving);
+    EXPECT_GT(list.nFiles, 0);
+    EXPECT_LT(list.nFiles, 20);
+    EXPECT_EQ(LogLines().back(), EndLine(IDS_DIVE_STOPPED, list.nPaths, list.nFiles, list.nLines));
+    EXPECT_EQ(" " + ports.panes[0], LogLines().back());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByEscOrStopCommand, DiveStopTest,
+                         ::testing::Values(StopCase{"Esc", PumpEvent::Escape}, StopCase{"Stop", PumpEvent::Other}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DiveTest, CloseRequestDuringADiveIsSwallowed) {
+    Write("a.txt", "hit");
+    ports.events = {PumpEvent::Close, PumpEvent::Close};
+    EXPECT_TRUE(Dive("hit", "*.txt"));
+    EXPECT_EQ(list.nLines, 1);
+}
+
+TEST_F(DiveTest, LineLimitStopsTheDive) {
+    Options().iMaxLines = 2;
+    Write("a.txt", "hit\nhit\nhit\nhit\n");
+    EXPECT_FALSE(Dive("hit", "*.txt"));
+    EXPECT_EQ(list.nLines, 2);
+    EXPECT_EQ(LogLines().back(), EndLine(IDS_DIVE_STOPPED, 1, 1, 2));
+    EXPECT_NE(std::find(LogLines().begin(), LogLines().end(), std::string(" ") + LoadStringText(654)),
+              LogLines().end());
+}
+
+TEST_F(DiveTest, ReadErrorInTheMiddleOfADocumentStopsTheDive) {
+    Options().iReadSize = 1024;
+    Write("a.txt", std::string(3000, 'x') + "hit");
+    dive.failingRead = 2;
+    EXPECT_FALSE(Dive("hit", "*.txt"));
+    std::vector<std::string> log = LogLines();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1].rfind(" " + AreaPath() + "a.txt (read error: ", 0), 0u) << log[1];
+    EXPECT_EQ(log[2], EndLine(IDS_DIVE_STOPPED, 0, 0, 0));
+    EXPECT_FALSE(dive.File().IsOpen());
+}
+
+TEST_F(DiveTest, RunningOutOfMemoryStopsTheDiveWithItsMessage) {
+    Write("a.txt", "");
+    dive.memoryOut = true;
+    Options().fNoErrDsp = 0;
+    EXPECT_FALSE(Dive("", "*.txt"));
+    EXPECT_EQ(CountBoxes(IDS_LIST_MEMORY_FULL), 1);
+    std::vector<std::string> log = LogLines();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1], std::string(" ") + LoadStringText(IDS_LIST_MEMORY_FULL));
+    EXPECT_EQ(log[2], EndLine(IDS_DIVE_STOPPED, 0, 0, 0));
+}
+
+TEST_F(DiveTest, ReadBufferRefusedWhenNotLargerThanThePreparation) {
+    list.log.strLog = "earlier\r\n";
+    bDiving = true;
+    ASSERT_TRUE(dive.Prepare(AreaPath().c_str(), "*.txt", true, false));
+    EXPECT_FALSE(dive.Run(nullptr, 1, 1));
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"earlier"})); // no report
+    EXPECT_TRUE(ports.boxes.empty());
+}
+
+TEST_F(DiveTest, NamesWithoutProgramFormReachTheDivesLog) {
+    SearchLogCapture outside; // the dive's log takes the lines while it runs
+    Write("ok.txt", "hit");
+    Write("bad\xff.txt", "hit");
+    EXPECT_TRUE(Dive("hit", "*.txt"));
+    std::vector<std::string> log = LogLines();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_NE(log[1].find("bad"), std::string::npos) << log[1];
+    EXPECT_TRUE(outside.lines.empty());
+}
+
+TEST_F(DiveTest, FoldersReachedThroughLinksAreNotEntered) {
+    Write("sub/x.txt", "hit");
+    std::filesystem::create_directory_symlink(area.path() / "sub", area.path() / "link");
+    EXPECT_TRUE(Dive("hit", "*.txt"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath() + "sub/", "F x.txt", "L 1 hit"}));
+}
+
+TEST_F(DiveTest, NamesKeepTheirCase) {
+    Write("Sub/ReadMe.TXT", "Hit");
+    EXPECT_TRUE(Dive("hit", "*.txt"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath() + "Sub/", "F ReadMe.TXT", "L 1 Hit"}));
+}
+
+TEST_F(DiveTest, EachDiveStartsAfresh) {
+    Write("a.txt", "hit");
+    EXPECT_TRUE(Dive("hit", "*.txt"));
+    EXPECT_TRUE(Dive("hit", "*.txt"));
+    EXPECT_EQ(Entries().size(), 3u);
+    EXPECT_EQ(LogLines().size(), 2u);
+    EXPECT_EQ(list.nScanned, 1);
+}
+
+} // namespace
