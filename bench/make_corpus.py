@@ -6,7 +6,7 @@ tree, and manifest.json telling what was planted where and how many hits each mo
 The same arguments always give the same bytes (one seeded generator; fixed file times).
 
 usage: make_corpus.py --out DIR [--mb N] [--files N] [--archives K] [--seed S]
-                      [--lzh jlha|stored] [--no-fuzzy-check]
+                      [--lzh jlha|stored] [--no-fuzzy-check] [--reuse]
 
 Layout of DIR:
   corpus/text/...            plain documents (*.txt)
@@ -16,6 +16,7 @@ Layout of DIR:
   manifest.json
 """
 import argparse
+import hashlib
 import json
 import os
 import random
@@ -25,7 +26,6 @@ import sys
 import unicodedata
 import zipfile
 
-FORMAT_VERSION = 1
 FILE_TIME = 1_700_000_000  # 2023-11-14, given to every file so archives come out identical
 ARCHIVE_SHARE = 0.1        # part of the bytes and files that lives in archives
 POOL_LINES = 40_000
@@ -242,8 +242,10 @@ def measure(data, placed, common_lines, check_fuzzy, where):
         "common": data.count(kw["common"]),
         "has_a": int(kw["a"] in data), "has_b": int(kw["b"] in data),
     }
+    operands = {text for _, kind, text in placed if kind == "operand"}
     expect = {"ascii_exact": 0, "ascii_nocase": 0, "japanese": 0, "ascii_fuzzy": 0,
-              "common": common_lines}
+              "common": common_lines, "has_a": int(OPERAND_A in operands),
+              "has_b": int(OPERAND_B in operands)}
     for _, kind, text in placed:
         if kind == "ascii":
             modes = dict(ASCII_VARIANTS)[text]
@@ -373,7 +375,7 @@ class Corpus:
     def manifest(self):
         args = self.args
         return {
-            "format": FORMAT_VERSION, "seed": args.seed, "mb": args.mb, "files": args.files,
+            "generator": generator_hash(), "seed": args.seed, "mb": args.mb, "files": args.files,
             "archives": args.archives, "lzh_writer": args.lzh,
             "keywords": {"ascii": ASCII_WORD, "japanese": JAPANESE_WORD, "operand_a": OPERAND_A,
                          "operand_b": OPERAND_B, "common": COMMON_WORD},
@@ -434,11 +436,13 @@ def parse(argv):
     p.add_argument("--seed", type=int, default=9)
     p.add_argument("--lzh", choices=("jlha", "stored"),
                    default="jlha" if os.path.exists("/usr/share/java/jlhafrontend.jar") else "stored")
+    p.add_argument("--reuse", action="store_true",
+                   help="keep DIR when its manifest says it was written with these arguments")
     p.add_argument("--no-fuzzy-check", dest="fuzzy_check", action="store_false",
                    help="skip the decoding check of the fuzzy count (faster)")
     args = p.parse_args(argv)
     if args.files is None:
-        args.files = max(20, args.mb * 5)
+        args.files = max(40, args.mb * 5)
     if args.archives is None:
         args.archives = min(20, max(2, args.files // 100))
     if args.files < 16 * max(1, args.archives):
@@ -446,8 +450,29 @@ def parse(argv):
     return args
 
 
+def written_with(args):
+    """Whether DIR holds a complete corpus of this generator made with these arguments."""
+    try:
+        with open(os.path.join(args.out, "manifest.json"), encoding="utf-8") as f:
+            m = json.load(f)
+    except (OSError, ValueError):
+        return False
+    return (m.get("generator"), m.get("seed"), m.get("mb"), m.get("files"), m.get("archives"),
+            m.get("lzh_writer")) == (generator_hash(), args.seed, args.mb, args.files,
+                                     args.archives, args.lzh)
+
+
+def generator_hash():
+    """Tells corpora of this version of the generator from older ones."""
+    with open(os.path.abspath(__file__), "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()[:16]
+
+
 def main(argv):
     args = parse(argv)
+    if args.reuse and written_with(args):
+        print("corpus %s: reused" % args.out)
+        return
     if os.path.exists(args.out):
         shutil.rmtree(args.out)
     corpus = Corpus(args)

@@ -5,12 +5,10 @@
 #include "results/ListEntry.h"
 
 #include <climits>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <vector>
 
 namespace {
 
@@ -73,6 +71,7 @@ private:
     bool Text(const std::string& name, const std::string& utf8, std::string& cp932, bool isPath);
     bool Number(const std::string& name, const std::string& text, int& value);
     bool Area(const std::string& text);
+    bool FilePath(const std::string& name, const std::string& text, std::string& path);
     bool Classes(const std::string& text);
     bool Date(const std::string& name, const std::string& text, bool end, std::optional<int32_t>& time);
 
@@ -181,8 +180,8 @@ bool Parser::TakeOption(const std::string& arg, int& i) {
              args_.foldPaths = v == "paths";
              return true;
          }},
-        {"--save", [&](const std::string& v) { return Text("--save", v, args_.save.emplace(), true); }},
-        {"--show", [&](const std::string& v) { return Text("--show", v, args_.show.emplace(), true); }},
+        {"--save", [&](const std::string& v) { return FilePath("--save", v, args_.save.emplace()); }},
+        {"--show", [&](const std::string& v) { return FilePath("--show", v, args_.show.emplace()); }},
     };
     const std::map<std::string, std::string> shortNames = {
         {"-a", "--area"}, {"-t", "--types"}, {"-m", "--method"}};
@@ -231,6 +230,15 @@ bool Parser::Area(const std::string& text) {
     if (path.empty() || path.back() != '/')
         path += '/';
     return Text("--area", path, args_.area, true);
+}
+
+// The dive changes the current folder when it ends, so a relative name is taken now.
+bool Parser::FilePath(const std::string& name, const std::string& text, std::string& path) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(fs::path(text), ec);
+    if (ec || text.empty())
+        return Fail(name + " needs a file name");
+    return Text(name, absolute.lexically_normal().string(), path, true);
 }
 
 bool Parser::Classes(const std::string& text) {

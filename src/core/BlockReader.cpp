@@ -1,4 +1,4 @@
-#include "core/BlockView.h"
+#include "core/BlockReader.h"
 
 #include "core/ScanTarget.h"
 

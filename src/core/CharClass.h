@@ -52,6 +52,6 @@ unsigned int SwapSjisCase(unsigned int code);
 // Word classes of single bytes for whole-word search: 0 letters, digits and "_"; 1 other
 // bytes below 0x80; 2 bytes from 0x80 up in Shift-JIS mode (0 otherwise).
 int WordClass(unsigned char byte, bool japanese);
-// Whether no word boundary lies between `before` and `byte`. "_" joins words but also
-// sits quietly next to punctuation, so it counts as neither side's opposite there.
+// Whether no word boundary lies between `before` and `byte`. "_" belongs to words, yet no
+// boundary is seen between it and punctuation either.
 bool SameWordClass(unsigned char byte, unsigned char before, bool japanese);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/BlockReader.h"
 #include "core/PieceComparer.h"
 #include "core/ScanTarget.h"
 #include "core/ShiftTable.h"

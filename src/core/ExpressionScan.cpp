@@ -75,20 +75,12 @@ private:
                 return poMoveOn;
             }
             CompareResult result = comparer_.Compare(*piece, end, matched, PieceBeginsOperand());
-            int kind = result.outcome == coFound ? prFound : result.outcome == coRanOut ? prRanOut : prNotFound;
-            if (kind == prFound && target_.CheckCancel())
+            if (result.outcome == coFound && target_.CheckCancel())
                 return poStop;
-            // A satisfied operand is recorded where its found part begins.
-            int place = kind == prFound ? result.pos : std::min(end - matched + 1, end);
-            int operand = expr_.CurrentOperand();
-            int length = kind == prFound ? result.len : matched;
-            int operandValue = evUndecided;
-            int exprValue = evUndecided;
-            int answer = expr_.ReportPiece(kind, length, operandValue, exprValue);
-            if (operandValue == evTrue && !RecordLine(place, end, operand))
+            int length = result.outcome == coFound ? result.len : matched;
+            int answer = Report(result, end, length);
+            if (answer < 0)
                 return poStop;
-            if (kind == prFound && operandValue == evFalse && (answer == raPreviousOperand || answer == raAllTried))
-                WithdrawLineBefore(result.pos);
             switch (answer) {
             case raPreviousPiece:
                 matched = length;
@@ -104,6 +96,25 @@ private:
                 return poNoHit;
             }
         }
+    }
+
+    // Tells the expression how the comparison came out and records or withdraws a line as
+    // the operand's value says. Answers what the expression asks next, -1 when the result
+    // list refused the line. `length`: the part found so far, in and out.
+    int Report(const CompareResult& result, int end, int& length)
+    {
+        int kind = result.outcome == coFound ? prFound : result.outcome == coRanOut ? prRanOut : prNotFound;
+        // A satisfied operand is recorded where its found part begins.
+        int place = kind == prFound ? result.pos : std::min(end - length + 1, end);
+        int operand = expr_.CurrentOperand();
+        int operandValue = evUndecided;
+        int exprValue = evUndecided;
+        int answer = expr_.ReportPiece(kind, length, operandValue, exprValue);
+        if (operandValue == evTrue && !RecordLine(place, end, operand))
+            return -1;
+        if (kind == prFound && operandValue == evFalse && (answer == raPreviousOperand || answer == raAllTried))
+            WithdrawLineBefore(result.pos);
+        return answer;
     }
 
     bool RecordLine(int place, int end, int operand)

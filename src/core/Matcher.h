@@ -14,7 +14,7 @@ class CMetaCharSet;
 class COuterExpr;
 class IScanTarget;
 
-// What a matcher is prepared from: the search specification's keyword and switches, the
+// What a matcher is prepared from: the keyword and switches of the dive (FindSpec), the
 // current search method, the live metacharacter set and the compiled keyword expression.
 struct MatcherSetup {
     CDString strKeyword;

@@ -12,20 +12,27 @@
 #include "files/DocumentReader.h"
 
 #include <cstdint>
+#include <memory>
 
 class CArchiveCursor;
+class CArchiveManager;
 class CFindList;
 class CMatcher;
 class FindSpec;
 
 class CDive : public IScanTarget {
 public:
-    CDive() = default;
+    CDive();
+    ~CDive() override;
     CDive(const CDive&) = delete;
     CDive& operator=(const CDive&) = delete;
 
     // Answers of OpenForSearch.
     enum OpenAnswer : int { openDone = 1, openStop = 3, openSkip = 5 };
+
+    // The archives of the run: from now on the dive searches inside them through a cursor
+    // of its own. Without them every file found is searched as it is.
+    void UseArchives(CArchiveManager& manager);
 
     // The result list the next dive fills; it also becomes the current result list, which
     // receives the hits and the messages of the dive.
@@ -77,6 +84,7 @@ public:
     // entry before the first file of that folder.
     bool newFolder = false;
     CArchiveCursor* cursor = nullptr; // steps through the members of the archives found
+    CArchiveManager* archiveManager = nullptr;
     FindSpec* spec = nullptr;         // the search specification of the find dialog
     CFindList* findList = nullptr;    // the result list this dive fills
 
@@ -98,5 +106,7 @@ private:
     bool NextDocument();
     bool InArchive() const;
     const char* DocumentChain() const;
-    void DropExtractedCopy(CDFile& current, bool nothingFound);
+    void DropExtractedCopy(bool linesFound);
+
+    std::unique_ptr<CArchiveCursor> ownCursor_;
 };

@@ -1,19 +1,21 @@
-// The archive cursor's part of the dive: which files are archives, the members the cursor
-// offers one by one, and the extracted copies left behind.
+// The archive cursor's part of the dive: which type lists name archives only, the members
+// the cursor offers one by one, and the extracted copies it leaves behind.
 #include "search/CDive.h"
 
-#include "core/CDString.h"
+#include "files/ArchiveTypes.h"
+#include "files/CArchiveCursor.h"
+#include "files/CArchiveManager.h"
+#include "store/Options.h"
 
-#include <strings.h>
+CDive::CDive() = default;
 
-namespace {
+CDive::~CDive() = default;
 
-bool IsArchiveType(const char* extension) {
-    return strcasecmp(extension, "lzh") == 0 || strcasecmp(extension, "zip") == 0 ||
-           strcasecmp(extension, "arj") == 0;
+void CDive::UseArchives(CArchiveManager& manager) {
+    ownCursor_ = std::make_unique<CArchiveCursor>(manager);
+    cursor = ownCursor_.get();
+    archiveManager = &manager;
 }
-
-} // namespace
 
 // Every type up to the first empty one names an archive by its extension.
 bool CDive::AllArchiveTypes() const {
@@ -23,23 +25,36 @@ bool CDive::AllArchiveTypes() const {
         CDFile item(typeList.GetAt(i));
         if (item.path.IsEmpty())
             return true;
-        if (!IsArchiveType(item.GetExtension()))
+        if (!IsArchiveExtension(item.GetExtension()))
             return false;
     }
 }
 
-void CDive::SetupCursor() {}
+void CDive::SetupCursor() {
+    if (cursor)
+        cursor->Setup(listOnly, archiveSearch, walker.filter);
+}
 
-void CDive::GiveAllMembers() {}
+void CDive::GiveAllMembers() {
+    if (archiveManager)
+        archiveManager->SetMemberPatterns(CTokenList("*.*"));
+}
 
-CDString CDive::UsableArchivePatterns() const { return CDString(); }
+CDString CDive::UsableArchivePatterns() const {
+    return archiveManager ? archiveManager->UsablePatterns() : CDString();
+}
 
-bool CDive::StartDocument(CDFile&) { return true; }
+bool CDive::StartDocument(CDFile& current) {
+    if (!cursor)
+        return true;
+    cursor->current = &current;
+    return cursor->StartFile();
+}
 
-bool CDive::NextDocument() { return false; }
+bool CDive::NextDocument() { return cursor && cursor->NextFile(); }
 
-bool CDive::InArchive() const { return false; }
+bool CDive::InArchive() const { return cursor && cursor->inArchive; }
 
-const char* CDive::DocumentChain() const { return ""; }
+const char* CDive::DocumentChain() const { return cursor->nameChain.GetText(); }
 
-void CDive::DropExtractedCopy(CDFile&, bool) {}
+void CDive::DropExtractedCopy(bool linesFound) { cursor->DeleteSearchedCopy(Options().optFTRemain, linesFound); }

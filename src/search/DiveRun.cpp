@@ -16,7 +16,6 @@
 #include "store/Options.h"
 
 #include <cstdio>
-#include <cstring>
 #include <new>
 #include <stdexcept>
 
@@ -288,7 +287,7 @@ bool CDive::ExamineDocument(CDFile& current) {
         break;
     }
     if (InArchive())
-        DropExtractedCopy(current, findList->nLines == linesBefore);
+        DropExtractedCopy(findList->nLines != linesBefore);
     return go;
 }
 

@@ -33,6 +33,13 @@ TEST(MatcherDocument, PlainModeWithoutHitAddsNothing)
     EXPECT_TRUE(target.modes.empty());
 }
 
+TEST(MatcherDocument, EmptyKeywordFindsNothing)
+{
+    CMatcherRig rig("", "j", false);
+    ASSERT_TRUE(rig.Prepared());
+    EXPECT_EQ(rig.Hits("abc"), Lines{});
+}
+
 TEST(MatcherDocument, ExpressionHoldsEverythingBackUntilTheDocumentIsKnown)
 {
     CMatcherRig rig("abc && xyz", "", true);

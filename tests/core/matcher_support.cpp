@@ -78,7 +78,7 @@ bool CMemoryScanTarget::AddLineHit(int64_t filePos, const unsigned char* hit, in
     Entry entry;
     entry.pos = filePos;
     const unsigned char* end = state_.buffer + state_.count;
-    entry.head.assign(reinterpret_cast<const char*>(hit), static_cast<std::size_t>(std::min<int64_t>(16, end - hit)));
+    entry.head.assign(reinterpret_cast<const char*>(hit), static_cast<std::size_t>(std::min<int64_t>(15, end - hit)));
     (mode == amShow ? shown : pending).push_back(entry);
     return true;
 }

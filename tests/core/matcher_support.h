@@ -22,7 +22,7 @@ public:
     struct Entry {
         bool file = false;
         int64_t pos = -1; // line entries: file offset of the hit
-        std::string head; // line entries: the bytes at the hit (up to 16)
+        std::string head; // line entries: the bytes at the hit (up to 15)
     };
 
     explicit CMemoryScanTarget(std::string document, int bufSize = 100 * 1024);

@@ -56,7 +56,7 @@ bool DiveTest::Dive(const char* keyword, const char* types, bool subfolders, boo
     EXPECT_EQ(spec.PrepareSpec(), 1);
     bDiving = true;
     EXPECT_TRUE(dive.Prepare(spec.preparedArea.path, spec.preparedTypes.GetText(), spec.fSubDir, spec.fArc));
-    return RunRequestedDive(dive, holder, nullptr);
+    return RunRequestedDive(dive, holder, compiled);
 }
 
 std::vector<std::string> DiveTest::LogLines() const {

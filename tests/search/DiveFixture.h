@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/OuterExpr.h"
 #include "core/StringTable.h"
 #include "platform/ProfileFile.h"
 #include "results/CFindList.h"
@@ -94,6 +95,7 @@ protected:
     CFindList list{spec};
     FaultyDive dive;
     CMatcherHolder holder;
+    COuterExpr* compiled = nullptr; // the application's compiled keyword, when it has one
     TempDir area;
 
 private:

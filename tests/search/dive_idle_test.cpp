@@ -6,6 +6,7 @@
 #include "search/DiveIdle.h"
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "platform/DiveFlag.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(DiveOpenTest, AbortStopsTheDive) {
     ports.answers = {BoxAnswer::Abort};
     EXPECT_FALSE(Dive("hit", "*.txt"));
     EXPECT_EQ(OpenErrorLines(), 1);
-    EXPECT_LT(list.nScanned, 3 + 1);
+    EXPECT_EQ(list.nFiles, list.nScanned - 1); // nothing after bad.txt
     EXPECT_EQ(LogLines().back(), EndLine(IDS_DIVE_STOPPED, list.nPaths, list.nFiles, list.nLines));
     EXPECT_FALSE(bDiving);
 }

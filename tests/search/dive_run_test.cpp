@@ -1,6 +1,7 @@
 // Whole dives over generated folders: what they find, in which order, and how they report.
 #include "DiveFixture.h"
 
+#include "core/KeywordReferences.h"
 #include "platform/DiveFlag.h"
 #include "search/DiveIdle.h"
 #include "support/SearchLogCapture.h"
@@ -39,6 +40,20 @@ TEST_F(DiveTest, KeywordDiveRecordsFoldersFilesAndLines) {
     EXPECT_EQ(list.nScanned, 3);
     EXPECT_EQ(ports.panes[4], "     3");
     EXPECT_EQ(ports.beeps, 1); // fSound
+}
+
+TEST_F(DiveTest, KeywordExpressionKeepsOnlyTheDocumentsThatSatisfyIt) {
+    COuterExpr compiler;
+    CNoKeywords noEntries;
+    spec.SetKeywordCompiler(compiler, noEntries);
+    compiled = &compiler;
+    spec.fMetaChars = 1;
+    Write("both.txt", "foo\nbar\n");
+    Write("one.txt", "foo\n");
+    std::string keyword = std::string("foo") + Options().metaChars.GetText(CMetaCharSet::mcAnd).c_str() + "bar";
+    EXPECT_TRUE(Dive(keyword.c_str(), "*.txt"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath(), "F both.txt", "L 1 foo", "L 2 bar"}));
+    EXPECT_EQ(LogLines().back(), EndLine(IDS_DIVE_DONE, 1, 1, 2));
 }
 
 TEST_F(DiveTest, WithoutSubfoldersOnlyTheAreaIsSearched) {

@@ -1,0 +1,77 @@
+// Whole dives as the idle step runs them, over a generated tree of 10 folders with 200
+// documents of 8 KB each (one hit line in every tenth document): the walk, the opening and
+// block reading, the matcher and the result list together.
+#include "platform/DiveFlag.h"
+#include "platform/ProfileFile.h"
+#include "results/CFindList.h"
+#include "results/HeadlessListBox.h"
+#include "search/CDive.h"
+#include "search/DiveIdle.h"
+#include "search/FindSpec.h"
+#include "search/MatcherHolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path& Tree() {
+    static const fs::path root = [] {
+        std::string pattern = (fs::temp_directory_path() / "zvbench-dive-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        std::string filler;
+        while (filler.size() < 8192)
+            filler += "the quick brown fox jumps over the lazy dog 0123456789\n";
+        for (int folder = 0; folder < 10; ++folder) {
+            fs::path dir = fs::path(pattern) / ("folder" + std::to_string(folder));
+            fs::create_directories(dir);
+            for (int file = 0; file < 200; ++file) {
+                std::ofstream out(dir / ("doc" + std::to_string(file) + ".txt"), std::ios::binary);
+                out << filler;
+                if (file % 10 == 0)
+                    out << "needle here\n";
+            }
+        }
+        return fs::path(pattern);
+    }();
+    return root;
+}
+
+void BM_Dive(benchmark::State& state, const char* keyword) {
+    CProfileFile& profile = CProfileFile::Open("");
+    FindSpec spec(profile);
+    CFindList list(spec);
+    HeadlessListBox rows(40);
+    list.Create(rows);
+    CDive dive;
+    dive.spec = &spec;
+    dive.PointAt(list);
+    CMatcherHolder holder;
+    spec.strKeyword = keyword;
+    spec.strFileType = "*.txt";
+    spec.strArea = (Tree().string() + "/").c_str();
+    spec.PrepareSpec();
+    for (auto _ : state) {
+        bDiving = true;
+        dive.Prepare(spec.preparedArea.path, spec.preparedTypes.GetText(), true, false);
+        if (!RunRequestedDive(dive, holder, nullptr))
+            state.SkipWithError("the dive did not complete");
+    }
+    state.counters["documents"] = benchmark::Counter(list.nScanned * static_cast<double>(state.iterations()),
+                                                     benchmark::Counter::kIsRate);
+    state.counters["lines"] = list.nLines;
+}
+
+BENCHMARK_CAPTURE(BM_Dive, keyword, "needle")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Dive, no_keyword, "")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,12 @@
+// What zolvane-dive does with its session: one dive as the find dialog and the dive command
+// would run it, or the printing of a tag file; then the output the arguments ask for.
+#pragma once
+
+class CConsolePorts;
+class CDiveSession;
+struct DiveArguments;
+
+enum ExitStatus : int { kExitFound = 0, kExitNothing = 1, kExitError = 2 };
+
+int DiveAndPrint(CDiveSession& session, const DiveArguments& args, CConsolePorts& ports);
+int ShowTagFile(CDiveSession& session, const DiveArguments& args);

@@ -1,0 +1,17 @@
+#include "files/ArchiveLog.h"
+
+#include "platform/DiveFlag.h"
+
+#include <string>
+
+void LogArchiveLine(const char* archivePath, const char* reason)
+{
+    std::string line = std::string(archivePath) + " (" + reason + ")";
+    LogToSearchLog(line.c_str());
+}
+
+void LogMemberLine(const char* archivePath, const char* memberPath, const char* reason)
+{
+    std::string line = std::string(archivePath) + ";" + memberPath + " (" + reason + ")";
+    LogToSearchLog(line.c_str());
+}

@@ -1,0 +1,64 @@
+// The archive cursor, which the dive uses to step through the members of the archives its
+// folder walk finds. For each file found the dive sets `current` and calls StartFile, then
+// NextFile until false, searching `current` after every true answer (and resetting its path
+// to the found file before NextFile). Inside an archive `current` names the extracted copy
+// of the member, and the chains describe it to the result list.
+#pragma once
+
+#include "files/CDFile.h"
+#include "files/CTokenList.h"
+#include "files/FileFilter.h"
+#include "platform/FindFile.h"
+
+class CArchiveFile;
+class CArchiveManager;
+
+class CArchiveCursor {
+public:
+    explicit CArchiveCursor(CArchiveManager& manager) : manager_(manager) {}
+    CArchiveCursor(const CArchiveCursor&) = delete;
+    CArchiveCursor& operator=(const CArchiveCursor&) = delete;
+
+    // Before each dive: the walker's filter goes to the archivers, every archive is rewound.
+    void Setup(bool listOnlyDive, bool searchArchives, const FileFilter& filter);
+    // `current` was just found by the walk; true when there is something to search: the file
+    // itself, or (inArchive) its first member to search.
+    bool StartFile();
+    // True when another member of the same file is to be searched.
+    bool NextFile();
+    // Attributes, time and size of the member being searched (from the archive that holds it,
+    // the innermost one); null outside an archive.
+    const FindRecord* MemberRecord() const;
+    // After the search of an extracted member: with `remainOption` (optFTRemain) 0 its copy is
+    // deleted, with 1 only when the search found no line. The safety rule applies.
+    void DeleteSearchedCopy(int remainOption, bool linesFound);
+
+    bool listOnly = false;      // the dive has no keyword: members are listed, not extracted
+    bool archiveSearch = false;
+    CArchiveFile* root = nullptr; // the outermost archive of the current file
+    CDFile* current = nullptr;    // the document to search, owned by the dive's folder loop
+    CDFile baseFolder;            // the folder of the file found by the walk
+    CTokenList nameChain;         // e.g. foo.lzh;docs/inner.zip;a.txt
+    CTokenList fileChain;         // the extracted copy of each level
+    bool inArchive = false;       // the current document is an extracted member
+
+private:
+    struct Saved {
+        CDString path;
+        CDString names;
+        CDString files;
+        CArchiveFile* leaf;
+    };
+
+    // 0: `current` is no archive handled; 1: positioned on a member to search; -1: the
+    // archive has no further member.
+    int Advance();
+    bool ExtractCurrent(CArchiveFile& archive);
+    bool Answer(int advanced);
+    void ClearChains();
+    Saved Save() const;
+    void Restore(const Saved& saved);
+
+    CArchiveManager& manager_;
+    CArchiveFile* leaf_ = nullptr; // the archive whose member is the current document
+};

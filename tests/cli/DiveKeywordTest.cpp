@@ -1,0 +1,155 @@
+#include "DiveRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(CliTest, JapaneseKeywordPrintsPathLineAndText) {
+    std::string j = File("sub/j.txt", Sjis("一行目\r\n日本語のテキスト\r\n三行目\r\n"));
+    File("a.txt", "nothing here\r\n");
+    DiveResult r = Dive({"日本語"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, j + ":2:日本語のテキスト\n");
+    EXPECT_EQ(r.err, Message(647) + ": 1 paths - 1 files - 1 lines Found\n"); // no progress off a terminal
+}
+
+TEST_F(CliTest, RowsFormatPrintsTheRowTextsOfEachView) {
+    std::string a = File("a.txt", "x apple\r\nbanana\r\napple\tpie\r\n");
+    // 2024-04-01 09:30:00 UTC; the dive runs with TZ=UTC.
+    fs::last_write_time(a, fs::file_time_type::clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(1711963800))));
+    const std::string file = "a.txt   28  24/04/01  09:30:00     A";
+    struct Case {
+        const char* view;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"tree", Tree() + "\n  " + file + "\n    [1] x apple\n    [3] apple pie\n"},
+        {"list", a + " [1] x apple\n" + a + " [3] apple pie\n"},
+        {"path", Tree() + "\n  a.txt [1] x apple\n  a.txt [3] apple pie\n"},
+        {"file", Tree() + "/" + file + "\n  [1] x apple\n  [3] apple pie\n"},
+    };
+    for (const Case& c : cases) {
+        DiveResult r = Dive({"--format", "rows", "--view", c.view, "apple"});
+        EXPECT_EQ(r.out, c.out) << c.view;
+    }
+}
+
+TEST_F(CliTest, NothingFoundAnswersOne) {
+    File("a.txt", "apple\r\n");
+    DiveResult r = Dive({"cherry"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(Message(662)), std::string::npos) << r.err;
+}
+
+TEST_F(CliTest, NoKeywordListsEveryFileOfTheTypes) {
+    std::string a = File("a.txt", "x");
+    std::string b = File("sub/b.txt", "y");
+    File("c.dat", "z");
+    DiveResult r = Dive({"-t", "*.txt"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(SortedLines(r.out), SortedLines(a + "\n" + b + "\n"));
+    r = Dive({"-t", "*.txt", "--no-subdirs", ""});
+    EXPECT_EQ(r.out, a + "\n");
+}
+
+TEST_F(CliTest, AreaDefaultsToTheCurrentFolder) {
+    std::string a = File("a.txt", "apple\r\n");
+    runner.cwd = Tree();
+    DiveResult r = runner.Run({"apple"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, a + ":1:apple\n");
+}
+
+TEST_F(CliTest, MethodSwitchesChangeWhatMatches) {
+    std::string a = File("a.txt", Sjis("ＡＰＰＬＥ pie\r\nap ple\r\nApple\r\n"));
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"apple"}, a + ":3:Apple\n"},                       // the default method ignores case
+        {{"--attr", "100000000", "apple"}, ""},              // case counts
+        {{"--nowidth", "apple"}, a + ":1:" + "ＡＰＰＬＥ pie\n" + a + ":3:Apple\n"},
+        {{"-m", "ファジー", "apple"}, a + ":1:ＡＰＰＬＥ pie\n" + a + ":2:ap ple\n" + a + ":3:Apple\n"},
+        {{"--attr", "100000000", "--nocase", "apple"}, a + ":3:Apple\n"},
+    };
+    for (const Case& c : cases) {
+        DiveResult r = Dive(c.args);
+        EXPECT_EQ(SortedLines(r.out), SortedLines(c.out)) << testing::PrintToString(c.args) << r.err;
+    }
+}
+
+TEST_F(CliTest, BadCommandLinesAnswerTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--no-such-option"},
+        {"--format", "xml", "a"},
+        {"--max-lines", "0", "a"},
+        {"--attr", "11", "a"},
+        {"one", "two"},
+        {"-m", "no such method", "a"},
+        {"--classes", "", "a"},
+        {"--to", "2020-01-01", "a"},
+        {"--from", "2999-01-01", "a"},
+    };
+    for (const auto& args : cases) {
+        DiveResult r = Dive(args);
+        EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
+        EXPECT_FALSE(r.err.empty());
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(CliTest, MissingAreaAnswersTwoWithItsMessage) {
+    DiveResult r = runner.Run({"-a", temp.str() + "/missing", "a"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(Message(663)), std::string::npos) << r.err;
+}
+
+TEST_F(CliTest, RefusedKeywordsAnswerTwoWithTheCompilersMessage) {
+    File("a.txt", "apple\r\n");
+    struct Case {
+        const char* keyword;
+        int message;
+    };
+    for (Case c : {Case{"apple &&", 613}, Case{"[[nosuch]]", 656}}) {
+        DiveResult r = Dive({"-e", c.keyword});
+        EXPECT_EQ(r.status, 2) << c.keyword;
+        EXPECT_NE(r.err.find(Message(c.message)), std::string::npos) << c.keyword << r.err;
+    }
+}
+
+TEST_F(CliTest, HelpPrintsUsage) {
+    DiveResult r = runner.Run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Usage: zolvane-dive"), std::string::npos);
+}
+
+TEST_F(CliTest, SettingsAreWrittenOnlyWhenAsked) {
+    File("a.txt", "apple\r\n");
+    Dive({"apple"});
+    EXPECT_FALSE(fs::exists(runner.home)) << "a dive without --save-settings wrote the settings";
+    EXPECT_TRUE(fs::is_empty(runner.tempFolder)); // its private copies are gone
+
+    Dive({"--save-settings", "apple"});
+    ASSERT_TRUE(fs::exists(runner.home + "/zolvane.INI"));
+    std::ifstream in(runner.home + "/zolvane.INI");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Str0=apple"), std::string::npos) << text;
+    EXPECT_TRUE(fs::exists(runner.home + "/METASTR.INI"));
+}
+
+TEST_F(CliTest, RawKeepsShiftJisBytes) {
+    std::string j = File("j.txt", Sjis("漢字\r\n"));
+    DiveResult r = Dive({"--raw", "漢字"});
+    EXPECT_EQ(r.out, j + ":1:" + Sjis("漢字") + "\n");
+}
+
+} // namespace

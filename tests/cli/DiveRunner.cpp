@@ -1,0 +1,148 @@
+#include "DiveRunner.h"
+
+#include "core/StringTable.h"
+#include "platform/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The parent's environment with the dive's own folders and a fixed time zone, so that row
+// texts with dates do not depend on the machine.
+std::vector<std::string> DiveEnvironment(const DiveRunner& runner) {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry; ++entry) {
+        std::string text = *entry;
+        if (text.rfind("ZOLVANE_HOME=", 0) != 0 && text.rfind("TMPDIR=", 0) != 0 && text.rfind("TZ=", 0) != 0)
+            env.push_back(text);
+    }
+    env.push_back("ZOLVANE_HOME=" + runner.home);
+    env.push_back("TMPDIR=" + runner.tempFolder);
+    env.push_back("TZ=UTC");
+    return env;
+}
+
+// Everything the unprivileged user has to reach must be open to it.
+void OpenUpForNobody(const std::string& folder) {
+    std::error_code ec;
+    fs::permissions(folder, fs::perms::all, fs::perm_options::add, ec);
+}
+
+} // namespace
+
+DiveRunner::DiveRunner(const TempDir& root)
+    : home(root.str() + "/home"), tempFolder(root.str() + "/tmp"), cwd(root.str()),
+      outFile_(root.str() + "/dive.out"), errFile_(root.str() + "/dive.err") {
+    fs::create_directories(tempFolder);
+}
+
+pid_t DiveRunner::Start(const std::vector<std::string>& args) {
+    if (asNobody) {
+        OpenUpForNobody(cwd);
+        OpenUpForNobody(tempFolder);
+    }
+    std::vector<std::string> env = DiveEnvironment(*this);
+    std::vector<char*> argv;
+    std::string exe = ZOLVANE_DIVE_EXE;
+    argv.push_back(exe.data());
+    std::vector<std::string> copies = args;
+    for (std::string& arg : copies)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int out = ::open(outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        int err = ::open(errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        int in = ::open("/dev/null", O_RDONLY);
+        if (out < 0 || err < 0 || in < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::dup2(in, 0) < 0)
+            ::_exit(127);
+        if (::chdir(cwd.c_str()) != 0)
+            ::_exit(127);
+        if (asNobody && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(127);
+        ::execve(exe.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+DiveResult DiveRunner::Wait(pid_t pid) {
+    DiveResult result;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = ReadAll(outFile_);
+    result.err = ReadAll(errFile_);
+    return result;
+}
+
+DiveResult DiveRunner::Run(const std::vector<std::string>& args) { return Wait(Start(args)); }
+
+bool DiveRunner::WaitUntilRunning(pid_t pid) {
+    for (int round = 0; round < 60000; ++round) {
+        std::error_code ec;
+        for (const auto& item : fs::directory_iterator(tempFolder, ec))
+            if (item.path().filename().string().rfind("zolvane-dive-", 0) == 0)
+                return true;
+        siginfo_t info = {};
+        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+            return false; // ended already; Wait collects it
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+std::string Sjis(const std::string& utf8) {
+    std::string out;
+    EXPECT_TRUE(Utf8ToCp932(utf8, out)) << utf8;
+    return out;
+}
+
+std::string Message(int id) {
+    std::string out;
+    Cp932ToUtf8(std::string(LoadStringText(id)), out);
+    return out;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> SortedLines(const std::string& text) {
+    std::vector<std::string> lines = Lines(text);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}

@@ -1,0 +1,73 @@
+// Runs the built zolvane-dive as a user would: in a folder of its own, with a settings
+// folder of its own (ZOLVANE_HOME), its output captured.
+#pragma once
+
+#include "support/TempDir.h"
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+struct DiveResult {
+    int status = -1; // exit status, -1 when it did not exit normally
+    std::string out; // stdout (UTF-8 unless --raw)
+    std::string err; // stderr
+};
+
+class DiveRunner {
+public:
+    // Settings, temporary files and output live below `root`.
+    explicit DiveRunner(const TempDir& root);
+
+    DiveResult Run(const std::vector<std::string>& args);
+    // Starts the dive without waiting for it.
+    pid_t Start(const std::vector<std::string>& args);
+    DiveResult Wait(pid_t pid);
+    // Waits until the started dive has made its private settings folder, which it does only
+    // after its Ctrl+C handler is in place; false when the process ended first.
+    bool WaitUntilRunning(pid_t pid);
+
+    std::string home;       // ZOLVANE_HOME
+    std::string tempFolder; // TMPDIR
+    std::string cwd;        // the current folder of the dive
+    // Run under an unprivileged user (for permission tests as root); the folders of the
+    // runner are opened to it, the test opens up whatever else the dive must reach.
+    bool asNobody = false;
+
+private:
+    std::string outFile_;
+    std::string errFile_;
+};
+
+// UTF-8 text as Shift-JIS (CP932) bytes, for the files the tests write.
+std::string Sjis(const std::string& utf8);
+// A CP932 string-table text in UTF-8, for comparing with the output.
+std::string Message(int id);
+// The lines of a text.
+std::vector<std::string> Lines(const std::string& text);
+// The lines of a text in byte order: the dive visits the files of a folder in the order the
+// file system lists them.
+std::vector<std::string> SortedLines(const std::string& text);
+
+#include <gtest/gtest.h>
+
+// A test with a folder of its own: the dive's settings, temporary files and the trees the
+// test writes all live below it.
+class CliTest : public ::testing::Test {
+protected:
+    CliTest() : runner(temp) {}
+
+    // Writes a file below the tree folder "t" and answers its full path.
+    std::string File(const std::string& relative, const std::string& bytes) {
+        return temp.Write("t/" + relative, bytes).string();
+    }
+    std::string Tree() const { return temp.str() + "/t"; }
+    // A dive over the tree.
+    DiveResult Dive(std::vector<std::string> args) {
+        args.insert(args.begin(), {"-a", Tree()});
+        return runner.Run(args);
+    }
+
+    TempDir temp;
+    DiveRunner runner;
+};

@@ -1,0 +1,85 @@
+#include "DiveRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TagFileCliTest : public CliTest {
+protected:
+    TagFileCliTest() {
+        File("a.txt", "apple\r\nbanana apple\r\n");
+        File("sub/b.txt", Sjis("りんご apple\r\n"));
+        File("sub/c.txt", "cherry\r\n");
+        tax = temp.str() + "/r.tax";
+    }
+    std::string tax;
+};
+
+TEST_F(TagFileCliTest, ShowPrintsTheRowsTheDivePrinted) {
+    const std::vector<std::vector<std::string>> outputs = {
+        {"--format", "rows"},
+        {"--format", "rows", "--view", "list"},
+        {"--format", "rows", "--view", "path"},
+        {"--format", "rows", "--view", "file"},
+        {"--format", "rows", "--sort", "name", "--fold", "files"},
+        {},
+    };
+    DiveResult dived = Dive({"--format", "rows", "--save", tax, "apple"});
+    ASSERT_EQ(dived.status, 0) << dived.err;
+    ASSERT_TRUE(fs::exists(tax));
+    for (const auto& output : outputs) {
+        std::vector<std::string> args = output;
+        args.push_back("apple");
+        DiveResult fresh = Dive(args);
+        std::vector<std::string> show = output;
+        show.insert(show.end(), {"--show", tax});
+        DiveResult shown = runner.Run(show);
+        EXPECT_EQ(shown.status, 0) << shown.err;
+        EXPECT_EQ(shown.out, fresh.out) << testing::PrintToString(output);
+        EXPECT_FALSE(shown.out.empty());
+    }
+}
+
+TEST_F(TagFileCliTest, ShowKeepsTheLogOfTheDive) {
+    DiveResult dived = Dive({"--save", tax, "--log", "cherry"});
+    DiveResult shown = runner.Run({"--show", tax, "--log"});
+    EXPECT_EQ(shown.out, dived.out);
+    EXPECT_NE(shown.out.find("FindSpec-> KeyWord: cherry"), std::string::npos) << shown.out;
+}
+
+TEST_F(TagFileCliTest, BadTagFilesAnswerTwoWithTheirMessage) {
+    Dive({"--save", tax, "apple"});
+    std::string bytes;
+    {
+        std::ifstream in(tax, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string newer = bytes;
+    newer[0] = static_cast<char>(171);
+    std::ofstream(temp.str() + "/newer.tax", std::ios::binary) << newer;
+    std::ofstream(temp.str() + "/short.tax", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+
+    DiveResult r = runner.Run({"--show", temp.str() + "/newer.tax"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(Message(660)), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+    r = runner.Run({"--show", temp.str() + "/short.tax"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
+    r = runner.Run({"--show", temp.str() + "/missing.tax"});
+    EXPECT_EQ(r.status, 2);
+}
+
+TEST_F(TagFileCliTest, AnEmptyResultSetShowsNothingAndAnswersOne) {
+    Dive({"--save", tax, "nowhere-to-be-found"});
+    DiveResult r = runner.Run({"--show", tax});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+}
+
+} // namespace
