@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Compares zolvane-dive with ripgrep, ugrep, GNU grep and a single-thread memchr scan on a
-# generated Shift-JIS corpus and prints Markdown tables (also saved next to the corpus).
+# generated Shift-JIS corpus and prints Markdown tables (saved in /tmp/zolvane-bench-<mb>.md).
 # Runs on demand only; the normal test run never calls it.
 #
 # usage: bench/compare.sh [--mb N] [--small-mb N] [--rounds N] [--modes LIST]

@@ -18,6 +18,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 enum class Mode { read, memchr, memmem };
@@ -80,7 +81,7 @@ private:
             return;
         }
         ++totals_.files;
-        size_t carried = 0;  // bytes of the previous block kept in front of this one
+        size_t carried = 0; // bytes of the previous block kept in front of this one
         char* block = buffer_.data() + word_.size();
         for (;;) {
             ssize_t got = read(fd, block, kBlockSize);

@@ -14,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The range of the read buffer the settings accept (iReadSize, in kilobytes).
+constexpr int kMaxReadKb = 500;
+
 const char kUsage[] =
     "Usage: zolvane-dive [options] [KEYWORD]\n"
     "Searches the files below a folder for KEYWORD (Shift-JIS text) and prints what it found.\n"
@@ -32,7 +35,7 @@ const char kUsage[] =
     "      --classes LIST    file classes: sys,hidden,prog,doc,other\n"
     "      --from DATE, --to DATE     modification dates, e.g. 2024-05-01 or \"2024-05-01 13:30\"\n"
     "      --max-lines N     stop after N line entries\n"
-    "      --read-kb N       read buffer in kilobytes\n"
+    "      --read-kb N       read buffer in kilobytes, 1 to 500\n"
     "\n"
     "Output:\n"
     "      --format grep     PATH:LINE:TEXT per line, PATH alone for a file without lines (default)\n"
@@ -69,7 +72,7 @@ private:
     bool Value(const std::string& name, std::optional<std::string> inlineValue, int& i, std::string& value);
     bool Positional(const std::string& arg);
     bool Text(const std::string& name, const std::string& utf8, std::string& cp932, bool isPath);
-    bool Number(const std::string& name, const std::string& text, int& value);
+    bool Number(const std::string& name, const std::string& text, int most, int& value);
     bool Area(const std::string& text);
     bool FilePath(const std::string& name, const std::string& text, std::string& path);
     bool Classes(const std::string& text);
@@ -148,8 +151,8 @@ bool Parser::TakeOption(const std::string& arg, int& i) {
         {"--classes", [&](const std::string& v) { return Classes(v); }},
         {"--from", [&](const std::string& v) { return Date("--from", v, false, args_.fromTime); }},
         {"--to", [&](const std::string& v) { return Date("--to", v, true, args_.toTime); }},
-        {"--max-lines", [&](const std::string& v) { return Number("--max-lines", v, args_.maxLines.emplace()); }},
-        {"--read-kb", [&](const std::string& v) { return Number("--read-kb", v, args_.readKb.emplace()); }},
+        {"--max-lines", [&](const std::string& v) { return Number("--max-lines", v, INT_MAX, args_.maxLines.emplace()); }},
+        {"--read-kb", [&](const std::string& v) { return Number("--read-kb", v, kMaxReadKb, args_.readKb.emplace()); }},
         {"--format", [&](const std::string& v) {
              if (v != "grep" && v != "rows")
                  return Fail("--format is grep or rows, not " + v);
@@ -211,11 +214,11 @@ bool Parser::Text(const std::string& name, const std::string& utf8, std::string&
     return true;
 }
 
-bool Parser::Number(const std::string& name, const std::string& text, int& value) {
+bool Parser::Number(const std::string& name, const std::string& text, int most, int& value) {
     char* end = nullptr;
     long number = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || number < 1 || number > INT_MAX / 1024)
-        return Fail(name + " needs a positive number, not " + text);
+    if (text.empty() || *end != '\0' || number < 1 || number > most)
+        return Fail(name + " needs a number from 1 to " + std::to_string(most) + ", not " + text);
     value = static_cast<int>(number);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/SettingsPlace.h"
 #include "core/OuterExpr.h"
+#include "files/CArchiveManager.h"
 #include "platform/ProfileFile.h"
 #include "results/CFindList.h"
 #include "search/CDive.h"
@@ -23,6 +24,9 @@ CDiveSession::CDiveSession(const CSettingsPlace& place) : profile_(CProfileFile:
     doc_ = std::make_unique<CZolvaneDoc>(*spec_);
     doc_->List().Create(rows_);
     dive_->spec = spec_.get();
+    archives_ = std::make_unique<CArchiveManager>([](int type) { return ::Options().IsArchiverEnabled(type); });
+    archives_->CreateArchivers(options_->strFTWorkPath);
+    dive_->UseArchives(*archives_);
 }
 
 CDiveSession::~CDiveSession() {
@@ -35,6 +39,7 @@ bool CDiveSession::Shutdown(std::string& error) {
         return true;
     shutDown_ = true;
     doc_.reset();
+    archives_.reset();
     dive_.reset();
     holder_.reset();
     spec_.reset();

@@ -1,9 +1,11 @@
 // The long-lived objects of the program, built and destroyed in the order the application
 // uses: the Options record, the dive object, the matcher holder, the search specification
-// (the find dialog's), the keyword compiler, the registered keywords, then the document
-// with its result list; at the end the document goes first, then the dive, the matcher,
-// the search specification (which writes its section), the Options record (written first),
-// the keyword compiler and the registered keywords (which write METASTR.INI).
+// (the find dialog's), the keyword compiler, the registered keywords, the document with its
+// result list, and last the archive manager with the work folder of the options. At the end
+// the document goes first, then the archive manager (which removes the extraction folders),
+// the dive, the matcher, the search specification (which writes its section), the Options
+// record (written first), the keyword compiler and the registered keywords (which write
+// METASTR.INI).
 #pragma once
 
 #include "results/HeadlessListBox.h"
@@ -11,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class CArchiveManager;
 class CDive;
 class CMatcherHolder;
 class CMetaStrArray;
@@ -50,5 +53,6 @@ private:
     std::unique_ptr<CMetaStrArray> keywords_;
     HeadlessListBox rows_;
     std::unique_ptr<CZolvaneDoc> doc_;
+    std::unique_ptr<CArchiveManager> archives_;
     bool shutDown_ = false;
 };

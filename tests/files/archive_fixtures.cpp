@@ -37,7 +37,9 @@ std::string MemberArguments(const TempDir& dir, const std::vector<FixtureMember>
     std::string arguments;
     for (const FixtureMember& member : members) {
         std::string source = dir.Write("fixture-data/" + std::to_string(++serial), member.data).string();
-        arguments += " 'hex:" + Hex(member.name) + "=" + source;
+        // utf8: names go as they are (zip.py flags them); every other name as its bytes
+        bool flagged = member.name.rfind("utf8:", 0) == 0;
+        arguments += " '" + (flagged ? member.name : "hex:" + Hex(member.name)) + "=" + source;
         if (!member.options.empty())
             arguments += "@" + member.options;
         arguments += "'";
@@ -106,6 +108,13 @@ std::string Sjis(const std::string& utf8)
 {
     std::string out;
     EXPECT_TRUE(Utf8ToCp932(utf8, out)) << utf8;
+    return out;
+}
+
+std::string DiskPath(const std::string& programPath)
+{
+    std::string out;
+    EXPECT_TRUE(Cp932ToUtf8(programPath, out)) << programPath;
     return out;
 }
 

@@ -26,5 +26,7 @@ void WriteBytes(const std::string& path, const std::string& bytes);
 bool PathExists(const std::string& path); // without following a final link
 // CP932 from UTF-8, for readable test names.
 std::string Sjis(const std::string& utf8);
+// The disk form (UTF-8) of a program path (CP932).
+std::string DiskPath(const std::string& programPath);
 // Local time for DOS times in the tests: Japan (no daylight saving).
 void UseJapanTime();

@@ -1,18 +1,156 @@
-// Dives over archives: archive-only type lists and the members searched inside them.
+// Dives over archives: archive-only type lists, the members searched inside archives, and
+// the extracted copies left in the work folder.
 #include "DiveFixture.h"
 
+#include "files/CArchiveManager.h"
+#include "files/CArchiver.h"
+
 #include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+namespace fs = std::filesystem;
 
 namespace {
 
-TEST_F(DiveTest, ArchiveTypesWithoutKeywordListTheArchivesThemselves) {
-    Write("a.lzh", "not really an archive");
-    Write("b.zip", "nor this");
+using Members = std::vector<std::pair<std::string, std::string>>; // name, data
+
+class DiveArchiveTest : public DiveTest {
+protected:
+    DiveArchiveTest() : manager([](int type) { return Options().IsArchiverEnabled(type); }) {
+        Options().strFTWorkPath = work.str().c_str();
+        manager.CreateArchivers(work.str().c_str());
+        dive.UseArchives(manager);
+    }
+
+    // A stored LZH or ZIP archive (by the extension of `relative`) below the area.
+    std::string MakeArchive(const std::string& relative, const Members& members) {
+        std::string out = (area.path() / relative).string();
+        fs::create_directories(fs::path(out).parent_path());
+        const char* script = relative.ends_with(".zip") ? "zip.py" : "lzh.py";
+        std::string command = std::string("python3 '") + ZOLVANE_SOURCE_DIR + "/scripts/fixtures/" + script + "' '" + out + "'";
+        for (const auto& [name, data] : members)
+            command += " '" + name + "=" + scratch.Write(std::to_string(++serial_), data).string() + "'";
+        RunFixtureCommand(command);
+        return out;
+    }
+    // Where the member of an archive below the area is extracted.
+    std::string CopyOf(const std::string& archive, const std::string& member) const {
+        CDString archivePath = (area.path() / archive).string().c_str();
+        return std::string(ExtractionFolderOf(work.str().c_str(), archivePath).c_str()) + "/" + member;
+    }
+
+    TempDir work;
+    TempDir scratch;
+    CArchiveManager manager;
+
+private:
+    int serial_ = 0;
+};
+
+TEST_F(DiveArchiveTest, ArchiveTypesWithKeywordSearchEveryMember) {
+    MakeArchive("a.lzh", {{"b.txt", "foo"}, {"c.doc", "no"}, {"d.dat", "x foo"}});
+    MakeArchive("z.zip", {{"e.txt", "bar\nfoo"}});
+    Write("f.txt", "foo");
+    EXPECT_TRUE(Dive("foo", "*.lzh;*.zip", true, false));
+    EXPECT_TRUE(dive.archiveSearch);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath(), "F a.lzh;b.txt", "L 1 foo", "F a.lzh;d.dat",
+                                                   "L 1 x foo", "F z.zip;e.txt", "L 2 foo"}));
+    EXPECT_EQ(list.nScanned, 4);
+}
+
+TEST_F(DiveArchiveTest, OtherTypesSearchTheMembersTheyNameInsideTheArchives) {
+    MakeArchive("a.lzh", {{"b.txt", "foo"}, {"c.doc", "foo"}});
+    Write("d.txt", "foo");
+    EXPECT_TRUE(Dive("foo", "*.txt", true, true));
+    std::vector<std::string> entries = Entries();
+    EXPECT_EQ(entries, (std::vector<std::string>{"D " + AreaPath(), "F d.txt", "L 1 foo", "F a.lzh;b.txt", "L 1 foo"}));
+    EXPECT_EQ(dive.typeList.GetText(), CDString("*.txt;*.lzh;*.zip"));
+    EXPECT_EQ(list.Array()[3].pText->c_str(), CopyOf("a.lzh", "b.txt"));
+}
+
+TEST_F(DiveArchiveTest, WithoutArchiveSearchArchivesAreNotEntered) {
+    MakeArchive("a.lzh", {{"b.txt", "foo"}});
+    EXPECT_TRUE(Dive("foo", "*.txt", true, false));
+    EXPECT_EQ(list.nScanned, 0);
+    EXPECT_FALSE(fs::exists(work.path() / "a.lzh"));
+}
+
+struct DateCase {
+    const char* name;
+    const char* types;
+    int scanned; // documents searched
+};
+
+class DiveArchiveDateTest : public DiveArchiveTest, public ::testing::WithParamInterface<DateCase> {};
+
+// The archive is old, its member new, and the date condition takes only the last days.
+TEST_P(DiveArchiveDateTest, ArchiveOnlyTypesFindArchivesWhateverTheirDate) {
+    std::string archive = MakeArchive("a.lzh", {{"b.txt", "foo"}});
+    fs::last_write_time(archive, fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+    FileConditions& conditions = spec.fileCond;
+    conditions.nDateCond = FileConditions::dcRange;
+    conditions.startTime = static_cast<int32_t>(std::time(nullptr) - 3 * 86400);
+    conditions.endTime = static_cast<int32_t>(std::time(nullptr) + 86400);
+    EXPECT_TRUE(Dive("foo", GetParam().types, true, true));
+    EXPECT_EQ(list.nScanned, GetParam().scanned);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTypeList, DiveArchiveDateTest,
+                         ::testing::Values(DateCase{"ArchivesOnly", "*.lzh", 1}, DateCase{"Mixed", "*.txt", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DiveArchiveTest, ArchiveTypesWithoutKeywordListTheArchivesThemselves) {
+    MakeArchive("a.lzh", {{"b.txt", "foo"}});
+    Write("b.zip", "not really an archive");
     Write("c.txt", "text");
     EXPECT_TRUE(Dive("", "*.lzh;*.zip", true, true));
-    std::vector<std::string> entries = Entries();
-    EXPECT_EQ(entries, (std::vector<std::string>{"D " + AreaPath(), "F a.lzh", "F b.zip"}));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath(), "F a.lzh", "F b.zip"}));
     EXPECT_FALSE(dive.archiveSearch);
+}
+
+TEST_F(DiveArchiveTest, WithoutKeywordMembersAreListedWithoutExtraction) {
+    MakeArchive("a.lzh", {{"b.txt", "foo"}, {"c.doc", "foo"}});
+    EXPECT_TRUE(Dive("", "*.txt", true, true));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath(), "F a.lzh;b.txt"}));
+    EXPECT_FALSE(fs::exists(CopyOf("a.lzh", "b.txt")));
+}
+
+struct RemainCase {
+    const char* name;
+    int optFTRemain;
+    bool hitCopyStays;
+};
+
+class DiveRemainTest : public DiveArchiveTest, public ::testing::WithParamInterface<RemainCase> {};
+
+TEST_P(DiveRemainTest, SearchedCopiesAreDeletedAsTheOptionSays) {
+    Options().optFTRemain = GetParam().optFTRemain;
+    MakeArchive("a.lzh", {{"hit.txt", "foo"}, {"miss.txt", "bar"}});
+    EXPECT_TRUE(Dive("foo", "*.txt", true, true));
+    EXPECT_EQ(list.nLines, 1);
+    EXPECT_EQ(fs::exists(CopyOf("a.lzh", "hit.txt")), GetParam().hitCopyStays);
+    EXPECT_FALSE(fs::exists(CopyOf("a.lzh", "miss.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByRemainOption, DiveRemainTest,
+                         ::testing::Values(RemainCase{"LeastWorkSpace", 0, false}, RemainCase{"Speed", 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DiveArchiveTest, ArchiveInsideAnArchiveIsSearchedThroughTheChain) {
+    std::string inner = MakeArchive("build/y.zip", {{"z.txt", "foo"}});
+    std::string innerBytes;
+    {
+        std::ifstream in(inner, std::ios::binary);
+        innerBytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::remove_all(area.path() / "build");
+    MakeArchive("x.lzh", {{"y.zip", innerBytes}});
+    EXPECT_TRUE(Dive("foo", "*.txt", true, true));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath(), "F x.lzh;y.zip;z.txt", "L 1 foo"}));
 }
 
 } // namespace

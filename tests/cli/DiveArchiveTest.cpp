@@ -1,0 +1,70 @@
+#include "DiveRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Archives made by the fixture writers, with Shift-JIS member names: a.lzh holds 説明.txt,
+// z.zip holds docs/会議.txt (deflated) and inner.lzh, which holds 奥.txt.
+class ArchiveCliTest : public CliTest {
+protected:
+    ArchiveCliTest() {
+        File("plain.txt", Sjis("書庫の外の検索\r\n"));
+        Archive("lzh.py", Tree() + "/a.lzh", {"説明.txt=" + Scratch("m1", Sjis("一行目\r\n書庫の中の検索\r\n"))});
+        std::string inner = temp.str() + "/inner.lzh";
+        Archive("lzh.py", inner, {"奥.txt=" + Scratch("m2", Sjis("入れ子の検索\r\n"))});
+        Archive("zip.py", Tree() + "/z.zip",
+                {"docs/会議.txt=" + Scratch("m3", Sjis("会議の検索\r\n")) + "@deflate", "inner.lzh=" + inner});
+    }
+    std::string Scratch(const std::string& name, const std::string& bytes) {
+        return temp.Write("scratch/" + name, bytes).string();
+    }
+    void Archive(const std::string& script, const std::string& out, const std::vector<std::string>& members) {
+        std::string command = "python3 '" + std::string(ZOLVANE_SOURCE_DIR) + "/scripts/fixtures/" + script + "' '" + out + "'";
+        for (const std::string& member : members)
+            command += " '" + member + "'";
+        RunFixtureCommand(command);
+    }
+};
+
+TEST_F(ArchiveCliTest, HitsInsideArchivesAndNestedArchivesNameTheirMemberChain) {
+    DiveResult r = Dive({"検索"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string t = Tree() + "/";
+    EXPECT_EQ(SortedLines(r.out), SortedLines(t + "plain.txt:1:書庫の外の検索\n" +
+                                              t + "a.lzh;説明.txt:2:書庫の中の検索\n" +
+                                              t + "z.zip;docs/会議.txt:1:会議の検索\n" +
+                                              t + "z.zip;inner.lzh;奥.txt:1:入れ子の検索\n"));
+}
+
+TEST_F(ArchiveCliTest, ExpressionsDecideEachMemberOnItsOwn) {
+    DiveResult r = Dive({"-e", "検索 && ! 会議"});
+    std::vector<std::string> lines = SortedLines(r.out);
+    EXPECT_EQ(lines.size(), 3u) << r.out;
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("会議"), std::string::npos) << line;
+}
+
+TEST_F(ArchiveCliTest, WithoutArchivesNoMemberIsSearched) {
+    DiveResult r = Dive({"--no-archives", "検索"});
+    EXPECT_NE(r.out.find(Tree() + "/plain.txt:1:"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(';'), std::string::npos) << r.out; // no member chain anywhere
+}
+
+TEST_F(ArchiveCliTest, AListingWithoutKeywordShowsTheArchivesAsFilesOrTheirMembers) {
+    DiveResult r = Dive({"--no-archives", "-t", "*.lzh;*.zip", ""});
+    std::string t = Tree() + "/";
+    EXPECT_EQ(SortedLines(r.out), SortedLines(t + "a.lzh\n" + t + "z.zip\n"));
+}
+
+TEST_F(ArchiveCliTest, ExtractedCopiesAreGoneAfterTheDive) {
+    Dive({"検索"});
+    for (const auto& item : fs::recursive_directory_iterator(runner.tempFolder))
+        EXPECT_FALSE(item.is_regular_file()) << item.path();
+}
+
+} // namespace
