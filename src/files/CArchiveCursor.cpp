@@ -41,8 +41,8 @@ const FindRecord* CArchiveCursor::MemberRecord() const
 
 void CArchiveCursor::DeleteSearchedCopy(int remainOption, bool linesFound)
 {
-    // A member listed without keyword was never extracted.
-    if (!inArchive || fileChain.GetText().IsEmpty())
+    // A dive without keyword extracts only nested archives, and deletes nothing.
+    if (!inArchive || listOnly)
         return;
     if (remainOption == 0 || (remainOption == 1 && !linesFound))
         DeleteWorkFile(current->path, manager_.WorkFolder());

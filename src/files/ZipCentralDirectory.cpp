@@ -40,21 +40,30 @@ bool FindEndRecord(int fd, int64_t fileSize, int64_t& endOffset, std::vector<uns
     return false;
 }
 
-bool ReadZip64Place(int fd, int64_t endOffset, DirectoryPlace& place)
+// The ZIP64 end record, when a locator in front of the end record points to one. It holds
+// the full counts, and the directory ends where it begins.
+enum class Zip64 { None, Read, Damaged };
+
+Zip64 ReadZip64Place(int fd, int64_t endOffset, DirectoryPlace& place)
 {
     unsigned char locator[20];
     unsigned char record[56];
     if (endOffset < 20 || !ReadBytesAt(fd, endOffset - 20, locator, sizeof locator) ||
         Le32(locator) != kZip64LocatorSignature)
-        return false;
+        return Zip64::None;
     int64_t recordOffset = static_cast<int64_t>(Le64(locator + 8));
-    if (!ReadBytesAt(fd, recordOffset, record, sizeof record) || Le32(record) != kZip64EndSignature)
-        return false;
+    // Data in front of the archive (a self-extractor) shifts the stored offset; the record
+    // sits right before the locator.
+    int64_t recordAt = endOffset - 20 - static_cast<int64_t>(sizeof record);
+    if (recordAt < 0 || !ReadBytesAt(fd, recordAt, record, sizeof record) || Le32(record) != kZip64EndSignature) {
+        if (!ReadBytesAt(fd, recordOffset, record, sizeof record) || Le32(record) != kZip64EndSignature)
+            return Zip64::Damaged;
+        recordAt = recordOffset;
+    }
     place.count = Le64(record + 32);
     place.size = Le64(record + 40);
-    // Data in front of the archive (a self-extractor) shifts every offset alike.
-    place.start = recordOffset - static_cast<int64_t>(place.size);
-    return true;
+    place.start = recordAt - static_cast<int64_t>(place.size);
+    return Zip64::Read;
 }
 
 bool FindDirectory(int fd, DirectoryPlace& place, std::string& error)
@@ -74,8 +83,7 @@ bool FindDirectory(int fd, DirectoryPlace& place, std::string& error)
     place.count = Le16(end + 10);
     place.size = Le32(end + 12);
     place.start = endOffset - static_cast<int64_t>(place.size);
-    bool zip64 = place.count == 0xFFFF || place.size == 0xFFFFFFFF || Le32(end + 16) == 0xFFFFFFFF;
-    if (zip64 && !ReadZip64Place(fd, endOffset, place)) {
+    if (ReadZip64Place(fd, endOffset, place) == Zip64::Damaged) {
         error = "ZIP64 directory unreadable";
         return false;
     }

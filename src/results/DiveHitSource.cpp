@@ -1,5 +1,6 @@
 #include "results/DiveHitSource.h"
 
+#include "files/CArchiveCursor.h"
 #include "search/CDive.h"
 
 bool DiveHitSource::IsNewFolder() const { return dive_.newFolder; }
@@ -8,7 +9,17 @@ void DiveHitSource::ClearNewFolder() { dive_.newFolder = false; }
 
 const CDString& DiveHitSource::DocumentPath() const { return dive_.File().path; }
 
-const FindRecord& DiveHitSource::FoundRecord() const { return dive_.walker.findData; }
+const FindRecord& DiveHitSource::FoundRecord() const {
+    return InArchive() ? *dive_.cursor->MemberRecord() : dive_.walker.findData;
+}
+
+bool DiveHitSource::InArchive() const { return dive_.cursor && dive_.cursor->inArchive; }
+
+const CDString& DiveHitSource::BaseFolder() const { return dive_.cursor->baseFolder.path; }
+
+const char* DiveHitSource::NameChain() const { return dive_.cursor->nameChain.GetText(); }
+
+const char* DiveHitSource::FileChain() const { return dive_.cursor->fileChain.GetText(); }
 
 CDocumentReader::LineInfo DiveHitSource::LineAt(int64_t pos) { return dive_.LineAt(pos); }
 

@@ -13,16 +13,15 @@ public:
     void ClearNewFolder() override;
     const CDString& DocumentPath() const override;
     const FindRecord& FoundRecord() const override;
-    // Members reach the results once the archive cursor reports them; until then every
-    // document is a plain file.
-    bool InArchive() const override { return false; }
-    const CDString& BaseFolder() const override { return none_; }
-    const char* NameChain() const override { return ""; }
-    const char* FileChain() const override { return ""; }
+    // Inside an archive the cursor describes the member: the folder of the archive, the
+    // chain of names from the archive down to the member, and the chain of extracted copies.
+    bool InArchive() const override;
+    const CDString& BaseFolder() const override;
+    const char* NameChain() const override;
+    const char* FileChain() const override;
     CDocumentReader::LineInfo LineAt(int64_t pos) override;
     const BlockState& Block() const override;
 
 private:
     CDive& dive_;
-    CDString none_;
 };

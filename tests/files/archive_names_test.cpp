@@ -9,7 +9,7 @@ namespace {
 TEST(ArchiveMemberNames, Latin1FormGivesBackEveryByte)
 {
     std::string bytes;
-    ASSERT_TRUE(Latin1FromUtf8("a\xC2\x95\xC2\x5C" "b\xC3\xBF", bytes)); // U+0095 U+005C ... U+00FF
+    ASSERT_TRUE(Latin1FromUtf8("a\xC2\x95\x5C" "b\xC3\xBF", bytes)); // U+0095 U+005C ... U+00FF
     EXPECT_EQ(bytes, "a\x95\\b\xFF");
     EXPECT_FALSE(Latin1FromUtf8("\xE6\x97\xA5", bytes)); // U+65E5: a name from a UTF-8 entry
     EXPECT_FALSE(Latin1FromUtf8("\xC3", bytes));         // cut sequence
