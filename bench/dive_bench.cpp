@@ -46,21 +46,21 @@ const fs::path& Tree() {
 
 void BM_Dive(benchmark::State& state, const char* keyword) {
     CProfileFile& profile = CProfileFile::Open("");
-    FindSpec spec(profile);
-    CFindList list(spec);
+    FindSpec findSpec(profile);
+    CFindList list(findSpec);
     HeadlessListBox rows(40);
     list.Create(rows);
     CDive dive;
-    dive.spec = &spec;
+    dive.findSpec = &findSpec;
     dive.PointAt(list);
     CMatcherHolder holder;
-    spec.strKeyword = keyword;
-    spec.strFileType = "*.txt";
-    spec.strArea = (Tree().string() + "/").c_str();
-    spec.PrepareSpec();
+    findSpec.strKeyword = keyword;
+    findSpec.strFileType = "*.txt";
+    findSpec.strArea = (Tree().string() + "/").c_str();
+    findSpec.PrepareSpec();
     for (auto _ : state) {
         bDiving = true;
-        dive.Prepare(spec.preparedArea.path, spec.preparedTypes.GetText(), true, false);
+        dive.Prepare(findSpec.preparedArea.path, findSpec.preparedTypes.GetText(), true, false);
         if (!RunRequestedDive(dive, holder, nullptr))
             state.SkipWithError("the dive did not complete");
     }

@@ -16,10 +16,10 @@
 
 namespace {
 
-// A profile without a file: the specification reads defaults and never writes.
+// A profile without a file: the find settings read defaults and are never written.
 struct Loader {
-    Loader() : spec(CProfileFile::Open("")), doc(spec) {}
-    FindSpec spec;
+    Loader() : findSpec(CProfileFile::Open("")), doc(findSpec) {}
+    FindSpec findSpec;
     CZolvaneDoc doc;
 };
 

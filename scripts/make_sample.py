@@ -17,9 +17,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def load_lzh_writer():
-    spec = importlib.util.spec_from_file_location("lzh", os.path.join(HERE, "fixtures", "lzh.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    location = importlib.util.spec_from_file_location("lzh", os.path.join(HERE, "fixtures", "lzh.py"))
+    module = importlib.util.module_from_spec(location)
+    location.loader.exec_module(module)
     return module
 
 

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 // The range of the read buffer the settings accept (iReadSize, in kilobytes).
 constexpr int kMaxReadKb = 500;
+constexpr int kMaxRepeat = 1000;
 
 const char kUsage[] =
     "Usage: zolvane-dive [options] [KEYWORD]\n"
@@ -50,6 +51,14 @@ const char kUsage[] =
     "      --save FILE.tax   save the results as a tag file\n"
     "      --show FILE.tax   print a tag file instead of diving\n"
     "      --save-settings   write the settings and histories back (never done otherwise)\n"
+    "\n"
+    "Measuring:\n"
+    "      --repeat N        dive N times in one process, as a user repeating the search in\n"
+    "                        the program would: archive member lists and the extracted\n"
+    "                        copies kept by optFTRemain 1 stay between the dives; only the\n"
+    "                        last dive's results are printed\n"
+    "      --times           print each dive's wall time to stderr\n"
+    "\n"
     "  -h, --help            this text\n"
     "\n"
     "Exit status: 0 something was found, 1 nothing was found, 2 an error.\n";
@@ -102,6 +111,8 @@ bool Parser::Run() {
         return false;
     if (args_.show && (keywordSeen_ || args_.save))
         return Fail("--show prints a tag file; it takes no keyword and no --save");
+    if (args_.show && (args_.repeat != 1 || args_.times))
+        return Fail("--show prints a tag file; --repeat and --times measure dives");
     return true;
 }
 
@@ -125,6 +136,7 @@ bool Parser::TakeOption(const std::string& arg, int& i) {
         {"--nocase", &args_.noCase}, {"--nowidth", &args_.noWidth}, {"--nospace", &args_.noSpace},
         {"--nolinebreak", &args_.noLineBreak}, {"--word", &args_.word}, {"--english", &args_.english},
         {"--raw", &args_.raw}, {"--log", &args_.log}, {"--save-settings", &args_.saveSettings},
+        {"--times", &args_.times},
         {"-h", &args_.help}, {"--help", &args_.help},
     };
     if (auto flag = flags.find(name); flag != flags.end()) {
@@ -153,6 +165,7 @@ bool Parser::TakeOption(const std::string& arg, int& i) {
         {"--to", [&](const std::string& v) { return Date("--to", v, true, args_.toTime); }},
         {"--max-lines", [&](const std::string& v) { return Number("--max-lines", v, INT_MAX, args_.maxLines.emplace()); }},
         {"--read-kb", [&](const std::string& v) { return Number("--read-kb", v, kMaxReadKb, args_.readKb.emplace()); }},
+        {"--repeat", [&](const std::string& v) { return Number("--repeat", v, kMaxRepeat, args_.repeat); }},
         {"--format", [&](const std::string& v) {
              if (v != "grep" && v != "rows")
                  return Fail("--format is grep or rows, not " + v);

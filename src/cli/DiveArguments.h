@@ -40,6 +40,10 @@ struct DiveArguments {
     std::optional<std::string> show;       // program path of the tag file to print
     bool saveSettings = false;
 
+    // Measuring.
+    int repeat = 1;              // the same dive this many times in one process
+    bool times = false;          // each dive's wall time to stderr
+
     bool help = false;
 };
 

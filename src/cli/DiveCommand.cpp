@@ -19,6 +19,7 @@
 #include "store/Options.h"
 #include "store/TagDocument.h"
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <ctime>
@@ -85,14 +86,14 @@ bool ApplyConditions(FileConditions& cond, const DiveArguments& args) {
 }
 
 // What the find dialog takes from its controls before it is confirmed.
-bool FillSpec(FindSpec& spec, const DiveArguments& args) {
-    spec.strKeyword = args.keyword.c_str();
-    spec.strFileType = args.types.c_str();
-    spec.strArea = args.area.c_str();
-    spec.fSubDir = args.subfolders;
-    spec.fArc = args.archives;
-    spec.fMetaChars = args.expression;
-    return ApplyConditions(spec.fileCond, args);
+bool FillSpec(FindSpec& findSpec, const DiveArguments& args) {
+    findSpec.strKeyword = args.keyword.c_str();
+    findSpec.strFileType = args.types.c_str();
+    findSpec.strArea = args.area.c_str();
+    findSpec.fSubDir = args.subfolders;
+    findSpec.fArc = args.archives;
+    findSpec.fMetaChars = args.expression;
+    return ApplyConditions(findSpec.fileCond, args);
 }
 
 void Print(CFindList& list, const DiveArguments& args) {
@@ -121,47 +122,71 @@ bool SaveIfAsked(CZolvaneDoc& doc, const DiveArguments& args) {
 
 bool Found(const CFindList& list) { return list.nPaths > 0 || list.nFiles > 0 || list.nLines > 0; }
 
-// The dive command of the view, then the idle step that runs the requested dive. Answers
-// false when the dive did not start (its message said why).
-bool RunDive(CDiveSession& session, CConsolePorts& ports) {
-    FindSpec& spec = session.Spec();
+enum class DiveEnd { notStarted, stopped, completed };
+
+// The dive command of the view, then the idle step that runs the requested dive. A dive
+// that did not start has shown its message.
+DiveEnd RunDive(CDiveSession& session, CConsolePorts& ports) {
+    FindSpec& findSpec = session.Spec();
     CDive& dive = session.Dive();
     CFindList& list = session.Document().List();
     dive.PointAt(list);
     bDiving = true;
-    dive.Prepare(spec.preparedArea.path, spec.preparedTypes.GetText(), spec.fSubDir != 0, spec.fArc != 0);
-    RunRequestedDive(dive, session.Holder(), &session.Compiler());
+    dive.Prepare(findSpec.preparedArea.path, findSpec.preparedTypes.GetText(), findSpec.fSubDir != 0,
+                 findSpec.fArc != 0);
+    bool completed = RunRequestedDive(dive, session.Holder(), &session.Compiler());
     ports.ClearProgress();
     if (list.log.strLog.IsEmpty())
-        return false;
+        return DiveEnd::notStarted;
     WriteText(stderr, ports.StatusText().c_str(), false);
     std::fputc('\n', stderr);
+    return completed ? DiveEnd::completed : DiveEnd::stopped;
+}
+
+void ReportTime(int dive, int dives, std::chrono::steady_clock::duration taken) {
+    std::fprintf(stderr, "zolvane-dive: dive %d of %d: %.6f s\n", dive, dives,
+                 std::chrono::duration<double>(taken).count());
+}
+
+// The find dialog confirmed and its dive run, `args.repeat` times over as a user repeating
+// the search would; the results of the last dive stay. A dive stopped by Ctrl+C ends the
+// series. False when a dive did not start.
+bool RunDives(CDiveSession& session, const DiveArguments& args, CConsolePorts& ports) {
+    FindSpec& findSpec = session.Spec();
+    for (int n = 1; n <= args.repeat; ++n) {
+        auto start = std::chrono::steady_clock::now();
+        if (!findSpec.PrepareSpec())
+            return false; // the keyword compiler has shown why
+        findSpec.AddHistory();
+        DiveEnd end = RunDive(session, ports);
+        if (args.times)
+            ReportTime(n, args.repeat, std::chrono::steady_clock::now() - start);
+        if (end != DiveEnd::completed)
+            return end == DiveEnd::stopped;
+    }
     return true;
 }
 
 } // namespace
 
 int DiveAndPrint(CDiveSession& session, const DiveArguments& args, CConsolePorts& ports) {
-    FindSpec& spec = session.Spec();
+    FindSpec& findSpec = session.Spec();
     ApplyOptions(session.Options(), args);
-    if (!FillSpec(spec, args))
+    if (!FillSpec(findSpec, args))
         return kExitError;
-    if (!FolderExists(spec.strArea)) {
+    if (!FolderExists(findSpec.strArea)) {
         BoxMessage(kMsgPathNotFound, BoxType::IconExclamation);
         return kExitError;
     }
     {
-        CMethodChoice choice(spec.methods);
+        CMethodChoice choice(findSpec.methods);
         std::string error;
         if (!choice.Apply(args, error)) {
             Complain(error.c_str());
             return kExitError;
         }
-        spec.nMethodIndex = choice.Current();
-        if (!spec.PrepareSpec())
-            return kExitError; // the keyword compiler has shown why
-        spec.AddHistory();
-        if (!RunDive(session, ports))
+        findSpec.nMethodIndex = choice.Current();
+        if (!RunDives(session, args, ports))
             return kExitError;
     }
     CFindList& list = session.Document().List();

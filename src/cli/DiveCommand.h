@@ -1,5 +1,6 @@
-// What zolvane-dive does with its session: one dive as the find dialog and the dive command
-// would run it, or the printing of a tag file; then the output the arguments ask for.
+// What zolvane-dive does with its session: a dive as the find dialog and the dive command
+// would run it (repeated when asked), or the printing of a tag file; then the output the
+// arguments ask for.
 #pragma once
 
 class CConsolePorts;

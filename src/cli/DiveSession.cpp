@@ -17,13 +17,13 @@ CDiveSession::CDiveSession(const CSettingsPlace& place) : profile_(CProfileFile:
     previousOptions_ = InstallOptions(options_.get());
     dive_ = std::make_unique<CDive>();
     holder_ = std::make_unique<CMatcherHolder>();
-    spec_ = std::make_unique<FindSpec>(profile_);
+    findSpec_ = std::make_unique<FindSpec>(profile_);
     compiler_ = std::make_unique<COuterExpr>();
     keywords_ = std::make_unique<CMetaStrArray>(place.MetaStrFile());
-    spec_->SetKeywordCompiler(*compiler_, *keywords_);
-    doc_ = std::make_unique<CZolvaneDoc>(*spec_);
+    findSpec_->SetKeywordCompiler(*compiler_, *keywords_);
+    doc_ = std::make_unique<CZolvaneDoc>(*findSpec_);
     doc_->List().Create(rows_);
-    dive_->spec = spec_.get();
+    dive_->findSpec = findSpec_.get();
     archives_ = std::make_unique<CArchiveManager>([](int type) { return ::Options().IsArchiverEnabled(type); });
     archives_->CreateArchivers(options_->strFTWorkPath);
     dive_->UseArchives(*archives_);
@@ -42,8 +42,14 @@ bool CDiveSession::Shutdown(std::string& error) {
     archives_.reset();
     dive_.reset();
     holder_.reset();
-    spec_.reset();
-    bool written = options_->SaveProfile();
+    bool written;
+    {
+        // Everything written at exit reaches the settings file in one replacement of it.
+        ProfileBatch batch(profile_);
+        findSpec_.reset();
+        options_->SaveProfile();
+        written = batch.Commit();
+    }
     if (!written)
         error = "cannot write the settings file " + profile_.GetPath() + ": " + profile_.LastError();
     InstallOptions(previousOptions_);

@@ -1,10 +1,10 @@
 // The long-lived objects of the program, built and destroyed in the order the application
-// uses: the Options record, the dive object, the matcher holder, the search specification
-// (the find dialog's), the keyword compiler, the registered keywords, the document with its
-// result list, and last the archive manager with the work folder of the options. At the end
-// the document goes first, then the archive manager (which removes the extraction folders),
-// the dive, the matcher, the search specification (which writes its section), the Options
-// record (written first), the keyword compiler and the registered keywords (which write
+// uses: the Options record, the dive object, the matcher holder, the find dialog's settings
+// (FindSpec), the keyword compiler, the registered keywords, the document with its result
+// list, and last the archive manager with the work folder of the options. At the end the
+// document goes first, then the archive manager (which removes the extraction folders), the
+// dive, the matcher, the find settings (which write their section), the Options record
+// (written first), the keyword compiler and the registered keywords (which write
 // METASTR.INI).
 #pragma once
 
@@ -34,12 +34,12 @@ public:
     COptions& Options() const { return *options_; }
     CDive& Dive() const { return *dive_; }
     CMatcherHolder& Holder() const { return *holder_; }
-    FindSpec& Spec() const { return *spec_; }
+    FindSpec& Spec() const { return *findSpec_; }
     COuterExpr& Compiler() const { return *compiler_; }
     CZolvaneDoc& Document() const { return *doc_; }
 
-    // Ends the run as the application's exit does; false (with `error`) when the Options
-    // record could not be written.
+    // Ends the run as the application's exit does; false (with `error`) when the settings
+    // file could not be written.
     bool Shutdown(std::string& error);
 
 private:
@@ -48,7 +48,7 @@ private:
     COptions* previousOptions_ = nullptr;
     std::unique_ptr<CDive> dive_;
     std::unique_ptr<CMatcherHolder> holder_;
-    std::unique_ptr<FindSpec> spec_;
+    std::unique_ptr<FindSpec> findSpec_;
     std::unique_ptr<COuterExpr> compiler_;
     std::unique_ptr<CMetaStrArray> keywords_;
     HeadlessListBox rows_;

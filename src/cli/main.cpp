@@ -7,6 +7,7 @@
 #include "cli/TerminalText.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <new>
 #include <string>
@@ -34,6 +35,9 @@ int RunWithSession(const DiveArguments& args, CConsolePorts& ports) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Without TZ the C library looks at the system's time-zone file again on every mktime,
+    // which libarchive calls for each member it lists; naming that same file reads it once.
+    setenv("TZ", ":/etc/localtime", 0);
     DiveArguments args;
     std::string error;
     if (!ParseDiveArguments(argc, argv, args, error)) {

@@ -6,27 +6,13 @@
 #include <cstdint>
 
 #include "core/BlockReader.h"
+#include "core/CandidateFilter.h"
 #include "core/PieceComparer.h"
 #include "core/ScanTarget.h"
 #include "core/ShiftTable.h"
 
 class CKeyPiece;
 class COuterExpr;
-
-// The first place at or after `pos` where a match may end, or a value at or beyond `limit`
-// when the block has none. Any filter that never passes over a byte with a shift of 0 may
-// take this one's place without changing what is found.
-inline int NextCandidate(const CShiftTable& shift, const unsigned char* buf, int pos, int limit)
-{
-    const uint8_t* table = shift.Data();
-    while (pos < limit) {
-        unsigned int step = table[buf[pos]];
-        if (step == 0)
-            return pos;
-        pos += static_cast<int>(step);
-    }
-    return pos;
-}
 
 // Where to look next after the comparison at candidate end `end` came out as `result`.
 inline int NextPlaceAfter(const CompareResult& result, int end, const CShiftTable& shift, const unsigned char* buf)
@@ -38,8 +24,10 @@ inline int NextPlaceAfter(const CompareResult& result, int end, const CShiftTabl
 }
 
 // Plain mode: every hit is shown at once, the file entry with the first one.
-int SearchPlainDocument(IScanTarget& target, const CKeyPiece& piece, const CShiftTable& shift, const MatchRules& rules);
+int SearchPlainDocument(IScanTarget& target, const CKeyPiece& piece, const CCandidateFilter& filter,
+                        const CShiftTable& shift, const MatchRules& rules);
 
 // Expression mode: the file and its lines are held back until the end of the document
 // shows whether the expression is satisfied.
-int SearchExpressionDocument(IScanTarget& target, COuterExpr& expr, const CShiftTable& shift, const MatchRules& rules);
+int SearchExpressionDocument(IScanTarget& target, COuterExpr& expr, const CCandidateFilter& filter,
+                             const CShiftTable& shift, const MatchRules& rules);

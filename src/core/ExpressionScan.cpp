@@ -13,8 +13,9 @@ enum PlaceOutcome {
 
 class CExpressionScan {
 public:
-    CExpressionScan(IScanTarget& target, COuterExpr& expr, const CShiftTable& shift, const MatchRules& rules)
-        : target_(target), expr_(expr), shift_(shift), rules_(rules),
+    CExpressionScan(IScanTarget& target, COuterExpr& expr, const CCandidateFilter& filter, const CShiftTable& shift,
+                    const MatchRules& rules)
+        : target_(target), expr_(expr), filter_(filter), shift_(shift), rules_(rules),
           blocks_(target, rules.fJapanese, rules.fWord), comparer_(rules)
     {
         comparer_.SetView(blocks_.View());
@@ -54,7 +55,7 @@ private:
         const unsigned char* buf = blocks_.View().buf;
         int limit = blocks_.Limit();
         int pos = blocks_.Begin();
-        while ((pos = NextCandidate(shift_, buf, pos, limit)) < limit) {
+        while ((pos = filter_.Next(buf, pos, limit)) < limit) {
             PlaceOutcome outcome = TryPlace(pos);
             if (outcome != poMoveOn)
                 return outcome;
@@ -157,6 +158,7 @@ private:
 
     IScanTarget& target_;
     COuterExpr& expr_;
+    const CCandidateFilter& filter_;
     const CShiftTable& shift_;
     const MatchRules& rules_;
     CBlockReader blocks_;
@@ -167,7 +169,8 @@ private:
 
 } // namespace
 
-int SearchExpressionDocument(IScanTarget& target, COuterExpr& expr, const CShiftTable& shift, const MatchRules& rules)
+int SearchExpressionDocument(IScanTarget& target, COuterExpr& expr, const CCandidateFilter& filter,
+                             const CShiftTable& shift, const MatchRules& rules)
 {
-    return CExpressionScan(target, expr, shift, rules).Run();
+    return CExpressionScan(target, expr, filter, shift, rules).Run();
 }

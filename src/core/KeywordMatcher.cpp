@@ -46,11 +46,13 @@ int CKeywordMatcher::Prepare(const MatcherSetup& setup)
     try {
         TakeOptions(setup);
         pPiece.reset();
+        endPieces.clear();
         bool ready = fExpr ? PrepareExpression() : PreparePlain(strKeyword);
         if (!ready)
             return 0;
         AdjustShift();
         CollectSkipBytes();
+        BuildFilter();
         return 1;
     } catch (const std::bad_alloc&) {
         return 0;
@@ -127,10 +129,14 @@ void CKeywordMatcher::FillExpressionShift()
 {
     int minLength = pExpr->MinLength();
     shift.Fill(minLength);
+    endPieces.clear();
     int value = 0;
     CKeyPiece* piece = nullptr;
-    for (bool more = pExpr->FirstPiece(piece); more; more = pExpr->NextPiece(piece, value))
+    for (bool more = pExpr->FirstPiece(piece); more; more = pExpr->NextPiece(piece, value)) {
+        if (value == 0)
+            endPieces.push_back(piece);
         value = shift.AddPiece(*piece, value, rules.fNoWidth, rules.fNoCase);
+    }
     shift.Set(0, minLength);
 }
 
@@ -142,6 +148,7 @@ bool CKeywordMatcher::PreparePlain(const CDString& text)
     shift.Fill(pPiece->nTailLen);
     shift.AddPiece(*pPiece, 0, rules.fNoWidth, rules.fNoCase);
     shift.Set(0, pPiece->nTailLen);
+    endPieces.assign(1, pPiece.get());
     return true;
 }
 
@@ -190,6 +197,38 @@ void CKeywordMatcher::CollectSkipBytes()
     });
 }
 
+void CKeywordMatcher::BuildFilter()
+{
+    filter.Build(shift, endPieces, rules, !fExpr || PlacesDecidedByEndPieces());
+}
+
+// A place of an expression can only change anything when a piece is found there, unless an
+// operand is satisfied with nothing found (an exclusion standing alone is). An operand
+// without pieces ends the comparisons at every place it is named.
+bool CKeywordMatcher::PlacesDecidedByEndPieces()
+{
+    for (int i = 0; i < pExpr->TokenCount(); ++i) {
+        if (!CKeywordExpr::IsValueToken(pExpr->strTokens[static_cast<std::size_t>(i)]))
+            continue;
+        CInnerExpr* inner = pExpr->nodes[static_cast<std::size_t>(i)].pInner.get();
+        if (inner == nullptr)
+            return false;
+        inner->ResetTokenValues();
+        bool hasPiece = false;
+        for (char& token : inner->strTokens) {
+            if (CKeywordExpr::IsValueToken(token)) {
+                token = CKeywordExpr::tokFalse;
+                hasPiece = true;
+            }
+        }
+        int nothingFound = inner->Evaluate();
+        inner->ResetTokenValues();
+        if (!hasPiece || nothingFound == evTrue)
+            return false;
+    }
+    return true;
+}
+
 int CKeywordMatcher::CompilePiece(CKeyPiece& piece)
 {
     try {
@@ -218,10 +257,10 @@ PieceRules CKeywordMatcher::CurrentPieceRules() const
 int CKeywordMatcher::SearchDocument(IScanTarget& target)
 {
     if (fExpr)
-        return SearchExpressionDocument(target, *pExpr, shift, rules);
+        return SearchExpressionDocument(target, *pExpr, filter, shift, rules);
     if (!pPiece) {
         target.CommitPending(0);
         return 1;
     }
-    return SearchPlainDocument(target, *pPiece, shift, rules);
+    return SearchPlainDocument(target, *pPiece, filter, shift, rules);
 }

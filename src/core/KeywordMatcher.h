@@ -3,6 +3,9 @@
 // finds and whose operands the expression combines.
 #pragma once
 
+#include <vector>
+
+#include "core/CandidateFilter.h"
 #include "core/Matcher.h"
 #include "core/MatchRules.h"
 #include "core/PieceCompiler.h"
@@ -21,6 +24,8 @@ public:
     const MatchRules& Rules() const { return rules; }
     const CShiftTable& Shift() const { return shift; }
     const CKeyPiece* PlainPiece() const { return pPiece.get(); }
+    // The finder of candidate places; tests and benchmarks choose its kernel.
+    CCandidateFilter& Filter() { return filter; }
 
 private:
     void TakeOptions(const MatcherSetup& setup);
@@ -30,6 +35,8 @@ private:
     void FillExpressionShift();
     void AdjustShift();
     void CollectSkipBytes();
+    void BuildFilter();
+    bool PlacesDecidedByEndPieces();
     PieceRules CurrentPieceRules() const;
 
     CDString strKeyword;
@@ -39,4 +46,6 @@ private:
     int fExpr = 0;
     MatchRules rules; // fJapanese, fNoCase, fNoWidth, fNoSpace, fNoLineBreak, fWord
     CShiftTable shift;
+    std::vector<const CKeyPiece*> endPieces; // pieces that may end an operand
+    CCandidateFilter filter;
 };

@@ -4,8 +4,9 @@ namespace {
 
 class CPlainScan {
 public:
-    CPlainScan(IScanTarget& target, const CKeyPiece& piece, const CShiftTable& shift, const MatchRules& rules)
-        : target_(target), piece_(piece), shift_(shift), blocks_(target, rules.fJapanese, rules.fWord),
+    CPlainScan(IScanTarget& target, const CKeyPiece& piece, const CCandidateFilter& filter, const CShiftTable& shift,
+               const MatchRules& rules)
+        : target_(target), piece_(piece), filter_(filter), shift_(shift), blocks_(target, rules.fJapanese, rules.fWord),
           comparer_(rules)
     {
         comparer_.SetView(blocks_.View());
@@ -31,7 +32,7 @@ private:
         const unsigned char* buf = blocks_.View().buf;
         int limit = blocks_.Limit();
         int pos = blocks_.Begin();
-        while ((pos = NextCandidate(shift_, buf, pos, limit)) < limit) {
+        while ((pos = filter_.Next(buf, pos, limit)) < limit) {
             CompareResult result = comparer_.Compare(piece_, pos, 0, true);
             if (result.outcome == coFound && !ReportHit(result.pos))
                 return false;
@@ -55,6 +56,7 @@ private:
 
     IScanTarget& target_;
     const CKeyPiece& piece_;
+    const CCandidateFilter& filter_;
     const CShiftTable& shift_;
     CBlockReader blocks_;
     CPieceComparer comparer_;
@@ -63,7 +65,8 @@ private:
 
 } // namespace
 
-int SearchPlainDocument(IScanTarget& target, const CKeyPiece& piece, const CShiftTable& shift, const MatchRules& rules)
+int SearchPlainDocument(IScanTarget& target, const CKeyPiece& piece, const CCandidateFilter& filter,
+                        const CShiftTable& shift, const MatchRules& rules)
 {
-    return CPlainScan(target, piece, shift, rules).Run();
+    return CPlainScan(target, piece, filter, shift, rules).Run();
 }

@@ -77,7 +77,7 @@ bool CArchiver::FindNext()
         ApplyPathCase(findData.name);
         findData.sizeLow = static_cast<uint32_t>(member.size);
         findData.sizeHigh = static_cast<uint32_t>(member.size >> 32);
-        DosDateTimeToFileTime(member.dosDate, member.dosTime, findData.lastWriteTime);
+        stamps_.ToFileTime(member.dosDate, member.dosTime, findData.lastWriteTime);
         return true;
     }
     listing_.reset();

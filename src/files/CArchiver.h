@@ -8,6 +8,7 @@
 #include "files/ArchiverLibrary.h"
 #include "files/CDFile.h"
 #include "files/CDirWalker.h"
+#include "files/DosStampCache.h"
 
 #include <memory>
 
@@ -40,6 +41,7 @@ public:
 private:
     std::unique_ptr<IArchiverLibrary> library_;
     std::unique_ptr<IMemberListing> listing_;
+    CDosStampCache stamps_;
     bool loaded_ = false;
 };
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::size_t kBlockSize = 64 * 1024;
 constexpr int kNotFound = -1; // of ScanFor: neither found nor failed
 
 class CLibarchiveListing : public IMemberListing {
@@ -66,10 +65,7 @@ const char* EntryRefusal(archive_entry* entry)
 
 bool CLibarchiveLibrary::Load()
 {
-    if (archive_version_number() < 3000000 || !Utf8LocaleAvailable() || !CLibarchiveReader::FormatAvailable(format_))
-        return false;
-    block_.resize(kBlockSize);
-    return true;
+    return archive_version_number() >= 3000000 && Utf8LocaleAvailable() && CLibarchiveReader::FormatAvailable(format_);
 }
 
 std::unique_ptr<IMemberListing> CLibarchiveLibrary::OpenArchive(const char* archivePath)
@@ -121,11 +117,10 @@ int CLibarchiveLibrary::Locate(const char* archivePath, const char* memberPath, 
 
 int CLibarchiveLibrary::ScanFor(const char* memberPath, int headerLimit, std::string& error)
 {
-    ArchiveMemberInfo member;
     while (session_->HeadersRead() < headerLimit) {
-        switch (session_->Next(member, error)) {
+        switch (session_->NextPath(scannedPath_, error)) {
         case CLibarchiveReader::stMember:
-            if (member.path == memberPath)
+            if (scannedPath_ == memberPath)
                 return erOk;
             break;
         case CLibarchiveReader::stUnnamed:
@@ -162,22 +157,30 @@ int CLibarchiveLibrary::Copy(const char* workFolder, const char* destination, st
         error = "not extracted: " + error;
         return erFailed;
     }
+    // The blocks come straight from libarchive's buffer, without a copy of our own.
     int64_t total = 0;
     for (;;) {
-        la_ssize_t n = archive_read_data(handle, block_.data(), block_.size());
-        if (n < 0) {
+        const void* data = nullptr;
+        std::size_t size = 0;
+        la_int64_t offset = 0;
+        int answer = archive_read_data_block(handle, &data, &size, &offset);
+        if (answer == ARCHIVE_EOF)
+            break;
+        if (answer != ARCHIVE_OK) {
             error = "extraction failed: " + session_->LastError();
             session_.reset(); // libarchive may not read on after a damaged member
             return erFailed;
         }
-        if (n == 0)
-            break;
-        total += n;
+        if (offset != total) {
+            error = "member data out of order, not extracted";
+            return erFailed;
+        }
+        total += static_cast<int64_t>(size);
         if (listed >= 0 && total > listed) {
             error = "member larger than its listed size, not extracted";
             return erFailed;
         }
-        if (!copy.Write(block_.data(), static_cast<std::size_t>(n), error))
+        if (!copy.Write(static_cast<const char*>(data), size, error))
             return erFailed;
         if (ArchiverProgressStep()) {
             error = "extraction stopped";

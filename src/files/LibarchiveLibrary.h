@@ -8,7 +8,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 class CLibarchiveLibrary : public IArchiverLibrary {
 public:
@@ -34,5 +33,5 @@ private:
 
     ArchiveFormat format_;
     std::unique_ptr<CLibarchiveReader> session_;
-    std::vector<char> block_; // one block of member data, allocated once
+    std::string scannedPath_; // the path of the header read last, kept for its capacity
 };

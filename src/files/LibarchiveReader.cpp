@@ -14,32 +14,14 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
+#include <string_view>
 
 namespace {
 
 constexpr std::size_t kReadBlock = 64 * 1024;
 
-// The DOS date and time words of a time, in local time; held inside 1980..2107.
-void ToDosStamp(time_t value, uint16_t& date, uint16_t& time)
-{
-    std::tm t{};
-    if (!localtime_r(&value, &t) || t.tm_year < 80) {
-        date = (1 << 5) | 1; // 1980-01-01 00:00:00
-        time = 0;
-        return;
-    }
-    if (t.tm_year > 207) {
-        date = static_cast<uint16_t>((127 << 9) | (12 << 5) | 31);
-        time = static_cast<uint16_t>((23 << 11) | (59 << 5) | 29);
-        return;
-    }
-    date = static_cast<uint16_t>(((t.tm_year - 80) << 9) | ((t.tm_mon + 1) << 5) | t.tm_mday);
-    time = static_cast<uint16_t>((t.tm_hour << 11) | (t.tm_min << 5) | (t.tm_sec / 2));
-}
-
 // Names compared as libarchive hands them over: it may have turned every 0x5C into '/'.
-bool SameName(const std::string& stored, const std::string& read)
+bool SameName(const std::string& stored, std::string_view read)
 {
     if (stored.size() != read.size())
         return false;
@@ -125,6 +107,23 @@ bool CLibarchiveReader::Open(const char* archivePath, std::string& error)
 CLibarchiveReader::Step CLibarchiveReader::Next(ArchiveMemberInfo& member, std::string& error)
 {
     CUtf8LocaleScope scope;
+    Step step = ReadHeader(member.path, error);
+    if (step != stMember)
+        return step;
+    member.attributes = MemberAttributes();
+    member.size = archive_entry_size_is_set(entry_) ? static_cast<uint64_t>(archive_entry_size(entry_)) : 0;
+    stamps_.ToDosStamp(archive_entry_mtime(entry_), member.dosDate, member.dosTime);
+    return stMember;
+}
+
+CLibarchiveReader::Step CLibarchiveReader::NextPath(std::string& path, std::string& error)
+{
+    CUtf8LocaleScope scope;
+    return ReadHeader(path, error);
+}
+
+CLibarchiveReader::Step CLibarchiveReader::ReadHeader(std::string& path, std::string& error)
+{
     if (emptyZip_)
         return stEnd;
     int answer = archive_read_next_header(archive_, &entry_);
@@ -138,48 +137,51 @@ CLibarchiveReader::Step CLibarchiveReader::Next(ArchiveMemberInfo& member, std::
     ++headersRead_;
     const char* name = archive_entry_pathname(entry_);
     if (!name) {
-        member.path.clear();
+        path.clear();
         error = "member name unreadable, not searched";
         return stUnnamed;
     }
-    if (!DescribeMember(name, member, error)) {
-        member.path = name;
+    if (!MemberPath(name, path, error)) {
+        path = name;
         return stUnnamed;
     }
-    member.size = archive_entry_size_is_set(entry_) ? static_cast<uint64_t>(archive_entry_size(entry_)) : 0;
-    ToDosStamp(archive_entry_mtime(entry_), member.dosDate, member.dosTime);
     return stMember;
 }
 
-bool CLibarchiveReader::DescribeMember(const char* libarchiveName, ArchiveMemberInfo& member, std::string& error)
+bool CLibarchiveReader::MemberPath(const char* libarchiveName, std::string& path, std::string& error)
 {
     if (format_ == ArchiveFormat::Lzh) {
         // LZH headers hold CP932 bytes.
-        if (!Latin1FromUtf8(libarchiveName, member.path)) {
+        if (!Latin1FromUtf8(libarchiveName, path)) {
             error = "member name unreadable, not searched";
             return false;
         }
-        uint8_t attribute = 0;
-        member.attributes = ReadLzhAttribute(fd_, archive_read_header_position(archive_), attribute)
-                                ? DosAttributeLetters(attribute)
-                                : ModeAttributeLetters(archive_entry_mode(entry_));
     } else {
-        const ZipDirectoryEntry* stored = MatchDirectoryEntry(libarchiveName);
-        if (!stored) {
+        stored_ = MatchDirectoryEntry(libarchiveName);
+        if (!stored_) {
             error = "member missing from the central directory, not searched";
             return false;
         }
         // ZIP names are CP932 unless flagged as UTF-8.
-        if (!stored->IsUtf8())
-            member.path = stored->name;
-        else if (!Utf8ToCp932(stored->name, member.path)) {
+        if (!stored_->IsUtf8())
+            path = stored_->name;
+        else if (!Utf8ToCp932(stored_->name, path)) {
             error = "member name has no CP932 form, not searched";
             return false;
         }
-        member.attributes = ZipAttributes(*stored);
     }
-    NormalizeMemberSeparators(member.path);
+    NormalizeMemberSeparators(path);
     return true;
+}
+
+std::string CLibarchiveReader::MemberAttributes() const
+{
+    if (format_ == ArchiveFormat::Zip)
+        return ZipAttributes(*stored_);
+    uint8_t attribute = 0;
+    return ReadLzhAttribute(fd_, archive_read_header_position(archive_), attribute)
+               ? DosAttributeLetters(attribute)
+               : ModeAttributeLetters(archive_entry_mode(entry_));
 }
 
 const ZipDirectoryEntry* CLibarchiveReader::MatchDirectoryEntry(const char* libarchiveName)
@@ -187,14 +189,13 @@ const ZipDirectoryEntry* CLibarchiveReader::MatchDirectoryEntry(const char* liba
     // libarchive reads the entries in the order of their local headers, as the directory is
     // sorted, but leaves some out (Mac resource forks); so the search goes forward, and
     // round once more only for an entry out of order.
-    std::string bytes;
-    bool latin1 = Latin1FromUtf8(libarchiveName, bytes);
-    std::string utf8 = libarchiveName;
+    bool latin1 = Latin1FromUtf8(libarchiveName, latin1_);
+    std::string_view utf8 = libarchiveName;
     std::size_t count = directory_.size();
     for (std::size_t step = 0; step < count; ++step) {
         std::size_t i = (nextDirectoryEntry_ + step) % count;
         const ZipDirectoryEntry& entry = directory_[i];
-        bool same = entry.IsUtf8() ? SameName(entry.name, utf8) : latin1 && SameName(entry.name, bytes);
+        bool same = entry.IsUtf8() ? SameName(entry.name, utf8) : latin1 && SameName(entry.name, latin1_);
         if (same) {
             nextDirectoryEntry_ = i + 1;
             return &entry;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "files/ArchiverLibrary.h"
+#include "files/DosStampCache.h"
 #include "files/ZipCentralDirectory.h"
 
 #include <string>
@@ -32,7 +33,11 @@ public:
         stEnd,
         stFailed,  // the archive is damaged here; `error` says how
     };
+    // The next member with everything a listing shows of it.
     Step Next(ArchiveMemberInfo& member, std::string& error);
+    // The next member's path alone (what finding a member to extract needs), or for stUnnamed
+    // the name as libarchive gives it.
+    Step NextPath(std::string& path, std::string& error);
 
     const std::string& ArchivePath() const { return path_; }
     int HeadersRead() const { return headersRead_; }
@@ -42,8 +47,10 @@ public:
     std::string LastError() const;
 
 private:
-    // Path and attributes of the member just read; false with `error` when it has no name.
-    bool DescribeMember(const char* libarchiveName, ArchiveMemberInfo& member, std::string& error);
+    Step ReadHeader(std::string& path, std::string& error);
+    // The program's path of the member just read; false with `error` when it has no name.
+    bool MemberPath(const char* libarchiveName, std::string& path, std::string& error);
+    std::string MemberAttributes() const;
     const ZipDirectoryEntry* MatchDirectoryEntry(const char* libarchiveName);
     std::string ZipAttributes(const ZipDirectoryEntry& stored) const;
 
@@ -55,5 +62,8 @@ private:
     int headersRead_ = 0;
     std::vector<ZipDirectoryEntry> directory_;
     std::size_t nextDirectoryEntry_ = 0;
+    const ZipDirectoryEntry* stored_ = nullptr; // the directory entry of the member just read
     bool emptyZip_ = false;
+    std::string latin1_; // the name's bytes, kept for its capacity
+    CDosStampCache stamps_;
 };

@@ -65,6 +65,11 @@ struct ParentFolder {
     }
 };
 
+int OpenFolderAt(int fd, const char* name)
+{
+    return openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
 // Opens the folder that holds `path`, from the work folder down without following links,
 // creating the missing folders when asked.
 bool OpenParent(const char* path, const char* workFolder, bool create, ParentFolder& parent)
@@ -88,8 +93,10 @@ bool OpenParent(const char* path, const char* workFolder, bool create, ParentFol
     for (const std::string& part : parts) {
         if (parent.fd < 0)
             break;
-        bool made = !create || mkdirat(parent.fd, part.c_str(), 0700) == 0 || errno == EEXIST;
-        int next = made ? openat(parent.fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
+        // Most folders on the way exist already: the folder is made only when it is missing.
+        int next = OpenFolderAt(parent.fd, part.c_str());
+        if (next < 0 && errno == ENOENT && create && (mkdirat(parent.fd, part.c_str(), 0700) == 0 || errno == EEXIST))
+            next = OpenFolderAt(parent.fd, part.c_str());
         int cause = errno;
         close(parent.fd);
         parent.fd = next;
@@ -159,8 +166,13 @@ bool MayDelete(const char* path, const char* workFolder)
 
 bool WorkFileExists(const char* path, const char* workFolder)
 {
-    ParentFolder parent;
+    // A path that names nothing even when links are followed names nothing without them:
+    // before an extraction this one call answers.
+    std::string diskPath;
     struct stat st;
+    if (ProgramPathToDisk(path, diskPath) && stat(diskPath.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        return false;
+    ParentFolder parent;
     return OpenParent(path, workFolder, false, parent) &&
            fstatat(parent.fd, parent.leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
 }
@@ -222,8 +234,9 @@ bool CWorkFileWriter::Create(const char* path, const char* workFolder, std::stri
     std::swap(folder_, parent.fd);
     name_ = parent.leaf;
     static unsigned counter = 0;
+    static const std::string prefix = ".zv-part-" + std::to_string(getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = ".zv-part-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+        std::string candidate = prefix + std::to_string(++counter);
         file_ = openat(folder_, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (file_ >= 0) {
             temporary_ = candidate;

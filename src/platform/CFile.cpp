@@ -11,6 +11,13 @@
 
 namespace {
 
+// Reading, seeking and measuring need an open file; a closed one fails as the system would.
+void RequireOpen(int fd, const std::string& fileName)
+{
+    if (fd < 0)
+        throw CDFileException(CDFileException::invalidFile, EBADF, fileName);
+}
+
 int CauseOfErrno(int osError)
 {
     switch (osError) {
@@ -134,8 +141,7 @@ bool CFile::Open(const char* path, unsigned flags, CDFileException* error)
 
 unsigned CFile::Read(void* buffer, unsigned count)
 {
-    if (hFile < 0)
-        throw CDFileException(CDFileException::invalidFile, EBADF, fileName);
+    RequireOpen(hFile, fileName);
     char* at = static_cast<char*>(buffer);
     unsigned total = 0;
     // A regular file answers a read in full except at its end; the loop only matters on file
@@ -154,8 +160,7 @@ unsigned CFile::Read(void* buffer, unsigned count)
 
 int64_t CFile::Seek(int64_t offset, SeekPosition from)
 {
-    if (hFile < 0)
-        throw CDFileException(CDFileException::invalidFile, EBADF, fileName);
+    RequireOpen(hFile, fileName);
     int whence = from == begin ? SEEK_SET : from == current ? SEEK_CUR : SEEK_END;
     off_t position = ::lseek(hFile, static_cast<off_t>(offset), whence);
     if (position < 0)
@@ -165,8 +170,7 @@ int64_t CFile::Seek(int64_t offset, SeekPosition from)
 
 int64_t CFile::GetPosition() const
 {
-    if (hFile < 0)
-        throw CDFileException(CDFileException::invalidFile, EBADF, fileName);
+    RequireOpen(hFile, fileName);
     off_t position = ::lseek(hFile, 0, SEEK_CUR);
     if (position < 0)
         throw CDFileException::FromErrno(errno, fileName);
@@ -175,8 +179,7 @@ int64_t CFile::GetPosition() const
 
 uint64_t CFile::GetLength() const
 {
-    if (hFile < 0)
-        throw CDFileException(CDFileException::invalidFile, EBADF, fileName);
+    RequireOpen(hFile, fileName);
     struct stat st;
     if (::fstat(hFile, &st) != 0)
         throw CDFileException::FromErrno(errno, fileName);

@@ -8,16 +8,31 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 struct FindHandle::State {
+    // One entry of the folder as readdir gave it: where its name starts in `names`, and
+    // the entry type the file system reported.
+    struct Listed {
+        std::size_t nameOffset;
+        unsigned char type;
+    };
+
     DIR* dir = nullptr;
     std::string folder;  // as on disk (UTF-8), ending with '/', for the log
     std::string pattern; // CP932
     FindLimit limit = FindLimit::Any;
-    std::string name;    // conversion buffer, reused for every entry
+    // The folder's names, read once when the search opens, each with its terminator, and
+    // the entries in the order they are handed out.
+    std::string names;
+    std::vector<Listed> entries;
+    std::size_t next = 0;
+    bool readError = false; // told when the listing has been handed out
+    std::string name;       // conversion buffer, reused for every entry
 
     ~State()
     {
@@ -133,12 +148,12 @@ const char* StatFailureReason(int error)
     }
 }
 
-bool ThroughLink(const FindHandle::State& s, const dirent& entry)
+bool ThroughLink(const FindHandle::State& s, const char* rawName, unsigned char type)
 {
-    if (entry.d_type != DT_UNKNOWN)
-        return entry.d_type == DT_LNK;
+    if (type != DT_UNKNOWN)
+        return type == DT_LNK;
     struct stat own;
-    return fstatat(dirfd(s.dir), entry.d_name, &own, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(own.st_mode);
+    return fstatat(dirfd(s.dir), rawName, &own, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(own.st_mode);
 }
 
 bool Convert(FindHandle::State& s, const char* rawName)
@@ -178,11 +193,8 @@ void FillRecord(const struct stat& st, bool throughLink, const std::string& name
 }
 
 // Answers whether the entry goes to the caller, with `record` filled.
-bool TakeEntry(FindHandle::State& s, const dirent& entry, FindRecord& record)
+bool TakeEntry(FindHandle::State& s, const char* rawName, unsigned char type, FindRecord& record)
 {
-    if (Unwanted(s.limit, entry.d_type))
-        return false;
-    const char* rawName = entry.d_name;
     bool converted = Convert(s, rawName);
     if (!NarrowingMatch(s.pattern, converted ? s.name.c_str() : rawName, converted))
         return false;
@@ -205,23 +217,44 @@ bool TakeEntry(FindHandle::State& s, const dirent& entry, FindRecord& record)
         return false;
     }
 
-    FillRecord(st, isFolder && ThroughLink(s, entry), s.name, record);
+    FillRecord(st, isFolder && ThroughLink(s, rawName, type), s.name, record);
     return true;
 }
 
-bool ReadEntry(FindHandle::State& s, FindRecord& record)
+// readdir's order depends on the file system; the listing is handed out in byte-wise order
+// of the names on disk, so that every walk over the same tree visits it in the same order.
+void ReadFolder(FindHandle::State& s)
 {
     for (;;) {
         errno = 0;
         const dirent* entry = readdir(s.dir);
         if (!entry) {
-            if (errno != 0)
-                LogToSearchLog((s.folder + " (folder read error, listing incomplete)").c_str());
-            return false;
+            s.readError = errno != 0;
+            break;
         }
-        if (TakeEntry(s, *entry, record))
+        if (Unwanted(s.limit, entry->d_type))
+            continue;
+        s.entries.push_back({s.names.size(), entry->d_type});
+        s.names.append(entry->d_name, std::strlen(entry->d_name) + 1);
+    }
+    const char* names = s.names.data();
+    std::sort(s.entries.begin(), s.entries.end(), [names](const auto& a, const auto& b) {
+        return std::strcmp(names + a.nameOffset, names + b.nameOffset) < 0;
+    });
+}
+
+bool ReadEntry(FindHandle::State& s, FindRecord& record)
+{
+    while (s.next < s.entries.size()) {
+        const FindHandle::State::Listed& entry = s.entries[s.next++];
+        if (TakeEntry(s, s.names.data() + entry.nameOffset, entry.type, record))
             return true;
     }
+    if (s.readError) {
+        s.readError = false;
+        LogToSearchLog((s.folder + " (folder read error, listing incomplete)").c_str());
+    }
+    return false;
 }
 
 // Splits "folder/pattern" at its last separator; a path without one searches the current
@@ -259,6 +292,7 @@ FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit l
         state->folder += kPathSeparator;
     state->pattern = std::move(pattern);
     state->limit = limit;
+    ReadFolder(*state);
     if (!ReadEntry(*state, record))
         return handle;
     handle.state_ = std::move(state);

@@ -9,7 +9,8 @@
 // link is listed with `throughLink` set so that nobody descends into it (no cycles).
 // Names on disk are UTF-8; a name without a CP932 form is not listed and goes to the
 // search log instead, as does an entry whose status cannot be read. An unreadable folder
-// lists nothing and says nothing.
+// lists nothing and says nothing. Entries come in byte-wise order of their names on disk,
+// whatever order the file system keeps them in.
 #pragma once
 
 #include "platform/FileTime.h"

@@ -1,5 +1,7 @@
 #include "platform/KeyState.h"
 
+#include "platform/InstalledService.h"
+
 namespace {
 
 class NoKeysDown : public IKeyState {
@@ -7,15 +9,10 @@ public:
     bool IsDown(Key) override { return false; }
 };
 
-NoKeysDown noKeysDown;
-IKeyState* installedKeys = nullptr;
+InstalledService<IKeyState, NoKeysDown> keyState;
 
 } // namespace
 
-IKeyState* InstallKeyState(IKeyState* keys) {
-    IKeyState* previous = installedKeys;
-    installedKeys = keys;
-    return previous;
-}
+IKeyState* InstallKeyState(IKeyState* keys) { return keyState.Install(keys); }
 
-IKeyState& KeyState() { return installedKeys ? *installedKeys : noKeysDown; }
+IKeyState& KeyState() { return keyState.Get(); }

@@ -1,5 +1,7 @@
 #include "platform/Ports.h"
 
+#include <utility>
+
 namespace {
 
 class SilentPanes : public IStatusPanes {
@@ -52,11 +54,7 @@ template <class T> T& OrDefault(T* service, T& fallback) { return service ? *ser
 
 } // namespace
 
-UiServices InstallUiServices(const UiServices& services) {
-    UiServices previous = installed;
-    installed = services;
-    return previous;
-}
+UiServices InstallUiServices(const UiServices& services) { return std::exchange(installed, services); }
 
 IStatusPanes& Panes() { return OrDefault(installed.panes, static_cast<IStatusPanes&>(defaultPanes)); }
 IMessageBox& MessageBoxPort() { return OrDefault(installed.box, static_cast<IMessageBox&>(defaultBox)); }

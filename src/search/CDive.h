@@ -85,7 +85,7 @@ public:
     bool newFolder = false;
     CArchiveCursor* cursor = nullptr; // steps through the members of the archives found
     CArchiveManager* archiveManager = nullptr;
-    FindSpec* spec = nullptr;         // the search specification of the find dialog
+    FindSpec* findSpec = nullptr;     // the find dialog's settings
     CFindList* findList = nullptr;    // the result list this dive fills
 
 private:

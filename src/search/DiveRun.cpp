@@ -45,20 +45,20 @@ private:
 // user's again afterwards.
 class LineSwitchesOff {
 public:
-    explicit LineSwitchesOff(FindSpec& spec)
-        : spec_(spec), countLines_(spec.fCountLines), lineText_(spec.fLineText) {
-        spec.fCountLines = 0;
-        spec.fLineText = 0;
+    explicit LineSwitchesOff(FindSpec& findSpec)
+        : findSpec_(findSpec), countLines_(findSpec.fCountLines), lineText_(findSpec.fLineText) {
+        findSpec.fCountLines = 0;
+        findSpec.fLineText = 0;
     }
     ~LineSwitchesOff() {
-        spec_.fCountLines = countLines_;
-        spec_.fLineText = lineText_;
+        findSpec_.fCountLines = countLines_;
+        findSpec_.fLineText = lineText_;
     }
     LineSwitchesOff(const LineSwitchesOff&) = delete;
     LineSwitchesOff& operator=(const LineSwitchesOff&) = delete;
 
 private:
-    FindSpec& spec_;
+    FindSpec& findSpec_;
     int countLines_;
     int lineText_;
 };
@@ -81,17 +81,17 @@ void CDive::PointAt(CFindList& list) {
 }
 
 bool CDive::Prepare(const char* areaPath, const char* typeText, bool bSubfolders, bool bArchives) {
-    if (!spec || !findList)
-        throw std::logic_error("dive prepared without specification or result list");
+    if (!findSpec || !findList)
+        throw std::logic_error("dive prepared without find settings or result list");
     subfolders = bSubfolders;
     archiveSearch = bArchives;
-    listOnly = spec->fNoKeyword != 0;
+    listOnly = findSpec->fNoKeyword != 0;
     area.SetPath(areaPath);
     typeList.SetText(typeText);
     findList->ListBox().SetRedraw(true);
     DiveWindow().UpdateResultList();
 
-    const FileConditions& conditions = spec->fileCond;
+    const FileConditions& conditions = findSpec->fileCond;
     int classMask = conditions.GetClassMask();
     if (AllArchiveTypes()) {
         if (!listOnly) {
@@ -116,25 +116,25 @@ void CDive::SetupWalk(int classMask, int32_t dateFrom, int32_t dateTo) {
 }
 
 bool CDive::Run(CMatcher* pMatcher, int bufSize, int prepared) {
-    if (!spec || !findList)
-        throw std::logic_error("dive run without specification or result list");
+    if (!findSpec || !findList)
+        throw std::logic_error("dive run without find settings or result list");
     if (bufSize != 0 && !AllocReadBuffer(bufSize, prepared))
         return false;
     matcher = pMatcher;
     SearchLogScope logScope(findList->log);
     findList->log.Clear();
     CDString folder = area.GetDirectory();
-    findList->log.AppendLine(SpecLine(spec->strKeyword, typeList.GetText(), subfolders, folder), false);
+    findList->log.AppendLine(SpecLine(findSpec->strKeyword, typeList.GetText(), subfolders, folder), false);
 
     Panes().SetPaneText("", paneStatus);
     bool completed;
     if (listOnly) {
-        Panes().SetPaneText(spec->strFileType, paneKeyword);
-        LineSwitchesOff noLines(*spec);
+        Panes().SetPaneText(findSpec->strFileType, paneKeyword);
+        LineSwitchesOff noLines(*findSpec);
         completed = DiveArea(folder);
     } else {
-        Panes().SetPaneText(spec->strKeyword, paneKeyword);
-        reader.SetLineOptions(spec->fCountLines == 1, spec->fLineText != 0, Options().iMaxLineText);
+        Panes().SetPaneText(findSpec->strKeyword, paneKeyword);
+        reader.SetLineOptions(findSpec->fCountLines == 1, findSpec->fLineText != 0, Options().iMaxLineText);
         completed = DiveArea(folder);
     }
     ReportEnd(completed);

@@ -1,5 +1,7 @@
 #include "search/DiveWindow.h"
 
+#include "platform/InstalledService.h"
+
 namespace {
 
 class NoWindow : public IDiveWindow {
@@ -10,15 +12,10 @@ public:
     CDString DocumentPath() override { return CDString(); }
 };
 
-NoWindow noWindow;
-IDiveWindow* installed = nullptr;
+InstalledService<IDiveWindow, NoWindow> diveWindow;
 
 } // namespace
 
-IDiveWindow* InstallDiveWindow(IDiveWindow* window) {
-    IDiveWindow* previous = installed;
-    installed = window;
-    return previous;
-}
+IDiveWindow* InstallDiveWindow(IDiveWindow* window) { return diveWindow.Install(window); }
 
-IDiveWindow& DiveWindow() { return installed ? *installed : noWindow; }
+IDiveWindow& DiveWindow() { return diveWindow.Get(); }

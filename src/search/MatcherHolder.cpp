@@ -10,13 +10,13 @@ CMatcherHolder::CMatcherHolder() = default;
 
 CMatcherHolder::~CMatcherHolder() = default;
 
-int CMatcherHolder::PrepareMatcher(FindSpec& spec, COuterExpr* compiled) {
+int CMatcherHolder::PrepareMatcher(FindSpec& findSpec, COuterExpr* compiled) {
     matcher_.reset(); // the old matcher's pieces go before the new ones are made
     try {
         MatcherSetup setup;
-        setup.strKeyword = spec.strKeyword;
-        setup.fMetaChars = spec.fMetaChars;
-        setup.method = spec.methods.GetCurrent();
+        setup.strKeyword = findSpec.strKeyword;
+        setup.fMetaChars = findSpec.fMetaChars;
+        setup.method = findSpec.methods.GetCurrent();
         setup.pMetaChars = &Options().metaChars;
         setup.pExpr = compiled;
         matcher_ = std::make_unique<CKeywordMatcher>();

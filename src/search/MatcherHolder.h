@@ -1,5 +1,5 @@
 // Holds the text matcher of the current dive. Every dive with a keyword gets a matcher of its
-// own, prepared from the search specification just before the dive runs; it lives until the
+// own, prepared from the find settings (FindSpec) just before the dive runs; it lives until the
 // next dive replaces it or the holder goes.
 #pragma once
 
@@ -17,10 +17,10 @@ public:
     CMatcherHolder& operator=(const CMatcherHolder&) = delete;
 
     // Replaces the matcher by a new one prepared from the keyword, the switches and the
-    // current search method of `spec`, the live metacharacter set and `compiled`, the
+    // current search method of `findSpec`, the live metacharacter set and `compiled`, the
     // application's compiled keyword (used when the keyword has metacharacters). Answers the
     // preparation's answer: 0 when no dive can take place.
-    int PrepareMatcher(FindSpec& spec, COuterExpr* compiled);
+    int PrepareMatcher(FindSpec& findSpec, COuterExpr* compiled);
 
     CMatcher* Matcher() const { return matcher_.get(); }
 

@@ -1,13 +1,11 @@
 #include "search/ResultSink.h"
 
+#include <utility>
+
 namespace {
 IResultSink* currentResults = nullptr;
 }
 
-IResultSink* InstallCurrentResults(IResultSink* results) {
-    IResultSink* previous = currentResults;
-    currentResults = results;
-    return previous;
-}
+IResultSink* InstallCurrentResults(IResultSink* results) { return std::exchange(currentResults, results); }
 
 IResultSink* CurrentResults() { return currentResults; }

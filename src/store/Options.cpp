@@ -1,7 +1,5 @@
 #include "store/Options.h"
 
-#include <cstdio>
-
 #include "files/FolderUtil.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
@@ -13,6 +11,7 @@
 #include <cstdio>
 #include <climits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -182,8 +181,4 @@ COptions& Options() {
     return defaults;
 }
 
-COptions* InstallOptions(COptions* options) {
-    COptions* previous = installed;
-    installed = options;
-    return previous;
-}
+COptions* InstallOptions(COptions* options) { return std::exchange(installed, options); }

@@ -60,7 +60,7 @@ CDString TagFileResult::Describe(const char* path) const {
     return text;
 }
 
-CZolvaneDoc::CZolvaneDoc(FindSpec& spec) : spec_(spec), pFindList(std::make_unique<CFindList>(spec)) {}
+CZolvaneDoc::CZolvaneDoc(FindSpec& findSpec) : findSpec_(findSpec), pFindList(std::make_unique<CFindList>(findSpec)) {}
 
 CZolvaneDoc::~CZolvaneDoc() = default;
 
@@ -68,7 +68,7 @@ void CZolvaneDoc::Serialize(CDArchive& ar) {
     if (ar.IsStoring()) {
         ar << static_cast<uint16_t>(kTagVersion);
         pFindList->Serialize(ar);
-        spec_.Serialize(ar);
+        findSpec_.Serialize(ar);
         return;
     }
     LoadVersion(ar);
@@ -91,7 +91,7 @@ void CZolvaneDoc::LoadBody(CDArchive& ar) {
     CFindList& list = *pFindList;
     try {
         list.Serialize(ar);
-        spec_.Serialize(ar);
+        findSpec_.Serialize(ar);
     } catch (...) {
         list.ResetResults();
         list.log.Clear();
@@ -152,7 +152,7 @@ bool CZolvaneDoc::NeedsSaveAs() const { return strPathName.IsEmpty() || IsAutoTa
 
 bool CZolvaneDoc::ProposeSaveAsName(CDString& name) const {
     CDFile proposal;
-    if (!proposal.MakeUniqueName(spec_.strKeyword, "tax"))
+    if (!proposal.MakeUniqueName(findSpec_.strKeyword, "tax"))
         return false;
     name = proposal.path;
     return true;

@@ -1,6 +1,6 @@
 // The document: one result set as a tag file (".tax"). It owns the result list and writes
 // or reads the whole file: the version, the list's counters, entries and search log, then
-// the search specification's record. This is the core without any toolkit; the GUI's
+// the find dialog's record (FindSpec). This is the core without any toolkit; the GUI's
 // document forwards its file commands here, the command-line dive uses it directly.
 //
 // File layout, little-endian: version (16 bits, 170), nScanned, nPaths, nFiles, nLines
@@ -41,8 +41,8 @@ class CZolvaneDoc {
 public:
     enum : int { kTagVersion = 170, kOldestTagVersion = 151 };
 
-    // The result list shows the results of `spec`, whose record the tag files also carry.
-    explicit CZolvaneDoc(FindSpec& spec);
+    // The result list shows the results of `findSpec`; the tag files carry its record.
+    explicit CZolvaneDoc(FindSpec& findSpec);
     ~CZolvaneDoc();
     CZolvaneDoc(const CZolvaneDoc&) = delete;
     CZolvaneDoc& operator=(const CZolvaneDoc&) = delete;
@@ -51,7 +51,7 @@ public:
 
     // Writes or reads the whole file. Loading a version outside 151..170 shows message 660
     // and throws before anything changed; a failure after that leaves an empty result set
-    // and the search specification as it was. A loaded set shows its counters and its
+    // and the find settings (FindSpec) as they were. A loaded set shows its counters and its
     // rows in stored order.
     void Serialize(CDArchive& ar);
 
@@ -79,7 +79,7 @@ private:
     void LoadVersion(CDArchive& ar);
     void LoadBody(CDArchive& ar);
 
-    FindSpec& spec_;
+    FindSpec& findSpec_;
     std::unique_ptr<CFindList> pFindList;
     CDString strPathName; // empty for an untitled document
 };

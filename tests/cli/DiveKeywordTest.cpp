@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -140,8 +138,7 @@ TEST_F(CliTest, SettingsAreWrittenOnlyWhenAsked) {
 
     Dive({"--save-settings", "apple"});
     ASSERT_TRUE(fs::exists(runner.home + "/zolvane.INI"));
-    std::ifstream in(runner.home + "/zolvane.INI");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text = ReadBytes(runner.home + "/zolvane.INI");
     EXPECT_NE(text.find("Str0=apple"), std::string::npos) << text;
     EXPECT_TRUE(fs::exists(runner.home + "/METASTR.INI"));
 }

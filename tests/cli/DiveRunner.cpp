@@ -11,7 +11,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -22,13 +21,6 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The parent's environment with the dive's own folders and a fixed time zone, so that row
 // texts with dates do not depend on the machine.
@@ -100,8 +92,8 @@ DiveResult DiveRunner::Wait(pid_t pid) {
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = ReadAll(outFile_);
-    result.err = ReadAll(errFile_);
+    result.out = ReadBytes(outFile_);
+    result.err = ReadBytes(errFile_);
     return result;
 }
 
@@ -119,12 +111,6 @@ bool DiveRunner::WaitUntilRunning(pid_t pid) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
-}
-
-std::string Sjis(const std::string& utf8) {
-    std::string out;
-    EXPECT_TRUE(Utf8ToCp932(utf8, out)) << utf8;
-    return out;
 }
 
 std::string Message(int id) {

@@ -2,6 +2,8 @@
 // folder of its own (ZOLVANE_HOME), its output captured.
 #pragma once
 
+#include "support/FileBytes.h"
+#include "support/Sjis.h"
 #include "support/TempDir.h"
 
 #include <string>
@@ -39,14 +41,12 @@ private:
     std::string errFile_;
 };
 
-// UTF-8 text as Shift-JIS (CP932) bytes, for the files the tests write.
-std::string Sjis(const std::string& utf8);
 // A CP932 string-table text in UTF-8, for comparing with the output.
 std::string Message(int id);
 // The lines of a text.
 std::vector<std::string> Lines(const std::string& text);
-// The lines of a text in byte order: the dive visits the files of a folder in the order the
-// file system lists them.
+// The lines of a text in byte order, for comparing which lines a dive printed whatever
+// their order.
 std::vector<std::string> SortedLines(const std::string& text);
 
 #include <gtest/gtest.h>

@@ -54,11 +54,7 @@ TEST_F(TagFileCliTest, ShowKeepsTheLogOfTheDive) {
 
 TEST_F(TagFileCliTest, BadTagFilesAnswerTwoWithTheirMessage) {
     Dive({"--save", tax, "apple"});
-    std::string bytes;
-    {
-        std::ifstream in(tax, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string bytes = ReadBytes(tax);
     std::string newer = bytes;
     newer[0] = static_cast<char>(171);
     std::ofstream(temp.str() + "/newer.tax", std::ios::binary) << newer;

@@ -2,6 +2,8 @@
 // jlha for compressed LZH), and small file helpers.
 #pragma once
 
+#include "support/FileBytes.h"
+#include "support/Sjis.h"
 #include "support/TempDir.h"
 
 #include <string>
@@ -21,11 +23,8 @@ std::string MakeZip(const TempDir& dir, const std::string& relative, const std::
 std::string MakeCompressedLzh(const TempDir& dir, const std::string& relative,
                               const std::vector<std::pair<std::string, std::string>>& files);
 
-std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 bool PathExists(const std::string& path); // without following a final link
-// CP932 from UTF-8, for readable test names.
-std::string Sjis(const std::string& utf8);
 // The disk form (UTF-8) of a program path (CP932).
 std::string DiskPath(const std::string& programPath);
 // Local time for DOS times in the tests: Japan (no daylight saving).

@@ -1,11 +1,11 @@
 #include "files/CDFile.h"
 
 #include "platform/CurrentFolder.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -135,18 +135,18 @@ TEST(CDFileDisk, OpenPathReportsByResultAndRecord)
 TEST(CDFileDisk, MakeTempNameCreatesAFileInTheTemporaryFolder)
 {
     TempDir dir;
-    const char* old = std::getenv("TMPDIR");
-    std::string previous = old ? old : "";
-    setenv("TMPDIR", dir.str().c_str(), 1);
     CDFile file("/some/folder/name.txt");
-    bool made = file.MakeTempName("ZLV", 0);
     CDFile missing("unchanged");
-    setenv("TMPDIR", (dir.str() + "/missing").c_str(), 1);
-    bool madeInMissing = missing.MakeTempName("ZLV", 0);
-    if (old)
-        setenv("TMPDIR", previous.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
+    bool made = false;
+    bool madeInMissing = false;
+    {
+        ScopedEnv tmpdir("TMPDIR", dir.str());
+        made = file.MakeTempName("ZLV", 0);
+    }
+    {
+        ScopedEnv tmpdir("TMPDIR", dir.str() + "/missing");
+        madeInMissing = missing.MakeTempName("ZLV", 0);
+    }
 
     ASSERT_TRUE(made);
     EXPECT_STREQ(file.GetDirectory(), (dir.str() + "/").c_str());

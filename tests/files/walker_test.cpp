@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -221,6 +220,15 @@ TEST(WalkerTest, FilesOfAFolderComeBeforeItsSubfolders)
     EXPECT_LT(IndexOf(visited, "two/f.txt"), IndexOf(visited, "two/inner/g.txt"));
 }
 
+TEST(WalkerTest, EveryFolderIsWalkedInNameOrder)
+{
+    TempDir dir;
+    for (const char* file : {"c.txt", "b/z.txt", "a.txt", "b/y.txt", "B.txt", "a/x.txt"})
+        dir.Write(file, "");
+    EXPECT_EQ(Walked(dir, "*.txt"),
+              (std::vector<std::string>{"B.txt", "a.txt", "c.txt", "a/x.txt", "b/y.txt", "b/z.txt"}));
+}
+
 TEST(WalkerTest, AFileTwoTypesSelectIsVisitedForEach)
 {
     TempDir dir;
@@ -281,11 +289,8 @@ TEST(WalkerTest, UnreadableFolderIsSkippedSilently)
     dir.Write("open/a.txt", "");
     dir.Write("closed/b.txt", "");
     fs::path closed = dir.path() / "closed";
-    fs::permissions(closed, fs::perms::none);
-    if (DIR* probe = opendir(closed.c_str())) { // permissions are not enforced (root)
-        closedir(probe);
+    if (!LockFolder(closed))
         GTEST_SKIP() << "folder permissions are not enforced for this user";
-    }
     SearchLogCapture log;
     EXPECT_EQ(Walked(dir, "*.txt"), (std::vector<std::string>{"open/a.txt"}));
     EXPECT_TRUE(log.lines.empty());

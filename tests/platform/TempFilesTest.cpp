@@ -1,53 +1,29 @@
 #include "platform/TempFiles.h"
 
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace {
-
-class ScopedTmpDir {
-public:
-    explicit ScopedTmpDir(const char* value)
-    {
-        if (const char* old = std::getenv("TMPDIR"))
-            previous = old;
-        if (value)
-            setenv("TMPDIR", value, 1);
-        else
-            unsetenv("TMPDIR");
-    }
-    ~ScopedTmpDir()
-    {
-        if (previous)
-            setenv("TMPDIR", previous->c_str(), 1);
-        else
-            unsetenv("TMPDIR");
-    }
-
-private:
-    std::optional<std::string> previous;
-};
 
 TEST(TempFiles, FolderComesFromTmpdirElseTmp)
 {
     std::string folder;
     {
-        ScopedTmpDir unset(nullptr);
+        ScopedEnv unset("TMPDIR", nullptr);
         ASSERT_TRUE(GetTempFolder(folder));
         EXPECT_EQ(folder, "/tmp/");
     }
     {
-        ScopedTmpDir empty("");
+        ScopedEnv empty("TMPDIR", "");
         ASSERT_TRUE(GetTempFolder(folder));
         EXPECT_EQ(folder, "/tmp/");
     }
-    ScopedTmpDir set("/var/tmp/\xE8\xA1\xA8"); // 表 in UTF-8
+    ScopedEnv set("TMPDIR", "/var/tmp/\xE8\xA1\xA8"); // 表 in UTF-8
     ASSERT_TRUE(GetTempFolder(folder));
     EXPECT_EQ(folder, "/var/tmp/\x95\x5C/");
 }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -15,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -36,6 +36,17 @@ std::map<std::string, FindRecord> List(const std::string& searchPath, FindLimit 
 bool Has(const std::map<std::string, FindRecord>& found, const std::string& name)
 {
     return found.count(name) == 1;
+}
+
+// The names in the order the search hands them out.
+std::vector<std::string> ListedNames(const std::string& searchPath)
+{
+    std::vector<std::string> names;
+    FindRecord record;
+    FindHandle handle = FindFirstFile(searchPath.c_str(), record);
+    for (bool more = static_cast<bool>(handle); more; more = FindNextFile(handle, record))
+        names.push_back(record.name);
+    return names;
 }
 
 } // namespace
@@ -79,6 +90,18 @@ TEST(FindFileTest, GivesAttributesOfFilesAndFolders)
     EXPECT_FALSE(found["sub"].throughLink);
     // The folder's own entries come as the platform gives them; the selection test drops them.
     EXPECT_TRUE(Has(found, ".") && Has(found, ".."));
+}
+
+TEST(FindFileTest, ListsEntriesInByteOrderOfTheirNames)
+{
+    TempDir dir;
+    for (const char* name : {"b.txt", "a9.txt", "\xE8\xA1\xA8.txt", "B.txt", "a10.txt", "_u.txt", "a.txt", "Z.txt"})
+        dir.Write(name, "");
+    fs::create_directory(dir.path() / "m.txt"); // a folder takes its place among the files
+
+    EXPECT_EQ(ListedNames(dir.str() + "/*.txt"),
+              (std::vector<std::string>{"B.txt", "Z.txt", "_u.txt", "a.txt", "a10.txt", "a9.txt", "b.txt", "m.txt",
+                                        std::string(kKanjiHyoCp932) + ".txt"}));
 }
 
 TEST(FindFileTest, SplitsSizeAboveFourGigabytesAndGivesWriteTime)
@@ -201,11 +224,8 @@ TEST(FindFileTest, UnreadableFolderListsNothingAndSaysNothing)
     TempDir dir;
     dir.Write("closed/a.txt", "");
     fs::path closed = dir.path() / "closed";
-    fs::permissions(closed, fs::perms::none);
-    if (DIR* probe = opendir(closed.c_str())) { // permissions are not enforced (root)
-        closedir(probe);
+    if (!LockFolder(closed))
         GTEST_SKIP() << "folder permissions are not enforced for this user";
-    }
     SearchLogCapture log;
     FindRecord record;
     EXPECT_FALSE(FindFirstFile((closed.string() + "/*.*").c_str(), record));

@@ -33,9 +33,9 @@ bool FaultyDive::AddFileHit(int mode) {
 }
 
 DiveTest::DiveTest()
-    : profile(CProfileFile::Open(settings.str() + "/zolvane.INI")), spec(profile), savedOptions_(Options()) {
+    : profile(CProfileFile::Open(settings.str() + "/zolvane.INI")), findSpec(profile), savedOptions_(Options()) {
     list.Create(rows);
-    dive.spec = &spec;
+    dive.findSpec = &findSpec;
     previousResults_ = InstallCurrentResults(nullptr);
     dive.PointAt(list);
     bDiving = false;
@@ -48,14 +48,14 @@ DiveTest::~DiveTest() {
 }
 
 bool DiveTest::Dive(const char* keyword, const char* types, bool subfolders, bool archives) {
-    spec.strKeyword = keyword;
-    spec.strFileType = types;
-    spec.strArea = AreaPath().c_str();
-    spec.fSubDir = subfolders;
-    spec.fArc = archives;
-    EXPECT_EQ(spec.PrepareSpec(), 1);
+    findSpec.strKeyword = keyword;
+    findSpec.strFileType = types;
+    findSpec.strArea = AreaPath().c_str();
+    findSpec.fSubDir = subfolders;
+    findSpec.fArc = archives;
+    EXPECT_EQ(findSpec.PrepareSpec(), 1);
     bDiving = true;
-    EXPECT_TRUE(dive.Prepare(spec.preparedArea.path, spec.preparedTypes.GetText(), spec.fSubDir, spec.fArc));
+    EXPECT_TRUE(dive.Prepare(findSpec.preparedArea.path, findSpec.preparedTypes.GetText(), findSpec.fSubDir, findSpec.fArc));
     return RunRequestedDive(dive, holder, compiled);
 }
 

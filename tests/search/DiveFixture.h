@@ -1,6 +1,6 @@
 // Dives end to end over folders the tests make: a real result list on a headless list box,
-// recording ports, a main window that records what the dive asks of it, and options and a
-// search specification of the test's own.
+// recording ports, a main window that records what the dive asks of it, and options and
+// find settings (FindSpec) of the test's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -88,11 +88,11 @@ protected:
 
     TempDir settings;
     CProfileFile& profile;
-    FindSpec spec;
+    FindSpec findSpec;
     DivePorts ports;
     RecordingWindow window;
     HeadlessListBox rows{1000};
-    CFindList list{spec};
+    CFindList list{findSpec};
     FaultyDive dive;
     CMatcherHolder holder;
     COuterExpr* compiled = nullptr; // the application's compiled keyword, when it has one

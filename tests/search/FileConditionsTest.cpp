@@ -1,13 +1,12 @@
 #include "search/FileConditions.h"
 
 #include "platform/ProfileFile.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -40,10 +39,7 @@ TEST(FileConditions, FlagsAreWrittenInTheirOrderAndReadBack) {
     cond.fSysFile = 1;
     cond.fOtherFile = 0;
     ASSERT_TRUE(cond.SaveFlags(profile));
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "[FindOption]\nfSound=1\nfSysFile=1\nfHideFile=0\nfProgFile=0\nfDocFile=1\nfOtherFile=0\n");
+    EXPECT_EQ(ReadBytes(file), "[FindOption]\nfSound=1\nfSysFile=1\nfHideFile=0\nfProgFile=0\nfDocFile=1\nfOtherFile=0\n");
 
     FileConditions loaded;
     loaded.LoadFlags(profile);

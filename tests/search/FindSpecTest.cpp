@@ -7,27 +7,19 @@
 #include "files/FolderUtil.h"
 #include "platform/ProfileFile.h"
 #include "support/FakePorts.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class FindSpecTest : public ::testing::Test {
 protected:
@@ -238,7 +230,7 @@ protected:
     BlockedSettingsTest() : blocker(dir.Write("blocked", "x")) {}
     CProfileFile& Profile() { return CProfileFile::Open((blocker / "zolvane.INI").string()); }
     void Unblock() { fs::remove(blocker); }
-    std::string Saved() { return ReadAll(blocker / "zolvane.INI"); }
+    std::string Saved() { return ReadBytes(blocker / "zolvane.INI"); }
 
     fs::path blocker;
     Ports boxPorts;

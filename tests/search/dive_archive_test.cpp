@@ -4,12 +4,11 @@
 
 #include "files/CArchiveManager.h"
 #include "files/CArchiver.h"
+#include "support/FileBytes.h"
 
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -91,7 +90,7 @@ class DiveArchiveDateTest : public DiveArchiveTest, public ::testing::WithParamI
 TEST_P(DiveArchiveDateTest, ArchiveOnlyTypesFindArchivesWhateverTheirDate) {
     std::string archive = MakeArchive("a.lzh", {{"b.txt", "foo"}});
     fs::last_write_time(archive, fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
-    FileConditions& conditions = spec.fileCond;
+    FileConditions& conditions = findSpec.fileCond;
     conditions.nDateCond = FileConditions::dcRange;
     conditions.startTime = static_cast<int32_t>(std::time(nullptr) - 3 * 86400);
     conditions.endTime = static_cast<int32_t>(std::time(nullptr) + 86400);
@@ -142,11 +141,7 @@ INSTANTIATE_TEST_SUITE_P(ByRemainOption, DiveRemainTest,
 
 TEST_F(DiveArchiveTest, ArchiveInsideAnArchiveIsSearchedThroughTheChain) {
     std::string inner = MakeArchive("build/y.zip", {{"z.txt", "foo"}});
-    std::string innerBytes;
-    {
-        std::ifstream in(inner, std::ios::binary);
-        innerBytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string innerBytes = ReadBytes(inner);
     fs::remove_all(area.path() / "build");
     MakeArchive("x.lzh", {{"y.zip", innerBytes}});
     EXPECT_TRUE(Dive("foo", "*.txt", true, true));

@@ -4,34 +4,21 @@
 #include "files/FolderUtil.h"
 #include "platform/DiveFlag.h"
 #include "search/DiveIdle.h"
+#include "support/ScopedEnv.h"
 
-#include <cstdlib>
 #include <algorithm>
 #include <filesystem>
 
 namespace {
 
-// The process's current folder and $ZOLVANE_HOME, given back after the test.
+// The process's current folder, given back after the test.
 class DiveIdleTest : public DiveTest {
 protected:
-    DiveIdleTest() : folder_(std::filesystem::current_path()) {
-        const char* home = std::getenv("ZOLVANE_HOME");
-        hadHome_ = home != nullptr;
-        if (home)
-            home_ = home;
-    }
-    ~DiveIdleTest() override {
-        std::filesystem::current_path(folder_);
-        if (hadHome_)
-            setenv("ZOLVANE_HOME", home_.c_str(), 1);
-        else
-            unsetenv("ZOLVANE_HOME");
-    }
+    DiveIdleTest() : folder_(std::filesystem::current_path()) {}
+    ~DiveIdleTest() override { std::filesystem::current_path(folder_); }
 
 private:
     std::filesystem::path folder_;
-    bool hadHome_ = false;
-    std::string home_;
 };
 
 TEST_F(DiveIdleTest, NothingRunsUnlessADiveWasRequested) {
@@ -49,7 +36,7 @@ TEST_F(DiveIdleTest, TheEndGoesBackToTheDocumentsFolder) {
 }
 
 TEST_F(DiveIdleTest, AnUntitledDocumentGoesToTheProgramFolder) {
-    setenv("ZOLVANE_HOME", settings.str().c_str(), 1);
+    ScopedEnv home("ZOLVANE_HOME", settings.str());
     EXPECT_TRUE(Dive("abc", "*.txt"));
     EXPECT_EQ(std::string(GetCurrentFolder().c_str()), settings.str());
 }

@@ -45,9 +45,9 @@ TEST_F(DiveTest, KeywordDiveRecordsFoldersFilesAndLines) {
 TEST_F(DiveTest, KeywordExpressionKeepsOnlyTheDocumentsThatSatisfyIt) {
     COuterExpr compiler;
     CNoKeywords noEntries;
-    spec.SetKeywordCompiler(compiler, noEntries);
+    findSpec.SetKeywordCompiler(compiler, noEntries);
     compiled = &compiler;
-    spec.fMetaChars = 1;
+    findSpec.fMetaChars = 1;
     Write("both.txt", "foo\nbar\n");
     Write("one.txt", "foo\n");
     std::string keyword = std::string("foo") + Options().metaChars.GetText(CMetaCharSet::mcAnd).c_str() + "bar";
@@ -89,8 +89,8 @@ TEST_F(DiveTest, DiveWithoutKeywordListsTheFiles) {
     Write("a.txt", "foo");
     Write("b.txt", "bar");
     Write("c.doc", "foo");
-    spec.fCountLines = 1;
-    spec.fLineText = 1;
+    findSpec.fCountLines = 1;
+    findSpec.fLineText = 1;
     EXPECT_TRUE(Dive("", "*.txt"));
     std::vector<std::string> entries = Entries();
     std::sort(entries.begin() + 1, entries.end());
@@ -98,8 +98,8 @@ TEST_F(DiveTest, DiveWithoutKeywordListsTheFiles) {
     EXPECT_EQ(LogLines().back(), EndLine(IDS_DIVE_DONE, 1, 2, 0));
     EXPECT_EQ(LogLines()[0], "FindSpec-> KeyWord:   FileType: *.txt  Paths: " + AreaPath());
     EXPECT_EQ(ports.panes[5], "*.txt");
-    EXPECT_EQ(spec.fCountLines, 1); // given back after the dive
-    EXPECT_EQ(spec.fLineText, 1);
+    EXPECT_EQ(findSpec.fCountLines, 1); // given back after the dive
+    EXPECT_EQ(findSpec.fLineText, 1);
     EXPECT_EQ(rows.GetCount(), 3);
 }
 

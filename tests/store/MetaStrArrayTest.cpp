@@ -2,41 +2,25 @@
 
 #include "core/OuterExpr.h"
 #include "core/StringTable.h"
-#include "platform/Cp932.h"
 #include "platform/ProfileFile.h"
 #include "store/Options.h"
 #include "support/FakePorts.h"
+#include "support/FileBytes.h"
+#include "support/Sjis.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 const int kMsgNameTaken = 648;
 const int kMsgNoKeyword = 649;
 const int kMsgEndlessReference = 656;
-
-std::string Sjis(const char* utf8) {
-    std::string text;
-    EXPECT_TRUE(Utf8ToCp932(utf8, text));
-    return text;
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class MetaStrArrayTest : public ::testing::Test {
 protected:
@@ -134,7 +118,7 @@ TEST_F(MetaStrArrayTest, DeletingEveryEntryWritesAnEmptySectionAndTheSamplesRetu
         CMetaStrArray store(Path());
         store.entries.clear();
     }
-    EXPECT_NE(ReadAll(Path()).find("[MetaString]"), std::string::npos);
+    EXPECT_NE(ReadBytes(Path()).find("[MetaString]"), std::string::npos);
     CMetaStrArray again(Path());
     EXPECT_EQ(again.entries.size(), 4u);
 }
@@ -144,7 +128,7 @@ TEST_F(MetaStrArrayTest, SaveWritesTheEntriesInStoreOrder) {
         CMetaStrArray store(Path());
         store.entries = {{"z", "1"}, {"y", "2"}};
     }
-    EXPECT_EQ(ReadAll(Path()), "[MetaString]\nz=1\ny=2\n");
+    EXPECT_EQ(ReadBytes(Path()), "[MetaString]\nz=1\ny=2\n");
 }
 
 // Writes that would make a file longer than `bytes` fail, as on a full disk.
@@ -176,7 +160,7 @@ TEST_F(MetaStrArrayTest, AFailedSaveKeepsTheOldEntriesAndSaysSo) {
         FileSizeLimit limit(8);
         EXPECT_FALSE(store.SaveProfile());
     }
-    EXPECT_EQ(ReadAll(Path()), old);
+    EXPECT_EQ(ReadBytes(Path()), old);
     ASSERT_EQ(ports.boxes.size(), 1u);
     EXPECT_EQ(ports.boxes[0].text, LoadStringText(626));
     CMetaStrArray reread(Path());

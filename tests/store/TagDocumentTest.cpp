@@ -10,14 +10,13 @@
 #include "search/FindSpec.h"
 #include "store/Options.h"
 #include "support/FakePorts.h"
+#include "support/FileBytes.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,24 +38,17 @@ void PutText(Bytes& out, const std::string& text) {
     out.insert(out.end(), text.begin(), text.end());
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class TagDocumentTest : public ::testing::Test {
 protected:
     TagDocumentTest()
-        : profile(CProfileFile::Open(temp.str() + "/zolvane.INI")), spec(profile), saved(Options()) {
+        : profile(CProfileFile::Open(temp.str() + "/zolvane.INI")), findSpec(profile), saved(Options()) {
         doc.List().Create(rows);
-        spec.strKeyword = "abc";
-        spec.preparedTypes.SetText("*.txt");
-        spec.preparedArea.SetPath("/d/");
-        spec.fSubDir = 1;
-        spec.fNoKeyword = 0;
-        spec.fArc = 1;
+        findSpec.strKeyword = "abc";
+        findSpec.preparedTypes.SetText("*.txt");
+        findSpec.preparedArea.SetPath("/d/");
+        findSpec.fSubDir = 1;
+        findSpec.fNoKeyword = 0;
+        findSpec.fArc = 1;
     }
     ~TagDocumentTest() override { Options() = saved; }
 
@@ -117,14 +109,14 @@ protected:
 
     TempDir temp;
     CProfileFile& profile;
-    FindSpec spec;
+    FindSpec findSpec;
     FakePorts ports;
     HeadlessListBox rows{1000};
-    CZolvaneDoc doc{spec};
+    CZolvaneDoc doc{findSpec};
     COptions saved;
 };
 
-// The specification block of the fixture: abc, *.txt, /d/, 1, 0, 1.
+// The FindSpec block of the fixture: abc, *.txt, /d/, 1, 0, 1.
 void PutSpecBlock(Bytes& out) {
     PutText(out, "abc");
     PutText(out, "*.txt");
@@ -134,7 +126,7 @@ void PutSpecBlock(Bytes& out) {
     Put16(out, 1);
 }
 
-TEST_F(TagDocumentTest, EmptySetIsVersionZeroCountersLogAndSpecification) {
+TEST_F(TagDocumentTest, EmptySetIsVersionZeroCountersLogAndFindSpec) {
     Bytes expected;
     Put16(expected, 170);
     for (int i = 0; i < 5; ++i)
@@ -227,7 +219,7 @@ TEST_F(TagDocumentTest, LoadingShowsCountersStoredOrderAndTheHistory) {
     doc.List().SortResults(smDate); // b.txt (newer) before a.txt
     Bytes bytes = Store();
     doc.List().ResetResults();
-    spec.strKeyword = "other";
+    findSpec.strKeyword = "other";
     ports.panes.clear();
     ASSERT_TRUE(Load(bytes));
     EXPECT_EQ(ports.panes[1], "  1");
@@ -236,21 +228,21 @@ TEST_F(TagDocumentTest, LoadingShowsCountersStoredOrderAndTheHistory) {
     EXPECT_EQ(ports.panes[4], "     4");
     EXPECT_EQ(Rows(), (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(doc.List().Array().nSortMode, smNone);
-    EXPECT_STREQ(spec.strKeyword, "abc");
-    EXPECT_STREQ(spec.keywordHistory[0], "abc");
-    EXPECT_STREQ(spec.areaHistory[0], "/d/");
+    EXPECT_STREQ(findSpec.strKeyword, "abc");
+    EXPECT_STREQ(findSpec.keywordHistory[0], "abc");
+    EXPECT_STREQ(findSpec.areaHistory[0], "/d/");
     EXPECT_STREQ(doc.List().log.strLog, " log\r\n");
 }
 
-TEST_F(TagDocumentTest, EveryTruncationFailsWithAnEmptySetAndTheSpecificationKept) {
+TEST_F(TagDocumentTest, EveryTruncationFailsWithAnEmptySetAndTheFindSpecKept) {
     AddSmallSet();
     Bytes stored = Store();
     for (std::size_t cut = 2; cut < stored.size(); ++cut) {
         Add("/old/", "", 1, -1);
-        spec.strKeyword = "kept";
+        findSpec.strKeyword = "kept";
         EXPECT_FALSE(Load(Bytes(stored.begin(), stored.begin() + cut))) << cut;
         ExpectEmptyResults();
-        EXPECT_STREQ(spec.strKeyword, "kept") << cut;
+        EXPECT_STREQ(findSpec.strKeyword, "kept") << cut;
     }
 }
 
@@ -289,7 +281,7 @@ TEST_F(TagDocumentTest, FileRoundTripKeepsEntriesAndTakesThePath) {
     ASSERT_TRUE(doc.OnSaveDocument(path.c_str()).Succeeded());
     EXPECT_TRUE(doc.GetPathName().IsEmpty()); // saving alone does not rename the document
     Bytes stored = Store();
-    std::string onDisk = ReadFile(path);
+    std::string onDisk = ReadBytes(path);
     EXPECT_EQ(Bytes(onDisk.begin(), onDisk.end()), stored);
 
     doc.List().ResetResults();
@@ -317,7 +309,7 @@ TEST_F(TagDocumentTest, FailedSaveLeavesWhatStoodThereAndNoTemporaryFile) {
     TagFileResult result = doc.OnSaveDocument((temp.str() + "/taken.tax").c_str());
     EXPECT_EQ(result.status, TagFileResult::writeFailed);
     EXPECT_NE(result.errnoValue, 0);
-    EXPECT_EQ(ReadFile(temp.path() / "taken.tax" / "inside"), "keep");
+    EXPECT_EQ(ReadBytes(temp.path() / "taken.tax" / "inside"), "keep");
 
     result = doc.OnSaveDocument((temp.str() + "/no/such/folder.tax").c_str());
     EXPECT_EQ(result.status, TagFileResult::cannotOpen);
@@ -328,24 +320,9 @@ TEST_F(TagDocumentTest, FailedSaveLeavesWhatStoodThereAndNoTemporaryFile) {
 TEST_F(TagDocumentTest, SaveReplacesAnExistingFileWhole) {
     temp.Write("old.tax", std::string(5000, 'q'));
     ASSERT_TRUE(doc.SaveAs((temp.str() + "/old.tax").c_str()).Succeeded());
-    EXPECT_EQ(ReadFile(temp.path() / "old.tax").size(), Store().size());
+    EXPECT_EQ(ReadBytes(temp.path() / "old.tax").size(), Store().size());
     EXPECT_STREQ(doc.GetPathName(), (temp.str() + "/old.tax").c_str());
 }
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old, had_ = true;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() { had_ ? (void)::setenv(name_, old_.c_str(), 1) : (void)::unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::string old_;
-    bool had_ = false;
-};
 
 TEST_F(TagDocumentTest, SaveCommandNeverOverwritesTheAutomaticTagFile) {
     ScopedEnv home("ZOLVANE_HOME", temp.str() + "/Home");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -39,4 +41,13 @@ std::filesystem::path TempDir::Write(const std::string& relative, const std::str
 void RunFixtureCommand(const std::string& command) {
     int status = std::system(command.c_str());
     ASSERT_EQ(status, 0) << "fixture command failed: " << command;
+}
+
+bool LockFolder(const std::filesystem::path& folder) {
+    std::filesystem::permissions(folder, std::filesystem::perms::none);
+    DIR* probe = opendir(folder.c_str());
+    if (!probe)
+        return true;
+    closedir(probe);
+    return false;
 }

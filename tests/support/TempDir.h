@@ -22,3 +22,7 @@ private:
 
 // Runs a shell command for building a fixture; fails the test when it fails.
 void RunFixtureCommand(const std::string& command);
+
+// Takes every permission off a folder. False when this user opens it anyway (root), so the
+// test has nothing to show. A TempDir gives the permissions back before it is removed.
+bool LockFolder(const std::filesystem::path& folder);

@@ -1,0 +1,68 @@
+#include "core/FilterKernels.h"
+
+#if defined(ZOLVANE_FILTER_KERNELS)
+
+#include <immintrin.h>
+
+bool CpuRunsAvx2()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+// Everything from here on may use AVX2; it only runs after CpuRunsAvx2 said yes.
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+#include "core/FilterScanLoop.h"
+
+namespace {
+
+struct Avx2Vec {
+    using V = __m256i;
+    using Bits = uint32_t;
+    static constexpr int kWidth = 32;
+
+    static V Load(const unsigned char* at) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)); }
+    static V Zero() { return _mm256_setzero_si256(); }
+    static V And(V a, V b) { return _mm256_and_si256(a, b); }
+    static V Or(V a, V b) { return _mm256_or_si256(a, b); }
+    static Bits Mask(V v) { return static_cast<Bits>(_mm256_movemask_epi8(v)); }
+
+    static constexpr bool kLooksUp = true;
+    static V Broadcast(uint8_t value) { return _mm256_set1_epi8(static_cast<char>(value)); }
+    static V Rows(const uint8_t* rows)
+    {
+        return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows)));
+    }
+
+    static V Equal(V value, V data) { return _mm256_cmpeq_epi8(data, value); }
+    static V EitherOf(V first, V second, V data)
+    {
+        return _mm256_or_si256(_mm256_cmpeq_epi8(data, first), _mm256_cmpeq_epi8(data, second));
+    }
+
+    // The byte shuffle answers 0 for an index with its top bit set, so one shuffle serves
+    // the bytes below 0x80 and, with the top bit flipped, another those from 0x80.
+    static V LookedUp(V lowRows, V highRows, V data)
+    {
+        const V bitOfNibble = _mm256_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8,
+                                               16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
+        V rows = _mm256_or_si256(_mm256_shuffle_epi8(lowRows, data),
+                                 _mm256_shuffle_epi8(highRows, _mm256_xor_si256(data, _mm256_set1_epi8(-128))));
+        V highNibble = _mm256_and_si256(_mm256_srli_epi16(data, 4), _mm256_set1_epi8(0x0F));
+        V bit = _mm256_shuffle_epi8(bitOfNibble, highNibble);
+        return _mm256_cmpeq_epi8(_mm256_and_si256(rows, bit), bit);
+    }
+};
+
+} // namespace
+
+int FilterNextAvx2(const FilterPlan& plan, const unsigned char* buf, int pos, int limit)
+{
+    return FilterScanLoop<Avx2Vec>::Next(plan, buf, pos, limit);
+}
+
+#pragma GCC pop_options
+
+#endif
