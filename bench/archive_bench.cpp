@@ -127,6 +127,9 @@ BENCHMARK(BM_RepeatedDiveReusesCopies)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // As the programs do at start-up: without TZ every mktime of libarchive's listing looks
+    // at the time-zone file again.
+    setenv("TZ", ":/etc/localtime", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::error_code ignored;

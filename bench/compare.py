@@ -37,10 +37,10 @@ class Run:
         self.label = label
         self.argv = argv
         self.count = count          # "lines", "files", "hits" (memchr_scan) or None
+        self.expected = None        # the hit count, when not the mode's
         self.env = env or {}
         self.setup = setup          # called before every run, not timed
-        self.before_warmup = None   # called once before the warm-up run
-        self.after_warmup = None    # called once after it; may set problem
+        self.timed = None           # (seconds, stderr path) -> the seconds reported, or None
         self.baseline = baseline
         self.times = []
         self.rss_kb = 0
@@ -117,6 +117,11 @@ def execute(run, work, peak=False):
     if argv[0] == GNU_TIME:
         with open(rss_path) as f:
             run.rss_kb = max(run.rss_kb, int(f.read().split()[-1]))
+    if run.timed:
+        seconds = run.timed(seconds, err_path)
+        if seconds is None:
+            run.problem = "no dive times on stderr"
+            return None
     if run.count:
         hits = count_hits(run, out_path)
         if run.hits is not None and hits != run.hits:
@@ -129,13 +134,10 @@ def execute(run, work, peak=False):
 def measure_mode(mode, rounds, work):
     live = [r for r in mode.runs if r.problem is None]
     for run in live:  # warm-up run: fills the page cache, checks the count, takes the peak RSS
-        if run.before_warmup:
-            run.before_warmup()
+        expected = mode.expected if run.expected is None else run.expected
         if execute(run, work, peak=True) is not None and run.count:
-            if run.hits != mode.expected:
-                run.problem = "counted %d, the corpus holds %d" % (run.hits, mode.expected)
-        if run.problem is None and run.after_warmup:
-            run.after_warmup()
+            if run.hits != expected:
+                run.problem = "counted %d, the corpus holds %d" % (run.hits, expected)
     live = [r for r in live if r.problem is None]
     for n in range(rounds):
         order = live[n % len(live):] + live[:n % len(live)] if live else []
@@ -282,22 +284,29 @@ class Bench:
         ])
 
     def archive_mode(self, kind):
-        word = self.kw["ascii"]
+        word, common = self.kw["ascii"], self.kw["common"]
         archives = self.path("corpus", "arc", kind)
         tree = self.path("extracted", kind)
         _, first_work = self.zolvane_home("first-" + kind)
-        _, second_work = self.zolvane_home("second-" + kind)
-        empty_work = lambda: clear_folder(first_work)
         first = self.zolvane("zolvane-dive, first dive", archives, word, ["--attr", ATTR_EXACT],
-                             archives=True, home="first-" + kind, setup=empty_work)
-        second = self.zolvane("zolvane-dive, second dive (optFTRemain 1)", archives, word,
-                              ["--attr", ATTR_EXACT], archives=True, home="second-" + kind)
-        second.before_warmup = lambda: self.first_of_two_dives(second, second_work)
-        second.after_warmup = lambda: self.check_copies_kept(second, second_work)
+                             archives=True, home="first-" + kind,
+                             setup=lambda: clear_folder(first_work))
+        second = self.second_dive("zolvane-dive, second dive (optFTRemain 1)", kind, archives,
+                                  word, "second-")
+        common_lines = self.count(kind, "common")
+        limit = ["--max-lines", str(common_lines + 1000)]
+        second_common = self.second_dive(
+            "zolvane-dive, second dive (optFTRemain 1), common word", kind, archives, common,
+            "second-common-", limit)
+        second_common.expected = common_lines
+        tree_common = self.zolvane("zolvane-dive on the extracted tree, common word", tree,
+                                   common, ["--attr", ATTR_EXACT] + limit)
+        tree_common.expected = common_lines
         runs = [
             self.memchr(tree, label="memchr (baseline, extracted tree)", baseline=True),
             first, second,
             self.zolvane("zolvane-dive on the extracted tree", tree, word, ["--attr", ATTR_EXACT]),
+            second_common, tree_common,
         ]
         if kind == "zip":
             runs.append(self.ugrep("ugrep -J1 -z over the archives", archives, word,
@@ -310,17 +319,18 @@ class Bench:
         return Mode("arc-" + kind, title, self.count(kind, "ascii_exact"),
                     "corpus/arc/%s, extracted/%s" % (kind, kind), runs)
 
-    def first_of_two_dives(self, run, work):
-        """Dives once into an empty work folder, so that the warm-up and the timed runs are
-        each a second dive over the copies kept by the first."""
-        clear_folder(work)
-        execute(run, self.work)
-        run.hits = None
-
-    def check_copies_kept(self, run, work):
-        if not any(files for _, _, files in os.walk(work)):
-            run.problem = ("n/a: no extracted copy is left in the work folder when the program "
-                           "ends, so a second dive needs two dives in one process")
+    def second_dive(self, label, kind, archives, keyword, home, options=()):
+        """Two dives in one process (the program removes its extracted copies when it ends):
+        the first into an empty work folder, then the timed one, which finds the copies the
+        first kept (optFTRemain 1 keeps the members with hits) and extracts the others again.
+        Its time is the process's time less the first dive's, so that it includes the start
+        and the end of the program as every other row does."""
+        _, work = self.zolvane_home(home + kind)
+        run = self.zolvane(label, archives, keyword,
+                           ["--attr", ATTR_EXACT, "--repeat", "2", "--times"] + list(options),
+                           archives=True, home=home + kind, setup=lambda: clear_folder(work))
+        run.timed = lambda seconds, err: seconds_less_first_dives(seconds, err, 2)
+        return run
 
     def memory(self, roots):
         """Peak RSS of dives over whole corpora of different sizes: documents and archives,
@@ -409,6 +419,20 @@ def shown(arg, root, build):
     text = arg.decode("cp932", "replace") + " (CP932)" if isinstance(arg, bytes) else arg
     return text.replace(root, "$CORPUS").replace(build, "$BUILD").replace(
         tempfile.gettempdir() + "/zolvane-bench-", "$TMP/zolvane-bench-")
+
+
+def seconds_less_first_dives(seconds, err_path, dives):
+    """The seconds of a --repeat run less those of every dive but the last, from the lines
+    --times writes ("zolvane-dive: dive N of M: S s"); None when they are not all there."""
+    times = {}
+    with open(err_path, "rb") as f:
+        for line in f.read().decode("utf-8", "replace").splitlines():
+            words = line.split()
+            if len(words) == 7 and words[1:2] + words[3:4] + words[6:] == ["dive", "of", "s"]:
+                times[int(words[2])] = float(words[5])
+    if sorted(times) != list(range(1, dives + 1)):
+        return None
+    return seconds - sum(times[n] for n in range(1, dives))
 
 
 def clear_folder(folder):

@@ -1,7 +1,10 @@
 // The matcher's scan over a 64 MB Shift-JIS document held in memory, read in 100 KB blocks
 // without copying, for the common kinds of keyword; next to memchr for a byte that never
 // occurs and memmem for the ASCII keyword over the same bytes, the floor and the plain
-// byte search a scan is measured against.
+// byte search a scan is measured against. Each keyword runs with the shift table alone
+// (Table), with the candidate filter the processor's best kernel gives (Filter) and with
+// the SSE2 kernel every x86-64 processor has (Sse2); a kernel that cannot take the keyword
+// is reported as skipped.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "core/CandidateFilter.h"
 #include "core/KeywordMatcher.h"
 #include "core/KeywordReferences.h"
 #include "core/MetaCharSet.h"
@@ -134,18 +138,21 @@ private:
     unsigned char saved_ = 0;
 };
 
+// `fuzzy`: the method ファジー, which ignores case, width, spaces and line breaks.
 SearchMethod Method(bool noCase, bool fuzzy)
 {
     SearchMethod method;
     method.chKind = '1';
-    method.fNoCase = noCase;
+    method.fNoCase = noCase || fuzzy;
     method.fNoWidth = fuzzy;
     method.fNoSpace = fuzzy;
     method.fNoLineBreak = fuzzy;
     return method;
 }
 
-void RunMatcher(benchmark::State& state, const char* keyword, bool noCase, bool fuzzy, bool expression)
+enum Scan { scanTable, scanFilter, scanSse2 };
+
+void RunMatcher(benchmark::State& state, Scan scan, const char* keyword, bool noCase, bool fuzzy, bool expression)
 {
     std::string& document = Document();
     CMetaCharSet metaChars;
@@ -164,6 +171,13 @@ void RunMatcher(benchmark::State& state, const char* keyword, bool noCase, bool 
     CKeywordMatcher matcher;
     if (matcher.Prepare(setup) != 1)
         std::abort();
+    bool ready = scan == scanTable  ? matcher.Filter().UseKernel(fkTableSkip)
+                 : scan == scanSse2 ? matcher.Filter().UseKernel(fkSse2)
+                                    : matcher.Filter().Kernel() != fkTableSkip;
+    if (!ready) {
+        state.SkipWithError("the kernel cannot take this keyword");
+        return;
+    }
     int64_t hits = 0;
     for (auto _ : state) {
         CInPlaceTarget target(document);
@@ -205,12 +219,16 @@ void BM_Memmem_Ascii8(benchmark::State& state)
 
 BENCHMARK(BM_Memchr_AbsentByte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memmem_Ascii8)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunMatcher, Ascii8, "searcher", false, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunMatcher, Japanese2, "検索", false, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunMatcher, Ascii8NoCase, "Searcher", true, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunMatcher, Japanese2Fuzzy, "検索", false, true, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunMatcher, Ascii8Fuzzy, "searcher", false, true, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunMatcher, TwoOperandExpression, "searcher && 検索", false, false, true)
-    ->Unit(benchmark::kMillisecond);
+#define MATCHER_ROWS(name, ...)                                                                          \
+    BENCHMARK_CAPTURE(RunMatcher, name##_Table, scanTable, __VA_ARGS__)->Unit(benchmark::kMillisecond);   \
+    BENCHMARK_CAPTURE(RunMatcher, name##_Filter, scanFilter, __VA_ARGS__)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(RunMatcher, name##_Sse2, scanSse2, __VA_ARGS__)->Unit(benchmark::kMillisecond)
+
+MATCHER_ROWS(Ascii8, "searcher", false, false, false);
+MATCHER_ROWS(Japanese2, "検索", false, false, false);
+MATCHER_ROWS(Ascii8NoCase, "Searcher", true, false, false);
+MATCHER_ROWS(Japanese2Fuzzy, "検索", false, true, false);
+MATCHER_ROWS(Ascii8Fuzzy, "searcher", false, true, false);
+MATCHER_ROWS(TwoOperandExpression, "searcher && 検索", false, false, true);
 
 BENCHMARK_MAIN();

@@ -58,22 +58,50 @@ bool KernelCanTest(FilterKernel kernel, const ByteSet& set)
     return kernel == fkAvx2 || KindFor(set) != ftLookUp;
 }
 
+// Buckets of the nibble look-up: the bytes with one high nibble form a row of low
+// nibbles, and every different row gets a bucket of its own. Bit 7 is left out, so that a
+// byte in some bucket compares greater than 0; rows beyond the seventh share the last
+// bucket, which then also lets through some bytes outside the set.
+void FillBuckets(const ByteSet& set, FilterByteTest& test)
+{
+    constexpr int kBuckets = 7;
+    uint16_t rows[kBuckets] = {};
+    int nRows = 0;
+    for (int high = 0; high < 16; ++high) {
+        uint16_t row = 0;
+        for (int low = 0; low < 16; ++low) {
+            if (set.Has(static_cast<unsigned char>(high << 4 | low)))
+                row |= static_cast<uint16_t>(1 << low);
+        }
+        if (row == 0)
+            continue;
+        int bucket = 0;
+        while (bucket < nRows && rows[bucket] != row && bucket < kBuckets - 1)
+            ++bucket;
+        if (bucket == nRows)
+            ++nRows;
+        rows[bucket] |= row;
+        test.highNibbleBuckets[high] = static_cast<uint8_t>(1 << bucket);
+    }
+    for (int bucket = 0; bucket < nRows; ++bucket) {
+        for (int low = 0; low < 16; ++low) {
+            if (rows[bucket] >> low & 1)
+                test.lowNibbleBuckets[low] |= static_cast<uint8_t>(1 << bucket);
+        }
+    }
+}
+
 FilterByteTest MakeTest(int distance, const ByteSet& set)
 {
     FilterByteTest test;
     test.distance = distance;
-    bool compare = KindFor(set) != ftLookUp;
-    for (int value = 0; value < 256; ++value) {
-        unsigned char byte = static_cast<unsigned char>(value);
-        if (!set.Has(byte))
-            continue;
-        if (compare)
-            test.values[test.nValues++] = byte;
-        if (byte < 0x80)
-            test.lowNibbleRows[byte & 15] |= static_cast<uint8_t>(1 << (byte >> 4));
-        else
-            test.highNibbleRows[byte & 15] |= static_cast<uint8_t>(1 << ((byte >> 4) & 7));
+    if (KindFor(set) != ftLookUp) {
+        for (int value = 0; value < 256; ++value) {
+            if (set.Has(static_cast<unsigned char>(value)))
+                test.values[test.nValues++] = static_cast<uint8_t>(value);
+        }
     }
+    FillBuckets(set, test);
     return test;
 }
 
@@ -125,6 +153,25 @@ std::vector<Choice> CheapestTests(const std::vector<Choice>& choices, int count)
     return best;
 }
 
+// The places the vector loop lets through have passed its tests, so the check looks at the
+// other bytes first, the rarest first, where a place that is no match mostly fails at once.
+void OrderChecks(const PieceEndBytes& end, FilterAlternative& alternative)
+{
+    auto tested = [&](const FilterCheck& check) {
+        for (int t = 0; t < alternative.nTests; ++t) {
+            if (alternative.tests[t].distance == check.distance)
+                return true;
+        }
+        return false;
+    };
+    auto earlier = [&](const FilterCheck& x, const FilterCheck& y) {
+        if (tested(x) != tested(y))
+            return tested(y);
+        return TypicalShare(end.at[x.distance]) < TypicalShare(end.at[y.distance]);
+    };
+    std::stable_sort(alternative.checks, alternative.checks + alternative.nChecks, earlier);
+}
+
 // Fills the checks of one alternative and picks the tests the vector loop makes, `count`
 // of them when it is not 0. False when the kernel has nothing to test.
 bool PlanAlternative(FilterKernel kernel, const PieceEndBytes& end, int count, FilterAlternative& alternative,
@@ -144,6 +191,7 @@ bool PlanAlternative(FilterKernel kernel, const PieceEndBytes& end, int count, F
     }
     for (const Choice& choice : CheapestTests(choices, count))
         alternative.tests[alternative.nTests++] = MakeTest(choice.distance, end.at[choice.distance]);
+    OrderChecks(end, alternative);
     return alternative.nTests > 0;
 }
 
@@ -276,23 +324,31 @@ bool CCandidateFilter::PlanFor(FilterKernel kernel, FilterPlan& plan) const
     return true;
 }
 
-int CCandidateFilter::Next(const unsigned char* buf, int pos, int limit) const
+int CCandidateFilter::Next(const unsigned char* buf, int pos, int limit, FilterCursor& cursor) const
 {
     int place;
-    switch (kernel_) {
+    if (cursor.uncertain >= pos) {
+        place = cursor.uncertain; // no other place lies before it
+    } else {
+        switch (kernel_) {
 #if defined(ZOLVANE_FILTER_KERNELS)
-    case fkAvx2:
-        place = FilterNextAvx2(plan_, buf, pos, limit);
-        break;
-    case fkSse2:
-        place = FilterNextSse2(plan_, buf, pos, limit);
-        break;
+        case fkAvx2:
+            place = FilterNextAvx2(plan_, buf, pos, limit);
+            break;
+        case fkSse2:
+            place = FilterNextSse2(plan_, buf, pos, limit);
+            break;
 #endif
-    default:
-        return NextByShiftTable(*shift_, buf, pos, limit);
+        default:
+            return NextByShiftTable(*shift_, buf, pos, limit);
+        }
     }
-    if (place >= limit || TableReaches(buf, place))
+    if (place >= limit || TableReaches(buf, place)) {
+        cursor.uncertain = -1;
         return place;
+    }
+    // The table's own steps decide until the scan has passed the place.
+    cursor.uncertain = place;
     return NextByShiftTable(*shift_, buf, pos, limit);
 }
 

@@ -28,6 +28,12 @@ enum FilterKernel : int {
     fkAvx2,      // 32 places at a time
 };
 
+// What the filter has found out about the block being scanned, kept by the scan from one
+// call of Next to the next (start each block with a new one).
+struct FilterCursor {
+    int uncertain = -1; // a place the table may or may not land on; none before it passes
+};
+
 // The table-driven skip: the first place at or after `pos` where a match may end, or a value
 // at or beyond `limit` when the block has none.
 int NextByShiftTable(const CShiftTable& shift, const unsigned char* buf, int pos, int limit);
@@ -47,7 +53,7 @@ public:
     FilterKernel Kernel() const { return kernel_; }
 
     // The first place in [pos, limit) where a match may end, or a value at or beyond limit.
-    int Next(const unsigned char* buf, int pos, int limit) const;
+    int Next(const unsigned char* buf, int pos, int limit, FilterCursor& cursor) const;
 
 private:
     bool PlanFor(FilterKernel kernel, FilterPlan& plan) const;

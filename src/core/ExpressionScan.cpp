@@ -55,7 +55,8 @@ private:
         const unsigned char* buf = blocks_.View().buf;
         int limit = blocks_.Limit();
         int pos = blocks_.Begin();
-        while ((pos = filter_.Next(buf, pos, limit)) < limit) {
+        FilterCursor cursor;
+        while ((pos = filter_.Next(buf, pos, limit, cursor)) < limit) {
             PlaceOutcome outcome = TryPlace(pos);
             if (outcome != poMoveOn)
                 return outcome;

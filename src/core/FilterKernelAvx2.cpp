@@ -3,6 +3,7 @@
 #if defined(ZOLVANE_FILTER_KERNELS)
 
 #include <immintrin.h>
+#include <utility>
 
 bool CpuRunsAvx2()
 {
@@ -10,7 +11,8 @@ bool CpuRunsAvx2()
     return __builtin_cpu_supports("avx2");
 }
 
-// Everything from here on may use AVX2; it only runs after CpuRunsAvx2 said yes.
+// Everything from here on may use AVX2; it only runs after CpuRunsAvx2 said yes. Every
+// header is included above, so that none of its functions is compiled for AVX2 here.
 #pragma GCC push_options
 #pragma GCC target("avx2")
 
@@ -42,17 +44,12 @@ struct Avx2Vec {
         return _mm256_or_si256(_mm256_cmpeq_epi8(data, first), _mm256_cmpeq_epi8(data, second));
     }
 
-    // The byte shuffle answers 0 for an index with its top bit set, so one shuffle serves
-    // the bytes below 0x80 and, with the top bit flipped, another those from 0x80.
-    static V LookedUp(V lowRows, V highRows, V data)
+    static V LookedUp(V lowBuckets, V highBuckets, V data)
     {
-        const V bitOfNibble = _mm256_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8,
-                                               16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
-        V rows = _mm256_or_si256(_mm256_shuffle_epi8(lowRows, data),
-                                 _mm256_shuffle_epi8(highRows, _mm256_xor_si256(data, _mm256_set1_epi8(-128))));
-        V highNibble = _mm256_and_si256(_mm256_srli_epi16(data, 4), _mm256_set1_epi8(0x0F));
-        V bit = _mm256_shuffle_epi8(bitOfNibble, highNibble);
-        return _mm256_cmpeq_epi8(_mm256_and_si256(rows, bit), bit);
+        const V nibble = _mm256_set1_epi8(0x0F);
+        V low = _mm256_shuffle_epi8(lowBuckets, _mm256_and_si256(data, nibble));
+        V high = _mm256_shuffle_epi8(highBuckets, _mm256_and_si256(_mm256_srli_epi16(data, 4), nibble));
+        return _mm256_cmpgt_epi8(_mm256_and_si256(low, high), _mm256_setzero_si256());
     }
 };
 

@@ -20,11 +20,12 @@ struct FilterByteTest {
     // A set of one or two bytes can be compared value by value (nValues 0: too many).
     int nValues = 0;
     uint8_t values[2] = {};
-    // Any set can be looked up by nibbles: bit (byte >> 4) & 7 of lowNibbleRows[byte & 15]
-    // (bytes below 0x80) or of highNibbleRows[byte & 15] (from 0x80) says whether the byte
-    // is in the set.
-    uint8_t lowNibbleRows[16] = {};
-    uint8_t highNibbleRows[16] = {};
+    // Any set can be looked up by nibbles: a byte may be in it when
+    // lowNibbleBuckets[byte & 15] & highNibbleBuckets[byte >> 4] is not 0 (only bits 0 to 6
+    // are used). This is exact for sets with up to seven different rows of low nibbles
+    // under their high nibbles; larger ones let some other bytes through as well.
+    uint8_t lowNibbleBuckets[16] = {};
+    uint8_t highNibbleBuckets[16] = {};
 };
 
 struct FilterCheck {
@@ -44,7 +45,7 @@ struct FilterAlternative {
 };
 
 struct FilterPlan {
-    static constexpr int kMaxAlternatives = 4;
+    static constexpr int kMaxAlternatives = 2;
 
     FilterAlternative alternatives[kMaxAlternatives];
     int nAlternatives = 0;

@@ -1,10 +1,10 @@
 // The candidate filter's loop over one block, written once for every vector width. Only
 // the files of the vector kernels include it, each with its own vector type, which is why
 // it lives in an unnamed namespace: every kernel gets its own copy, compiled for the
-// instruction set of that kernel alone.
+// instruction set of that kernel alone. It defines no function outside that namespace, so
+// that nothing compiled for one instruction set can stand in for code of another.
 #pragma once
 
-#include <array>
 #include <utility>
 
 #include "core/FilterPlan.h"
@@ -26,7 +26,7 @@ struct FilterScanLoop {
             if (PlanAccepts(plan, buf, pos))
                 return pos;
         }
-        RunFn run = kRuns[plan.nAlternatives - 1][ShapeOf(plan.kinds)];
+        RunFn run = kRuns[plan.nAlternatives - 1].runs[ShapeOf(plan.kinds)];
         int found = run(plan, buf, pos, limit);
         if (found < limit)
             return found;
@@ -70,21 +70,25 @@ private:
             return nullptr;
     }
 
-    template <int kAlternatives, int... kShape>
-    static constexpr std::array<RunFn, kShapes> RunsFor(std::integer_sequence<int, kShape...>)
-    {
-        return {RunOf<kAlternatives, kShape>()...};
-    }
-
-    static constexpr std::array<RunFn, kShapes> kRuns[FilterPlan::kMaxAlternatives] = {
-        RunsFor<1>(std::make_integer_sequence<int, kShapes>()),
-        RunsFor<2>(std::make_integer_sequence<int, kShapes>()),
-        RunsFor<3>(std::make_integer_sequence<int, kShapes>()),
-        RunsFor<4>(std::make_integer_sequence<int, kShapes>()),
+    struct RunTable {
+        RunFn runs[kShapes];
     };
 
-    // Looks at kWidth places at a time from pos while they lie below limit; leaves pos at
-    // the first place it did not look at when it finds nothing.
+    template <int kAlternatives, int... kShape>
+    static constexpr RunTable RunsFor(std::integer_sequence<int, kShape...>)
+    {
+        return {{RunOf<kAlternatives, kShape>()...}};
+    }
+
+    static_assert(FilterPlan::kMaxAlternatives == 2);
+    static constexpr RunTable kRuns[FilterPlan::kMaxAlternatives] = {
+        RunsFor<1>(std::make_integer_sequence<int, kShapes>()),
+        RunsFor<2>(std::make_integer_sequence<int, kShapes>()),
+    };
+
+    // Looks at 2 * kWidth places at a time from pos while they lie below limit (two vectors
+    // a round, so that the loads of one overlap the tests of the other); leaves pos at the
+    // first place it did not look at when it finds nothing.
     template <int kAlternatives, int kShape>
     static int Run(const FilterPlan& plan, const unsigned char* buf, int& pos, int limit)
     {
@@ -98,8 +102,8 @@ private:
                 distance[a][t] = test.distance;
                 if constexpr (Vec::kLooksUp) {
                     if (KindAt(kShape, t) == ftLookUp) {
-                        first[a][t] = Vec::Rows(test.lowNibbleRows);
-                        second[a][t] = Vec::Rows(test.highNibbleRows);
+                        first[a][t] = Vec::Rows(test.lowNibbleBuckets);
+                        second[a][t] = Vec::Rows(test.highNibbleBuckets);
                         continue;
                     }
                 }
@@ -108,19 +112,12 @@ private:
             }
         }
         int at = pos;
-        for (; at + Vec::kWidth <= limit; at += Vec::kWidth) {
-            const unsigned char* end = buf + at;
-            V any = Vec::Zero();
-#pragma GCC unroll 4
-            for (int a = 0; a < kAlternatives; ++a) {
-                V all = Passes<KindAt(kShape, 0)>(first[a][0], second[a][0], Vec::Load(end - distance[a][0]));
-                if constexpr (kTests > 1)
-                    all = Vec::And(all, Passes<KindAt(kShape, 1)>(first[a][1], second[a][1], Vec::Load(end - distance[a][1])));
-                if constexpr (kTests > 2)
-                    all = Vec::And(all, Passes<KindAt(kShape, 2)>(first[a][2], second[a][2], Vec::Load(end - distance[a][2])));
-                any = Vec::Or(any, all);
-            }
-            for (typename Vec::Bits mask = Vec::Mask(any); mask != 0; mask &= mask - 1) {
+        for (; at + 2 * Vec::kWidth <= limit; at += 2 * Vec::kWidth) {
+            uint64_t mask = Vec::Mask(Passing<kAlternatives, kShape, kTests>(first, second, distance, buf + at)) |
+                            static_cast<uint64_t>(Vec::Mask(Passing<kAlternatives, kShape, kTests>(
+                                first, second, distance, buf + at + Vec::kWidth)))
+                                << Vec::kWidth;
+            for (; mask != 0; mask &= mask - 1) {
                 int q = at + __builtin_ctzll(mask);
                 if (PlanAccepts(plan, buf, q))
                     return q;
@@ -128,6 +125,25 @@ private:
         }
         pos = at;
         return limit;
+    }
+
+    // All ones in the lanes of the places from `end` on that pass the tests of some
+    // alternative.
+    template <int kAlternatives, int kShape, int kTests>
+    static V Passing(const V (&first)[kAlternatives][kTests], const V (&second)[kAlternatives][kTests],
+                     const int (&distance)[kAlternatives][kTests], const unsigned char* end)
+    {
+        V any = Vec::Zero();
+#pragma GCC unroll 2
+        for (int a = 0; a < kAlternatives; ++a) {
+            V all = Passes<KindAt(kShape, 0)>(first[a][0], second[a][0], Vec::Load(end - distance[a][0]));
+            if constexpr (kTests > 1)
+                all = Vec::And(all, Passes<KindAt(kShape, 1)>(first[a][1], second[a][1], Vec::Load(end - distance[a][1])));
+            if constexpr (kTests > 2)
+                all = Vec::And(all, Passes<KindAt(kShape, 2)>(first[a][2], second[a][2], Vec::Load(end - distance[a][2])));
+            any = Vec::Or(any, all);
+        }
+        return any;
     }
 
     template <int kKind>

@@ -32,7 +32,8 @@ private:
         const unsigned char* buf = blocks_.View().buf;
         int limit = blocks_.Limit();
         int pos = blocks_.Begin();
-        while ((pos = filter_.Next(buf, pos, limit)) < limit) {
+        FilterCursor cursor;
+        while ((pos = filter_.Next(buf, pos, limit, cursor)) < limit) {
             CompareResult result = comparer_.Compare(piece_, pos, 0, true);
             if (result.outcome == coFound && !ReportHit(result.pos))
                 return false;

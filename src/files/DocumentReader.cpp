@@ -1,5 +1,6 @@
 #include "files/DocumentReader.h"
 
+#include "files/LineFeeds.h"
 #include "platform/Cp932.h"
 
 #include <cstring>
@@ -11,32 +12,7 @@ namespace {
 // and stays as it was when there is none.
 int CountLineFeeds(const unsigned char* buffer, int begin, int end, int& lineStart)
 {
-    // 64 bytes a round, compared sixteen at a time: each byte lane of `lanes` counts the
-    // line feeds of its four columns, up to 4 a round, and is emptied into the sum before
-    // it can overflow.
-    typedef unsigned char Bytes16 __attribute__((vector_size(16)));
-    constexpr int width = 16;
-    constexpr int roundBytes = 4 * width;
-    constexpr int maxRounds = 255 / 4;
-    const Bytes16 feed = {'\n', '\n', '\n', '\n', '\n', '\n', '\n', '\n',
-                          '\n', '\n', '\n', '\n', '\n', '\n', '\n', '\n'};
-    int feeds = 0;
-    int i = begin;
-    while (end - i >= roundBytes) {
-        int rounds = (end - i) / roundBytes < maxRounds ? (end - i) / roundBytes : maxRounds;
-        Bytes16 lanes = {};
-        for (int round = 0; round < rounds; ++round, i += roundBytes) {
-            Bytes16 bytes[4];
-            std::memcpy(bytes, buffer + i, roundBytes);
-            // A match compares as all ones, i.e. minus one.
-            lanes -= reinterpret_cast<Bytes16>((bytes[0] == feed) + (bytes[1] == feed)) +
-                     reinterpret_cast<Bytes16>((bytes[2] == feed) + (bytes[3] == feed));
-        }
-        for (int lane = 0; lane < width; ++lane)
-            feeds += lanes[lane];
-    }
-    for (; i < end; ++i)
-        feeds += buffer[i] == '\n';
+    int feeds = CountLineFeedBytes(buffer + begin, end - begin);
     if (feeds > 0) {
         const void* last = memrchr(buffer + begin, '\n', static_cast<std::size_t>(end - begin));
         lineStart = static_cast<int>(static_cast<const unsigned char*>(last) - buffer) + 1;

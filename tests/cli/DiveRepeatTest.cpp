@@ -1,0 +1,96 @@
+// --repeat dives again in the same process, as a user repeating the search would: the
+// extracted copies that optFTRemain 1 keeps are still in the work folder for the next dive.
+#include "DiveRunner.h"
+
+#include "files/CArchiver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// a.lzh holds 当たり.txt, in which the keyword stands, and 外れ.txt, in which it does not.
+class RepeatCliTest : public CliTest {
+protected:
+    RepeatCliTest() : work(temp.str() + "/work") {
+        fs::create_directories(work);
+        std::string archive = Tree() + "/a.lzh";
+        fs::create_directories(Tree());
+        RunFixtureCommand("python3 '" + std::string(ZOLVANE_SOURCE_DIR) + "/scripts/fixtures/lzh.py' '" + archive +
+                          "' '当たり.txt=" + Scratch("hit", Sjis("書庫の検索\r\n")) + "' '外れ.txt=" +
+                          Scratch("miss", Sjis("なし\r\n")) + "'");
+        hitCopy = std::string(ExtractionFolderOf(work.c_str(), archive.c_str()).c_str()) + "/当たり.txt";
+    }
+    std::string Scratch(const std::string& name, const std::string& bytes) {
+        return temp.Write("scratch/" + name, bytes).string();
+    }
+    void UseRemainOption(int remain) {
+        fs::create_directories(runner.home);
+        std::ofstream(runner.home + "/zolvane.INI")
+            << "[FindOption]\nfDefTagAuto=0\noptFTRemain=" << remain << "\nstrFTWorkPath=" << work << "\n";
+    }
+    static int Count(const std::string& text, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    }
+
+    std::string work;
+    std::string hitCopy; // where the member with the hit is extracted
+};
+
+TEST_F(RepeatCliTest, EveryDiveIsTimedAndTheLastOnePrintsWhatOneDivePrints) {
+    UseRemainOption(1);
+    DiveResult once = Dive({"検索"});
+    DiveResult thrice = Dive({"--repeat", "3", "--times", "検索"});
+    EXPECT_EQ(thrice.status, 0) << thrice.err;
+    EXPECT_EQ(thrice.out, once.out);
+    EXPECT_EQ(thrice.out, Tree() + "/a.lzh;当たり.txt:1:書庫の検索\n");
+    for (const char* line : {"zolvane-dive: dive 1 of 3: ", "zolvane-dive: dive 2 of 3: ", "zolvane-dive: dive 3 of 3: "})
+        EXPECT_EQ(Count(thrice.err, line), 1) << line << "\n" << thrice.err;
+    EXPECT_EQ(Count(once.err, "zolvane-dive: dive "), 0) << once.err;
+}
+
+struct RemainCase {
+    const char* name;
+    int optFTRemain;
+    const char* secondDiveText; // the hit line the second dive finds
+};
+
+class RepeatRemainTest : public RepeatCliTest, public ::testing::WithParamInterface<RemainCase> {};
+
+// A copy of the member with the hit lies in the work folder before the run, with a text of
+// its own. The first dive searches it instead of extracting the member; with optFTRemain 1 it
+// stays, and the second dive searches it in place; with 0 the first dive deletes it, and the
+// second extracts the member.
+TEST_P(RepeatRemainTest, TheSecondDiveSearchesTheCopyTheFirstKept) {
+    UseRemainOption(GetParam().optFTRemain);
+    temp.Write(fs::relative(hitCopy, temp.path()).string(), Sjis("置いた写しの検索\r\n"));
+    DiveResult r = Dive({"--repeat", "2", "検索"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, Tree() + "/a.lzh;当たり.txt:1:" + GetParam().secondDiveText + "\n");
+    EXPECT_FALSE(fs::exists(fs::path(hitCopy).parent_path())); // removed when the program ends
+}
+
+INSTANTIATE_TEST_SUITE_P(ByRemainOption, RepeatRemainTest,
+                         ::testing::Values(RemainCase{"Speed", 1, "置いた写しの検索"},
+                                           RemainCase{"LeastWorkSpace", 0, "書庫の検索"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, RepeatTakesACountFromOneAndNeedsADive) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--repeat", "0", "x"}, {"--repeat", "two", "x"}, {"--repeat", "1001", "x"},
+          {"--show", temp.str() + "/a.tax", "--repeat", "2"}, {"--show", temp.str() + "/a.tax", "--times"}}) {
+        DiveResult r = Dive(args);
+        EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
+        EXPECT_NE(r.err.find("--"), std::string::npos) << r.err;
+    }
+}
+
+} // namespace
