@@ -127,7 +127,7 @@ enum class DiveEnd { notStarted, stopped, completed };
 // The dive command of the view, then the idle step that runs the requested dive. A dive
 // that did not start has shown its message.
 DiveEnd RunDive(CDiveSession& session, CConsolePorts& ports) {
-    FindSpec& findSpec = session.Spec();
+    FindSpec& findSpec = session.FindSettings();
     CDive& dive = session.Dive();
     CFindList& list = session.Document().List();
     dive.PointAt(list);
@@ -152,7 +152,7 @@ void ReportTime(int dive, int dives, std::chrono::steady_clock::duration taken) 
 // the search would; the results of the last dive stay. A dive stopped by Ctrl+C ends the
 // series. False when a dive did not start.
 bool RunDives(CDiveSession& session, const DiveArguments& args, CConsolePorts& ports) {
-    FindSpec& findSpec = session.Spec();
+    FindSpec& findSpec = session.FindSettings();
     for (int n = 1; n <= args.repeat; ++n) {
         auto start = std::chrono::steady_clock::now();
         if (!findSpec.PrepareSpec())
@@ -170,7 +170,7 @@ bool RunDives(CDiveSession& session, const DiveArguments& args, CConsolePorts& p
 } // namespace
 
 int DiveAndPrint(CDiveSession& session, const DiveArguments& args, CConsolePorts& ports) {
-    FindSpec& findSpec = session.Spec();
+    FindSpec& findSpec = session.FindSettings();
     ApplyOptions(session.Options(), args);
     if (!FillSpec(findSpec, args))
         return kExitError;

@@ -34,7 +34,7 @@ public:
     COptions& Options() const { return *options_; }
     CDive& Dive() const { return *dive_; }
     CMatcherHolder& Holder() const { return *holder_; }
-    FindSpec& Spec() const { return *findSpec_; }
+    FindSpec& FindSettings() const { return *findSpec_; }
     COuterExpr& Compiler() const { return *compiler_; }
     CZolvaneDoc& Document() const { return *doc_; }
 

@@ -1,6 +1,7 @@
 #include "cli/ResultPrinter.h"
 
 #include "cli/TerminalText.h"
+#include "core/CDString.h"
 #include "results/CFindList.h"
 #include "results/CListEntryArray.h"
 #include "search/CFindLog.h"
@@ -10,14 +11,18 @@
 void PrintGrep(std::FILE* out, CFindList& list, bool raw) {
     const CListEntryArray& array = list.Array();
     int end = array.GetSize() - list.nPending;
+    // Lines follow their file entry, so the file's path is built once for all its lines.
+    CDString filePath;
     for (int i = 0; i < end; ++i) {
         if (array.IsFolder(i))
             continue;
-        bool line = array.IsLine(i);
-        if (!line && i + 1 < end && array.IsLine(i + 1))
-            continue; // its lines name it
-        WriteText(out, array.GetEntryPath(i, false), raw);
-        if (line) {
+        if (!array.IsLine(i)) {
+            filePath = array.GetEntryPath(i, false);
+            if (i + 1 < end && array.IsLine(i + 1))
+                continue; // its lines name it
+            WriteText(out, filePath, raw);
+        } else {
+            WriteText(out, filePath, raw);
             std::fprintf(out, ":%d:", array[i].nLineOrOpen);
             WriteText(out, *array[i].pText, raw);
         }

@@ -52,8 +52,8 @@ TEST_F(RepeatCliTest, EveryDiveIsTimedAndTheLastOnePrintsWhatOneDivePrints) {
     EXPECT_EQ(thrice.status, 0) << thrice.err;
     EXPECT_EQ(thrice.out, once.out);
     EXPECT_EQ(thrice.out, Tree() + "/a.lzh;当たり.txt:1:書庫の検索\n");
-    for (const char* line : {"zolvane-dive: dive 1 of 3: ", "zolvane-dive: dive 2 of 3: ", "zolvane-dive: dive 3 of 3: "})
-        EXPECT_EQ(Count(thrice.err, line), 1) << line << "\n" << thrice.err;
+    for (const char* dive : {"1", "2", "3"})
+        EXPECT_EQ(Count(thrice.err, std::string("zolvane-dive: dive ") + dive + " of 3: "), 1) << thrice.err;
     EXPECT_EQ(Count(once.err, "zolvane-dive: dive "), 0) << once.err;
 }
 

@@ -101,6 +101,19 @@ TEST_P(LzhAttributeTest, AttributesComeFromTheHeader)
 
 INSTANTIATE_TEST_SUITE_P(HeaderLevels, LzhAttributeTest, ::testing::Values(0, 2));
 
+// The headers are read in one piece of a kilobyte; an attribute header behind a longer name
+// lies beyond it.
+TEST_F(ArchiveLibraryTest, LzhAttributeBehindALongNameIsFound)
+{
+    std::string name = std::string(1500, 'n') + ".txt";
+    std::string archive = MakeLzh(dir, "a.lzh", {{name, "x", "23"}, {"b.txt", "y", "21"}}, 2);
+    std::vector<ArchiveMemberInfo> listed = List(lzh, archive);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].path, name);
+    EXPECT_EQ(listed[0].attributes, "RHA");
+    EXPECT_EQ(listed[1].attributes, "RA");
+}
+
 uint16_t Crc16(const std::string& data)
 {
     uint16_t crc = 0;
