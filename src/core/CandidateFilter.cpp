@@ -105,14 +105,15 @@ FilterByteTest MakeTest(int distance, const ByteSet& set)
     return test;
 }
 
-// What a test costs the vector loop per byte, in units of one comparison with one value,
-// and what a place costs that the tests let through, in the same units (its check, and the
-// return to the loop).
+// What a test costs the vector loop per byte, in units of a comparison with one value (its
+// vector operations: one comparison and the AND that joins it to the others, against four
+// for two values and eight for a look-up), and what a place costs that the tests let
+// through, in the same units (its check, and the return to the loop).
 double TestCost(FilterTestKind kind)
 {
-    return kind == ftEqual ? 1.0 : kind == ftEitherOf ? 2.0 : 3.5;
+    return kind == ftEqual ? 1.0 : kind == ftEitherOf ? 2.0 : 4.0;
 }
-constexpr double kPassingPlaceCost = 400.0;
+constexpr double kPassingPlaceCost = 800.0;
 
 struct Choice {
     int distance;
