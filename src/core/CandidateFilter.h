@@ -11,6 +11,11 @@
 //   (a byte before the place whose shift leads past it, as happens when a match may also
 //   end in an ignorable byte), the filter takes one step of the table instead. Every place
 //   the scan resumes from is therefore one the table alone would also have resumed from.
+//
+// The table works alone when a place may change something without any piece being found
+// there (an operand satisfied by an exclusion alone), and when the kernel has no byte it
+// could test for some piece (every byte may stand near its end, or only sets of bytes too
+// large for SSE2 to compare).
 #pragma once
 
 #include <vector>

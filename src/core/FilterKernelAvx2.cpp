@@ -13,8 +13,12 @@ bool CpuRunsAvx2()
 
 // Everything from here on may use AVX2; it only runs after CpuRunsAvx2 said yes. Every
 // header is included above, so that none of its functions is compiled for AVX2 here.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 
 #include "core/FilterScanLoop.h"
 
@@ -60,6 +64,10 @@ int FilterNextAvx2(const FilterPlan& plan, const unsigned char* buf, int pos, in
     return FilterScanLoop<Avx2Vec>::Next(plan, buf, pos, limit);
 }
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 #endif

@@ -1,6 +1,6 @@
 // What the vector loops of the candidate filter test, laid out for them. A place q passes
-// when its last byte may end a match and, for some alternative (one piece that may end an
-// operand), every byte test of that alternative holds. The vector loop tests only a few
+// when its last byte may end a match and, for some alternative (a piece that may end an
+// operand, or several such pieces taken together), every check of that alternative holds. The vector loop tests only a few
 // chosen bytes of each alternative at once; every place it lets through is then checked
 // with all tests one byte at a time.
 #pragma once

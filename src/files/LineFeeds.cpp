@@ -52,8 +52,12 @@ bool CpuRunsAvx2()
 } // namespace
 
 // Only called where the processor runs AVX2.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 
 namespace {
 
@@ -86,7 +90,11 @@ int CountThirtyTwoAtATime(const unsigned char* bytes, int count)
 
 } // namespace
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 int CountLineFeedBytes(const unsigned char* bytes, int count)
 {

@@ -66,9 +66,9 @@ std::vector<std::string> Events(CMatcherRig& rig, const std::string& document, i
     return target.events;
 }
 
-// Pieces of keywords and documents, UTF-8: letters in both cases and widths, kana with and
-// without voicing marks, kanji, digits, the bytes the options skip, and lead and trail
-// bytes that form no character with their neighbours.
+// Pieces of keywords and documents (UTF-8): letters in both cases and widths, kana with and
+// without voicing marks, kanji, digits and the bytes the options skip; then raw lead and
+// trail bytes that form no character with their neighbours.
 const char* const kTextFragments[] = {
     "a",  "b",  "c",  "A",  "B",   "ａ", "Ｂ", "ｃ", "1",  "１", "ｶ",  "ﾞ",  "ﾟ",  "ﾊ",  "ガ",  "パ",
     "ｳ",  "ヴ", "か", "カ", "漢",  "字", " ",  "　", "\t", "-",  "・", "_",  ".",  "\r", "\n", "\r\n",
