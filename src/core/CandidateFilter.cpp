@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/FilterKernels.h"
+#include "platform/CpuFeatures.h"
 #include "core/KeyPiece.h"
 #include "core/ShiftTable.h"
 

@@ -5,12 +5,6 @@
 #include <immintrin.h>
 #include <utility>
 
-bool CpuRunsAvx2()
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
 // Everything from here on may use AVX2; it only runs after CpuRunsAvx2 said yes. Every
 // header is included above, so that none of its functions is compiled for AVX2 here.
 #if defined(__clang__)

@@ -9,7 +9,6 @@
 
 // SSE2 is part of every x86-64 processor; it only compares, it looks nothing up.
 int FilterNextSse2(const FilterPlan& plan, const unsigned char* buf, int pos, int limit);
-// Only where the processor runs AVX2 (see CpuRunsAvx2).
+// Only where the processor runs AVX2 (CpuRunsAvx2 in platform/CpuFeatures.h).
 int FilterNextAvx2(const FilterPlan& plan, const unsigned char* buf, int pos, int limit);
-bool CpuRunsAvx2();
 #endif

@@ -1,5 +1,7 @@
 #include "files/LineFeeds.h"
 
+#include "platform/CpuFeatures.h"
+
 #include <cstring>
 
 namespace {
@@ -41,15 +43,6 @@ int CountSixteenAtATime(const unsigned char* bytes, int count)
 
 #include <immintrin.h>
 
-namespace {
-
-bool CpuRunsAvx2()
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
-} // namespace
 
 // Only called where the processor runs AVX2.
 #if defined(__clang__)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/FilterKernels.h"
+#include "platform/CpuFeatures.h"
 #include "matcher_support.h"
 
 namespace {
