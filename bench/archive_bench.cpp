@@ -1,7 +1,7 @@
 // Archives: listing a ZIP of 10,000 members (once per run in a dive), extracting all of them
 // in their order, and a repeated dive over them whose copies exist already (optFTRemain 1).
-#include "files/CArchiveCursor.h"
-#include "files/CArchiveManager.h"
+#include "files/archives/CArchiveCursor.h"
+#include "files/archives/CArchiveManager.h"
 #include "files/CDirWalker.h"
 
 #include <archive.h>

@@ -50,8 +50,7 @@ void BM_Dive(benchmark::State& state, const char* keyword) {
     CFindList list(findSpec);
     HeadlessListBox rows(40);
     list.Create(rows);
-    CDive dive;
-    dive.findSpec = &findSpec;
+    CDive dive(findSpec);
     dive.PointAt(list);
     CMatcherHolder holder;
     findSpec.strKeyword = keyword;

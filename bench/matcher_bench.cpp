@@ -14,12 +14,12 @@
 #include <random>
 #include <string>
 
-#include "core/CandidateFilter.h"
-#include "core/KeywordMatcher.h"
-#include "core/KeywordReferences.h"
-#include "core/MetaCharSet.h"
-#include "core/OuterExpr.h"
-#include "core/ScanTarget.h"
+#include "core/match/CandidateFilter.h"
+#include "core/match/KeywordMatcher.h"
+#include "core/keyword/KeywordReferences.h"
+#include "core/keyword/MetaCharSet.h"
+#include "core/keyword/OuterExpr.h"
+#include "core/match/ScanTarget.h"
 #include "platform/Cp932.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "results/HeadlessListBox.h"
 #include "results/HitSource.h"
 #include "search/FindSpec.h"
-#include "store/Options.h"
+#include "settings/Options.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
 // Start-up and exit costs of the settings file: reading every option from a full settings
 // file, and writing them all back.
-#include "core/SearchMethod.h"
+#include "core/match/SearchMethod.h"
 #include "platform/ProfileFile.h"
-#include "store/Options.h"
+#include "settings/Options.h"
 
 #include <benchmark/benchmark.h>
 

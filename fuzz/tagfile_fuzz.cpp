@@ -2,12 +2,12 @@
 // archive, memory or string exception; a failure leaves either the results shown before
 // (a refused version) or an empty result set, and nothing may crash, leak or allocate far
 // beyond the input's size. What loads must store and load again.
-#include "core/CDArchive.h"
+#include "core/text/CDStream.h"
 #include "platform/CDException.h"
 #include "platform/ProfileFile.h"
 #include "results/CFindList.h"
 #include "search/FindSpec.h"
-#include "store/TagDocument.h"
+#include "document/TagDocument.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool versionRefused = size >= 2 && (data[0] | data[1] << 8) < CZolvaneDoc::kOldestTagVersion;
     versionRefused |= size >= 2 && (data[0] | data[1] << 8) > CZolvaneDoc::kTagVersion;
     try {
-        CDArchive ar(bytes, CDArchive::load);
+        CDStream ar(bytes, CDStream::load);
         loader.doc.Serialize(ar);
     } catch (const CDException&) {
         Require(list.Array().GetSize() == 0 || versionRefused);
@@ -56,9 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(!versionRefused);
     // A loaded set must store again and load back.
     std::vector<unsigned char> again;
-    CDArchive out(again, CDArchive::store);
+    CDStream out(again, CDStream::store);
     loader.doc.Serialize(out);
-    CDArchive back(again, CDArchive::load);
+    CDStream back(again, CDStream::load);
     loader.doc.Serialize(back);
     return 0;
 }

@@ -65,11 +65,11 @@ std::string FitToColumns(const std::string& text, int columns) {
 } // namespace
 
 CConsolePorts::CConsolePorts() : progress_(::isatty(STDERR_FILENO) == 1) {
-    UiServices services;
-    services.panes = this;
-    services.box = this;
-    services.pump = this;
-    previous_ = InstallUiServices(services);
+    FrontEndPorts ports;
+    ports.panes = this;
+    ports.box = this;
+    ports.pump = this;
+    previous_ = InstallFrontEnd(ports);
     interrupted = 0;
     InstallInterruptHandler();
 }
@@ -77,7 +77,7 @@ CConsolePorts::CConsolePorts() : progress_(::isatty(STDERR_FILENO) == 1) {
 CConsolePorts::~CConsolePorts() {
     ClearProgress();
     sigaction(SIGINT, &previousAction, nullptr);
-    InstallUiServices(previous_);
+    InstallFrontEnd(previous_);
 }
 
 // A null text empties the counter panes, as the main frame's status bar does.

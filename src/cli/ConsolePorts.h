@@ -38,5 +38,5 @@ private:
     bool progress_ = false;   // stderr is a terminal
     bool lineShown_ = false;  // a progress line stands on the terminal
     std::chrono::steady_clock::time_point lastDraw_{};
-    UiServices previous_;
+    FrontEndPorts previous_;
 };

@@ -2,11 +2,10 @@
 
 #include "cli/ConsolePorts.h"
 #include "cli/DiveArguments.h"
-#include "cli/DiveSession.h"
 #include "cli/MethodChoice.h"
 #include "cli/ResultPrinter.h"
 #include "cli/TerminalText.h"
-#include "core/OuterExpr.h"
+#include "core/keyword/OuterExpr.h"
 #include "files/FileFilter.h"
 #include "files/FolderUtil.h"
 #include "platform/DiveFlag.h"
@@ -16,8 +15,9 @@
 #include "search/DiveIdle.h"
 #include "search/FindSpec.h"
 #include "search/Messages.h"
-#include "store/Options.h"
-#include "store/TagDocument.h"
+#include "settings/Options.h"
+#include "document/TagDocument.h"
+#include "document/ZolvaneProgram.h"
 
 #include <chrono>
 #include <climits>
@@ -126,15 +126,10 @@ enum class DiveEnd { notStarted, stopped, completed };
 
 // The dive command of the view, then the idle step that runs the requested dive. A dive
 // that did not start has shown its message.
-DiveEnd RunDive(CDiveSession& session, CConsolePorts& ports) {
-    FindSpec& findSpec = session.FindSettings();
-    CDive& dive = session.Dive();
+DiveEnd RunDive(CZolvaneProgram& session, CConsolePorts& ports) {
     CFindList& list = session.Document().List();
-    dive.PointAt(list);
-    bDiving = true;
-    dive.Prepare(findSpec.preparedArea.path, findSpec.preparedTypes.GetText(), findSpec.fSubDir != 0,
-                 findSpec.fArc != 0);
-    bool completed = RunRequestedDive(dive, session.Holder(), &session.Compiler());
+    session.RequestDive();
+    bool completed = session.RunRequestedDive();
     ports.ClearProgress();
     if (list.log.strLog.IsEmpty())
         return DiveEnd::notStarted;
@@ -151,7 +146,7 @@ void ReportTime(int dive, int dives, std::chrono::steady_clock::duration taken) 
 // The find dialog confirmed and its dive run, `args.repeat` times over as a user repeating
 // the search would; the results of the last dive stay. A dive stopped by Ctrl+C ends the
 // series. False when a dive did not start.
-bool RunDives(CDiveSession& session, const DiveArguments& args, CConsolePorts& ports) {
+bool RunDives(CZolvaneProgram& session, const DiveArguments& args, CConsolePorts& ports) {
     FindSpec& findSpec = session.FindSettings();
     for (int n = 1; n <= args.repeat; ++n) {
         auto start = std::chrono::steady_clock::now();
@@ -169,7 +164,7 @@ bool RunDives(CDiveSession& session, const DiveArguments& args, CConsolePorts& p
 
 } // namespace
 
-int DiveAndPrint(CDiveSession& session, const DiveArguments& args, CConsolePorts& ports) {
+int DiveAndPrint(CZolvaneProgram& session, const DiveArguments& args, CConsolePorts& ports) {
     FindSpec& findSpec = session.FindSettings();
     ApplyOptions(session.Options(), args);
     if (!FillSpec(findSpec, args))
@@ -196,7 +191,7 @@ int DiveAndPrint(CDiveSession& session, const DiveArguments& args, CConsolePorts
     return Found(list) ? kExitFound : kExitNothing;
 }
 
-int ShowTagFile(CDiveSession& session, const DiveArguments& args) {
+int ShowTagFile(CZolvaneProgram& session, const DiveArguments& args) {
     ApplyOptions(session.Options(), args);
     CZolvaneDoc& doc = session.Document();
     TagFileResult result = doc.OnOpenDocument(args.show->c_str());

@@ -4,10 +4,10 @@
 #pragma once
 
 class CConsolePorts;
-class CDiveSession;
+class CZolvaneProgram;
 struct DiveArguments;
 
 enum ExitStatus : int { kExitFound = 0, kExitNothing = 1, kExitError = 2 };
 
-int DiveAndPrint(CDiveSession& session, const DiveArguments& args, CConsolePorts& ports);
-int ShowTagFile(CDiveSession& session, const DiveArguments& args);
+int DiveAndPrint(CZolvaneProgram& session, const DiveArguments& args, CConsolePorts& ports);
+int ShowTagFile(CZolvaneProgram& session, const DiveArguments& args);

@@ -1,7 +1,7 @@
 #include "cli/MethodChoice.h"
 
 #include "cli/DiveArguments.h"
-#include "core/SearchMethod.h"
+#include "core/match/SearchMethod.h"
 
 CMethodChoice::CMethodChoice(CSearchMethodList& list)
     : list_(list), names_(list.names), attrs_(list.attrs), keptSel_(list.nCurSel) {}

@@ -4,7 +4,7 @@
 // current one (as choosing it in the find dialog would leave it).
 #pragma once
 
-#include "core/CDString.h"
+#include "core/text/CDString.h"
 
 #include <string>
 #include <vector>

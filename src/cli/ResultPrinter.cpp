@@ -1,7 +1,7 @@
 #include "cli/ResultPrinter.h"
 
 #include "cli/TerminalText.h"
-#include "core/CDString.h"
+#include "core/text/CDString.h"
 #include "results/CFindList.h"
 #include "results/CListEntryArray.h"
 #include "search/CFindLog.h"

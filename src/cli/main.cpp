@@ -2,9 +2,9 @@
 #include "cli/ConsolePorts.h"
 #include "cli/DiveArguments.h"
 #include "cli/DiveCommand.h"
-#include "cli/DiveSession.h"
 #include "cli/SettingsPlace.h"
 #include "cli/TerminalText.h"
+#include "document/ZolvaneProgram.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +23,7 @@ int RunWithSession(const DiveArguments& args, CConsolePorts& ports) {
         Complain(error);
         return kExitError;
     }
-    CDiveSession session(place);
+    CZolvaneProgram session({place.SettingsFile(), place.MetaStrFile()});
     int status = args.show ? ShowTagFile(session, args) : DiveAndPrint(session, args, ports);
     if (!session.Shutdown(error)) {
         Complain(error);

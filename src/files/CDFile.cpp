@@ -41,7 +41,7 @@ void ReplaceInvalidNameChars(CDString& base)
 
 } // namespace
 
-void CDFile::Serialize(CDArchive& ar)
+void CDFile::Serialize(CDStream& ar)
 {
     if (ar.IsStoring())
         ar << path;

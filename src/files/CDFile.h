@@ -4,8 +4,8 @@
 // no drive. Only Exists, OpenPath and MakeTempName touch the disk.
 #pragma once
 
-#include "core/CDArchive.h"
-#include "core/CDString.h"
+#include "core/text/CDStream.h"
+#include "core/text/CDString.h"
 #include "platform/CFile.h"
 
 class CDFile : public CFile {
@@ -14,7 +14,7 @@ public:
     explicit CDFile(const char* text) : path(text) {}
 
     // The record is the path as a counted string.
-    virtual void Serialize(CDArchive& ar);
+    virtual void Serialize(CDStream& ar);
     // Opens the file named by `path`; failure only by result and `error`, without a message.
     virtual bool OpenPath(unsigned flags, CDFileException* error = nullptr);
 

@@ -2,7 +2,7 @@
 
 #include "platform/FindFile.h"
 
-void CDFileExp::Serialize(CDArchive& ar)
+void CDFileExp::Serialize(CDStream& ar)
 {
     CDFile::Serialize(ar);
     if (ar.IsStoring())

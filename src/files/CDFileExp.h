@@ -23,7 +23,7 @@ public:
     explicit CDFileExp(const char* text) : CDFile(text) {}
 
     // The base record followed by the four fields, each 32 bits.
-    void Serialize(CDArchive& ar) override;
+    void Serialize(CDStream& ar) override;
 
     CDString GetAttributeText() const; // "RHSA", a space for each bit that is not set
     CDString GetTimeText() const;      // local time, "%y/%m/%d  %H:%M:%S"

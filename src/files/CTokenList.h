@@ -4,7 +4,7 @@
 // counts it.
 #pragma once
 
-#include "core/CDString.h"
+#include "core/text/CDString.h"
 
 class CDFile;
 

@@ -8,7 +8,7 @@
 // (plus one more at the end of a document) and no allocation.
 #pragma once
 
-#include "core/ScanTarget.h"
+#include "core/match/ScanTarget.h"
 #include "files/CDFile.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // SetCurrentFolder comes from the platform layer; a trailing separator does not disturb it.
 #pragma once
 
-#include "core/CDString.h"
+#include "core/text/CDString.h"
 #include "platform/CurrentFolder.h"
 
 // Appends a separator to a non-empty path that does not end with one.

@@ -2,6 +2,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/DiveFlag.h"
+#include "platform/Ports.h"
 #include "platform/PathRules.h"
 
 #include <dirent.h>

@@ -3,29 +3,31 @@
 // and the tests on HeadlessListBox.
 #pragma once
 
-// Answers of the row operations that can fail, as the platform list box gives them.
+// Answers of the row operations that can fail.
+namespace RowAnswer {
 enum : int {
-    LB_ERR = -1,      // a bad row position
-    LB_ERRSPACE = -2, // the list box has no room for another row
+    BadPosition = -1, // a bad row position
+    NoRoom = -2,      // the list box has no room for another row
 };
+}
 
 class IListBox {
 public:
     virtual ~IListBox() = default;
 
     // Inserts a row holding entry index `data` at row `row` (-1 or the count appends).
-    // Answers the row's position, or LB_ERR / LB_ERRSPACE when the row is refused.
+    // Answers the row's position, or RowAnswer::BadPosition / RowAnswer::NoRoom when the row is refused.
     virtual int InsertRow(int row, int data) = 0;
     // Inserts n rows at consecutive positions from `row`; answers how many were inserted
     // (fewer than n when the list box refused one).
     virtual int InsertRows(int row, const int* data, int n) = 0;
     // Removes n rows from `row` (fewer when the list ends sooner); answers the rows left, or
-    // LB_ERR for a bad position.
+    // RowAnswer::BadPosition for a bad position.
     virtual int DeleteRows(int row, int n) = 0;
     virtual void DeleteAllRows() = 0;
 
     virtual int GetCount() const = 0;
-    // Entry index of a row, LB_ERR for a bad position.
+    // Entry index of a row, RowAnswer::BadPosition for a bad position.
     virtual int GetRowData(int row) const = 0;
 
     // The selected row, -1 when none.

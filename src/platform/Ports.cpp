@@ -43,21 +43,89 @@ public:
     int ScreenHeight() override { return 768; }
 };
 
-SilentPanes defaultPanes;
-FirstButtonBox defaultBox;
-EmptyQueue defaultPump;
-FixedPitch defaultMeasure;
-FixedScreen defaultScreen;
-UiServices installed;
+class NoKeysDown : public IKeyState {
+public:
+    bool IsDown(Key) override { return false; }
+};
+
+class NoWindow : public IDiveWindow {
+public:
+    void RestoreFromIcon() override {}
+    void ActivateMainWindow() override {}
+    void UpdateResultList() override {}
+    std::string DocumentPath() override { return {}; }
+};
+
+class DroppedLines : public ISearchLogSink {
+public:
+    void LogLine(const char*) override {}
+};
+
+class NoPrograms : public IProgramStart {
+public:
+    std::string AssociatedProgram(const char*) override { return {}; }
+    std::string FindExecutable(const char*) override { return {}; }
+    bool OpenAssociated(const char*, const char*) override { return false; }
+    bool Start(const std::vector<std::string>&, const char*) override { return false; }
+};
+
+class NoCursor : public IBusyCursor {
+public:
+    void SetBusy(bool) override {}
+};
+
+struct Defaults {
+    SilentPanes panes;
+    FirstButtonBox box;
+    EmptyQueue pump;
+    FixedPitch measure;
+    FixedScreen screen;
+    NoKeysDown keys;
+    NoWindow window;
+    DroppedLines log;
+    NoPrograms programs;
+    NoCursor busy;
+};
+
+Defaults defaults;
+FrontEndPorts installed;
 
 template <class T> T& OrDefault(T* service, T& fallback) { return service ? *service : fallback; }
 
+template <class T> void Override(T*& member, T* replacement) {
+    if (replacement)
+        member = replacement;
+}
+
 } // namespace
 
-UiServices InstallUiServices(const UiServices& services) { return std::exchange(installed, services); }
+FrontEndPorts InstallFrontEnd(const FrontEndPorts& ports) { return std::exchange(installed, ports); }
 
-IStatusPanes& Panes() { return OrDefault(installed.panes, static_cast<IStatusPanes&>(defaultPanes)); }
-IMessageBox& MessageBoxPort() { return OrDefault(installed.box, static_cast<IMessageBox&>(defaultBox)); }
-IMessagePump& Pump() { return OrDefault(installed.pump, static_cast<IMessagePump&>(defaultPump)); }
-ITextMeasure& TextMeasure() { return OrDefault(installed.measure, static_cast<ITextMeasure&>(defaultMeasure)); }
-IScreen& Screen() { return OrDefault(installed.screen, static_cast<IScreen&>(defaultScreen)); }
+const FrontEndPorts& InstalledFrontEnd() { return installed; }
+
+ScopedPorts::ScopedPorts(const FrontEndPorts& overrides) : previous_(installed) {
+    Override(installed.panes, overrides.panes);
+    Override(installed.box, overrides.box);
+    Override(installed.pump, overrides.pump);
+    Override(installed.measure, overrides.measure);
+    Override(installed.screen, overrides.screen);
+    Override(installed.keys, overrides.keys);
+    Override(installed.window, overrides.window);
+    Override(installed.log, overrides.log);
+    Override(installed.programs, overrides.programs);
+    Override(installed.busy, overrides.busy);
+}
+
+ScopedPorts::~ScopedPorts() { installed = previous_; }
+
+IStatusPanes& Panes() { return OrDefault<IStatusPanes>(installed.panes, defaults.panes); }
+IMessageBox& MessageBoxPort() { return OrDefault<IMessageBox>(installed.box, defaults.box); }
+IMessagePump& Pump() { return OrDefault<IMessagePump>(installed.pump, defaults.pump); }
+ITextMeasure& TextMeasure() { return OrDefault<ITextMeasure>(installed.measure, defaults.measure); }
+IScreen& Screen() { return OrDefault<IScreen>(installed.screen, defaults.screen); }
+IKeyState& KeyState() { return OrDefault<IKeyState>(installed.keys, defaults.keys); }
+IDiveWindow& DiveWindow() { return OrDefault<IDiveWindow>(installed.window, defaults.window); }
+IProgramStart& ProgramStart() { return OrDefault<IProgramStart>(installed.programs, defaults.programs); }
+IBusyCursor& BusyCursor() { return OrDefault<IBusyCursor>(installed.busy, defaults.busy); }
+
+void LogToSearchLog(const char* text) { OrDefault<ISearchLogSink>(installed.log, defaults.log).LogLine(text); }

@@ -1,9 +1,11 @@
-// The ports between the engine and a user interface. The engine calls these services;
-// the front end (GUI, command line, or a test fake) installs the implementations.
-// Every text crossing a port is CP932 bytes, zero-terminated.
+// The ports between the engine and a user interface. The engine calls these services; a front
+// end (the desktop program, the command line, or a test) fills one FrontEndPorts and installs
+// it with InstallFrontEnd. A port left null is served by its headless default. Every text
+// crossing a port is CP932 bytes, zero-terminated.
 #pragma once
 
-#include <cstdint>
+#include <string>
+#include <vector>
 
 // Message box type bits: buttons in the low nibble, icon in the next one.
 namespace BoxType {
@@ -15,6 +17,7 @@ enum : int {
     YesNo = 0x04,
     RetryCancel = 0x05,
     ButtonsMask = 0x0F,
+    IconNone = 0x00,
     IconStop = 0x10,
     IconQuestion = 0x20,
     IconExclamation = 0x30,
@@ -73,22 +76,103 @@ public:
     virtual int ScreenHeight() = 0;
 };
 
-// The services a front end installs. Missing ones fall back to headless defaults:
-// panes discard text, boxes answer the first button, the pump finds nothing,
-// texts measure 8 pixels per byte, the screen is 1024 x 768.
-struct UiServices {
+// The keyboard's state at this moment, as opposed to the key presses waiting in the queue.
+// Long operations outside a dive poll it for Esc without dispatching messages, and the result
+// list reads Shift and Control when a row is activated.
+enum class Key { Escape, Shift, Control };
+
+class IKeyState {
+public:
+    virtual ~IKeyState() = default;
+    virtual bool IsDown(Key key) = 0;
+};
+
+// What a dive asks of the main window: the parts of starting and ending a dive that only a
+// window can do.
+class IDiveWindow {
+public:
+    virtual ~IDiveWindow() = default;
+    // Brings the main window back when it is minimised.
+    virtual void RestoreFromIcon() = 0;
+    // Makes the main window the active window when it is not.
+    virtual void ActivateMainWindow() = 0;
+    // Paints whatever of the result list waits to be painted, now.
+    virtual void UpdateResultList() = 0;
+    // The path of the document (the open tag file); empty for an untitled document.
+    virtual std::string DocumentPath() = 0;
+};
+
+// Lines for the search log from code that sits below the dive (walker, archives). The dive
+// installs its log while it runs.
+class ISearchLogSink {
+public:
+    virtual ~ISearchLogSink() = default;
+    virtual void LogLine(const char* text) = 0; // without line break
+};
+
+// Starting programs for results. A command is always an argument vector, never a shell line.
+class IProgramStart {
+public:
+    virtual ~IProgramStart() = default;
+    // The program the desktop associates with the file's type; empty when there is none.
+    virtual std::string AssociatedProgram(const char* file) = 0;
+    // The executable a program name stands for (a name with a folder is taken as it is);
+    // empty when there is none.
+    virtual std::string FindExecutable(const char* program) = 0;
+    // Opens the file with its associated application, started in `folder`.
+    virtual bool OpenAssociated(const char* file, const char* folder) = 0;
+    // Starts argv[0] with the arguments that follow, in `folder`.
+    virtual bool Start(const std::vector<std::string>& argv, const char* folder) = 0;
+};
+
+// The wait cursor shown while a long operation outside a dive runs (extracting a member).
+class IBusyCursor {
+public:
+    virtual ~IBusyCursor() = default;
+    virtual void SetBusy(bool busy) = 0;
+};
+
+// The services of one front end. Null members are served by the headless defaults: panes
+// discard text, boxes answer the first button, the pump finds nothing, texts measure 8 pixels
+// per byte, the screen is 1024 x 768, no key is down, there is no window and no document,
+// log lines are dropped, no program is found or started, the cursor stays as it is.
+struct FrontEndPorts {
     IStatusPanes* panes = nullptr;
     IMessageBox* box = nullptr;
     IMessagePump* pump = nullptr;
     ITextMeasure* measure = nullptr;
     IScreen* screen = nullptr;
+    IKeyState* keys = nullptr;
+    IDiveWindow* window = nullptr;
+    ISearchLogSink* log = nullptr;
+    IProgramStart* programs = nullptr;
+    IBusyCursor* busy = nullptr;
 };
 
 // Installs the front end's services; answers the ones that were installed before.
-UiServices InstallUiServices(const UiServices& services);
+FrontEndPorts InstallFrontEnd(const FrontEndPorts& ports);
+const FrontEndPorts& InstalledFrontEnd();
+
+// Replaces the non-null members of `overrides` in the installed set for the life of the
+// scope (a dive's search log, a test's fakes); the set before comes back at its end.
+class ScopedPorts {
+public:
+    explicit ScopedPorts(const FrontEndPorts& overrides);
+    ~ScopedPorts();
+    ScopedPorts(const ScopedPorts&) = delete;
+    ScopedPorts& operator=(const ScopedPorts&) = delete;
+
+private:
+    FrontEndPorts previous_;
+};
 
 IStatusPanes& Panes();
 IMessageBox& MessageBoxPort();
 IMessagePump& Pump();
 ITextMeasure& TextMeasure();
 IScreen& Screen();
+IKeyState& KeyState();
+IDiveWindow& DiveWindow();
+IProgramStart& ProgramStart();
+IBusyCursor& BusyCursor();
+void LogToSearchLog(const char* text);

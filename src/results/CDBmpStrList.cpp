@@ -63,7 +63,7 @@ RowLayout CDBmpStrList::LayoutItem(const DrawItemInfo& item) {
     return layout;
 }
 
-void CDBmpStrList::Serialize(CDArchive& ar) {
+void CDBmpStrList::Serialize(CDStream& ar) {
     if (ar.IsLoading())
         pListBox->DeleteAllRows();
     pArray->Serialize(ar);
@@ -84,7 +84,7 @@ bool CDBmpStrList::SetEntries(const ListEntry* entries, int n) {
 int CDBmpStrList::AddEntry(const ListEntry& entry) {
     CListEntryArray& array = *pArray;
     if (!array.SetSize(array.nSize + 1))
-        return LB_ERRSPACE;
+        return RowAnswer::NoRoom;
     int last = array.GetSize() - 1;
     array.CopyInto(last, entry);
     return pListBox->InsertRow(-1, last);

@@ -4,13 +4,13 @@
 // keeps the row operations and the geometry of drawing, which the front end paints.
 #pragma once
 
-#include "core/CDString.h"
+#include "core/text/CDString.h"
 #include "results/CListEntryArray.h"
 #include "results/HeadlessListBox.h"
 
 #include <memory>
 
-class CDArchive;
+class CDStream;
 
 // One choice of the row image strips: the height of its square images and its bitmap id.
 struct RowImageSize {
@@ -70,11 +70,11 @@ public:
     RowLayout LayoutItem(const DrawItemInfo& item);
 
     // When loading, the rows go first; then the array reads or writes itself.
-    virtual void Serialize(CDArchive& ar);
+    virtual void Serialize(CDStream& ar);
     // The array holds exactly these entries and every one gets a row, up to the first the
     // list box refuses. False when the array cannot grow.
     virtual bool SetEntries(const ListEntry* entries, int n);
-    // Appends a copy of the entry and a row for it; the row's position, LB_ERRSPACE when the
+    // Appends a copy of the entry and a row for it; the row's position, RowAnswer::NoRoom when the
     // array cannot grow, or the list box's refusal.
     virtual int AddEntry(const ListEntry& entry);
     void ResetContent();

@@ -1,14 +1,14 @@
 #include "results/CFindList.h"
 
-#include "core/CDArchive.h"
-#include "core/StringTable.h"
+#include "core/text/CDStream.h"
+#include "core/text/StringTable.h"
 #include "platform/DiveFlag.h"
 #include "platform/Ports.h"
 #include "results/ResultMessages.h"
 #include "results/ResultPanes.h"
 #include "search/FindSpec.h"
 #include "search/Messages.h"
-#include "store/Options.h"
+#include "settings/Options.h"
 
 #include <vector>
 
@@ -46,7 +46,7 @@ int CFindList::AddEntry(const ListEntry& entry) {
     CListEntryArray& array = Array();
     if (!array.SetSize(array.nSize + 1)) {
         DiveMessage(kMsgListMemory, BoxType::IconInformation, true);
-        return LB_ERRSPACE;
+        return RowAnswer::NoRoom;
     }
     int last = array.GetSize() - 1;
     array.CopyInto(last, entry);
@@ -175,7 +175,7 @@ void CFindList::KeepInView(bool wasPending, int rowsBefore) {
     rows.RepaintRow(row);
 }
 
-void CFindList::Serialize(CDArchive& ar) {
+void CFindList::Serialize(CDStream& ar) {
     if (ar.IsStoring()) {
         ar << nScanned << nPaths << nFiles << nLines;
         CDBmpStrList::Serialize(ar);

@@ -42,12 +42,14 @@ public:
     bool CommitPending(IHitSource& source, int bAccept);
 
     // Empties the list for a dive or a tag file; the elements stay for reuse.
-    void ResetResults();
+    void ResetResults() override;
     // One more document examined (pane 4).
-    void AddScanned();
+    void AddScanned() override;
+    ResultCounts Counts() const override { return {nPaths, nFiles, nLines}; }
+    void SetRedraw(bool on) override { ListBox().SetRedraw(on); }
     // When no row is selected, the last row is brought to the top (the list stops at its
     // last page).
-    void ScrollToEnd();
+    void ScrollToEnd() override;
 
     // Appends the entry and gives it a row by the row rules.
     int AddEntry(const ListEntry& entry) override;
@@ -73,7 +75,7 @@ public:
     // Counters, rows and array, search log. Loading empties the list first and leaves it
     // empty when the stream fails; the rows are rebuilt by the caller once the rest of the
     // tag file is read.
-    void Serialize(CDArchive& ar) override;
+    void Serialize(CDStream& ar) override;
 
     int nLastLine = -1;   // line number of the last line entry, -1 when none
     CDString strLastFile; // full path of the file of the last line entry

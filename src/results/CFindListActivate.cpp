@@ -3,13 +3,13 @@
 #include "results/CFindList.h"
 
 #include "platform/DiveFlag.h"
-#include "platform/KeyState.h"
+#include "platform/Ports.h"
 #include "platform/Ports.h"
 #include "results/ResultMessages.h"
 #include "results/ResultPanes.h"
 #include "search/FindSpec.h"
 #include "search/Messages.h"
-#include "store/Options.h"
+#include "settings/Options.h"
 
 #include <vector>
 

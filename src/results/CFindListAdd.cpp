@@ -13,7 +13,7 @@
 #include "search/CheckCancel.h"
 #include "search/FindSpec.h"
 #include "search/Messages.h"
-#include "store/Options.h"
+#include "settings/Options.h"
 
 #include <algorithm>
 #include <cstring>

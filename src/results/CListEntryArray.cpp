@@ -1,8 +1,8 @@
 #include "results/CListEntryArray.h"
 
-#include "core/CDArchive.h"
+#include "core/text/CDStream.h"
 #include "platform/PathRules.h"
-#include "store/Options.h"
+#include "settings/Options.h"
 
 #include <cstdlib>
 #include <memory>
@@ -230,7 +230,7 @@ int CListEntryArray::GetIndent(int i) const {
     return IsFolder(i) ? 0 : dirs;
 }
 
-void CListEntryArray::Serialize(CDArchive& ar) {
+void CListEntryArray::Serialize(CDStream& ar) {
     if (ar.IsStoring()) {
         ar << nSize;
         for (int i = 0; i < GetSize(); ++i) {

@@ -8,14 +8,14 @@
 // shrinking only lowers nSize. Only RemoveAll and destruction free them.
 #pragma once
 
-#include "core/CDString.h"
+#include "core/text/CDString.h"
 #include "files/CDFileExp.h"
 #include "results/ListEntry.h"
 
 #include <cstdint>
 #include <vector>
 
-class CDArchive;
+class CDStream;
 
 class CListEntryArray {
 public:
@@ -85,7 +85,7 @@ public:
     // bNameOnly, else the folder and the name (empty for a folder with bNameOnly).
     CDString GetEntryPath(int i, bool bNameOnly) const;
 
-    void Serialize(CDArchive& ar);
+    void Serialize(CDStream& ar);
 
     ListEntry* pEntries = nullptr;
     uint32_t nMaxSize = 0;    // constructed elements in the block

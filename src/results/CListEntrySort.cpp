@@ -3,7 +3,7 @@
 // merge sort instead of the quadratic picking.
 #include "results/CListEntryArray.h"
 
-#include "platform/KeyState.h"
+#include "platform/Ports.h"
 #include "results/CodeOrder.h"
 #include "results/InterruptibleSort.h"
 

@@ -3,7 +3,7 @@
 
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
-#include "store/Options.h"
+#include "settings/Options.h"
 
 #include <cstdio>
 

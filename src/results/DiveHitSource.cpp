@@ -1,6 +1,6 @@
 #include "results/DiveHitSource.h"
 
-#include "files/CArchiveCursor.h"
+#include "files/archives/CArchiveCursor.h"
 #include "search/CDive.h"
 
 bool DiveHitSource::IsNewFolder() const { return dive_.newFolder; }

@@ -21,7 +21,7 @@ void HeadlessListBox::ClampTop() {
 
 int HeadlessListBox::InsertRow(int row, int data) {
     int place = PlaceOf(row);
-    return InsertRows(place, &data, 1) == 1 ? place : LB_ERRSPACE;
+    return InsertRows(place, &data, 1) == 1 ? place : RowAnswer::NoRoom;
 }
 
 int HeadlessListBox::InsertRows(int row, const int* data, int n) {
@@ -40,7 +40,7 @@ int HeadlessListBox::InsertRows(int row, const int* data, int n) {
 
 int HeadlessListBox::DeleteRows(int row, int n) {
     if (row < 0 || row >= GetCount())
-        return LB_ERR;
+        return RowAnswer::BadPosition;
     int gone = std::min(n, GetCount() - row);
     rows_.erase(rows_.begin() + row, rows_.begin() + row + gone);
     if (sel_ >= row + gone)
@@ -61,7 +61,7 @@ void HeadlessListBox::DeleteAllRows() {
 
 int HeadlessListBox::GetRowData(int row) const {
     if (row < 0 || row >= GetCount())
-        return LB_ERR;
+        return RowAnswer::BadPosition;
     return rows_[static_cast<size_t>(row)];
 }
 

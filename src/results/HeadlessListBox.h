@@ -31,7 +31,7 @@ public:
     void ScrollUpOneRow() override { ++rowScrolls; }
     void RepaintRow(int row) override;
 
-    // Refuses rows beyond this count with LB_ERRSPACE (-1: no limit).
+    // Refuses rows beyond this count with RowAnswer::NoRoom (-1: no limit).
     void SetRowLimit(int limit) { rowLimit_ = limit; }
     bool IsRedrawOn() const { return redraw_; }
     const std::vector<int>& Rows() const { return rows_; }

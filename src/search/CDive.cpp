@@ -5,23 +5,16 @@
 
 bool CDive::CheckCancel() { return ::CheckCancel(); }
 
-bool CDive::AddFileHit(int mode) {
-    IResultSink* results = CurrentResults();
-    return results && results->AddFileHit(*this, mode);
-}
+bool CDive::AddFileHit(int mode) { return results_ && results_->AddFileHit(*this, mode); }
 
 bool CDive::AddLineHit(int64_t filePos, const unsigned char* hit, int mode) {
-    IResultSink* results = CurrentResults();
-    return results && results->AddLineHit(*this, filePos, hit, mode);
+    return results_ && results_->AddLineHit(*this, filePos, hit, mode);
 }
 
 void CDive::DropLastPending() {
-    if (IResultSink* results = CurrentResults())
-        results->DropLastPending();
+    if (results_)
+        results_->DropLastPending();
 }
 
 // Without a result list nothing can have been held back.
-bool CDive::CommitPending(int accept) {
-    IResultSink* results = CurrentResults();
-    return !results || results->CommitPending(*this, accept);
-}
+bool CDive::CommitPending(int accept) { return !results_ || results_->CommitPending(*this, accept); }

@@ -2,10 +2,10 @@
 // shares while it runs (the switches, the type list, the area, the folder walker, the
 // document being read with its reading state, the matcher, the archive cursor) and is what
 // the matcher reads through and reports to: blocks come from the document reader, hits go
-// to the current result list.
+// to the result list it is pointed at.
 #pragma once
 
-#include "core/ScanTarget.h"
+#include "core/match/ScanTarget.h"
 #include "files/CDFile.h"
 #include "files/CDirWalker.h"
 #include "files/CTokenList.h"
@@ -16,13 +16,16 @@
 
 class CArchiveCursor;
 class CArchiveManager;
-class CFindList;
 class CMatcher;
 class FindSpec;
+class IResultSink;
 
 class CDive : public IScanTarget {
 public:
-    CDive();
+    // The find dialog's settings the dive reads, and the archives of the run: with them
+    // the dive searches inside archives through a cursor of its own; without them every
+    // file found is searched as it is.
+    explicit CDive(FindSpec& findSpec, CArchiveManager* archives = nullptr);
     ~CDive() override;
     CDive(const CDive&) = delete;
     CDive& operator=(const CDive&) = delete;
@@ -30,13 +33,12 @@ public:
     // Answers of OpenForSearch.
     enum OpenAnswer : int { openDone = 1, openStop = 3, openSkip = 5 };
 
-    // The archives of the run: from now on the dive searches inside them through a cursor
-    // of its own. Without them every file found is searched as it is.
+    // The archives of the run: from now on the dive searches inside them.
     void UseArchives(CArchiveManager& manager);
 
-    // The result list the next dive fills; it also becomes the current result list, which
-    // receives the hits and the messages of the dive.
-    void PointAt(CFindList& list);
+    // The result list the next dive fills; it also becomes the current result list, whose
+    // search log receives the messages of the dive.
+    void PointAt(IResultSink& list);
 
     // Takes the area, the type list and the switches of the confirmed find dialog and sets
     // up the walker and the archive cursor. Always true.
@@ -66,7 +68,7 @@ public:
     int ReadBlock() override { return reader.ReadBlock(); }
     const BlockState& Block() const override { return reader.Block(); }
     bool CheckCancel() override;
-    // Forwarded to the current result list; without one every entry is refused.
+    // Forwarded to the result list the dive points at; without one every entry is refused.
     bool AddFileHit(int mode) override;
     bool AddLineHit(int64_t filePos, const unsigned char* hit, int mode) override;
     void DropLastPending() override;
@@ -84,9 +86,8 @@ public:
     // entry before the first file of that folder.
     bool newFolder = false;
     CArchiveCursor* cursor = nullptr; // steps through the members of the archives found
-    CArchiveManager* archiveManager = nullptr;
-    FindSpec* findSpec = nullptr;     // the find dialog's settings
-    CFindList* findList = nullptr;    // the result list this dive fills
+
+    FindSpec& Spec() const { return findSpec_; }
 
 private:
     bool AllArchiveTypes() const;
@@ -108,5 +109,8 @@ private:
     const char* DocumentChain() const;
     void DropExtractedCopy(bool linesFound);
 
+    FindSpec& findSpec_;
+    CArchiveManager* archives_ = nullptr;
+    IResultSink* results_ = nullptr;
     std::unique_ptr<CArchiveCursor> ownCursor_;
 };

@@ -1,6 +1,6 @@
 #include "search/CFindLog.h"
 
-#include "core/CDArchive.h"
+#include "core/text/CDStream.h"
 
 void CFindLog::Append(const char* text, bool bSpace) {
     if (bSpace)
@@ -13,7 +13,7 @@ void CFindLog::AppendLine(const char* text, bool bSpace) {
     strLog += "\r\n";
 }
 
-void CFindLog::Serialize(CDArchive& ar) {
+void CFindLog::Serialize(CDStream& ar) {
     if (ar.IsStoring())
         ar << strLog;
     else

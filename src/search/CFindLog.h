@@ -2,10 +2,10 @@
 // the way and the end report, one per line. Saved and loaded with the results.
 #pragma once
 
-#include "core/CDString.h"
-#include "platform/DiveFlag.h"
+#include "core/text/CDString.h"
+#include "platform/Ports.h"
 
-class CDArchive;
+class CDStream;
 
 class CFindLog : public ISearchLogSink {
 public:
@@ -15,7 +15,7 @@ public:
     // Append, then a line break (carriage return, line feed).
     void AppendLine(const char* text, bool bSpace);
     // The whole text as one counted string.
-    void Serialize(CDArchive& ar);
+    void Serialize(CDStream& ar);
 
     // Lines from the walker and the archives read like the dive's own problem lines.
     void LogLine(const char* text) override { AppendLine(text, true); }

@@ -2,19 +2,22 @@
 // the cursor offers one by one, and the extracted copies it leaves behind.
 #include "search/CDive.h"
 
-#include "files/ArchiveTypes.h"
-#include "files/CArchiveCursor.h"
-#include "files/CArchiveManager.h"
-#include "store/Options.h"
+#include "files/archives/ArchiveTypes.h"
+#include "files/archives/CArchiveCursor.h"
+#include "files/archives/CArchiveManager.h"
+#include "settings/Options.h"
 
-CDive::CDive() = default;
+CDive::CDive(FindSpec& findSpec, CArchiveManager* archives) : findSpec_(findSpec) {
+    if (archives)
+        UseArchives(*archives);
+}
 
 CDive::~CDive() = default;
 
 void CDive::UseArchives(CArchiveManager& manager) {
     ownCursor_ = std::make_unique<CArchiveCursor>(manager);
     cursor = ownCursor_.get();
-    archiveManager = &manager;
+    archives_ = &manager;
 }
 
 // Every type up to the first empty one names an archive by its extension.
@@ -36,12 +39,12 @@ void CDive::SetupCursor() {
 }
 
 void CDive::GiveAllMembers() {
-    if (archiveManager)
-        archiveManager->SetMemberPatterns(CTokenList("*.*"));
+    if (archives_)
+        archives_->SetMemberPatterns(CTokenList("*.*"));
 }
 
 CDString CDive::UsableArchivePatterns() const {
-    return archiveManager ? archiveManager->UsablePatterns() : CDString();
+    return archives_ ? archives_->UsablePatterns() : CDString();
 }
 
 bool CDive::StartDocument(CDFile& current) {

@@ -1,6 +1,6 @@
 #include "search/DiveIdle.h"
 
-#include "core/StringTable.h"
+#include "core/text/StringTable.h"
 #include "files/CDFile.h"
 #include "platform/CurrentFolder.h"
 #include "platform/DiveFlag.h"
@@ -8,11 +8,11 @@
 #include "platform/Ports.h"
 #include "platform/ProgramFolders.h"
 #include "search/CDive.h"
-#include "search/DiveWindow.h"
+#include "platform/Ports.h"
 #include "search/FindSpec.h"
 #include "search/MatcherHolder.h"
 #include "search/Messages.h"
-#include "store/Options.h"
+#include "settings/Options.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ namespace {
 // A matcher that cannot be prepared has run out of memory; the user is told why nothing
 // happens.
 bool RunKeywordDive(CDive& dive, CMatcherHolder& holder, COuterExpr* compiled) {
-    int prepared = holder.PrepareMatcher(*dive.findSpec, compiled);
+    int prepared = holder.PrepareMatcher(dive.Spec(), compiled);
     if (prepared == 0) {
         ShowMessage(IDS_ACTION_NO_MEMORY, BoxType::IconInformation, true, true, false);
         return false;
@@ -32,7 +32,7 @@ bool RunKeywordDive(CDive& dive, CMatcherHolder& holder, COuterExpr* compiled) {
 // The current folder is only where Save As proposes its name; when neither folder can be
 // entered the old one serves as well.
 void ResetCurrentFolder() {
-    CDFile document(DiveWindow().DocumentPath());
+    CDFile document(DiveWindow().DocumentPath().c_str());
     if (document.IsFileName() && SetCurrentFolder(document.GetDirectory()))
         return;
     std::string programFolder;
@@ -45,7 +45,7 @@ void ResetCurrentFolder() {
 bool RunRequestedDive(CDive& dive, CMatcherHolder& holder, COuterExpr* compiled) {
     if (!bDiving)
         return false;
-    bool completed = dive.findSpec->fNoKeyword ? dive.Run(nullptr, 0, 0) : RunKeywordDive(dive, holder, compiled);
+    bool completed = dive.Spec().fNoKeyword ? dive.Run(nullptr, 0, 0) : RunKeywordDive(dive, holder, compiled);
     FinishDive();
     return completed;
 }

@@ -4,16 +4,17 @@
 // ended in the search log and the status bar.
 #include "search/CDive.h"
 
-#include "core/Matcher.h"
-#include "core/StringTable.h"
+#include "core/match/Matcher.h"
+#include "core/text/StringTable.h"
 #include "platform/DiveFlag.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
-#include "results/CFindList.h"
-#include "search/DiveWindow.h"
+#include "search/CFindLog.h"
+#include "search/ResultSink.h"
+#include "platform/Ports.h"
 #include "search/FindSpec.h"
 #include "search/Messages.h"
-#include "store/Options.h"
+#include "settings/Options.h"
 
 #include <cstdio>
 #include <new>
@@ -28,18 +29,6 @@ void ApplyVisitCase(CDString& text) {
     ApplyPathCase(text.GetBuffer(text.GetLength()));
     text.ReleaseBuffer();
 }
-
-// The search log gets the lines of the walker and the archives while the dive runs.
-class SearchLogScope {
-public:
-    explicit SearchLogScope(ISearchLogSink& log) : previous_(InstallSearchLogSink(&log)) {}
-    ~SearchLogScope() { InstallSearchLogSink(previous_); }
-    SearchLogScope(const SearchLogScope&) = delete;
-    SearchLogScope& operator=(const SearchLogScope&) = delete;
-
-private:
-    ISearchLogSink* previous_;
-};
 
 // A dive without keyword takes neither line numbers nor line texts; the switches are the
 // user's again afterwards.
@@ -75,23 +64,23 @@ CDString SpecLine(const char* keyword, const char* types, bool subfolders, const
 
 } // namespace
 
-void CDive::PointAt(CFindList& list) {
-    findList = &list;
+void CDive::PointAt(IResultSink& list) {
+    results_ = &list;
     InstallCurrentResults(&list);
 }
 
 bool CDive::Prepare(const char* areaPath, const char* typeText, bool bSubfolders, bool bArchives) {
-    if (!findSpec || !findList)
-        throw std::logic_error("dive prepared without find settings or result list");
+    if (!results_)
+        throw std::logic_error("dive prepared without a result list");
     subfolders = bSubfolders;
     archiveSearch = bArchives;
-    listOnly = findSpec->fNoKeyword != 0;
+    listOnly = findSpec_.fNoKeyword != 0;
     area.SetPath(areaPath);
     typeList.SetText(typeText);
-    findList->ListBox().SetRedraw(true);
+    results_->SetRedraw(true);
     DiveWindow().UpdateResultList();
 
-    const FileConditions& conditions = findSpec->fileCond;
+    const FileConditions& conditions = findSpec_.fileCond;
     int classMask = conditions.GetClassMask();
     if (AllArchiveTypes()) {
         if (!listOnly) {
@@ -116,25 +105,29 @@ void CDive::SetupWalk(int classMask, int32_t dateFrom, int32_t dateTo) {
 }
 
 bool CDive::Run(CMatcher* pMatcher, int bufSize, int prepared) {
-    if (!findSpec || !findList)
-        throw std::logic_error("dive run without find settings or result list");
+    if (!results_)
+        throw std::logic_error("dive run without a result list");
     if (bufSize != 0 && !AllocReadBuffer(bufSize, prepared))
         return false;
     matcher = pMatcher;
-    SearchLogScope logScope(findList->log);
-    findList->log.Clear();
+    CFindLog& log = results_->SearchLog();
+    // The search log gets the lines of the walker and the archives while the dive runs.
+    FrontEndPorts logPort;
+    logPort.log = &log;
+    ScopedPorts logScope(logPort);
+    log.Clear();
     CDString folder = area.GetDirectory();
-    findList->log.AppendLine(SpecLine(findSpec->strKeyword, typeList.GetText(), subfolders, folder), false);
+    log.AppendLine(SpecLine(findSpec_.strKeyword, typeList.GetText(), subfolders, folder), false);
 
     Panes().SetPaneText("", paneStatus);
     bool completed;
     if (listOnly) {
-        Panes().SetPaneText(findSpec->strFileType, paneKeyword);
-        LineSwitchesOff noLines(*findSpec);
+        Panes().SetPaneText(findSpec_.strFileType, paneKeyword);
+        LineSwitchesOff noLines(findSpec_);
         completed = DiveArea(folder);
     } else {
-        Panes().SetPaneText(findSpec->strKeyword, paneKeyword);
-        reader.SetLineOptions(findSpec->fCountLines == 1, findSpec->fLineText != 0, Options().iMaxLineText);
+        Panes().SetPaneText(findSpec_.strKeyword, paneKeyword);
+        reader.SetLineOptions(findSpec_.fCountLines == 1, findSpec_.fLineText != 0, Options().iMaxLineText);
         completed = DiveArea(folder);
     }
     ReportEnd(completed);
@@ -142,22 +135,22 @@ bool CDive::Run(CMatcher* pMatcher, int bufSize, int prepared) {
 }
 
 void CDive::ReportEnd(bool completed) {
-    CFindList& list = *findList;
+    ResultCounts counted = results_->Counts();
     int id = IDS_DIVE_STOPPED;
     if (completed)
-        id = list.nPaths > 0 || list.nFiles > 0 || list.nLines > 0 ? IDS_DIVE_DONE : IDS_NOT_FOUND;
+        id = counted.Found() ? IDS_DIVE_DONE : IDS_NOT_FOUND;
     char counts[96];
-    std::snprintf(counts, sizeof counts, "%d paths - %d files - %d lines Found", list.nPaths, list.nFiles,
-                  list.nLines);
+    std::snprintf(counts, sizeof counts, "%d paths - %d files - %d lines Found", counted.nPaths, counted.nFiles,
+                  counted.nLines);
     CDString text = LoadStringText(id);
     text += ": ";
     text += counts;
-    list.log.AppendLine(text, true);
+    results_->SearchLog().AppendLine(text, true);
     Panes().SetPaneText(text, paneStatus);
 
-    if (list.nLines > 0)
-        list.ScrollToEnd();
-    list.ListBox().SetRedraw(true);
+    if (counted.nLines > 0)
+        results_->ScrollToEnd();
+    results_->SetRedraw(true);
     const COptions& options = Options();
     if (options.fSound)
         MessageBoxPort().Beep();
@@ -179,7 +172,7 @@ bool CDive::AllocReadBuffer(int size, int prepared) {
 }
 
 bool CDive::DiveArea(const char* folder) {
-    findList->ResetResults();
+    results_->ResetResults();
     return DiveFolder(folder);
 }
 
@@ -257,7 +250,7 @@ bool CDive::SearchFoundFile(CDFile& dir) {
     bool more = StartDocument(current);
     while (more) {
         Panes().SetPaneText(InArchive() ? DocumentChain() : current.path.c_str(), paneStatus);
-        findList->AddScanned();
+        results_->AddScanned();
         if (!ExamineDocument(current))
             return false;
         current.SetPath(dir);
@@ -271,7 +264,7 @@ bool CDive::ExamineDocument(CDFile& current) {
         File().SetPath(current);
         return AddFileHit(amShow);
     }
-    int linesBefore = findList->nLines;
+    int linesBefore = results_->Counts().nLines;
     bool go = true;
     switch (OpenForSearch(current.path)) {
     case openDone:
@@ -287,7 +280,7 @@ bool CDive::ExamineDocument(CDFile& current) {
         break;
     }
     if (InArchive())
-        DropExtractedCopy(findList->nLines != linesBefore);
+        DropExtractedCopy(results_->Counts().nLines != linesBefore);
     return go;
 }
 
@@ -298,7 +291,7 @@ void CDive::LogReadError() {
     line += " (read error: ";
     line += reader.LastError().what();
     line += ')';
-    findList->log.AppendLine(line, true);
+    results_->SearchLog().AppendLine(line, true);
 }
 
 int CDive::OpenForSearch(const char* name) {
@@ -319,7 +312,7 @@ int CDive::OpenForSearch(const char* name) {
         CDString line = name;
         line += ' ';
         line += LoadStringText(IDS_FILE_OPEN_ERROR_LOG);
-        findList->log.AppendLine(line, true);
+        results_->SearchLog().AppendLine(line, true);
         return answer;
     }
 }

@@ -4,7 +4,7 @@
 // plain value, so the conditions dialog can keep a copy to restore on cancel.
 #pragma once
 
-#include "core/CDString.h"
+#include "core/text/CDString.h"
 
 #include <cstdint>
 

@@ -1,14 +1,14 @@
 #include "search/FindSpec.h"
 
-#include "core/CDArchive.h"
+#include "core/text/CDStream.h"
 #include "files/FolderUtil.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProgramFolders.h"
-#include "core/OuterExpr.h"
+#include "core/keyword/OuterExpr.h"
 #include "search/Messages.h"
-#include "store/Options.h"
+#include "settings/Options.h"
 
 #include <stdexcept>
 #include <string>
@@ -170,7 +170,7 @@ void FindSpec::AddHistory() {
     MoveToFront(areaHistory, preparedArea.path);
 }
 
-void FindSpec::Serialize(CDArchive& ar) {
+void FindSpec::Serialize(CDStream& ar) {
     if (ar.IsStoring()) {
         ar << strKeyword << preparedTypes.GetText();
         preparedArea.Serialize(ar);

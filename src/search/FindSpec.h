@@ -5,15 +5,15 @@
 // FindDlg of the settings file.
 #pragma once
 
-#include "core/CDString.h"
-#include "core/SearchMethod.h"
+#include "core/text/CDString.h"
+#include "core/match/SearchMethod.h"
 #include "files/CDFile.h"
 #include "files/CTokenList.h"
 #include "search/FileConditions.h"
 
 #include <array>
 
-class CDArchive;
+class CDStream;
 class COuterExpr;
 class CProfileFile;
 class IKeywordLookup;
@@ -51,7 +51,7 @@ public:
     void AddHistory();
     // The tag-file record: keyword, prepared file types, prepared area, fSubDir,
     // fNoKeyword, fArc. Loading also runs AddHistory.
-    void Serialize(CDArchive& ar);
+    void Serialize(CDStream& ar);
 
     FileConditions fileCond;
     CSearchMethodList methods;

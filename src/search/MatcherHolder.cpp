@@ -1,8 +1,8 @@
 #include "search/MatcherHolder.h"
 
-#include "core/KeywordMatcher.h"
+#include "core/match/KeywordMatcher.h"
 #include "search/FindSpec.h"
-#include "store/Options.h"
+#include "settings/Options.h"
 
 #include <new>
 

@@ -1,11 +1,11 @@
 #include "search/Messages.h"
 
-#include "core/StringTable.h"
+#include "core/text/StringTable.h"
 #include "platform/DiveFlag.h"
 #include "platform/Ports.h"
 #include "search/CFindLog.h"
 #include "search/ResultSink.h"
-#include "store/Options.h"
+#include "settings/Options.h"
 
 int ShowMessage(int id, int type, bool bBeep, bool bShow, bool bLog) {
     const char* text = LoadStringText(id);

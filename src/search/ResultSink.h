@@ -1,12 +1,20 @@
-// The current result list as the dive and the message functions see it: where entries go
-// while a dive runs and whose search log receives the dive's messages. The result list
-// window implements it; the view installs its list before every dive.
+// The result list as the dive sees it: where entries go while a dive runs, whose counters
+// the end report reads and whose search log receives the dive's lines and messages. The
+// result list (one layer up) implements it; the dive is pointed at one before every dive.
 #pragma once
 
 #include <cstdint>
 
 class CDive;
 class CFindLog;
+
+struct ResultCounts {
+    int nPaths = 0;
+    int nFiles = 0;
+    int nLines = 0;
+
+    bool Found() const { return nPaths > 0 || nFiles > 0 || nLines > 0; }
+};
 
 class IResultSink {
 public:
@@ -18,9 +26,19 @@ public:
     virtual void DropLastPending() = 0;
     virtual bool CommitPending(CDive& dive, int bAccept) = 0;
 
+    // Empties entries, rows and counters before a dive.
+    virtual void ResetResults() = 0;
+    // One more document looked at (the scanned counter and its pane).
+    virtual void AddScanned() = 0;
+    virtual ResultCounts Counts() const = 0;
+    // Row drawing on or off while the dive changes many rows.
+    virtual void SetRedraw(bool on) = 0;
+    virtual void ScrollToEnd() = 0;
+
     virtual CFindLog& SearchLog() = 0;
 };
 
-// Makes `results` the current result list (null for none); answers the one before.
+// The result list whose search log the message functions write to (null for none); the
+// dive installs its list when it is pointed at one. Answers the one before.
 IResultSink* InstallCurrentResults(IResultSink* results);
 IResultSink* CurrentResults();

@@ -2,7 +2,7 @@
 // extracted copies that optFTRemain 1 keeps are still in the work folder for the next dive.
 #include "DiveRunner.h"
 
-#include "files/CArchiver.h"
+#include "files/archives/CArchiver.h"
 
 #include <gtest/gtest.h>
 

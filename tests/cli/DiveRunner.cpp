@@ -1,6 +1,6 @@
 #include "DiveRunner.h"
 
-#include "core/StringTable.h"
+#include "core/text/StringTable.h"
 #include "platform/Cp932.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/CDString.h"
+#include "core/text/CDString.h"
 
 #include <gtest/gtest.h>
 

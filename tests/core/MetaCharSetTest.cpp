@@ -1,4 +1,4 @@
-#include "core/MetaCharSet.h"
+#include "core/keyword/MetaCharSet.h"
 
 #include "platform/ProfileFile.h"
 #include "support/TempDir.h"

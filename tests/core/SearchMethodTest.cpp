@@ -1,6 +1,6 @@
-#include "core/SearchMethod.h"
+#include "core/match/SearchMethod.h"
 
-#include "core/StringTable.h"
+#include "core/text/StringTable.h"
 #include "platform/ProfileFile.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "core/MacroException.h"
+#include "core/keyword/MacroException.h"
 #include "keyword_support.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // compiler with its message boxes recorded.
 #pragma once
 
-#include "core/KeywordReferences.h"
-#include "core/MetaCharSet.h"
-#include "core/OuterExpr.h"
-#include "core/StringTable.h"
+#include "core/keyword/KeywordReferences.h"
+#include "core/keyword/MetaCharSet.h"
+#include "core/keyword/OuterExpr.h"
+#include "core/text/StringTable.h"
 #include "support/FakePorts.h"
 
 #include <map>

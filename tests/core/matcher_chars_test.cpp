@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/CharClass.h"
-#include "core/CharWidth.h"
+#include "core/text/CharClass.h"
+#include "core/text/CharWidth.h"
 #include "matcher_support.h"
 #include "platform/Cp932.h"
 

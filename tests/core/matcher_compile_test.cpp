@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/KeyPiece.h"
-#include "core/PieceCompiler.h"
-#include "core/ShiftTable.h"
+#include "core/keyword/KeyPiece.h"
+#include "core/keyword/PieceCompiler.h"
+#include "core/match/ShiftTable.h"
 #include "matcher_support.h"
 
 namespace {

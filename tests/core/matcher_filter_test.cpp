@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FilterKernels.h"
+#include "core/match/FilterKernels.h"
 #include "platform/CpuFeatures.h"
 #include "matcher_support.h"
 

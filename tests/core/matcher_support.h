@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/KeywordMatcher.h"
-#include "core/MetaCharSet.h"
-#include "core/OuterExpr.h"
-#include "core/KeywordReferences.h"
-#include "core/ScanTarget.h"
+#include "core/match/KeywordMatcher.h"
+#include "core/keyword/MetaCharSet.h"
+#include "core/keyword/OuterExpr.h"
+#include "core/keyword/KeywordReferences.h"
+#include "core/match/ScanTarget.h"
 #include "support/FakePorts.h"
 
 // A document in memory. ReadBlock reads it as the dive reads a file: up to bufSize - 1

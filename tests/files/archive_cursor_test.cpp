@@ -1,10 +1,10 @@
 // The archive cursor as the dive drives it: which members are searched, their chains, nested
 // archives, the switches, and the extracted copies.
-#include "files/CArchiveCursor.h"
+#include "files/archives/CArchiveCursor.h"
 
 #include "archive_fixtures.h"
-#include "core/StringTable.h"
-#include "files/CArchiveManager.h"
+#include "core/text/StringTable.h"
+#include "files/archives/CArchiveManager.h"
 #include "files/CDirWalker.h"
 #include "platform/DiveFlag.h"
 #include "support/FakePorts.h"

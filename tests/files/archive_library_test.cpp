@@ -1,6 +1,6 @@
 // The archiver libraries on libarchive: member names as stored bytes, attributes, DOS times,
 // extraction, and damaged archives failing cleanly.
-#include "files/LibarchiveLibrary.h"
+#include "files/archives/LibarchiveLibrary.h"
 
 #include "archive_fixtures.h"
 #include "platform/DiveFlag.h"

@@ -1,6 +1,6 @@
 // Member paths: the stored bytes back from libarchive's ISO-8859-1 form, separators, and the
 // paths that are never extracted.
-#include "files/MemberName.h"
+#include "files/archives/MemberName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Members that are never extracted, links in the work folder, and the deletion safety rule:
 // nothing is ever written or deleted outside the work folder.
-#include "files/CArchiver.h"
+#include "files/archives/CArchiver.h"
 
 #include "archive_fixtures.h"
-#include "files/WorkFolderFiles.h"
+#include "files/archives/WorkFolderFiles.h"
 #include "support/FakePorts.h"
 #include "support/SearchLogCapture.h"
 

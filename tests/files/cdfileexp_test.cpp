@@ -104,7 +104,7 @@ TEST(CDFileExp, SerializedRecord)
     file.sizeLow = 0x01020304;
     std::vector<unsigned char> bytes;
     {
-        CDArchive ar(bytes, CDArchive::store);
+        CDStream ar(bytes, CDStream::store);
         file.Serialize(ar);
     }
     const std::vector<unsigned char> expected = {
@@ -117,7 +117,7 @@ TEST(CDFileExp, SerializedRecord)
     EXPECT_EQ(bytes, expected);
 
     CDFileExp loaded;
-    CDArchive ar(bytes, CDArchive::load);
+    CDStream ar(bytes, CDStream::load);
     loaded.Serialize(ar);
     EXPECT_STREQ(loaded.path, "ab");
     EXPECT_EQ(loaded.attributes, 0x21u);
@@ -130,7 +130,7 @@ TEST(CDFileExp, ALongPathTakesTheLongLengthForm)
 {
     CDFile file(std::string(300, 'p').c_str());
     std::vector<unsigned char> bytes;
-    CDArchive ar(bytes, CDArchive::store);
+    CDStream ar(bytes, CDStream::store);
     file.Serialize(ar);
     ASSERT_EQ(bytes.size(), 3u + 300u);
     EXPECT_EQ(bytes[0], 0xFF);
@@ -142,8 +142,8 @@ TEST(CDFileExp, ATruncatedRecordFailsToLoad)
 {
     std::vector<unsigned char> bytes = {2, 'a', 'b', 0x21, 0};
     CDFileExp loaded;
-    CDArchive ar(bytes, CDArchive::load);
-    EXPECT_THROW(loaded.Serialize(ar), CDArchiveException);
+    CDStream ar(bytes, CDStream::load);
+    EXPECT_THROW(loaded.Serialize(ar), CDStreamException);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The cached member time conversions answer what the C library answers, member by member,
 // also on the days and hours in which the UTC offset changes.
-#include "files/DosStampCache.h"
+#include "files/archives/DosStampCache.h"
 
 #include "support/ScopedEnv.h"
 

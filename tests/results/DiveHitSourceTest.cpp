@@ -4,7 +4,8 @@
 
 TEST_F(ResultsTest, TheDiveObjectFillsTheCurrentList) {
     auto document = temp.Write("docs/a.txt", "first\nsecond hit\n");
-    CDive dive;
+    CDive dive(findSpec);
+    dive.PointAt(list);
     dive.reader.AllocateBuffer(4096);
     dive.reader.SetLineOptions(true, true, 128);
     dive.File().SetPath(document.string().c_str());

@@ -1,6 +1,6 @@
 #include "ResultsFixture.h"
 
-#include "core/CDArchive.h"
+#include "core/text/CDStream.h"
 
 #include <vector>
 
@@ -121,13 +121,13 @@ TEST_F(ResultsTest, SerializeRoundTripsEveryEntryAndTheCounters) {
     Array()[1].pFile->attributes = 0x21;
     std::vector<unsigned char> bytes;
     {
-        CDArchive ar(bytes, CDArchive::store);
+        CDStream ar(bytes, CDStream::store);
         list.Serialize(ar);
     }
     TempDir other;
     FindSpec otherFindSpec(CProfileFile::Open(other.str() + "/zolvane.INI"));
     CFindList loaded(otherFindSpec);
-    CDArchive ar(bytes, CDArchive::load);
+    CDStream ar(bytes, CDStream::load);
     loaded.Serialize(ar);
     EXPECT_EQ(loaded.nScanned, 1);
     EXPECT_EQ(loaded.nPaths, 2);
@@ -152,11 +152,11 @@ TEST_F(ResultsTest, ACutTagFileLeavesAnEmptyResultSet) {
     AddStandardSet();
     std::vector<unsigned char> bytes;
     {
-        CDArchive ar(bytes, CDArchive::store);
+        CDStream ar(bytes, CDStream::store);
         list.Serialize(ar);
     }
     bytes.resize(bytes.size() / 2);
-    CDArchive ar(bytes, CDArchive::load);
+    CDStream ar(bytes, CDStream::load);
     EXPECT_THROW(list.Serialize(ar), CDException);
     EXPECT_EQ(Array().GetSize(), 0);
     EXPECT_EQ(list.nLines, 0);
@@ -165,7 +165,7 @@ TEST_F(ResultsTest, ACutTagFileLeavesAnEmptyResultSet) {
 
 TEST_F(ResultsTest, AnImpossibleEntryCountIsRefusedBeforeAllocating) {
     std::vector<unsigned char> bytes = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F};
-    CDArchive ar(bytes, CDArchive::load);
-    EXPECT_THROW(list.Serialize(ar), CDArchiveException);
+    CDStream ar(bytes, CDStream::load);
+    EXPECT_THROW(list.Serialize(ar), CDStreamException);
     EXPECT_EQ(Array().nMaxSize, 0u);
 }

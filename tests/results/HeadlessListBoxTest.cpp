@@ -15,9 +15,9 @@ TEST(HeadlessListBox, InsertsDeletesAndKeepsTheSelectionOnItsRow) {
     EXPECT_EQ(box.GetCurSel(), 4);
     EXPECT_EQ(box.DeleteRows(1, 3), 2);
     EXPECT_EQ(box.GetCurSel(), 1);
-    EXPECT_EQ(box.DeleteRows(5, 1), LB_ERR);
+    EXPECT_EQ(box.DeleteRows(5, 1), RowAnswer::BadPosition);
     EXPECT_EQ(box.GetRowData(1), 12);
-    EXPECT_EQ(box.GetRowData(2), LB_ERR);
+    EXPECT_EQ(box.GetRowData(2), RowAnswer::BadPosition);
 }
 
 TEST(HeadlessListBox, TheTopRowStopsAtTheLastPage) {
@@ -50,5 +50,5 @@ TEST(HeadlessListBox, RefusesRowsPastItsLimit) {
     EXPECT_EQ(box.InsertRow(-1, 0), 0);
     const int more[] = {1, 2, 3};
     EXPECT_EQ(box.InsertRows(-1, more, 3), 1);
-    EXPECT_EQ(box.InsertRow(-1, 4), LB_ERRSPACE);
+    EXPECT_EQ(box.InsertRow(-1, 4), RowAnswer::NoRoom);
 }

@@ -1,6 +1,6 @@
 #include "ResultsFixture.h"
 
-#include "core/StringTable.h"
+#include "core/text/StringTable.h"
 #include "platform/DiveFlag.h"
 
 #include <algorithm>

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/KeyState.h"
+#include "platform/Ports.h"
 #include "platform/ProfileFile.h"
 #include "results/CFindList.h"
 #include "results/HeadlessListBox.h"
 #include "results/HitSource.h"
 #include "search/FindSpec.h"
-#include "store/Options.h"
+#include "settings/Options.h"
 #include "support/FakePorts.h"
 #include "support/TempDir.h"
 
@@ -51,14 +51,13 @@ public:
 // Keys held down for the length of a test.
 class FakeKeys : public IKeyState {
 public:
-    FakeKeys() : previous_(InstallKeyState(this)) {}
-    ~FakeKeys() override { InstallKeyState(previous_); }
+    FakeKeys() : scope_(FrontEndPorts{.keys = this}) {}
     bool IsDown(Key key) override { return down.count(key) != 0; }
 
     std::set<Key> down;
 
 private:
-    IKeyState* previous_;
+    ScopedPorts scope_;
 };
 
 // Records the open requests of the list.

@@ -1,9 +1,12 @@
 #include "search/CDive.h"
 
 #include "platform/DiveFlag.h"
+#include "platform/ProfileFile.h"
 #include "search/CFindLog.h"
+#include "search/FindSpec.h"
 #include "search/ResultSink.h"
 #include "support/FakePorts.h"
+#include "support/NullResults.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +17,7 @@
 namespace {
 
 // Records what reaches the current result list.
-class RecordingResults : public IResultSink {
+class RecordingResults : public NullResults {
 public:
     bool AddFileHit(CDive& dive, int nMode) override {
         calls.push_back("file " + std::to_string(nMode) + " " + dive.File().path.c_str());
@@ -30,16 +33,14 @@ public:
         calls.push_back("commit " + std::to_string(bAccept));
         return accept;
     }
-    CFindLog& SearchLog() override { return log; }
 
     std::vector<std::string> calls;
     bool accept = true;
-    CFindLog log;
 };
 
 class CDiveTest : public ::testing::Test {
 protected:
-    CDiveTest() { previous = InstallCurrentResults(&results); }
+    CDiveTest() : previous(CurrentResults()) { dive.PointAt(results); }
     ~CDiveTest() override {
         InstallCurrentResults(previous);
         bDiving = false;
@@ -48,11 +49,12 @@ protected:
     FakePorts ports;
     RecordingResults results;
     IResultSink* previous;
-    CDive dive;
+    FindSpec findSpec{CProfileFile::Open("")};
+    CDive dive{findSpec};
     IScanTarget& target = dive;
 };
 
-TEST_F(CDiveTest, HitsGoToTheCurrentResultList) {
+TEST_F(CDiveTest, HitsGoToTheListTheDivePointsAt) {
     dive.File().SetPath("/docs/a.txt");
     const unsigned char hit[] = "x";
     EXPECT_TRUE(target.CommitPending(0));
@@ -66,12 +68,14 @@ TEST_F(CDiveTest, HitsGoToTheCurrentResultList) {
 }
 
 TEST_F(CDiveTest, WithoutAResultListEntriesAreRefused) {
-    InstallCurrentResults(nullptr);
+    CDive unpointed(findSpec);
+    IScanTarget& alone = unpointed;
     const unsigned char hit[] = "x";
-    EXPECT_FALSE(target.AddFileHit(amShow));
-    EXPECT_FALSE(target.AddLineHit(0, hit, amShow));
-    EXPECT_TRUE(target.CommitPending(1)); // nothing can be held back
-    target.DropLastPending();
+    EXPECT_FALSE(alone.AddFileHit(amShow));
+    EXPECT_FALSE(alone.AddLineHit(0, hit, amShow));
+    EXPECT_TRUE(alone.CommitPending(1)); // nothing can be held back
+    alone.DropLastPending();
+    EXPECT_TRUE(results.calls.empty());
 }
 
 TEST_F(CDiveTest, ReadsTheOpenDocumentUntilItIsClosed) {

@@ -1,6 +1,6 @@
 #include "search/CFindLog.h"
 
-#include "core/CDArchive.h"
+#include "core/text/CDStream.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +29,14 @@ TEST(CFindLog, SerializeIsOneCountedString) {
     log.AppendLine("x", true);
     std::vector<unsigned char> bytes;
     {
-        CDArchive ar(bytes, CDArchive::store);
+        CDStream ar(bytes, CDStream::store);
         log.Serialize(ar);
     }
     EXPECT_EQ(bytes, (std::vector<unsigned char>{4, ' ', 'x', '\r', '\n'}));
 
     CFindLog loaded;
     loaded.Append("old", false);
-    CDArchive ar(bytes, CDArchive::load);
+    CDStream ar(bytes, CDStream::load);
     loaded.Serialize(ar);
     EXPECT_STREQ(loaded.strLog, " x\r\n");
 }

@@ -35,7 +35,6 @@ bool FaultyDive::AddFileHit(int mode) {
 DiveTest::DiveTest()
     : profile(CProfileFile::Open(settings.str() + "/zolvane.INI")), findSpec(profile), savedOptions_(Options()) {
     list.Create(rows);
-    dive.findSpec = &findSpec;
     previousResults_ = InstallCurrentResults(nullptr);
     dive.PointAt(list);
     bDiving = false;

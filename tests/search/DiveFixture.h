@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "core/OuterExpr.h"
-#include "core/StringTable.h"
+#include "core/keyword/OuterExpr.h"
+#include "core/text/StringTable.h"
 #include "platform/ProfileFile.h"
 #include "results/CFindList.h"
 #include "results/HeadlessListBox.h"
 #include "search/CDive.h"
-#include "search/DiveWindow.h"
+#include "platform/Ports.h"
 #include "search/FindSpec.h"
 #include "search/MatcherHolder.h"
-#include "store/Options.h"
+#include "settings/Options.h"
 #include "support/FakePorts.h"
 #include "support/TempDir.h"
 
@@ -34,27 +34,27 @@ public:
 
 class RecordingWindow : public IDiveWindow {
 public:
-    RecordingWindow() : previous_(InstallDiveWindow(this)) {}
-    ~RecordingWindow() override { InstallDiveWindow(previous_); }
+    RecordingWindow() : scope_(FrontEndPorts{.window = this}) {}
     RecordingWindow(const RecordingWindow&) = delete;
     RecordingWindow& operator=(const RecordingWindow&) = delete;
 
     void RestoreFromIcon() override { calls.push_back("restore"); }
     void ActivateMainWindow() override { calls.push_back("activate"); }
     void UpdateResultList() override { calls.push_back("update"); }
-    CDString DocumentPath() override { return documentPath.c_str(); }
+    std::string DocumentPath() override { return documentPath; }
 
     std::vector<std::string> calls;
     std::string documentPath;
 
 private:
-    IDiveWindow* previous_;
+    ScopedPorts scope_;
 };
 
 // The dive with two faults a test can ask for: a read error at the n-th block read, and
 // memory running out when a file is added.
 class FaultyDive : public CDive {
 public:
+    using CDive::CDive;
     int ReadBlock() override;
     bool AddFileHit(int mode) override;
 
@@ -93,7 +93,7 @@ protected:
     RecordingWindow window;
     HeadlessListBox rows{1000};
     CFindList list{findSpec};
-    FaultyDive dive;
+    FaultyDive dive{findSpec};
     CMatcherHolder holder;
     COuterExpr* compiled = nullptr; // the application's compiled keyword, when it has one
     TempDir area;

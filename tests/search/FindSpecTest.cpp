@@ -1,9 +1,9 @@
 #include "search/FindSpec.h"
 
-#include "core/CDArchive.h"
-#include "core/KeywordReferences.h"
-#include "core/OuterExpr.h"
-#include "core/StringTable.h"
+#include "core/text/CDStream.h"
+#include "core/keyword/KeywordReferences.h"
+#include "core/keyword/OuterExpr.h"
+#include "core/text/StringTable.h"
 #include "files/FolderUtil.h"
 #include "platform/ProfileFile.h"
 #include "support/FakePorts.h"
@@ -161,7 +161,7 @@ TEST_F(FindSpecTest, TagRecordLayoutAndRoundTrip) {
         find.fSubDir = 0;
         find.fArc = 1;
         Confirm(find, "ab");
-        CDArchive ar(bytes, CDArchive::store);
+        CDStream ar(bytes, CDStream::store);
         find.Serialize(ar);
     }
     std::vector<unsigned char> expected = {2, 'a', 'b', 3, '*', '.', 'c', 3, '/', 'x', '/', 0, 0, 0, 0, 1, 0};
@@ -170,7 +170,7 @@ TEST_F(FindSpecTest, TagRecordLayoutAndRoundTrip) {
     TempDir other;
     FindSpec loaded(CProfileFile::Open(other.str() + "/zolvane.INI"));
     loaded.strKeyword = "before";
-    CDArchive ar(bytes, CDArchive::load);
+    CDStream ar(bytes, CDStream::load);
     loaded.Serialize(ar);
     EXPECT_STREQ(loaded.strKeyword, "ab");
     EXPECT_STREQ(loaded.preparedTypes.GetText(), "*.c");
@@ -188,8 +188,8 @@ TEST_F(FindSpecTest, TagRecordLayoutAndRoundTrip) {
 TEST_F(FindSpecTest, BrokenTagRecordLeavesTheSearchAlone) {
     std::vector<unsigned char> bytes = {2, 'a', 'b', 3, '*', '.', 'c'};
     FindSpec find(Settings("Str0=kept\n"));
-    CDArchive ar(bytes, CDArchive::load);
-    EXPECT_THROW(find.Serialize(ar), CDArchiveException);
+    CDStream ar(bytes, CDStream::load);
+    EXPECT_THROW(find.Serialize(ar), CDStreamException);
     EXPECT_STREQ(find.strKeyword, "kept");
     EXPECT_STREQ(find.preparedTypes.GetText(), "");
 }

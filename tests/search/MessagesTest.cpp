@@ -1,12 +1,13 @@
 #include "search/Messages.h"
 
-#include "core/StringTable.h"
+#include "core/text/StringTable.h"
 #include "platform/DiveFlag.h"
 #include "platform/ProfileFile.h"
 #include "search/CFindLog.h"
 #include "search/ResultSink.h"
-#include "store/Options.h"
+#include "settings/Options.h"
 #include "support/FakePorts.h"
+#include "support/NullResults.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,6 @@
 namespace {
 
 const int kMsgListFull = 654;
-
-class LogOnlyResults : public IResultSink {
-public:
-    bool AddFileHit(CDive&, int) override { return true; }
-    bool AddLineHit(CDive&, int64_t, const unsigned char*, int) override { return true; }
-    void DropLastPending() override {}
-    bool CommitPending(CDive&, int) override { return true; }
-    CFindLog& SearchLog() override { return log; }
-    CFindLog log;
-};
 
 class MessagesTest : public ::testing::Test {
 protected:
@@ -44,7 +35,7 @@ protected:
     TempDir dir;
     FakePorts ports;
     COptions options;
-    LogOnlyResults results;
+    NullResults results;
     COptions* previousOptions;
     IResultSink* previousResults;
 };

@@ -2,8 +2,8 @@
 // and a member is extracted again only when its copy is gone.
 #include "DiveFixture.h"
 
-#include "files/ArchiverLibrary.h"
-#include "files/CArchiveManager.h"
+#include "files/archives/ArchiverLibrary.h"
+#include "files/archives/CArchiveManager.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 // the extracted copies left in the work folder.
 #include "DiveFixture.h"
 
-#include "files/CArchiveManager.h"
-#include "files/CArchiver.h"
+#include "files/archives/CArchiveManager.h"
+#include "files/archives/CArchiver.h"
 #include "support/FileBytes.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Whole dives over generated folders: what they find, in which order, and how they report.
 #include "DiveFixture.h"
 
-#include "core/KeywordReferences.h"
+#include "core/keyword/KeywordReferences.h"
 #include "platform/DiveFlag.h"
 #include "search/DiveIdle.h"
 #include "support/SearchLogCapture.h"

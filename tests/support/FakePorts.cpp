@@ -1,15 +1,8 @@
 #include "support/FakePorts.h"
 
-FakePorts::FakePorts() {
-    UiServices mine;
-    mine.panes = this;
-    mine.box = this;
-    mine.pump = this;
-    mine.screen = this;
-    previous_ = InstallUiServices(mine);
-}
+FakePorts::FakePorts() : scope_(FrontEndPorts{.panes = this, .box = this, .pump = this, .screen = this}) {}
 
-FakePorts::~FakePorts() { InstallUiServices(previous_); }
+FakePorts::~FakePorts() = default;
 
 int FakePorts::Show(const char* text, int type) {
     boxes.push_back({text, type});

@@ -43,5 +43,5 @@ public:
     int ScreenHeight() override { return 768; }
 
 private:
-    UiServices previous_;
+    ScopedPorts scope_;
 };

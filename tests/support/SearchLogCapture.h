@@ -2,15 +2,14 @@
 // lifetime of the object.
 #pragma once
 
-#include "platform/DiveFlag.h"
+#include "platform/Ports.h"
 
 #include <string>
 #include <vector>
 
 class SearchLogCapture : public ISearchLogSink {
 public:
-    SearchLogCapture() : previous_(InstallSearchLogSink(this)) {}
-    ~SearchLogCapture() override { InstallSearchLogSink(previous_); }
+    SearchLogCapture() : scope_(FrontEndPorts{.log = this}) {}
     SearchLogCapture(const SearchLogCapture&) = delete;
     SearchLogCapture& operator=(const SearchLogCapture&) = delete;
 
@@ -19,5 +18,5 @@ public:
     std::vector<std::string> lines;
 
 private:
-    ISearchLogSink* previous_;
+    ScopedPorts scope_;
 };

@@ -1,3 +1,0 @@
-#include "core/Matcher.h"
-
-CMatcher::~CMatcher() = default;

@@ -1,0 +1,237 @@
+#include "core/keyword/InnerExpr.h"
+
+#include "core/keyword/MacroException.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr char tokBlockOpen = '[';
+constexpr char tokBlockClose = ']';
+constexpr int kNoValue = INT_MAX;
+
+} // namespace
+
+// ---- grammar ------------------------------------------------------------------------------
+
+int CInnerExpr::ParseSequence() {
+    CNesting nesting(*this);
+    int r = ParsePrimary();
+    while (chCur != 0) {
+        switch (chCur) {
+        case tokBlockOpen:
+            NextToken();
+            r = ParseBlockInSequence(r);
+            break;
+        case tokBlockClose:
+            return r; // closes an enclosing block
+        case opOr:
+            NextToken();
+            r = Combine(opOr, r, ParsePrimary());
+            break;
+        case opExclude:
+            NextToken();
+            r = Combine(opExclude, r, ParsePrimary());
+            break;
+        default:
+            r = Combine(opAnd, r, ParsePrimary());
+            break;
+        }
+    }
+    return r;
+}
+
+// A block after something: one piece alone in it is optional and leaves r as it is.
+int CInnerExpr::ParseBlockInSequence(int r) {
+    if (PeekToken() == tokBlockClose) {
+        if (!IsValueToken(chCur))
+            SyntaxError();
+        NextToken();
+    } else {
+        r = Combine(opAnd, r, ParseSequence());
+    }
+    if (chCur != tokBlockClose)
+        SyntaxError();
+    NextToken();
+    return r;
+}
+
+int CInnerExpr::ParsePrimary() {
+    CNesting nesting(*this);
+    const char token = chCur;
+    if (IsValueToken(token)) {
+        NextToken();
+        return token - tokFalse;
+    }
+    NextToken();
+    switch (token) {
+    case tokBlockOpen: {
+        int r = ParseSequence();
+        if (chCur != tokBlockClose)
+            SyntaxError();
+        NextToken();
+        return r;
+    }
+    case opOr:
+        return Combine(opOr, ParsePrimary(), evFalse);
+    case opExclude:
+        return Combine(opNotX, evFalse, ParsePrimary());
+    default:
+        SyntaxError();
+    }
+}
+
+int CInnerExpr::Combine(char op, int a, int b) {
+    switch (op) {
+    case opAnd:
+        return And3(a, b);
+    case opOr:
+        return Or3(a, b);
+    case opExclude:
+        if (b == evTrue)
+            DefinitelyFalse();
+        return b == evFalse ? a : evUndecided;
+    case opNotX:
+        if (b == evTrue)
+            DefinitelyFalse();
+        return b == evFalse ? evTrue : evUndecided;
+    default:
+        SyntaxError();
+    }
+}
+
+void CInnerExpr::DefinitelyFalse() {
+    nResult = evFalse;
+    throw CMacroException();
+}
+
+CKeyPiece* CInnerExpr::CurrentPiece() const {
+    if (nCursor < 0 || nCursor >= TokenCount())
+        return nullptr;
+    return nodes[static_cast<std::size_t>(nCursor)].pPiece.get();
+}
+
+// ---- piece walk ---------------------------------------------------------------------------
+
+bool CInnerExpr::WalkFirst() {
+    walkFrames.clear();
+    walkFrames.push_back({0, kNoValue, false});
+    walkValue = 0;
+    return WalkBackFrom(TokenCount());
+}
+
+bool CInnerExpr::WalkNext(int& value) {
+    if (CurrentPiece() == nullptr)
+        return false;
+    pLengths[static_cast<std::size_t>(nCursor)] = value;
+    walkValue = value;
+    if (!WalkBackFrom(nCursor))
+        return false;
+    value = walkValue;
+    return true;
+}
+
+// Moves back over the operator tokens before `index` to the previous piece. At the start,
+// the operand's value is the smallest over its top-level alternatives.
+bool CInnerExpr::WalkBackFrom(int index) {
+    for (int i = index - 1; i >= 0; --i) {
+        if (IsValueToken(strTokens[static_cast<std::size_t>(i)])) {
+            nCursor = i;
+            return true;
+        }
+        WalkOver(i);
+    }
+    nCursor = TokenCount();
+    walkValue = std::min(walkFrames.front().best, walkValue);
+    return false;
+}
+
+// Alternatives and exclusions both start again from the value at the end of their block:
+// an excluded piece adds nothing to what is matched, and for an alternative the smaller
+// value is the safe one.
+void CInnerExpr::WalkOver(int index) {
+    switch (strTokens[static_cast<std::size_t>(index)]) {
+    case tokBlockClose: {
+        bool single = index >= 2 && strTokens[static_cast<std::size_t>(index - 2)] == tokBlockOpen;
+        walkFrames.push_back({walkValue, kNoValue, single});
+        break;
+    }
+    case opOr:
+    case opExclude: {
+        CWalkFrame& frame = walkFrames.back();
+        frame.best = std::min(frame.best, walkValue);
+        walkValue = frame.end;
+        break;
+    }
+    case tokBlockOpen:
+        if (walkFrames.size() > 1) {
+            CWalkFrame frame = walkFrames.back();
+            walkFrames.pop_back();
+            walkValue = std::min(walkValue, frame.single ? frame.end : frame.best);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- matching protocol --------------------------------------------------------------------
+
+void CInnerExpr::NameLastPiece() {
+    ResetTokenValues();
+    nCursor = LastValueToken();
+    if (nCursor < 0)
+        nCursor = TokenCount();
+}
+
+bool CInnerExpr::TakeReport(int kind, int& length, int& value) {
+    bool found = kind == prFound;
+    strTokens[static_cast<std::size_t>(nCursor)] = found ? tokTrue : tokFalse;
+    if (found)
+        pLengths[static_cast<std::size_t>(nCursor)] = length;
+    value = Evaluate();
+    while (value == evUndecided) {
+        int previous = PreviousPiece(nCursor, found);
+        if (previous < 0)
+            return false;
+        nCursor = previous;
+        length = FoundLengthFrom(nCursor + 1);
+        if (kind != prRanOut)
+            return true;
+        // What ran off the buffer cannot be completed further back either.
+        strTokens[static_cast<std::size_t>(nCursor)] = tokFalse;
+        found = false;
+        value = Evaluate();
+    }
+    return false;
+}
+
+// The piece before `index`; after a found alternative, the piece before its block.
+int CInnerExpr::PreviousPiece(int index, bool skipAlternatives) const {
+    if (skipAlternatives && index > 0 && strTokens[static_cast<std::size_t>(index - 1)] == opOr)
+        index = EnclosingBlockStart(index);
+    return PreviousValueToken(index);
+}
+
+int CInnerExpr::EnclosingBlockStart(int index) const {
+    int depth = 0;
+    for (int i = index - 1; i >= 0; --i) {
+        char token = strTokens[static_cast<std::size_t>(i)];
+        if (token == tokBlockClose) {
+            ++depth;
+        } else if (token == tokBlockOpen) {
+            if (depth == 0)
+                return i;
+            --depth;
+        }
+    }
+    return 0;
+}
+
+int CInnerExpr::FoundLengthFrom(int index) const {
+    for (int i = std::max(index, 0); i < TokenCount(); ++i)
+        if (strTokens[static_cast<std::size_t>(i)] == tokTrue)
+            return pLengths[static_cast<std::size_t>(i)];
+    return 0;
+}

@@ -1,0 +1,367 @@
+#include "core/keyword/PieceCompiler.h"
+
+#include <vector>
+
+#include "core/text/CharClass.h"
+#include "core/text/CharWidth.h"
+#include "core/keyword/KeyPiece.h"
+#include "platform/Cp932.h"
+
+namespace {
+
+// One character of the piece as the keyword writes it, before it becomes units.
+struct WrittenChar {
+    unsigned int code = 0; // character code; an escaped byte stays a single byte
+    uint16_t mark = markNone;
+    int begin = 0;         // the bytes of the text it was written with
+    int end = 0;
+};
+
+bool IsWildcard(const WrittenChar& ch)
+{
+    uint16_t kind = ch.mark & markKindMask;
+    return kind == (markAnyChar & markKindMask) || kind == (markAnyString & markKindMask);
+}
+
+bool IsDigitOf(unsigned char byte, int radix)
+{
+    if (radix == 16)
+        return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'f') || (byte >= 'A' && byte <= 'F');
+    return byte >= '0' && byte < '0' + radix;
+}
+
+int DigitValue(unsigned char byte)
+{
+    if (byte >= 'a')
+        return byte - 'a' + 10;
+    if (byte >= 'A')
+        return byte - 'A' + 10;
+    return byte - '0';
+}
+
+// Reads the text character by character, escapes and wildcards included unless `literal`.
+class CPieceReader {
+public:
+    CPieceReader(const CDString& text, const PieceRules& rules, bool literal)
+        : text_(reinterpret_cast<const unsigned char*>(text.c_str())), length_(text.GetLength()),
+          rules_(rules), special_(rules.fExpr && !literal)
+    {
+    }
+
+    std::vector<WrittenChar> ReadAll()
+    {
+        std::vector<WrittenChar> chars;
+        chars.reserve(static_cast<std::size_t>(length_));
+        while (pos_ < length_)
+            chars.push_back(ReadOne());
+        return chars;
+    }
+
+private:
+    WrittenChar ReadOne()
+    {
+        int begin = pos_;
+        WrittenChar ch = special_ ? ReadSpecial() : ReadPlain();
+        ch.begin = begin;
+        ch.end = pos_;
+        return ch;
+    }
+
+    WrittenChar ReadPlain()
+    {
+        WrittenChar ch;
+        unsigned char byte = text_[pos_++];
+        ch.code = byte;
+        if (rules_.fJapanese && IsCp932LeadByte(byte) && pos_ < length_)
+            ch.code = byte << 8 | text_[pos_++];
+        return ch;
+    }
+
+    WrittenChar ReadSpecial()
+    {
+        unsigned char byte = text_[pos_];
+        if (rules_.fJapanese && IsCp932LeadByte(byte))
+            return ReadPlain();
+        if (byte == rules_.chAnyChar)
+            return Mark(markAnyChar + byte);
+        if (byte == rules_.chAnyString)
+            return Mark(markAnyString + byte);
+        if (byte == rules_.chPrefix && pos_ + 1 < length_)
+            return ReadEscape();
+        return ReadPlain();
+    }
+
+    WrittenChar Mark(unsigned int mark)
+    {
+        WrittenChar ch;
+        ch.code = text_[pos_++];
+        ch.mark = static_cast<uint16_t>(mark);
+        return ch;
+    }
+
+    WrittenChar Byte(unsigned int value)
+    {
+        WrittenChar ch;
+        ch.code = value & 0xFF;
+        return ch;
+    }
+
+    // pos_ is on the prefix, and a byte follows it.
+    WrittenChar ReadEscape()
+    {
+        unsigned char next = text_[pos_ + 1];
+        if (rules_.fJapanese && IsCp932LeadByte(next)) {
+            ++pos_;
+            return ReadPlain();
+        }
+        if (next == rules_.chPrefix || next == rules_.chAnyChar || next == rules_.chAnyString) {
+            pos_ += 2;
+            return Byte(next);
+        }
+        if (next == 't') {
+            pos_ += 2;
+            return Byte(0x09);
+        }
+        if (next == 'n') {
+            pos_ += 2;
+            WrittenChar ch = Byte(0x0A);
+            ch.mark = markNewLine;
+            return ch;
+        }
+        return ReadNumber(next);
+    }
+
+    // \x and \o take hexadecimal and octal digits, anything else decimal digits.
+    WrittenChar ReadNumber(unsigned char next)
+    {
+        int radix = 10;
+        int maxDigits = 3;
+        int digitsAt = pos_ + 1;
+        if (next == 'x' || next == 'X') {
+            radix = 16;
+            maxDigits = 2;
+            digitsAt = pos_ + 2;
+        } else if (next == 'o' || next == 'O') {
+            radix = 8;
+            digitsAt = pos_ + 2;
+        }
+        unsigned int value = 0;
+        int digits = 0;
+        while (digits < maxDigits && digitsAt + digits < length_ && IsDigitOf(text_[digitsAt + digits], radix)) {
+            value = (value * radix + DigitValue(text_[digitsAt + digits])) & 0xFF;
+            ++digits;
+        }
+        if (digits > 0) {
+            pos_ = digitsAt + digits;
+            return Byte(value); // code page 932's OEM and ANSI tables agree, nothing to convert
+        }
+        // Not a number after all: the byte where the first digit should have been stands
+        // for itself (the x or o itself when the text ends there).
+        if (digitsAt >= length_) {
+            pos_ = length_;
+            return Byte(next);
+        }
+        pos_ = digitsAt;
+        return ReadPlain();
+    }
+
+    const unsigned char* text_;
+    int length_;
+    const PieceRules& rules_;
+    bool special_;
+    int pos_ = 0;
+};
+
+// Leading and trailing wildcards say nothing about where a piece ends, so they are dropped
+// from the text, unless nothing else would be left.
+void TrimWildcards(CKeyPiece& piece, std::vector<WrittenChar>& chars)
+{
+    std::size_t first = 0;
+    std::size_t last = chars.size();
+    while (first < last && IsWildcard(chars[first]))
+        ++first;
+    while (last > first && IsWildcard(chars[last - 1]))
+        --last;
+    if (first == last || (first == 0 && last == chars.size()))
+        return;
+    int begin = chars[first].begin;
+    int end = chars[last - 1].end;
+    piece.strText = CDString(piece.strText.c_str() + begin, end - begin);
+    chars.assign(chars.begin() + static_cast<std::ptrdiff_t>(first), chars.begin() + static_cast<std::ptrdiff_t>(last));
+}
+
+bool AllWildcards(const std::vector<WrittenChar>& chars)
+{
+    for (const WrittenChar& ch : chars) {
+        if (!IsWildcard(ch))
+            return false;
+    }
+    return !chars.empty();
+}
+
+unsigned int OtherCaseOfByte(unsigned char byte)
+{
+    return IsCp932Upper(byte) ? Cp932ToLower(byte) : Cp932ToUpper(byte);
+}
+
+// Writes units and forms one unit per character: a character can be met in full-width or
+// half-width form, and a half-width kana with its voicing mark is one character.
+class CWidthFormBuilder {
+public:
+    CWidthFormBuilder(CKeyPiece& piece, bool noCase) : piece_(piece), noCase_(noCase) {}
+
+    int Units() const { return units_; }
+
+    void Add(const WrittenChar& ch)
+    {
+        if (ch.mark != markNone) {
+            AddMark(ch);
+            return;
+        }
+        if (ch.code > 0xFF) {
+            AddDoubleByte(ch.code);
+            return;
+        }
+        if ((ch.code == 0xDE || ch.code == 0xDF) && MergeVoicingMark(ch.code))
+            return;
+        AddSingleByte(ch.code);
+    }
+
+private:
+    void AddMark(const WrittenChar& ch)
+    {
+        int unit = NewUnit();
+        piece_.pMarks[unit] = ch.mark;
+        if (ch.mark == markNewLine) {
+            SetForm(0, unit, 0x0A);
+            SetForm(1, unit, 0x0D);
+        }
+    }
+
+    void AddDoubleByte(unsigned int code)
+    {
+        int unit = NewUnit();
+        unsigned int half = ToHalfWidth(code);
+        if (IsKanji(code) || IsHiragana(code) || half == code) {
+            SetForm(0, unit, code);
+            return;
+        }
+        SetForm(0, unit, half);
+        SetForm(1, unit, code);
+        if (noCase_ && IsSjisAlpha(code)) {
+            SetForm(2, unit, SwapSjisCase(half));
+            SetForm(3, unit, SwapSjisCase(code));
+        }
+    }
+
+    void AddSingleByte(unsigned int code)
+    {
+        int unit = NewUnit();
+        unsigned int full = ToFullWidth(code);
+        SetForm(0, unit, code);
+        if (full != code)
+            SetForm(1, unit, full);
+        if (noCase_ && IsSjisAlpha(code)) {
+            SetForm(2, unit, SwapSjisCase(code));
+            SetForm(3, unit, SwapSjisCase(full));
+        }
+    }
+
+    // A voicing mark after a kana that has a voiced form joins it: ｶﾞ is ガ.
+    bool MergeVoicingMark(unsigned int mark)
+    {
+        if (units_ == 0 || piece_.pMarks[units_ - 1] != markNone)
+            return false;
+        unsigned int letter = piece_.FormRow(0)[units_ - 1];
+        if (letter == 0 || letter > 0xFF)
+            return false;
+        unsigned int pair = letter << 8 | mark;
+        unsigned int voiced = ToFullWidth(pair);
+        if (voiced == pair)
+            return false;
+        SetForm(0, units_ - 1, pair);
+        SetForm(1, units_ - 1, voiced);
+        return true;
+    }
+
+    int NewUnit() { return units_++; }
+
+    void SetForm(int row, int unit, unsigned int code) { piece_.FormRow(row)[unit] = StoredForm(code); }
+
+    CKeyPiece& piece_;
+    bool noCase_;
+    int units_ = 0;
+};
+
+// Without width folding every byte is a unit; row 1 holds the other case.
+int WriteByteUnits(CKeyPiece& piece, const std::vector<WrittenChar>& chars, bool noCase)
+{
+    uint16_t* row0 = piece.FormRow(0);
+    uint16_t* row1 = piece.FormRow(1);
+    int unit = 0;
+    for (const WrittenChar& ch : chars) {
+        if (ch.mark != markNone) {
+            piece.pMarks[unit] = ch.mark;
+            if (ch.mark == markNewLine) {
+                row0[unit] = 0x0A;
+                row1[unit] = 0x0D;
+            }
+            ++unit;
+        } else if (ch.code > 0xFF) {
+            unsigned int swapped = noCase ? SwapSjisCase(ch.code) : 0;
+            row0[unit] = static_cast<uint16_t>(ch.code >> 8);
+            row1[unit++] = static_cast<uint16_t>(swapped >> 8);
+            row0[unit] = static_cast<uint16_t>(ch.code & 0xFF);
+            row1[unit++] = static_cast<uint16_t>(swapped & 0xFF);
+        } else {
+            row0[unit] = static_cast<uint16_t>(ch.code);
+            row1[unit++] = static_cast<uint16_t>(noCase ? OtherCaseOfByte(static_cast<unsigned char>(ch.code)) : 0);
+        }
+    }
+    return unit;
+}
+
+int UnitLength(const CKeyPiece& piece, int unit)
+{
+    if (piece.pMarks[unit] != markNone && piece.pMarks[unit] != markNewLine)
+        return 1;
+    return piece.FormRow(0)[unit] > 0xFF ? 2 : 1;
+}
+
+void MeasureTail(CKeyPiece& piece)
+{
+    piece.nLastWild = -1;
+    for (int unit = 0; unit < piece.nUnits; ++unit) {
+        uint16_t kind = piece.pMarks[unit] & markKindMask;
+        if (kind == (markAnyChar & markKindMask) || kind == (markAnyString & markKindMask))
+            piece.nLastWild = unit;
+    }
+    piece.nTailLen = 0;
+    for (int unit = piece.nLastWild + 1; unit < piece.nUnits; ++unit)
+        piece.nTailLen += UnitLength(piece, unit);
+}
+
+} // namespace
+
+void CompileKeyPiece(CKeyPiece& piece, const PieceRules& rules)
+{
+    std::vector<WrittenChar> chars = CPieceReader(piece.strText, rules, false).ReadAll();
+    if (rules.fExpr)
+        TrimWildcards(piece, chars);
+    if (AllWildcards(chars))
+        chars = CPieceReader(piece.strText, rules, true).ReadAll();
+
+    piece.nTextLen = piece.strText.GetLength();
+    piece.pMarks.assign(static_cast<std::size_t>(piece.nTextLen) + 1, markNone);
+    piece.pForms.assign(static_cast<std::size_t>(piece.nTextLen) * (rules.fNoWidth ? 4 : 2), 0);
+
+    if (rules.fNoWidth) {
+        CWidthFormBuilder builder(piece, rules.fNoCase);
+        for (const WrittenChar& ch : chars)
+            builder.Add(ch);
+        piece.nUnits = builder.Units();
+    } else {
+        piece.nUnits = WriteByteUnits(piece, chars, rules.fNoCase);
+    }
+    MeasureTail(piece);
+}

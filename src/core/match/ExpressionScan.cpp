@@ -1,0 +1,177 @@
+#include "core/match/DocumentScan.h"
+
+#include "core/keyword/OuterExpr.h"
+
+namespace {
+
+// How the expression's protocol ended at one place.
+enum PlaceOutcome {
+    poMoveOn, // every operand was tried here
+    poNoHit,  // the document cannot satisfy the expression
+    poStop,   // cancelled, or the result list refused an entry
+};
+
+class CExpressionScan {
+public:
+    CExpressionScan(IScanTarget& target, COuterExpr& expr, const CCandidateFilter& filter, const CShiftTable& shift,
+                    const MatchRules& rules)
+        : target_(target), expr_(expr), filter_(filter), shift_(shift), rules_(rules),
+          blocks_(target, rules.fJapanese, rules.fWord), comparer_(rules)
+    {
+        comparer_.SetView(blocks_.View());
+    }
+
+    int Run()
+    {
+        target_.CommitPending(0);
+        expr_.ResetValues();
+        if (!target_.AddFileHit(amHold))
+            return 0;
+        for (;;) {
+            int state = expr_.CurrentPiece() ? blocks_.Next() : 0;
+            if (state == 0)
+                return Finish();
+            PlaceOutcome outcome = state < 0 ? poStop : ScanBlock();
+            if (outcome == poStop) {
+                target_.CommitPending(0);
+                return 0;
+            }
+            if (outcome == poNoHit) {
+                target_.CommitPending(0);
+                return 1;
+            }
+        }
+    }
+
+private:
+    int Finish()
+    {
+        expr_.FinishDocument();
+        return target_.CommitPending(expr_.Evaluate()) ? 1 : 0;
+    }
+
+    PlaceOutcome ScanBlock()
+    {
+        const unsigned char* buf = blocks_.View().buf;
+        int limit = blocks_.Limit();
+        int pos = blocks_.Begin();
+        FilterCursor cursor;
+        while ((pos = filter_.Next(buf, pos, limit, cursor)) < limit) {
+            PlaceOutcome outcome = TryPlace(pos);
+            if (outcome != poMoveOn)
+                return outcome;
+        }
+        return poMoveOn;
+    }
+
+    // Lets the expression name piece after piece at the candidate end `end` until every
+    // operand has been tried there; `end` then becomes the next place to look at.
+    PlaceOutcome TryPlace(int& end)
+    {
+        int matched = 0;
+        for (;;) {
+            const CKeyPiece* piece = expr_.CurrentPiece();
+            if (piece == nullptr) { // an operand without pieces has nothing to find here
+                expr_.NextOperandPiece();
+                ++end;
+                return poMoveOn;
+            }
+            CompareResult result = comparer_.Compare(*piece, end, matched, PieceBeginsOperand());
+            if (result.outcome == coFound && target_.CheckCancel())
+                return poStop;
+            int length = result.outcome == coFound ? result.len : matched;
+            int answer = Report(result, end, length);
+            if (answer < 0)
+                return poStop;
+            switch (answer) {
+            case raPreviousPiece:
+                matched = length;
+                break;
+            case raPreviousOperand:
+                matched = 0;
+                break;
+            case raAllTried:
+                expr_.NextOperandPiece();
+                end = NextPlaceAfter(result, end, shift_, blocks_.View().buf);
+                return poMoveOn;
+            default:
+                return poNoHit;
+            }
+        }
+    }
+
+    // Tells the expression how the comparison came out and records or withdraws a line as
+    // the operand's value says. Answers what the expression asks next, -1 when the result
+    // list refused the line. `length`: the part found so far, in and out.
+    int Report(const CompareResult& result, int end, int& length)
+    {
+        int kind = result.outcome == coFound ? prFound : result.outcome == coRanOut ? prRanOut : prNotFound;
+        // A satisfied operand is recorded where its found part begins.
+        int place = kind == prFound ? result.pos : std::min(end - length + 1, end);
+        int operand = expr_.CurrentOperand();
+        int operandValue = evUndecided;
+        int exprValue = evUndecided;
+        int answer = expr_.ReportPiece(kind, length, operandValue, exprValue);
+        if (operandValue == evTrue && !RecordLine(place, end, operand))
+            return -1;
+        if (kind == prFound && operandValue == evFalse && (answer == raPreviousOperand || answer == raAllTried))
+            WithdrawLineBefore(result.pos);
+        return answer;
+    }
+
+    bool RecordLine(int place, int end, int operand)
+    {
+        const CBlockView& view = blocks_.View();
+        if (!target_.AddLineHit(view.blockPos + place, view.buf + place, amHold))
+            return false;
+        lineFollower_ = view.blockPos + end + 1;
+        lineOperand_ = operand;
+        return true;
+    }
+
+    // An operand with an exclusion is refuted by what follows its match directly: the
+    // line just recorded for it is taken back when the refuting piece begins right where
+    // that match ended.
+    void WithdrawLineBefore(int start)
+    {
+        if (lineFollower_ != blocks_.View().blockPos + start)
+            return;
+        if (expr_.UnmarkFound(lineOperand_)) {
+            target_.DropLastPending();
+            lineFollower_ = -1;
+        }
+    }
+
+    // With word search a piece must begin a word only when nothing of its operand can
+    // stand before it; inside an operand the pieces follow each other within one word.
+    bool PieceBeginsOperand() const
+    {
+        if (!rules_.fWord)
+            return true;
+        const CExprNode& node = expr_.nodes[static_cast<std::size_t>(expr_.CurrentOperand())];
+        const CInnerExpr* inner = node.pInner.get();
+        for (int i = 0; i < inner->nCursor; ++i) {
+            if (CKeywordExpr::IsValueToken(inner->strTokens[static_cast<std::size_t>(i)]))
+                return false;
+        }
+        return true;
+    }
+
+    IScanTarget& target_;
+    COuterExpr& expr_;
+    const CCandidateFilter& filter_;
+    const CShiftTable& shift_;
+    const MatchRules& rules_;
+    CBlockReader blocks_;
+    CPieceComparer comparer_;
+    int64_t lineFollower_ = -1; // file offset just after the last recorded match
+    int lineOperand_ = -1;
+};
+
+} // namespace
+
+int SearchExpressionDocument(IScanTarget& target, COuterExpr& expr, const CCandidateFilter& filter,
+                             const CShiftTable& shift, const MatchRules& rules)
+{
+    return CExpressionScan(target, expr, filter, shift, rules).Run();
+}

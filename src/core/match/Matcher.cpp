@@ -1,0 +1,3 @@
+#include "core/match/Matcher.h"
+
+CMatcher::~CMatcher() = default;

@@ -1,0 +1,178 @@
+#include "document/TagDocument.h"
+
+#include "core/text/CDStream.h"
+#include "platform/PathRules.h"
+#include "platform/Ports.h"
+#include "platform/ProgramFolders.h"
+#include "results/CFindList.h"
+#include "search/FindSpec.h"
+#include "search/Messages.h"
+#include "document/TagFileWriter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr int kMsgTaxVersion = 660;
+
+TagFileResult Failure(TagFileResult::Status status, int errnoValue = 0) {
+    TagFileResult result;
+    result.status = status;
+    result.errnoValue = errnoValue;
+    return result;
+}
+
+TagFileResult FromArchiveCause(int cause) {
+    switch (cause) {
+    case CDStreamException::readFailed: return Failure(TagFileResult::readFailed, errno);
+    case CDStreamException::writeFailed: return Failure(TagFileResult::writeFailed, errno);
+    default: return Failure(TagFileResult::badFormat);
+    }
+}
+
+// Thrown after message 660, so that the caller tells it from a damaged file.
+class CTagVersionException : public CDStreamException {
+public:
+    CTagVersionException() : CDStreamException(badFormat) {}
+};
+
+} // namespace
+
+CDString TagFileResult::Describe(const char* path) const {
+    CDString text;
+    switch (status) {
+    case ok: return text;
+    case cannotOpen: text = "Cannot open the tag file "; break;
+    case badVersion: text = "Cannot read the tag file "; break;
+    case badFormat: text = "The tag file is damaged or incomplete: "; break;
+    case noMemory: text = "Not enough memory to read the tag file "; break;
+    case readFailed: text = "Cannot read the tag file "; break;
+    case writeFailed: text = "Cannot save the tag file "; break;
+    }
+    text += path;
+    if (errnoValue != 0) {
+        text += ": ";
+        text += std::strerror(errnoValue);
+    }
+    return text;
+}
+
+CZolvaneDoc::CZolvaneDoc(FindSpec& findSpec) : findSpec_(findSpec), pFindList(std::make_unique<CFindList>(findSpec)) {}
+
+CZolvaneDoc::~CZolvaneDoc() = default;
+
+void CZolvaneDoc::Serialize(CDStream& ar) {
+    if (ar.IsStoring()) {
+        ar << static_cast<uint16_t>(kTagVersion);
+        pFindList->Serialize(ar);
+        findSpec_.Serialize(ar);
+        return;
+    }
+    LoadVersion(ar);
+    LoadBody(ar);
+}
+
+// Nothing of the current results has been touched when the version is refused.
+void CZolvaneDoc::LoadVersion(CDStream& ar) {
+    uint16_t version = 0;
+    ar >> version;
+    if (version < kOldestTagVersion || version > kTagVersion) {
+        ShowMessage(kMsgTaxVersion, BoxType::Ok | BoxType::IconInformation, true, true, false);
+        throw CTagVersionException();
+    }
+}
+
+// A file that breaks off leaves no half result set behind: the counters, the rows and
+// the log would not agree with each other.
+void CZolvaneDoc::LoadBody(CDStream& ar) {
+    CFindList& list = *pFindList;
+    try {
+        list.Serialize(ar);
+        findSpec_.Serialize(ar);
+    } catch (...) {
+        list.ResetResults();
+        list.log.Clear();
+        throw;
+    }
+    list.RebuildRows();
+}
+
+TagFileResult CZolvaneDoc::OnOpenDocument(const char* path) {
+    strPathName.Empty();
+    std::string diskPath;
+    if (!ProgramPathToDisk(path, diskPath))
+        return Failure(TagFileResult::cannotOpen, ENOENT);
+    std::FILE* file = std::fopen(diskPath.c_str(), "rb");
+    if (!file)
+        return Failure(TagFileResult::cannotOpen, errno);
+    TagFileResult result;
+    try {
+        CDStream ar(file, CDStream::load);
+        Serialize(ar);
+    } catch (const CTagVersionException&) {
+        result = Failure(TagFileResult::badVersion);
+    } catch (const CDStreamException& e) {
+        result = FromArchiveCause(e.m_cause);
+    } catch (const std::bad_alloc&) {
+        result = Failure(TagFileResult::noMemory);
+    } catch (const CDException&) {
+        result = Failure(TagFileResult::noMemory); // a string that could not grow
+    }
+    std::fclose(file);
+    if (result.Succeeded())
+        strPathName = path;
+    return result;
+}
+
+TagFileResult CZolvaneDoc::OnSaveDocument(const char* path) {
+    std::string diskPath;
+    if (!ProgramPathToDisk(path, diskPath))
+        return Failure(TagFileResult::cannotOpen, EINVAL);
+    CTagFileWriter writer(diskPath);
+    if (!writer.Begin())
+        return Failure(TagFileResult::cannotOpen, writer.ErrorNumber());
+    try {
+        CDStream ar(writer.File(), CDStream::store);
+        Serialize(ar);
+        ar.Flush();
+    } catch (const CDStreamException& e) {
+        return Failure(TagFileResult::writeFailed, e.m_cause == CDStreamException::writeFailed ? errno : 0);
+    } catch (const std::bad_alloc&) {
+        return Failure(TagFileResult::noMemory);
+    }
+    if (!writer.Commit())
+        return Failure(TagFileResult::writeFailed, writer.ErrorNumber());
+    return TagFileResult();
+}
+
+bool CZolvaneDoc::NeedsSaveAs() const { return strPathName.IsEmpty() || IsAutoTagFile(strPathName); }
+
+bool CZolvaneDoc::ProposeSaveAsName(CDString& name) const {
+    CDFile proposal;
+    if (!proposal.MakeUniqueName(findSpec_.strKeyword, "tax"))
+        return false;
+    name = proposal.path;
+    return true;
+}
+
+TagFileResult CZolvaneDoc::SaveAs(const char* path) {
+    TagFileResult result = OnSaveDocument(path);
+    if (result.Succeeded())
+        strPathName = path;
+    return result;
+}
+
+CDString AutoTagFileProgramPath() {
+    std::string path;
+    if (!DiskPathToProgram(AutoTagFilePath().c_str(), path))
+        return CDString();
+    return CDString(path.c_str());
+}
+
+bool IsAutoTagFile(const char* path) {
+    CDString autoTag = AutoTagFileProgramPath();
+    return !autoTag.IsEmpty() && autoTag.CompareNoCase(path) == 0;
+}

@@ -1,0 +1,132 @@
+#include "files/archives/CArchiveCursor.h"
+
+#include "files/archives/ArchiveChain.h"
+#include "files/archives/ArchiveTypes.h"
+#include "files/archives/CArchiveManager.h"
+#include "files/archives/WorkFolderFiles.h"
+#include "platform/DiveFlag.h"
+
+void CArchiveCursor::Setup(bool listOnlyDive, bool searchArchives, const FileFilter& filter)
+{
+    ClearChains();
+    inArchive = false;
+    manager_.SetFilter(filter);
+    manager_.RewindAll();
+    listOnly = listOnlyDive;
+    archiveSearch = searchArchives;
+}
+
+bool CArchiveCursor::StartFile()
+{
+    root = nullptr;
+    ClearChains();
+    inArchive = false;
+    baseFolder.SetPath(current->GetDirectory());
+    return Answer(Advance());
+}
+
+bool CArchiveCursor::NextFile()
+{
+    if (!root)
+        return false;
+    ClearChains();
+    inArchive = false;
+    return Answer(Advance());
+}
+
+const FindRecord* CArchiveCursor::MemberRecord() const
+{
+    return inArchive && leaf_ ? leaf_->CurrentMember() : nullptr;
+}
+
+void CArchiveCursor::DeleteSearchedCopy(int remainOption, bool linesFound)
+{
+    // A dive without keyword extracts only nested archives, and deletes nothing.
+    if (!inArchive || listOnly)
+        return;
+    if (remainOption == 0 || (remainOption == 1 && !linesFound))
+        DeleteWorkFile(current->path, manager_.WorkFolder());
+}
+
+int CArchiveCursor::Advance()
+{
+    CArchiveFile* archive = manager_.GetArchive(*current, archiveSearch);
+    if (!archive)
+        return 0;
+    if (!root)
+        root = archive;
+
+    // Resume inside the nested archive the last member came from.
+    const FindRecord* member = archive->CurrentMember();
+    if (member && manager_.CanHandle(CDFile(member->name).GetExtension(), archiveSearch)) {
+        Saved saved = Save();
+        if (!ExtractCurrent(*archive))
+            return -1;
+        if (Advance() >= 0)
+            return 1;
+        Restore(saved);
+    }
+
+    // Each try starts from the same chains, so a nested archive without anything to search
+    // leaves no trace in the next member's chain.
+    Saved saved = Save();
+    while (archive->NextMember()) {
+        if (ExtractCurrent(*archive)) {
+            if (Advance() >= 0)
+                return 1;
+            Restore(saved);
+        } else if (!bDiving) {
+            break;
+        }
+    }
+    Restore(saved);
+    return -1;
+}
+
+bool CArchiveCursor::ExtractCurrent(CArchiveFile& archive)
+{
+    const FindRecord* member = archive.CurrentMember();
+    if (!member)
+        return false;
+    CDString name(member->name);
+    if (listOnly && !IsArchiveExtension(CDFile(name).GetExtension())) {
+        current->SetPath(name);
+    } else {
+        CDString extracted;
+        if (!archive.ExtractMember(name, extracted))
+            return false;
+        current->SetPath(extracted);
+        AppendChainItem(fileChain, extracted);
+    }
+    if (nameChain.GetText().IsEmpty())
+        AppendChainItem(nameChain, archive.GetFileName());
+    AppendChainItem(nameChain, name);
+    leaf_ = &archive;
+    return true;
+}
+
+bool CArchiveCursor::Answer(int advanced)
+{
+    if (advanced == 1)
+        inArchive = true;
+    return advanced >= 0;
+}
+
+void CArchiveCursor::ClearChains()
+{
+    nameChain.SetText("");
+    fileChain.SetText("");
+}
+
+CArchiveCursor::Saved CArchiveCursor::Save() const
+{
+    return Saved{current->path, nameChain.GetText(), fileChain.GetText(), leaf_};
+}
+
+void CArchiveCursor::Restore(const Saved& saved)
+{
+    current->SetPath(saved.path);
+    nameChain.SetText(saved.names);
+    fileChain.SetText(saved.files);
+    leaf_ = saved.leaf;
+}

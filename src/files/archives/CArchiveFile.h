@@ -1,0 +1,40 @@
+// One archive opened during the program's run: its member list, read once, a position in
+// it, and the extraction of its members. Destroying the object removes its extraction folder.
+#pragma once
+
+#include "core/text/CDString.h"
+#include "files/CDFile.h"
+#include "platform/FindFile.h"
+
+#include <vector>
+
+class CArchiver;
+
+class CArchiveFile : public CDFile {
+public:
+    CArchiveFile() = default;
+    ~CArchiveFile() override;
+    CArchiveFile(const CArchiveFile&) = delete;
+    CArchiveFile& operator=(const CArchiveFile&) = delete;
+
+    // Lists the archive at `archivePath` with the archiver of its type. False only when the
+    // archive is not there; an archive that cannot be listed has no members.
+    bool Open(CArchiver& typeArchiver, const char* archivePath);
+    void Rewind() { index = -1; }
+    // A member of that path exists; the position does not move.
+    bool FindMember(const char* memberPath) const;
+    // Moves to the next member that the archiver's selection test keeps. False at the end of
+    // the list; the call after that starts again from the first member.
+    bool NextMember();
+    // Extracts the member (unless its copy exists); `extracted` receives the copy's path.
+    bool ExtractMember(const char* memberPath, CDString& extracted);
+    // The member at the position; null before the first and after the last.
+    const FindRecord* CurrentMember() const;
+    void ClearMembers() { members.clear(); }
+
+    int type = -1;
+    CArchiver* archiver = nullptr;
+    CDString extractFolder;           // set by the first extraction
+    std::vector<FindRecord> members;  // in the archive's order
+    int index = -1;
+};

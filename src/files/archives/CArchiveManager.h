@@ -1,0 +1,65 @@
+// The archive manager: the archivers by type and every archive opened during the run, with
+// its member list, looked up by exact path. One for the program's life; destroying it
+// removes the extraction folders.
+#pragma once
+
+#include "core/text/CDString.h"
+#include "files/archives/ArchiveTypes.h"
+#include "files/archives/ArchiverLibrary.h"
+#include "files/archives/CArchiveFile.h"
+#include "files/archives/CArchiver.h"
+#include "files/FileFilter.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+// The user's switch of an archive type (fFTLha, fFTZip: COptions::IsArchiverEnabled); the
+// front end answers it from the settings.
+using ArchiverSwitch = std::function<int(int type)>;
+// The library of an archive type; tests give one that fails its checks.
+using ArchiverLibraryFactory = std::function<std::unique_ptr<IArchiverLibrary>(int type)>;
+
+class CArchiveManager {
+public:
+    explicit CArchiveManager(ArchiverSwitch switchOf, ArchiverLibraryFactory makeLibrary = MakeArchiverLibrary);
+    // The archives first (each removes its extraction folder), then the archivers.
+    ~CArchiveManager();
+    CArchiveManager(const CArchiveManager&) = delete;
+    CArchiveManager& operator=(const CArchiveManager&) = delete;
+
+    // Creates and readies the archivers that do not exist yet; a later call with another
+    // work folder changes nothing (it takes effect at the next start).
+    void CreateArchivers(const char* workFolder);
+    // The type's library is ready and its switch is on.
+    bool IsUsable(int type) const;
+    bool AnyUsable() const; // LZH, ZIP or ARJ
+    // "*." and the extension of each usable type, in type order (e.g. "*.lzh;*.zip").
+    CDString UsablePatterns() const;
+    // The extension's type is usable, and archives are searched or the type holds no members.
+    bool CanHandle(const char* extension, bool archiveSearch) const;
+    // The open archive of that path, opened (and listed) on first use; null when the file is
+    // no archive that can be handled.
+    CArchiveFile* GetArchive(const CDFile& file, bool archiveSearch);
+    // Copies the dive's file selection into every archiver.
+    void SetFilter(const FileFilter& filter);
+    void SetMemberPatterns(const CTokenList& patterns);
+    // Every open archive back before its first member; the libraries let go of what they keep
+    // open between extractions.
+    void RewindAll();
+    // Makes sure the member of a result entry is extracted: `file` takes the archive (the
+    // base folder and the first name of the name chain), then for each further level the
+    // member's copy, which also becomes item i-1 of the file chain. False when a level
+    // cannot be opened or extracted.
+    bool ExtractForOpen(CDFile& file, const char* baseFolder, const CTokenList& nameChain, CTokenList& fileChain);
+    // The work folder, as the archivers took it.
+    const CDString& WorkFolder() const;
+
+private:
+    ArchiverSwitch switchOf_;
+    ArchiverLibraryFactory makeLibrary_;
+    std::unique_ptr<CArchiver> archivers_[kArchiverCount];
+    std::map<std::string, std::unique_ptr<CArchiveFile>> archives_;
+    CDString noFolder_;
+};

@@ -1,0 +1,144 @@
+#include "files/archives/CArchiver.h"
+
+#include "core/text/StringTable.h"
+#include "files/archives/ArchiveLog.h"
+#include "files/FolderUtil.h"
+#include "files/archives/MemberName.h"
+#include "files/archives/WorkFolderFiles.h"
+#include "platform/PathRules.h"
+#include "platform/Ports.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+uint32_t AttributesOf(const std::string& letters)
+{
+    uint32_t attributes = 0;
+    for (char letter : letters) {
+        switch (letter) {
+        case 'R': attributes |= FileAttr::ReadOnly; break;
+        case 'H': attributes |= FileAttr::Hidden; break;
+        case 'S': attributes |= FileAttr::System; break;
+        case 'D': attributes |= FileAttr::Folder; break;
+        case 'A': attributes |= FileAttr::Archive; break;
+        default: break;
+        }
+    }
+    return attributes;
+}
+
+void ApplyCase(CDString& text)
+{
+    ApplyPathCase(text.GetBuffer(text.GetLength()));
+    text.ReleaseBuffer(text.GetLength());
+}
+
+// FNV-1a over the path's bytes.
+uint32_t PathHash(const CDString& path)
+{
+    uint32_t hash = 2166136261u;
+    for (const char* p = path.c_str(); *p; ++p)
+        hash = (hash ^ static_cast<unsigned char>(*p)) * 16777619u;
+    return hash;
+}
+
+} // namespace
+
+bool CArchiver::Init(int archiveType, const char* work, bool load)
+{
+    type = archiveType;
+    if (workFolder.IsEmpty()) {
+        workFolder = work;
+        RemoveBackslash(workFolder);
+    }
+    if (load && !loaded_ && library_)
+        loaded_ = library_->Load();
+    return loaded_;
+}
+
+bool CArchiver::FindFirst(const char*, bool)
+{
+    listing_ = loaded_ ? library_->OpenArchive(current.path) : nullptr;
+    return FindNext();
+}
+
+bool CArchiver::FindNext()
+{
+    while (listing_ && listing_->Next(member)) {
+        if (member.path.size() >= sizeof findData.name) {
+            LogMemberLine(current.path, member.path.c_str(), "member path too long, not searched");
+            continue;
+        }
+        findData = FindRecord();
+        findData.attributes = AttributesOf(member.attributes);
+        std::memcpy(findData.name, member.path.c_str(), member.path.size() + 1);
+        ApplyPathCase(findData.name);
+        findData.sizeLow = static_cast<uint32_t>(member.size);
+        findData.sizeHigh = static_cast<uint32_t>(member.size >> 32);
+        stamps_.ToFileTime(member.dosDate, member.dosTime, findData.lastWriteTime);
+        return true;
+    }
+    listing_.reset();
+    return false;
+}
+
+int CArchiver::Extract(const char* memberPath, CDString& destination, CDString& extractFolder)
+{
+    if (!loaded_)
+        return -1;
+    extractFolder = ExtractionFolderOf(workFolder, current.path);
+    destination = extractFolder;
+    destination += kPathSeparator;
+    destination += memberPath;
+    if (const char* refusal = MemberPathRefusal(memberPath)) {
+        LogMemberLine(current.path, memberPath, refusal);
+        return erRefused;
+    }
+    if (WorkFileExists(destination, workFolder))
+        return 0;
+
+    CDString status = current.GetFileName();
+    status += ';';
+    status += CDFile(memberPath).GetFileName();
+    ApplyCase(status);
+    status += ' ';
+    status += LoadStringText(IDS_EXTRACTING);
+    status += "...";
+    Panes().SetPaneText(status, 0);
+    int answer = library_->Extract(current.path, memberPath, workFolder, destination);
+    if (answer == 0) {
+        status += "OK";
+        Panes().SetPaneText(status, 0);
+    }
+    return answer;
+}
+
+void CArchiver::ReleaseLibrary()
+{
+    if (library_)
+        library_->Release();
+}
+
+bool CNullArchiver::Init(int archiveType, const char* work, bool)
+{
+    CArchiver::Init(archiveType, work, false);
+    return true;
+}
+
+int CNullArchiver::Extract(const char*, CDString&, CDString&)
+{
+    return 0;
+}
+
+CDString ExtractionFolderOf(const char* workFolder, const CDString& archivePath)
+{
+    CDString folder(workFolder);
+    AddBackslash(folder);
+    folder += CDFile(archivePath).GetFileName();
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "_%08x", PathHash(archivePath));
+    folder += suffix;
+    return folder;
+}

@@ -1,0 +1,195 @@
+#include "files/archives/LibarchiveLibrary.h"
+
+#include "files/archives/ArchiveLog.h"
+#include "files/archives/ArchiverProgress.h"
+#include "files/archives/Utf8Locale.h"
+#include "files/archives/WorkFolderFiles.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <climits>
+
+namespace {
+
+constexpr int kNotFound = -1; // of ScanFor: neither found nor failed
+
+class CLibarchiveListing : public IMemberListing {
+public:
+    explicit CLibarchiveListing(std::unique_ptr<CLibarchiveReader> reader) : reader_(std::move(reader)) {}
+
+    bool Next(ArchiveMemberInfo& member) override
+    {
+        for (;;) {
+            std::string error;
+            switch (reader_->Next(member, error)) {
+            case CLibarchiveReader::stMember:
+                return true;
+            case CLibarchiveReader::stUnnamed:
+                LogMemberLine(reader_->ArchivePath().c_str(), member.path.c_str(), error.c_str());
+                break;
+            case CLibarchiveReader::stEnd:
+                return false;
+            case CLibarchiveReader::stFailed:
+                LogArchiveLine(reader_->ArchivePath().c_str(), ("listing incomplete: " + error).c_str());
+                return false;
+            }
+        }
+    }
+
+private:
+    std::unique_ptr<CLibarchiveReader> reader_;
+};
+
+// Why the member is never extracted; null for a plain file.
+const char* EntryRefusal(archive_entry* entry)
+{
+    if (archive_entry_hardlink(entry))
+        return "hard link member, not extracted";
+    switch (archive_entry_filetype(entry)) {
+    case AE_IFREG:
+        break;
+    case AE_IFLNK:
+        return "symbolic link member, not extracted";
+    case AE_IFDIR:
+        return "folder member, not extracted";
+    default:
+        return "device or special member, not extracted";
+    }
+    if (archive_entry_is_data_encrypted(entry))
+        return "encrypted member, not extracted";
+    return nullptr;
+}
+
+} // namespace
+
+bool CLibarchiveLibrary::Load()
+{
+    return archive_version_number() >= 3000000 && Utf8LocaleAvailable() && CLibarchiveReader::FormatAvailable(format_);
+}
+
+std::unique_ptr<IMemberListing> CLibarchiveLibrary::OpenArchive(const char* archivePath)
+{
+    auto reader = std::make_unique<CLibarchiveReader>(format_);
+    std::string error;
+    if (!reader->Open(archivePath, error)) {
+        LogArchiveLine(archivePath, ("archive unreadable: " + error).c_str());
+        return nullptr;
+    }
+    return std::make_unique<CLibarchiveListing>(std::move(reader));
+}
+
+int CLibarchiveLibrary::Extract(const char* archivePath, const char* memberPath, const char* workFolder,
+                                const char* destination)
+{
+    std::string error;
+    int answer = Locate(archivePath, memberPath, error);
+    if (answer == erOk) {
+        if (const char* refusal = EntryRefusal(session_->Entry())) {
+            error = refusal;
+            answer = erRefused;
+        } else {
+            answer = Copy(workFolder, destination, error);
+        }
+    }
+    if (answer != erOk)
+        LogMemberLine(archivePath, memberPath, error.c_str());
+    return answer;
+}
+
+int CLibarchiveLibrary::Locate(const char* archivePath, const char* memberPath, std::string& error)
+{
+    if (session_ && session_->ArchivePath() == archivePath) {
+        int passed = session_->HeadersRead();
+        int answer = ScanFor(memberPath, INT_MAX, error);
+        if (answer != kNotFound || passed == 0)
+            return answer == kNotFound ? erFailed : answer;
+        if (!Reopen(archivePath, error))
+            return erFailed;
+        answer = ScanFor(memberPath, passed, error);
+        return answer == kNotFound ? erFailed : answer;
+    }
+    if (!Reopen(archivePath, error))
+        return erFailed;
+    int answer = ScanFor(memberPath, INT_MAX, error);
+    return answer == kNotFound ? erFailed : answer;
+}
+
+int CLibarchiveLibrary::ScanFor(const char* memberPath, int headerLimit, std::string& error)
+{
+    while (session_->HeadersRead() < headerLimit) {
+        switch (session_->NextPath(scannedPath_, error)) {
+        case CLibarchiveReader::stMember:
+            if (scannedPath_ == memberPath)
+                return erOk;
+            break;
+        case CLibarchiveReader::stUnnamed:
+            break;
+        case CLibarchiveReader::stEnd:
+            error = "member not found in the archive";
+            return kNotFound;
+        case CLibarchiveReader::stFailed:
+            session_.reset();
+            return erFailed;
+        }
+    }
+    error = "member not found in the archive";
+    return kNotFound;
+}
+
+bool CLibarchiveLibrary::Reopen(const char* archivePath, std::string& error)
+{
+    session_ = std::make_unique<CLibarchiveReader>(format_);
+    if (session_->Open(archivePath, error))
+        return true;
+    session_.reset();
+    error = "archive unreadable: " + error;
+    return false;
+}
+
+int CLibarchiveLibrary::Copy(const char* workFolder, const char* destination, std::string& error)
+{
+    archive* handle = session_->Handle();
+    archive_entry* entry = session_->Entry();
+    const int64_t listed = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : -1;
+    CWorkFileWriter copy;
+    if (!copy.Create(destination, workFolder, error)) {
+        error = "not extracted: " + error;
+        return erFailed;
+    }
+    // The blocks come straight from libarchive's buffer, without a copy of our own.
+    int64_t total = 0;
+    for (;;) {
+        const void* data = nullptr;
+        std::size_t size = 0;
+        la_int64_t offset = 0;
+        int answer = archive_read_data_block(handle, &data, &size, &offset);
+        if (answer == ARCHIVE_EOF)
+            break;
+        if (answer != ARCHIVE_OK) {
+            error = "extraction failed: " + session_->LastError();
+            session_.reset(); // libarchive may not read on after a damaged member
+            return erFailed;
+        }
+        if (offset != total) {
+            error = "member data out of order, not extracted";
+            return erFailed;
+        }
+        total += static_cast<int64_t>(size);
+        if (listed >= 0 && total > listed) {
+            error = "member larger than its listed size, not extracted";
+            return erFailed;
+        }
+        if (!copy.Write(static_cast<const char*>(data), size, error))
+            return erFailed;
+        if (ArchiverProgressStep()) {
+            error = "extraction stopped";
+            return erStopped;
+        }
+    }
+    if (listed >= 0 && total != listed) {
+        error = "member shorter than its listed size, not extracted";
+        return erFailed;
+    }
+    return copy.Commit(error) ? erOk : erFailed;
+}

@@ -1,0 +1,37 @@
+// The archiver library of LZH and ZIP archives, on libarchive. Extraction keeps the archive
+// open between calls and reads on from the member extracted last, so extracting the members
+// of an archive in their order reads it once.
+#pragma once
+
+#include "files/archives/ArchiverLibrary.h"
+#include "files/archives/LibarchiveReader.h"
+
+#include <memory>
+#include <string>
+
+class CLibarchiveLibrary : public IArchiverLibrary {
+public:
+    explicit CLibarchiveLibrary(ArchiveFormat format) : format_(format) {}
+
+    // Ready when libarchive (3 or later) reads the format with names in ISO-8859-1 and the
+    // UTF-8 locale exists, which exact names need.
+    bool Load() override;
+    std::unique_ptr<IMemberListing> OpenArchive(const char* archivePath) override;
+    int Extract(const char* archivePath, const char* memberPath, const char* workFolder,
+                const char* destination) override;
+    void Release() override { session_.reset(); }
+
+private:
+    // Positions the session on the member: forward from where it stands, then round from the
+    // start up to there. erOk or erFailed.
+    int Locate(const char* archivePath, const char* memberPath, std::string& error);
+    // Reads on until the member, the end, or `headerLimit` headers read in all.
+    int ScanFor(const char* memberPath, int headerLimit, std::string& error);
+    bool Reopen(const char* archivePath, std::string& error);
+    // Streams the data of the located member into its copy.
+    int Copy(const char* workFolder, const char* destination, std::string& error);
+
+    ArchiveFormat format_;
+    std::unique_ptr<CLibarchiveReader> session_;
+    std::string scannedPath_; // the path of the header read last, kept for its capacity
+};

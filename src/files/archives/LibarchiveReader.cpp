@@ -1,0 +1,212 @@
+#include "files/archives/LibarchiveReader.h"
+
+#include "files/archives/LzhHeader.h"
+#include "files/archives/MemberAttributes.h"
+#include "files/archives/MemberName.h"
+#include "files/archives/Utf8Locale.h"
+#include "platform/Cp932.h"
+#include "platform/PathRules.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr std::size_t kReadBlock = 64 * 1024;
+
+// Names compared as libarchive hands them over: it may have turned every 0x5C into '/'.
+bool SameName(const std::string& stored, std::string_view read)
+{
+    if (stored.size() != read.size())
+        return false;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        char a = stored[i] == '\\' ? '/' : stored[i];
+        char b = read[i] == '\\' ? '/' : read[i];
+        if (a != b)
+            return false;
+    }
+    return true;
+}
+
+// Readies a new libarchive reader for the format, with names in ISO-8859-1.
+bool PrepareFormat(archive* a, ArchiveFormat format)
+{
+    int supported = format == ArchiveFormat::Lzh ? archive_read_support_format_lha(a)
+                                                 : archive_read_support_format_zip_seekable(a);
+    return supported == ARCHIVE_OK &&
+           archive_read_set_format_option(a, nullptr, "hdrcharset", "ISO-8859-1") == ARCHIVE_OK;
+}
+
+} // namespace
+
+bool CLibarchiveReader::FormatAvailable(ArchiveFormat format)
+{
+    CUtf8LocaleScope scope;
+    archive* probe = archive_read_new();
+    bool available = probe && PrepareFormat(probe, format);
+    if (probe)
+        archive_read_free(probe);
+    return available;
+}
+
+std::string CLibarchiveReader::LastError() const
+{
+    const char* text = archive_ ? archive_error_string(archive_) : nullptr;
+    return text ? text : "archive unreadable";
+}
+
+CLibarchiveReader::~CLibarchiveReader()
+{
+    CUtf8LocaleScope scope;
+    if (archive_)
+        archive_read_free(archive_);
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+bool CLibarchiveReader::Open(const char* archivePath, std::string& error)
+{
+    CUtf8LocaleScope scope;
+    path_ = archivePath;
+    std::string diskPath;
+    if (!ProgramPathToDisk(archivePath, diskPath)) {
+        error = "archive path has no disk form";
+        return false;
+    }
+    fd_ = open(diskPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    if (format_ == ArchiveFormat::Zip) {
+        if (!ReadZipCentralDirectory(fd_, directory_, error))
+            return false;
+        // libarchive does not recognise a ZIP without members; there is nothing to read.
+        emptyZip_ = directory_.empty();
+        if (emptyZip_)
+            return true;
+    }
+    archive_ = archive_read_new();
+    if (!archive_) {
+        error = "out of memory";
+        return false;
+    }
+    if (!PrepareFormat(archive_, format_) || archive_read_open_fd(archive_, fd_, kReadBlock) != ARCHIVE_OK) {
+        error = LastError();
+        return false;
+    }
+    return true;
+}
+
+CLibarchiveReader::Step CLibarchiveReader::Next(ArchiveMemberInfo& member, std::string& error)
+{
+    CUtf8LocaleScope scope;
+    Step step = ReadHeader(member.path, error);
+    if (step != stMember)
+        return step;
+    member.attributes = MemberAttributes();
+    member.size = archive_entry_size_is_set(entry_) ? static_cast<uint64_t>(archive_entry_size(entry_)) : 0;
+    stamps_.ToDosStamp(archive_entry_mtime(entry_), member.dosDate, member.dosTime);
+    return stMember;
+}
+
+CLibarchiveReader::Step CLibarchiveReader::NextPath(std::string& path, std::string& error)
+{
+    CUtf8LocaleScope scope;
+    return ReadHeader(path, error);
+}
+
+CLibarchiveReader::Step CLibarchiveReader::ReadHeader(std::string& path, std::string& error)
+{
+    if (emptyZip_)
+        return stEnd;
+    int answer = archive_read_next_header(archive_, &entry_);
+    if (answer == ARCHIVE_EOF)
+        return stEnd;
+    if (answer != ARCHIVE_OK && answer != ARCHIVE_WARN) {
+        error = LastError();
+        entry_ = nullptr;
+        return stFailed;
+    }
+    ++headersRead_;
+    const char* name = archive_entry_pathname(entry_);
+    if (!name) {
+        path.clear();
+        error = "member name unreadable, not searched";
+        return stUnnamed;
+    }
+    if (!MemberPath(name, path, error)) {
+        path = name;
+        return stUnnamed;
+    }
+    return stMember;
+}
+
+bool CLibarchiveReader::MemberPath(const char* libarchiveName, std::string& path, std::string& error)
+{
+    if (format_ == ArchiveFormat::Lzh) {
+        // LZH headers hold CP932 bytes.
+        if (!Latin1FromUtf8(libarchiveName, path)) {
+            error = "member name unreadable, not searched";
+            return false;
+        }
+    } else {
+        stored_ = MatchDirectoryEntry(libarchiveName);
+        if (!stored_) {
+            error = "member missing from the central directory, not searched";
+            return false;
+        }
+        // ZIP names are CP932 unless flagged as UTF-8.
+        if (!stored_->IsUtf8())
+            path = stored_->name;
+        else if (!Utf8ToCp932(stored_->name, path)) {
+            error = "member name has no CP932 form, not searched";
+            return false;
+        }
+    }
+    NormalizeMemberSeparators(path);
+    return true;
+}
+
+std::string CLibarchiveReader::MemberAttributes() const
+{
+    if (format_ == ArchiveFormat::Zip)
+        return ZipAttributes(*stored_);
+    uint8_t attribute = 0;
+    return ReadLzhAttribute(fd_, archive_read_header_position(archive_), attribute)
+               ? DosAttributeLetters(attribute)
+               : ModeAttributeLetters(archive_entry_mode(entry_));
+}
+
+const ZipDirectoryEntry* CLibarchiveReader::MatchDirectoryEntry(const char* libarchiveName)
+{
+    // libarchive reads the entries in the order of their local headers, as the directory is
+    // sorted, but leaves some out (Mac resource forks); so the search goes forward, and
+    // round once more only for an entry out of order.
+    bool latin1 = Latin1FromUtf8(libarchiveName, latin1_);
+    std::string_view utf8 = libarchiveName;
+    std::size_t count = directory_.size();
+    for (std::size_t step = 0; step < count; ++step) {
+        std::size_t i = (nextDirectoryEntry_ + step) % count;
+        const ZipDirectoryEntry& entry = directory_[i];
+        bool same = entry.IsUtf8() ? SameName(entry.name, utf8) : latin1 && SameName(entry.name, latin1_);
+        if (same) {
+            nextDirectoryEntry_ = i + 1;
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::string CLibarchiveReader::ZipAttributes(const ZipDirectoryEntry& stored) const
+{
+    if (stored.HasDosAttributes())
+        return DosAttributeLetters(static_cast<uint8_t>(stored.externalAttributes & 0xFF));
+    return ModeAttributeLetters(archive_entry_mode(entry_));
+}

@@ -1,0 +1,278 @@
+#include "files/archives/WorkFolderFiles.h"
+
+#include "files/archives/ArchiveLog.h"
+#include "files/archives/MemberName.h"
+#include "platform/PathRules.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kOutside = -1; // a cause of our own: the path is not below the work folder
+
+// The part of `path` below the work folder; false when the path does not lie below it.
+bool RelativeBelow(const char* path, const char* workFolder, std::string& relative)
+{
+    std::size_t length = std::strlen(workFolder);
+    if (workFolder[0] != kPathSeparator || std::strncmp(path, workFolder, length) != 0)
+        return false;
+    const char* rest = path + length;
+    if (length > 1 || workFolder[length - 1] != kPathSeparator) { // the root needs no separator
+        if (*rest != kPathSeparator)
+            return false;
+        ++rest;
+    }
+    relative = rest;
+    return !relative.empty() && MemberPathRefusal(rest) == nullptr;
+}
+
+// The components of a relative disk path, without empty and "." ones.
+std::vector<std::string> Components(const std::string& relative)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        std::size_t end = relative.find('/', start);
+        if (end == std::string::npos)
+            end = relative.size();
+        std::string part = relative.substr(start, end - start);
+        if (!part.empty() && part != ".")
+            parts.push_back(part);
+        start = end + 1;
+    }
+    return parts;
+}
+
+struct ParentFolder {
+    int fd = -1;
+    std::string leaf; // the last component, in disk form
+    int cause = 0;    // errno of the failure, or kOutside
+
+    ParentFolder() = default;
+    ParentFolder(const ParentFolder&) = delete;
+    ParentFolder& operator=(const ParentFolder&) = delete;
+    ~ParentFolder()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+};
+
+int OpenFolderAt(int fd, const char* name)
+{
+    return openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Opens the folder that holds `path`, from the work folder down without following links,
+// creating the missing folders when asked.
+bool OpenParent(const char* path, const char* workFolder, bool create, ParentFolder& parent)
+{
+    std::string relative;
+    std::string diskWork;
+    std::string diskRelative;
+    if (!RelativeBelow(path, workFolder, relative) || !ProgramPathToDisk(workFolder, diskWork) ||
+        !ProgramPathToDisk(relative.c_str(), diskRelative)) {
+        parent.cause = kOutside;
+        return false;
+    }
+    std::vector<std::string> parts = Components(diskRelative);
+    if (parts.empty()) {
+        parent.cause = kOutside;
+        return false;
+    }
+    parent.leaf = parts.back();
+    parts.pop_back();
+    parent.fd = open(diskWork.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const std::string& part : parts) {
+        if (parent.fd < 0)
+            break;
+        // Most folders on the way exist already: the folder is made only when it is missing.
+        int next = OpenFolderAt(parent.fd, part.c_str());
+        if (next < 0 && errno == ENOENT && create && (mkdirat(parent.fd, part.c_str(), 0700) == 0 || errno == EEXIST))
+            next = OpenFolderAt(parent.fd, part.c_str());
+        int cause = errno;
+        close(parent.fd);
+        parent.fd = next;
+        errno = cause;
+    }
+    if (parent.fd >= 0)
+        return true;
+    parent.cause = errno;
+    return false;
+}
+
+std::string CauseText(int cause)
+{
+    switch (cause) {
+    case kOutside:
+        return "outside the work folder";
+    case ELOOP:
+    case ENOTDIR:
+        return "symbolic link or file in the way below the work folder";
+    default:
+        return std::strerror(cause);
+    }
+}
+
+// Empties the folder open on `fd`; answers the first failure's errno, 0 when none.
+int RemoveEntries(int fd)
+{
+    std::vector<std::string> names;
+    int listed = dup(fd);
+    DIR* dir = listed >= 0 ? fdopendir(listed) : nullptr;
+    if (!dir) {
+        if (listed >= 0)
+            close(listed);
+        return errno;
+    }
+    while (const dirent* entry = readdir(dir))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    closedir(dir);
+
+    int failure = 0;
+    for (const std::string& name : names) {
+        struct stat st;
+        bool folder = fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        if (folder) {
+            int sub = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0) {
+                int inner = RemoveEntries(sub);
+                close(sub);
+                if (inner != 0 && failure == 0)
+                    failure = inner;
+            }
+        }
+        if (unlinkat(fd, name.c_str(), folder ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT && failure == 0)
+            failure = errno;
+    }
+    return failure;
+}
+
+} // namespace
+
+bool MayDelete(const char* path, const char* workFolder)
+{
+    std::string relative;
+    return path[0] == kPathSeparator && PathCountSeparators(path) >= 2 && RelativeBelow(path, workFolder, relative);
+}
+
+bool WorkFileExists(const char* path, const char* workFolder)
+{
+    // A path that names nothing even when links are followed names nothing without them:
+    // before an extraction this one call answers.
+    std::string diskPath;
+    struct stat st;
+    if (ProgramPathToDisk(path, diskPath) && stat(diskPath.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        return false;
+    ParentFolder parent;
+    return OpenParent(path, workFolder, false, parent) &&
+           fstatat(parent.fd, parent.leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+}
+
+void DeleteWorkFile(const char* path, const char* workFolder)
+{
+    ParentFolder parent;
+    int cause = 0;
+    if (!MayDelete(path, workFolder))
+        cause = kOutside;
+    else if (!OpenParent(path, workFolder, false, parent))
+        cause = parent.cause;
+    else if (unlinkat(parent.fd, parent.leaf.c_str(), 0) != 0)
+        cause = errno;
+    if (cause != 0 && cause != ENOENT)
+        LogArchiveLine(path, ("copy not deleted: " + CauseText(cause)).c_str());
+}
+
+void RemoveTree(const char* folder, const char* workFolder)
+{
+    ParentFolder parent;
+    int cause = 0;
+    if (!MayDelete(folder, workFolder)) {
+        cause = kOutside;
+    } else if (!OpenParent(folder, workFolder, false, parent)) {
+        cause = parent.cause;
+    } else {
+        int fd = openat(parent.fd, parent.leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            cause = errno;
+        } else {
+            cause = RemoveEntries(fd);
+            close(fd);
+            if (unlinkat(parent.fd, parent.leaf.c_str(), AT_REMOVEDIR) != 0 && cause == 0)
+                cause = errno;
+        }
+    }
+    if (cause != 0 && cause != ENOENT)
+        LogArchiveLine(folder, ("folder not removed: " + CauseText(cause)).c_str());
+}
+
+CWorkFileWriter::~CWorkFileWriter()
+{
+    if (file_ >= 0)
+        close(file_);
+    if (!temporary_.empty())
+        unlinkat(folder_, temporary_.c_str(), 0);
+    if (folder_ >= 0)
+        close(folder_);
+}
+
+bool CWorkFileWriter::Create(const char* path, const char* workFolder, std::string& error)
+{
+    ParentFolder parent;
+    if (!OpenParent(path, workFolder, true, parent)) {
+        error = CauseText(parent.cause);
+        return false;
+    }
+    std::swap(folder_, parent.fd);
+    name_ = parent.leaf;
+    static unsigned counter = 0;
+    static const std::string prefix = ".zv-part-" + std::to_string(getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = prefix + std::to_string(++counter);
+        file_ = openat(folder_, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (file_ >= 0) {
+            temporary_ = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    error = std::strerror(errno);
+    return false;
+}
+
+bool CWorkFileWriter::Write(const char* data, std::size_t size, std::string& error)
+{
+    while (size > 0) {
+        ssize_t n = write(file_, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = std::strerror(errno);
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool CWorkFileWriter::Commit(std::string& error)
+{
+    int closed = close(file_);
+    file_ = -1;
+    if (closed != 0 || renameat(folder_, temporary_.c_str(), folder_, name_.c_str()) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    temporary_.clear();
+    return true;
+}

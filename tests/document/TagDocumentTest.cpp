@@ -1,0 +1,351 @@
+#include "document/TagDocument.h"
+
+#include "core/text/CDStream.h"
+#include "core/text/StringTable.h"
+#include "files/CDFileExp.h"
+#include "files/FolderUtil.h"
+#include "platform/ProfileFile.h"
+#include "results/CFindList.h"
+#include "results/HeadlessListBox.h"
+#include "search/FindSpec.h"
+#include "settings/Options.h"
+#include "support/FakePorts.h"
+#include "support/FileBytes.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+void Put16(Bytes& out, uint16_t v) {
+    out.push_back(static_cast<unsigned char>(v));
+    out.push_back(static_cast<unsigned char>(v >> 8));
+}
+void Put32(Bytes& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<unsigned char>(v >> (8 * i)));
+}
+void PutText(Bytes& out, const std::string& text) {
+    out.push_back(static_cast<unsigned char>(text.size())); // short texts only
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+class TagDocumentTest : public ::testing::Test {
+protected:
+    TagDocumentTest()
+        : profile(CProfileFile::Open(temp.str() + "/zolvane.INI")), findSpec(profile), saved(Options()) {
+        doc.List().Create(rows);
+        findSpec.strKeyword = "abc";
+        findSpec.preparedTypes.SetText("*.txt");
+        findSpec.preparedArea.SetPath("/d/");
+        findSpec.fSubDir = 1;
+        findSpec.fNoKeyword = 0;
+        findSpec.fArc = 1;
+    }
+    ~TagDocumentTest() override { Options() = saved; }
+
+    void Add(const char* path, const char* text, int32_t lineOrOpen, int32_t posOrRank,
+             uint32_t attributes = 0, int32_t time = 0, uint32_t sizeLow = 0) {
+        CDFileExp file(path);
+        file.attributes = attributes;
+        file.lastWrite = time;
+        file.sizeLow = sizeLow;
+        CDString hit(text);
+        ListEntry entry{&file, &hit, lineOrOpen, posOrRank};
+        ASSERT_GE(doc.List().AddEntry(entry), 0);
+    }
+    // /d/ with a.txt (line 3) and b.txt (line 1).
+    void AddSmallSet() {
+        CFindList& list = doc.List();
+        Add("/d/", "", 1, -1);
+        Add("a.txt", "", 1, -1, 32, 1000, 5);
+        Add("", "xy", 3, 7);
+        Add("b.txt", "", 1, -1, 33, 2000, 9);
+        Add("", "zz", 1, 0);
+        list.nScanned = 4;
+        list.nPaths = 1;
+        list.nFiles = 2;
+        list.nLines = 2;
+        list.log.AppendLine("log", true);
+    }
+    Bytes Store() {
+        Bytes bytes;
+        CDStream ar(bytes, CDStream::store);
+        doc.Serialize(ar);
+        return bytes;
+    }
+    // Loads into the document; false when the load failed.
+    bool Load(Bytes bytes) {
+        CDStream ar(bytes, CDStream::load);
+        try {
+            doc.Serialize(ar);
+        } catch (const CDStreamException&) {
+            return false;
+        }
+        return true;
+    }
+    std::vector<int> Rows() const { return rows.Rows(); }
+    int Boxes660() const {
+        int n = 0;
+        for (const ShownBox& box : ports.boxes)
+            n += box.text == LoadStringText(660) ? 1 : 0;
+        return n;
+    }
+    void ExpectEmptyResults() {
+        CFindList& list = doc.List();
+        EXPECT_EQ(list.Array().GetSize(), 0);
+        EXPECT_TRUE(Rows().empty());
+        EXPECT_EQ(list.nScanned + list.nPaths + list.nFiles + list.nLines, 0);
+        EXPECT_TRUE(list.log.strLog.IsEmpty());
+    }
+
+    TempDir temp;
+    CProfileFile& profile;
+    FindSpec findSpec;
+    FakePorts ports;
+    HeadlessListBox rows{1000};
+    CZolvaneDoc doc{findSpec};
+    COptions saved;
+};
+
+// The FindSpec block of the fixture: abc, *.txt, /d/, 1, 0, 1.
+void PutSpecBlock(Bytes& out) {
+    PutText(out, "abc");
+    PutText(out, "*.txt");
+    PutText(out, "/d/");
+    Put16(out, 1);
+    Put16(out, 0);
+    Put16(out, 1);
+}
+
+TEST_F(TagDocumentTest, EmptySetIsVersionZeroCountersLogAndFindSpec) {
+    Bytes expected;
+    Put16(expected, 170);
+    for (int i = 0; i < 5; ++i)
+        Put32(expected, 0);
+    PutText(expected, "");
+    PutSpecBlock(expected);
+    EXPECT_EQ(Store(), expected);
+}
+
+TEST_F(TagDocumentTest, SmallSetBytesFollowTheLayout) {
+    AddSmallSet();
+    Bytes expected;
+    Put16(expected, 170);
+    for (uint32_t counter : {4u, 1u, 2u, 2u})
+        Put32(expected, counter);
+    Put32(expected, 5);
+    auto entry = [&](const char* path, uint32_t attr, uint32_t time, uint32_t size, const char* text,
+                     uint32_t lineOrOpen, uint32_t posOrRank) {
+        PutText(expected, path);
+        Put32(expected, attr);
+        Put32(expected, time);
+        Put32(expected, 0);
+        Put32(expected, size);
+        PutText(expected, text);
+        Put32(expected, lineOrOpen);
+        Put32(expected, posOrRank);
+    };
+    entry("/d/", 0, 0, 0, "", 1, 0xFFFFFFFF);
+    entry("a.txt", 32, 1000, 5, "", 1, 0xFFFFFFFF);
+    entry("", 0, 0, 0, "xy", 3, 7);
+    entry("b.txt", 33, 2000, 9, "", 1, 0xFFFFFFFF);
+    entry("", 0, 0, 0, "zz", 1, 0);
+    PutText(expected, " log\r\n");
+    PutSpecBlock(expected);
+    EXPECT_EQ(Store(), expected);
+}
+
+TEST_F(TagDocumentTest, CountedStringPrefixesChangeAt255AndAtTheWordLimit) {
+    const std::size_t logOffset = 2 + 5 * 4; // version, counters, entry count
+    struct Case {
+        std::size_t length;
+        Bytes prefix;
+    };
+    const Case cases[] = {
+        {254, {0xFE}},
+        {255, {0xFF, 0xFF, 0x00}},
+        {0xFFFD, {0xFF, 0xFD, 0xFF}},
+        {0xFFFE, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
+    };
+    for (const Case& c : cases) {
+        doc.List().log.strLog = std::string(c.length, 'x').c_str();
+        Bytes bytes = Store();
+        Bytes prefix(bytes.begin() + logOffset, bytes.begin() + logOffset + c.prefix.size());
+        EXPECT_EQ(prefix, c.prefix) << c.length;
+        EXPECT_EQ(bytes[logOffset + c.prefix.size()], 'x');
+        EXPECT_EQ(bytes.size(), logOffset + c.prefix.size() + c.length + 4 + 6 + 4 + 6);
+    }
+}
+
+TEST_F(TagDocumentTest, ReadersAcceptVersions151To170) {
+    AddSmallSet();
+    Bytes stored = Store();
+    struct Case {
+        uint16_t version;
+        bool accepted;
+    };
+    for (Case c : {Case{150, false}, Case{151, true}, Case{170, true}, Case{171, false}, Case{0, false},
+                   Case{0xFFFF, false}}) {
+        Bytes bytes = stored;
+        bytes[0] = static_cast<unsigned char>(c.version);
+        bytes[1] = static_cast<unsigned char>(c.version >> 8);
+        doc.List().ResetResults();
+        Add("/old/", "", 1, -1); // the results shown before the load
+        int boxesBefore = Boxes660();
+        EXPECT_EQ(Load(bytes), c.accepted) << c.version;
+        if (c.accepted) {
+            EXPECT_EQ(doc.List().Array().GetSize(), 5);
+            EXPECT_EQ(Boxes660(), boxesBefore);
+        } else {
+            EXPECT_EQ(Boxes660(), boxesBefore + 1) << c.version;
+            ASSERT_EQ(doc.List().Array().GetSize(), 1); // untouched
+            EXPECT_STREQ(doc.List().Array()[0].pFile->path, "/old/");
+        }
+    }
+    EXPECT_GT(ports.beeps, 0);
+}
+
+TEST_F(TagDocumentTest, LoadingShowsCountersStoredOrderAndTheHistory) {
+    AddSmallSet();
+    doc.List().SortResults(smDate); // b.txt (newer) before a.txt
+    Bytes bytes = Store();
+    doc.List().ResetResults();
+    findSpec.strKeyword = "other";
+    ports.panes.clear();
+    ASSERT_TRUE(Load(bytes));
+    EXPECT_EQ(ports.panes[1], "  1");
+    EXPECT_EQ(ports.panes[2], "   2");
+    EXPECT_EQ(ports.panes[3], "    2");
+    EXPECT_EQ(ports.panes[4], "     4");
+    EXPECT_EQ(Rows(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(doc.List().Array().nSortMode, smNone);
+    EXPECT_STREQ(findSpec.strKeyword, "abc");
+    EXPECT_STREQ(findSpec.keywordHistory[0], "abc");
+    EXPECT_STREQ(findSpec.areaHistory[0], "/d/");
+    EXPECT_STREQ(doc.List().log.strLog, " log\r\n");
+}
+
+TEST_F(TagDocumentTest, EveryTruncationFailsWithAnEmptySetAndTheFindSpecKept) {
+    AddSmallSet();
+    Bytes stored = Store();
+    for (std::size_t cut = 2; cut < stored.size(); ++cut) {
+        Add("/old/", "", 1, -1);
+        findSpec.strKeyword = "kept";
+        EXPECT_FALSE(Load(Bytes(stored.begin(), stored.begin() + cut))) << cut;
+        ExpectEmptyResults();
+        EXPECT_STREQ(findSpec.strKeyword, "kept") << cut;
+    }
+}
+
+TEST_F(TagDocumentTest, LyingCountsAndLengthsFailWithoutAllocatingForThem) {
+    struct Case {
+        const char* name;
+        Bytes tail; // after the version and the four counters
+    };
+    Bytes hugeCount;
+    Put32(hugeCount, 0xFFFFFFFF);
+    Bytes hugePath;
+    Put32(hugePath, 1);
+    hugePath.insert(hugePath.end(), {0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0x7F});
+    Bytes badWord;
+    Put32(badWord, 1);
+    badWord.insert(badWord.end(), {0xFF, 0xFE, 0xFF});
+    Bytes zeroInText;
+    Put32(zeroInText, 0);
+    zeroInText.insert(zeroInText.end(), {0x02, 'a', 0x00});
+    for (const Case& c : {Case{"count", hugeCount}, Case{"path length", hugePath}, Case{"0xFFFE", badWord},
+                          Case{"zero byte", zeroInText}}) {
+        Bytes bytes;
+        Put16(bytes, 170);
+        for (int i = 0; i < 4; ++i)
+            Put32(bytes, 1);
+        bytes.insert(bytes.end(), c.tail.begin(), c.tail.end());
+        bytes.resize(bytes.size() + 64, 0);
+        EXPECT_FALSE(Load(bytes)) << c.name;
+        ExpectEmptyResults();
+    }
+}
+
+TEST_F(TagDocumentTest, FileRoundTripKeepsEntriesAndTakesThePath) {
+    AddSmallSet();
+    std::string path = temp.str() + "/r.tax";
+    ASSERT_TRUE(doc.OnSaveDocument(path.c_str()).Succeeded());
+    EXPECT_TRUE(doc.GetPathName().IsEmpty()); // saving alone does not rename the document
+    Bytes stored = Store();
+    std::string onDisk = ReadBytes(path);
+    EXPECT_EQ(Bytes(onDisk.begin(), onDisk.end()), stored);
+
+    doc.List().ResetResults();
+    TagFileResult result = doc.OnOpenDocument(path.c_str());
+    ASSERT_TRUE(result.Succeeded());
+    EXPECT_STREQ(doc.GetPathName(), path.c_str());
+    EXPECT_EQ(Store(), stored);
+}
+
+TEST_F(TagDocumentTest, OpeningReportsWhatWentWrongAndLeavesTheDocumentUntitled) {
+    doc.SetPathName("/somewhere/x.tax");
+    EXPECT_EQ(doc.OnOpenDocument((temp.str() + "/missing.tax").c_str()).status, TagFileResult::cannotOpen);
+    EXPECT_TRUE(doc.GetPathName().IsEmpty());
+
+    temp.Write("short.tax", std::string("\xAA\x00\x01", 3));
+    EXPECT_EQ(doc.OnOpenDocument((temp.str() + "/short.tax").c_str()).status, TagFileResult::badFormat);
+    temp.Write("old.tax", std::string("\x96\x00", 2) + std::string(40, '\0'));
+    EXPECT_EQ(doc.OnOpenDocument((temp.str() + "/old.tax").c_str()).status, TagFileResult::badVersion);
+    EXPECT_EQ(Boxes660(), 1);
+}
+
+TEST_F(TagDocumentTest, FailedSaveLeavesWhatStoodThereAndNoTemporaryFile) {
+    fs::create_directory(temp.path() / "taken.tax");
+    temp.Write("taken.tax/inside", "keep");
+    TagFileResult result = doc.OnSaveDocument((temp.str() + "/taken.tax").c_str());
+    EXPECT_EQ(result.status, TagFileResult::writeFailed);
+    EXPECT_NE(result.errnoValue, 0);
+    EXPECT_EQ(ReadBytes(temp.path() / "taken.tax" / "inside"), "keep");
+
+    result = doc.OnSaveDocument((temp.str() + "/no/such/folder.tax").c_str());
+    EXPECT_EQ(result.status, TagFileResult::cannotOpen);
+    for (const auto& item : fs::directory_iterator(temp.path()))
+        EXPECT_NE(item.path().filename().string().rfind(".tax-", 0), 0u) << item.path();
+}
+
+TEST_F(TagDocumentTest, SaveReplacesAnExistingFileWhole) {
+    temp.Write("old.tax", std::string(5000, 'q'));
+    ASSERT_TRUE(doc.SaveAs((temp.str() + "/old.tax").c_str()).Succeeded());
+    EXPECT_EQ(ReadBytes(temp.path() / "old.tax").size(), Store().size());
+    EXPECT_STREQ(doc.GetPathName(), (temp.str() + "/old.tax").c_str());
+}
+
+TEST_F(TagDocumentTest, SaveCommandNeverOverwritesTheAutomaticTagFile) {
+    ScopedEnv home("ZOLVANE_HOME", temp.str() + "/Home");
+    EXPECT_TRUE(doc.NeedsSaveAs()); // untitled
+    std::string autoTag = temp.str() + "/Home/_AUTO_.TAX";
+    doc.SetPathName(autoTag.c_str());
+    EXPECT_TRUE(doc.NeedsSaveAs());
+    EXPECT_TRUE(IsAutoTagFile((temp.str() + "/Home/_auto_.tax").c_str()));
+    doc.SetPathName((temp.str() + "/mine.tax").c_str());
+    EXPECT_FALSE(doc.NeedsSaveAs());
+}
+
+TEST_F(TagDocumentTest, SaveAsProposesAFreeNameFromTheKeywordInTheCurrentFolder) {
+    CDString before = GetCurrentFolder();
+    ASSERT_TRUE(SetCurrentFolder(temp.str().c_str()));
+    CDString name;
+    ASSERT_TRUE(doc.ProposeSaveAsName(name));
+    EXPECT_STREQ(name, "abc.tax");
+    temp.Write("abc.tax", "");
+    temp.Write("abc0.tax", "");
+    ASSERT_TRUE(doc.ProposeSaveAsName(name));
+    EXPECT_STREQ(name, "abc1.tax");
+    SetCurrentFolder(before);
+}
+
+} // namespace
