@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   libarchive-dev
   # archive tools that the tests use to make their fixtures
   libarchive-tools jlha-utils default-jre-headless lhasa zip unzip python3
