@@ -2,7 +2,7 @@
 # Installs the Debian packages Zolvane needs to build, test and benchmark.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang clang-format
   libgtest-dev libbenchmark-dev
   libarchive-dev
   # archive tools that the tests use to make their fixtures
