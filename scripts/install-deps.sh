@@ -5,6 +5,8 @@ packages=(
   build-essential cmake pkg-config clang clang-format
   libgtest-dev libbenchmark-dev
   libarchive-dev
+  # desktop integration: the checks of the installed desktop entry and tag file type
+  desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
   # archive tools that the tests use to make their fixtures
   libarchive-tools jlha-utils default-jre-headless lhasa zip unzip python3
 )
