@@ -59,12 +59,11 @@ public:
     void Activate(bool bEditor, bool bFromSpace);
     void OnChar(unsigned int ch);
     void OnDoubleClick();
-    // Opens the file of the selected row, which must not be a folder: with bEditor in the
-    // editor (at the row's line when it is a line), otherwise in the application associated
-    // with its type (ProgramChoice.h). A member of an archive is opened in its extracted copy,
-    // extracted again when the copy is gone. Message 630 when no program could be started;
-    // nothing happens without a selection, on a folder row or when the member cannot be
-    // extracted.
+    // Opens the file of the selected row: with bEditor in the editor (at the row's line when
+    // it is a line), otherwise in the application associated with its type (ProgramChoice.h).
+    // A member of an archive is opened in its extracted copy, extracted again when the copy
+    // is gone. Message 630 when no program could be started; nothing happens without a
+    // selection, on a folder row or when the member cannot be extracted.
     void Open(bool bEditor);
     // A row is selected and it is not a folder.
     bool CanOpen() const;
