@@ -19,6 +19,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Every text of status pane 0, in order.
+class PaneZeroHistory : public IStatusPanes {
+public:
+    PaneZeroHistory() : scope_(FrontEndPorts{.panes = this}) {}
+    void SetPaneText(const char* text, int pane) override {
+        if (pane == 0 && text)
+            texts.push_back(text);
+    }
+    std::vector<std::string> texts;
+
+private:
+    ScopedPorts scope_;
+};
+
 int FindLineEntry(CFindList& list) {
     for (int i = 0; i < list.Array().GetSize(); ++i)
         if (list.Array().IsLine(i))
@@ -63,7 +77,10 @@ TEST(OpenMemberTest, AMemberWhoseCopyIsGoneIsExtractedAgainAndTheTagFileKeepsThe
         list.ListBox().SetCurSel(list.ListBox().GetCount() - 1);
         ASSERT_EQ(list.GetItemData(list.GetCurSel()), line);
         programs.busy.clear();
+        PaneZeroHistory pane;
         list.Open(true);
+        ASSERT_FALSE(pane.texts.empty());
+        EXPECT_EQ(pane.texts[0], "a.zip;hit.txt Scan....");
         ASSERT_EQ(programs.calls.size(), 1u);
         EXPECT_EQ(programs.calls[0].argv, (std::vector<std::string>{"/bin/editor", copy}));
         EXPECT_EQ(ReadBytes(copy), "first\nfoo\n");
