@@ -1,4 +1,4 @@
-// The desktop's file-type associations, as the freedesktop.org specifications keep them: the
+// The desktop's file-type associations, kept as freedesktop.org defines them: the
 // MIME type of a file, and the default application of a type from the mimeapps.list files
 // and the installed desktop entries, found through XDG_CONFIG_HOME, XDG_CONFIG_DIRS,
 // XDG_DATA_HOME and XDG_DATA_DIRS. Everything is looked up synchronously. Texts are disk
