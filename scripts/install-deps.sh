@@ -9,6 +9,8 @@ packages=(
   desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
   # archive tools that the tests use to make their fixtures
   libarchive-tools jlha-utils default-jre-headless lhasa zip unzip python3
+  # the desktop's file types, which opening a result asks for
+  xdg-utils file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -19,7 +19,10 @@ const char kFindOption[] = "FindOption";
 const char kGeneral[] = "General";
 
 const char* const kDefaultFileTypes[] = {"*.txt;*.ini", "*.wri;*.doc", "*.h;*.c;*.cpp"};
-const char kDefaultExeParam[] = "HIDEMARU.EXE /J";
+// Editor jump switches: the program, a space, and the switch that the line number follows
+// directly. Each Linux editor here documents its switch in its manual page or help text.
+const char* const kDefaultExeParams[] = {"HIDEMARU.EXE /J", "gedit +", "pluma +", "geany +",
+                                         "kate --line=",    "emacs +", "gvim +",  "vim +"};
 
 const int kDefaultReadSize = 102400;
 const int kMinReadSize = 1024;
@@ -97,7 +100,7 @@ void COptions::LoadProfile() {
         FindFileEnt.assign(std::begin(kDefaultFileTypes), std::end(kDefaultFileTypes));
     ReadList(p, "ExeParam", ExeParam);
     if (ExeParam.empty())
-        ExeParam.emplace_back(kDefaultExeParam);
+        ExeParam.assign(std::begin(kDefaultExeParams), std::end(kDefaultExeParams));
     Editer = p.GetString(kFindOption, "Editer").c_str();
 
     fDir = p.GetInt(kFindOption, "fDir", 1);

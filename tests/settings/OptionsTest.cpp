@@ -35,6 +35,10 @@ protected:
     FakePorts ports;
 };
 
+// The editor jump switches a fresh settings file gets.
+const std::vector<CDString> kDefaultExeParams{"HIDEMARU.EXE /J", "gedit +", "pluma +", "geany +",
+                                              "kate --line=",    "emacs +", "gvim +",  "vim +"};
+
 const char kDefaultMetaChars[] = "MetaChar0=?\nMetaChar1=*\nMetaChar2=&&\nMetaChar3=||\nMetaChar4=%\n"
                                  "MetaChar5=!\nMetaChar6=(\nMetaChar7=)\nMetaChar8=\\\nMetaChar9=[\n"
                                  "MetaChar10=]\nMetaChar11=|\nMetaChar12=^\n";
@@ -46,7 +50,7 @@ TEST_F(OptionsTest, EmptySettingsFolderGivesTheDefaults) {
               (std::vector<int>{1, 1, 0, 1, 1}));
     EXPECT_EQ(o.iReadSize, 102400);
     EXPECT_EQ(o.FindFileEnt, (std::vector<CDString>{"*.txt;*.ini", "*.wri;*.doc", "*.h;*.c;*.cpp"}));
-    EXPECT_EQ(o.ExeParam, (std::vector<CDString>{"HIDEMARU.EXE /J"}));
+    EXPECT_EQ(o.ExeParam, kDefaultExeParams);
     EXPECT_TRUE(o.Editer.IsEmpty());
     EXPECT_EQ((std::vector<int>{o.fDir, o.fFile, o.OptDispNum, o.fDispDoc, o.iMaxLineText, o.iMaxLines,
                                 o.fDragServer, o.fDefTagAuto}),
@@ -72,7 +76,9 @@ TEST_F(OptionsTest, SavingTheDefaultsWritesTheKeysInOrder) {
                                  "fSound=1\nfToTopWin=1\nfIcon=0\nfMetaHelp=1\nfNoErrDsp=1\niReadSize=100\n"
                                  "FindFileEnt0=*.txt;*.ini\nFindFileEnt1=*.wri;*.doc\nFindFileEnt2=*.h;*.c;*.cpp\n"
                                  "FindFileEnt3=\n"
-                                 "ExeParam0=HIDEMARU.EXE /J\nExeParam1=\n"
+                                 "ExeParam0=HIDEMARU.EXE /J\nExeParam1=gedit +\nExeParam2=pluma +\n"
+                                 "ExeParam3=geany +\nExeParam4=kate --line=\nExeParam5=emacs +\n"
+                                 "ExeParam6=gvim +\nExeParam7=vim +\nExeParam8=\n"
                                  "Editer=\nfDir=1\nfFile=1\nOptDispNum=1\nfDispDoc=1\nfDragServer=1\n"
                                  "iMaxLines=5000\nfDefTagAuto=1\nfFTLha=1\nfFTZip=1\noptFTRemain=0\n"
                                  "strFTWorkPath=" +
@@ -118,7 +124,7 @@ TEST_F(OptionsTest, NumberedListsStopAtTheFirstEmptyValue) {
           "ExeParam0=\nExeParam1=vi +\n");
     COptions o;
     EXPECT_EQ(o.FindFileEnt, (std::vector<CDString>{"*.md"}));
-    EXPECT_EQ(o.ExeParam, (std::vector<CDString>{"HIDEMARU.EXE /J"}));
+    EXPECT_EQ(o.ExeParam, kDefaultExeParams);
 
     Store("[FindOption]\nFindFileEnt1=*.x\n");
     EXPECT_EQ(COptions().FindFileEnt.size(), 3u); // an empty entry 0 gives the three defaults
