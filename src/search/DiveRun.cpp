@@ -135,7 +135,9 @@ bool CDive::Run(CMatcher* pMatcher, int bufSize, int prepared) {
     } else {
         Panes().SetPaneText(findSpec->strKeyword, paneKeyword);
         reader.SetLineOptions(findSpec->fCountLines == 1, findSpec->fLineText != 0, Options().iMaxLineText);
+        reader.Decoder().SetChoice(static_cast<EncodingChoice>(Options().optEncoding));
         completed = DiveArea(folder);
+        LogEncodings();
     }
     ReportEnd(completed);
     return completed;
