@@ -199,3 +199,56 @@ TEST_F(EncodingCliTest, EveryEncodingGivesTheSameLinesWithItsOwnLineNumbersAndPo
 }
 
 } // namespace
+
+namespace {
+
+// A tree mixing the encodings, an archive among them; the log counts what was read.
+class MixedTreeCliTest : public CliTest {
+protected:
+    MixedTreeCliTest() {
+        const std::string text = "一行目\r\n混在する木の検索\r\n";
+        File("sjis.txt", Sjis(text));
+        File("utf8.txt", text);
+        File("utf16.txt", Encode(text, "UTF-16LE")); // no byte-order mark
+        std::string scratch = temp.str() + "/scratch";
+        fs::create_directories(scratch);
+        std::ofstream(scratch + "/u.txt", std::ios::binary) << text;
+        std::ofstream(scratch + "/s.txt", std::ios::binary) << Sjis(text);
+        RunFixtureCommand("python3 '" + std::string(ZOLVANE_SOURCE_DIR) + "/scripts/fixtures/zip.py' '" + Tree() +
+                          "/m.zip' 'utf8.txt=" + scratch + "/u.txt@deflate' 'sjis.txt=" + scratch + "/s.txt'");
+    }
+};
+
+TEST_F(MixedTreeCliTest, ArchiveMembersAreReadInTheirOwnEncodings) {
+    DiveResult r = Dive({"--log", "木の検索"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string t = Tree() + "/";
+    for (const char* file : {"sjis.txt", "utf8.txt", "m.zip;utf8.txt", "m.zip;sjis.txt"})
+        EXPECT_NE(r.out.find(t + file + ":2:混在する木の検索\n"), std::string::npos) << file << "\n" << r.out;
+    EXPECT_EQ(r.out.find(t + "utf16.txt:"), std::string::npos) << r.out; // without a mark read as Shift-JIS
+    EXPECT_NE(r.out.find("\n Encodings-> Shift-JIS: 3  UTF-8: 2\n"), std::string::npos) << r.out;
+}
+
+TEST_F(MixedTreeCliTest, TheChoiceOfEncodingHoldsForEveryDocument) {
+    struct Case {
+        const char* choice;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {"sjis", {"sjis.txt", "m.zip;sjis.txt"}},
+        {"utf8", {"utf8.txt", "m.zip;utf8.txt"}},
+        {"utf16", {"utf16.txt"}},
+    };
+    for (const Case& c : cases) {
+        DiveResult r = Dive({"--encoding", c.choice, "木の検索"});
+        std::string expected;
+        for (const std::string& file : c.found)
+            expected += Tree() + "/" + file + ":2:混在する木の検索\n";
+        EXPECT_EQ(SortedLines(r.out), SortedLines(expected)) << c.choice;
+    }
+    DiveResult bad = Dive({"--encoding", "latin1", "x"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("--encoding is auto, sjis, utf8, eucjp, jis or utf16, not latin1"), std::string::npos) << bad.err;
+}
+
+} // namespace
