@@ -9,8 +9,7 @@ namespace {
 // side.
 class CharConverter {
 public:
-    CharConverter(const char* to, const char* from) : cd_(iconv_open(to, from))
-    {
+    CharConverter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1))
             throw std::runtime_error(std::string("no converter from ") + from + " to " + to);
     }
@@ -20,13 +19,13 @@ public:
 
     // `length` bytes of `in` into at most 4 bytes of `out`; the number of bytes written, 0
     // when the character has no form.
-    std::size_t Convert(const char* in, std::size_t length, unsigned char* out)
-    {
+    std::size_t Convert(const char* in, std::size_t length, unsigned char* out) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         char* source = const_cast<char*>(in);
         char* dest = reinterpret_cast<char*>(out);
         std::size_t outLeft = 4;
-        if (iconv(cd_, &source, &length, &dest, &outLeft) == static_cast<std::size_t>(-1) || length != 0)
+        if (iconv(cd_, &source, &length, &dest, &outLeft) == static_cast<std::size_t>(-1) ||
+            length != 0)
             return 0;
         return 4 - outLeft;
     }
@@ -36,23 +35,21 @@ private:
 };
 
 // The Shift-JIS code of the JIS X 0208 character at `row` and `cell`.
-unsigned int ShiftJisOfJis(int row, int cell)
-{
+unsigned int ShiftJisOfJis(int row, int cell) {
     unsigned int lead = static_cast<unsigned int>((row + 1) / 2 + (row <= 62 ? 0x80 : 0xC0));
-    unsigned int trail = static_cast<unsigned int>(row % 2 == 0 ? cell + 0x9E : cell + (cell <= 63 ? 0x3F : 0x40));
+    unsigned int trail =
+        static_cast<unsigned int>(row % 2 == 0 ? cell + 0x9E : cell + (cell <= 63 ? 0x3F : 0x40));
     return lead << 8 | trail;
 }
 
 } // namespace
 
-const CCp932Forms& CCp932Forms::Get()
-{
+const CCp932Forms& CCp932Forms::Get() {
     static const CCp932Forms forms;
     return forms;
 }
 
-CCp932Forms::CCp932Forms() : fromUnicode_(0x10000, 0), fromJis_(94 * 94, 0)
-{
+CCp932Forms::CCp932Forms() : fromUnicode_(0x10000, 0), fromJis_(94 * 94, 0) {
     CharConverter toCp932("CP932", "UTF-32LE");
     for (char32_t c = 1; c < 0x10000; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF)

@@ -25,13 +25,11 @@ public:
     // The CP932 code of Unicode character `c` (a single byte below 0x100, a double byte as
     // lead * 256 + trail); kPlaceholderCode for U+0000, surrogates, characters beyond the
     // basic plane and those without a form.
-    unsigned int OfUnicode(char32_t c) const
-    {
+    unsigned int OfUnicode(char32_t c) const {
         return c < fromUnicode_.size() && fromUnicode_[c] != 0 ? fromUnicode_[c] : kPlaceholderCode;
     }
     // The CP932 code of the JIS X 0208 character at `row` and `cell` (1 to 94 each).
-    unsigned int OfJis(int row, int cell) const
-    {
+    unsigned int OfJis(int row, int cell) const {
         unsigned int code = fromJis_[static_cast<std::size_t>((row - 1) * 94 + (cell - 1))];
         return code != 0 ? code : kPlaceholderCode;
     }
@@ -42,4 +40,3 @@ private:
     std::vector<uint16_t> fromUnicode_; // 0: no form
     std::vector<uint16_t> fromJis_;     // 94 x 94, 0: no form
 };
-

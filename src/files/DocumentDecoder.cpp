@@ -3,14 +3,13 @@
 #include <cstring>
 #include <stdexcept>
 
-void CDocumentDecoder::SetChoice(EncodingChoice choice)
-{
+void CDocumentDecoder::SetChoice(EncodingChoice choice) {
     choice_ = choice;
     counts_.fill(0);
 }
 
-unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, unsigned count, unsigned capacity)
-{
+unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, unsigned count,
+                                         unsigned capacity) {
     converting_ = false;
     splitPending_ = false;
     int length = static_cast<int>(count);
@@ -37,16 +36,14 @@ unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, un
 }
 
 // Kept from document to document while the block size stays.
-void CDocumentDecoder::Allocate(unsigned capacity)
-{
+void CDocumentDecoder::Allocate(unsigned capacity) {
     if (raw_.size() != capacity) {
         raw_.assign(capacity, 0);
         map_.assign(capacity, 0);
     }
 }
 
-unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsigned count)
-{
+unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsigned count) {
     if (!converting_)
         throw std::logic_error("decoder read without a converted document");
     int64_t* map = map_.data() + at;
@@ -87,10 +84,14 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
     return produced;
 }
 
-unsigned CDocumentDecoder::ConvertInto(unsigned char* out, int64_t* map, unsigned room)
-{
-    CEncodingConverter::Run run{raw_.data() + rawPos_, raw_.data() + rawEnd_, rawOffset_ + rawPos_,
-                                fileEnded_,         out,   out + room,          map};
+unsigned CDocumentDecoder::ConvertInto(unsigned char* out, int64_t* map, unsigned room) {
+    CEncodingConverter::Run run{raw_.data() + rawPos_,
+                                raw_.data() + rawEnd_,
+                                rawOffset_ + rawPos_,
+                                fileEnded_,
+                                out,
+                                out + room,
+                                map};
     converter_.Convert(run);
     rawPos_ = static_cast<int>(run.in - raw_.data());
     return static_cast<unsigned>(run.out - out);
@@ -98,8 +99,7 @@ unsigned CDocumentDecoder::ConvertInto(unsigned char* out, int64_t* map, unsigne
 
 // Moves what is left of raw_ (at most a character cut off at its end) to its front and
 // reads on. False when the file has nothing more.
-bool CDocumentDecoder::Refill(CDFile& file)
-{
+bool CDocumentDecoder::Refill(CDFile& file) {
     if (fileEnded_)
         return false;
     int left = rawEnd_ - rawPos_;
@@ -113,13 +113,12 @@ bool CDocumentDecoder::Refill(CDFile& file)
     return true;
 }
 
-void CDocumentDecoder::KeepOverlap(int from, int length)
-{
-    std::memmove(map_.data(), map_.data() + from, static_cast<std::size_t>(length) * sizeof(int64_t));
+void CDocumentDecoder::KeepOverlap(int from, int length) {
+    std::memmove(map_.data(), map_.data() + from,
+                 static_cast<std::size_t>(length) * sizeof(int64_t));
 }
 
-int64_t CDocumentDecoder::DocumentOffset(int at) const
-{
+int64_t CDocumentDecoder::DocumentOffset(int at) const {
     if (!converting_ || at < 0 || static_cast<std::size_t>(at) >= map_.size())
         throw std::logic_error("document offset asked outside the converted block");
     return map_[static_cast<std::size_t>(at)];

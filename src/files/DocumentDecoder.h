@@ -51,9 +51,9 @@ private:
     std::vector<unsigned char> raw_; // the document's own bytes not converted yet
     int rawPos_ = 0;                 // next byte of raw_ to convert
     int rawEnd_ = 0;
-    int64_t rawOffset_ = 0;          // document offset of raw_[0]
-    bool fileEnded_ = false;         // everything of the file is in raw_
-    std::vector<int64_t> map_;       // document offset of each byte of the block
+    int64_t rawOffset_ = 0;    // document offset of raw_[0]
+    bool fileEnded_ = false;   // everything of the file is in raw_
+    std::vector<int64_t> map_; // document offset of each byte of the block
     // A double-byte character split at the end of a block: its second byte begins the
     // next read.
     bool splitPending_ = false;

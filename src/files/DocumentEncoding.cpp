@@ -13,8 +13,7 @@ constexpr unsigned char kEscape = 0x1B;
 // Offset of the first byte that is 0x80 or above or an escape, or `length` when there is
 // none. Compared sixteen bytes at a time: most documents of a Shift-JIS tree are plain
 // ASCII sources, and this is all that is looked at in them.
-int FirstHighOrEscape(const unsigned char* bytes, int length)
-{
+int FirstHighOrEscape(const unsigned char* bytes, int length) {
     typedef unsigned char Bytes16 __attribute__((vector_size(16)));
     const Bytes16 escape = {kEscape, kEscape, kEscape, kEscape, kEscape, kEscape, kEscape, kEscape,
                             kEscape, kEscape, kEscape, kEscape, kEscape, kEscape, kEscape, kEscape};
@@ -35,8 +34,7 @@ int FirstHighOrEscape(const unsigned char* bytes, int length)
     return i;
 }
 
-bool HasJisEscape(const unsigned char* p, const unsigned char* end)
-{
+bool HasJisEscape(const unsigned char* p, const unsigned char* end) {
     for (; p < end; ++p) {
         if (*p == kEscape && JisEscapeAt(p, end).length > 0)
             return true;
@@ -47,8 +45,8 @@ bool HasJisEscape(const unsigned char* p, const unsigned char* end)
 // Whether every character of [p, end) is well formed; one cut off at the end passes
 // unless the bytes are the whole document.
 template <typename SequenceAt>
-bool AllWellFormed(const unsigned char* p, const unsigned char* end, bool whole, SequenceAt sequenceAt)
-{
+bool AllWellFormed(const unsigned char* p, const unsigned char* end, bool whole,
+                   SequenceAt sequenceAt) {
     while (p < end) {
         int length = sequenceAt(p, end);
         if (length == kBrokenSequence)
@@ -65,8 +63,7 @@ bool AllWellFormed(const unsigned char* p, const unsigned char* end, bool whole,
 // mostly EUC-JP. Still, half-width katakana pairs read as EUC-JP kanji, so EUC-JP needs
 // the kana, punctuation and full-width letters of its rows 1-5 (or its own half-width
 // katakana) in at least a quarter of its double-byte characters.
-bool LooksLikeEucJp(const unsigned char* p, const unsigned char* end)
-{
+bool LooksLikeEucJp(const unsigned char* p, const unsigned char* end) {
     int characters = 0;
     int kanaRows = 0;
     while (p < end) {
@@ -82,8 +79,7 @@ bool LooksLikeEucJp(const unsigned char* p, const unsigned char* end)
     return kanaRows > 0 && kanaRows * 4 >= characters;
 }
 
-DocumentEncoding EucJpOrShiftJis(const unsigned char* p, const unsigned char* end, bool whole)
-{
+DocumentEncoding EucJpOrShiftJis(const unsigned char* p, const unsigned char* end, bool whole) {
     if (!AllWellFormed(p, end, whole, EucJpSequenceAt))
         return DocumentEncoding::ShiftJis;
     if (!AllWellFormed(p, end, whole, ShiftJisSequenceAt) || LooksLikeEucJp(p, end))
@@ -91,20 +87,17 @@ DocumentEncoding EucJpOrShiftJis(const unsigned char* p, const unsigned char* en
     return DocumentEncoding::ShiftJis;
 }
 
-int Utf8BomLength(const unsigned char* bytes, int length)
-{
+int Utf8BomLength(const unsigned char* bytes, int length) {
     return length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
 }
 
-bool HasUtf16Bom(const unsigned char* bytes, int length, unsigned char first)
-{
+bool HasUtf16Bom(const unsigned char* bytes, int length, unsigned char first) {
     return length >= 2 && bytes[0] == first && bytes[1] == (first ^ 0x01);
 }
 
 } // namespace
 
-DetectedEncoding DetectEncoding(const unsigned char* bytes, int length, bool whole)
-{
+DetectedEncoding DetectEncoding(const unsigned char* bytes, int length, bool whole) {
     if (length > kDetectionBytes) {
         length = kDetectionBytes;
         whole = false;
@@ -120,7 +113,8 @@ DetectedEncoding DetectEncoding(const unsigned char* bytes, int length, bool who
     const unsigned char* first = bytes + FirstHighOrEscape(bytes, length);
     if (first == end)
         return {DocumentEncoding::ShiftJis, 0};
-    const unsigned char* high = std::find_if(first, end, [](unsigned char byte) { return byte >= 0x80; });
+    const unsigned char* high =
+        std::find_if(first, end, [](unsigned char byte) { return byte >= 0x80; });
     if (high == end)
         return {HasJisEscape(first, end) ? DocumentEncoding::Jis : DocumentEncoding::ShiftJis, 0};
     if (AllWellFormed(high, end, whole, Utf8SequenceAt))
@@ -128,8 +122,7 @@ DetectedEncoding DetectEncoding(const unsigned char* bytes, int length, bool who
     return {EucJpOrShiftJis(high, end, whole), 0};
 }
 
-DetectedEncoding ChosenEncoding(EncodingChoice choice, const unsigned char* bytes, int length)
-{
+DetectedEncoding ChosenEncoding(EncodingChoice choice, const unsigned char* bytes, int length) {
     switch (choice) {
     case ecUtf8:
         return {DocumentEncoding::Utf8, Utf8BomLength(bytes, length)};
@@ -152,15 +145,13 @@ DetectedEncoding ChosenEncoding(EncodingChoice choice, const unsigned char* byte
     return {zeros[0] > zeros[1] ? DocumentEncoding::Utf16Be : DocumentEncoding::Utf16Le, 0};
 }
 
-const char* EncodingName(DocumentEncoding encoding)
-{
+const char* EncodingName(DocumentEncoding encoding) {
     static const char* const names[kDocumentEncodings] = {"Shift-JIS",   "UTF-8",    "EUC-JP",
                                                           "ISO-2022-JP", "UTF-16LE", "UTF-16BE"};
     return names[static_cast<int>(encoding)];
 }
 
-std::string EncodingCountsText(const EncodingCounts& counts)
-{
+std::string EncodingCountsText(const EncodingCounts& counts) {
     std::string text = "Encodings->";
     const char* separator = " ";
     for (int i = 0; i < kDocumentEncodings; ++i) {

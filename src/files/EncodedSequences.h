@@ -11,8 +11,7 @@ constexpr int kCutSequence = -1;   // a character begins so but `end` comes firs
 
 // UTF-8 as the standard defines it: no overlong forms, no surrogates, nothing above
 // U+10FFFF.
-inline int Utf8SequenceAt(const unsigned char* p, const unsigned char* end)
-{
+inline int Utf8SequenceAt(const unsigned char* p, const unsigned char* end) {
     unsigned char lead = *p;
     if (lead < 0x80)
         return 1;
@@ -44,8 +43,7 @@ inline int Utf8SequenceAt(const unsigned char* p, const unsigned char* end)
 
 // EUC-JP: ASCII, a JIS X 0208 pair of bytes 0xA1-0xFE, a half-width katakana after 0x8E,
 // a JIS X 0212 pair after 0x8F.
-inline int EucJpSequenceAt(const unsigned char* p, const unsigned char* end)
-{
+inline int EucJpSequenceAt(const unsigned char* p, const unsigned char* end) {
     auto isEucByte = [](unsigned char byte) { return byte >= 0xA1 && byte <= 0xFE; };
     unsigned char lead = *p;
     if (lead < 0x80)
@@ -65,8 +63,7 @@ inline int EucJpSequenceAt(const unsigned char* p, const unsigned char* end)
 
 // Shift-JIS as code page 932 forms its characters: ASCII, half-width katakana 0xA1-0xDF,
 // a lead byte and a trail byte 0x40-0x7E or 0x80-0xFC.
-inline int ShiftJisSequenceAt(const unsigned char* p, const unsigned char* end)
-{
+inline int ShiftJisSequenceAt(const unsigned char* p, const unsigned char* end) {
     unsigned char lead = *p;
     if (lead < 0x80 || (lead >= 0xA1 && lead <= 0xDF))
         return 1;
@@ -87,8 +84,7 @@ struct JisEscape {
 };
 
 // The escape sequence at p (which holds the escape byte 0x1B) and the set it selects.
-inline JisEscape JisEscapeAt(const unsigned char* p, const unsigned char* end)
-{
+inline JisEscape JisEscapeAt(const unsigned char* p, const unsigned char* end) {
     struct Sequence {
         const char* bytes;
         int length;

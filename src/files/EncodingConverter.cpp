@@ -6,13 +6,11 @@
 
 namespace {
 
-bool HasRoom(const CEncodingConverter::Run& run)
-{
+bool HasRoom(const CEncodingConverter::Run& run) {
     return run.outEnd - run.out >= 2;
 }
 
-void Put(CEncodingConverter::Run& run, unsigned int code, int64_t pos)
-{
+void Put(CEncodingConverter::Run& run, unsigned int code, int64_t pos) {
     if (code > 0xFF) {
         *run.out++ = static_cast<unsigned char>(code >> 8);
         *run.map++ = pos;
@@ -22,14 +20,12 @@ void Put(CEncodingConverter::Run& run, unsigned int code, int64_t pos)
 }
 
 // The input consumed up to p.
-void Advance(CEncodingConverter::Run& run, const unsigned char* p)
-{
+void Advance(CEncodingConverter::Run& run, const unsigned char* p) {
     run.inPos += p - run.in;
     run.in = p;
 }
 
-char32_t DecodeUtf8(const unsigned char* p, int length)
-{
+char32_t DecodeUtf8(const unsigned char* p, int length) {
     switch (length) {
     case 2:
         return static_cast<char32_t>((p[0] & 0x1F) << 6 | (p[1] & 0x3F));
@@ -40,15 +36,13 @@ char32_t DecodeUtf8(const unsigned char* p, int length)
     }
 }
 
-bool IsSurrogate(unsigned int unit)
-{
+bool IsSurrogate(unsigned int unit) {
     return unit >= 0xD800 && unit <= 0xDFFF;
 }
 
 } // namespace
 
-void CEncodingConverter::Start(DocumentEncoding encoding)
-{
+void CEncodingConverter::Start(DocumentEncoding encoding) {
     if (encoding == DocumentEncoding::ShiftJis)
         throw std::logic_error("Shift-JIS documents are read as they are");
     encoding_ = encoding;
@@ -56,8 +50,7 @@ void CEncodingConverter::Start(DocumentEncoding encoding)
     forms_ = &CCp932Forms::Get();
 }
 
-void CEncodingConverter::Convert(Run& run)
-{
+void CEncodingConverter::Convert(Run& run) {
     switch (encoding_) {
     case DocumentEncoding::Utf8:
         return ConvertUtf8(run);
@@ -75,8 +68,7 @@ void CEncodingConverter::Convert(Run& run)
     throw std::logic_error("converter used before Start");
 }
 
-void CEncodingConverter::ConvertUtf8(Run& run)
-{
+void CEncodingConverter::ConvertUtf8(Run& run) {
     const unsigned char* p = run.in;
     while (p < run.inEnd && HasRoom(run)) {
         int64_t pos = run.inPos + (p - run.in);
@@ -99,8 +91,7 @@ void CEncodingConverter::ConvertUtf8(Run& run)
     Advance(run, p);
 }
 
-void CEncodingConverter::ConvertEucJp(Run& run)
-{
+void CEncodingConverter::ConvertEucJp(Run& run) {
     const unsigned char* p = run.in;
     while (p < run.inEnd && HasRoom(run)) {
         int64_t pos = run.inPos + (p - run.in);
@@ -118,8 +109,7 @@ void CEncodingConverter::ConvertEucJp(Run& run)
     Advance(run, p);
 }
 
-void CEncodingConverter::ConvertJis(Run& run)
-{
+void CEncodingConverter::ConvertJis(Run& run) {
     const unsigned char* p = run.in;
     while (p < run.inEnd && HasRoom(run)) {
         if (*p == 0x1B) {
@@ -138,8 +128,7 @@ void CEncodingConverter::ConvertJis(Run& run)
     Advance(run, p);
 }
 
-bool CEncodingConverter::ConvertJisCharacter(Run& run, const unsigned char*& p)
-{
+bool CEncodingConverter::ConvertJisCharacter(Run& run, const unsigned char*& p) {
     int64_t pos = run.inPos + (p - run.in);
     unsigned char byte = *p;
     bool graphic = byte >= 0x21 && byte <= 0x7E;
@@ -164,10 +153,10 @@ bool CEncodingConverter::ConvertJisCharacter(Run& run, const unsigned char*& p)
     return true;
 }
 
-void CEncodingConverter::ConvertUtf16(Run& run, bool bigEndian)
-{
+void CEncodingConverter::ConvertUtf16(Run& run, bool bigEndian) {
     auto unitAt = [bigEndian](const unsigned char* at) {
-        return bigEndian ? static_cast<unsigned int>(at[0] << 8 | at[1]) : static_cast<unsigned int>(at[1] << 8 | at[0]);
+        return bigEndian ? static_cast<unsigned int>(at[0] << 8 | at[1])
+                         : static_cast<unsigned int>(at[1] << 8 | at[0]);
     };
     const unsigned char* p = run.in;
     while (run.inEnd - p >= 2 && HasRoom(run)) {
@@ -187,7 +176,8 @@ void CEncodingConverter::ConvertUtf16(Run& run, bool bigEndian)
         // Beyond the basic plane, where CP932 has nothing: a whole pair is one character.
         if (unit < 0xDC00 && run.inEnd - p < 4 && !run.inputEnds)
             break;
-        bool pair = unit < 0xDC00 && run.inEnd - p >= 4 && unitAt(p + 2) >= 0xDC00 && IsSurrogate(unitAt(p + 2));
+        bool pair = unit < 0xDC00 && run.inEnd - p >= 4 && unitAt(p + 2) >= 0xDC00 &&
+                    IsSurrogate(unitAt(p + 2));
         Put(run, kPlaceholderCode, pos);
         p += pair ? 4 : 2;
     }

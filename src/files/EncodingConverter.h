@@ -15,13 +15,13 @@ class CCp932Forms;
 class CEncodingConverter {
 public:
     struct Run {
-        const unsigned char* in;    // the next byte to convert
+        const unsigned char* in; // the next byte to convert
         const unsigned char* inEnd;
-        int64_t inPos;              // document offset of *in
-        bool inputEnds;             // nothing follows inEnd: a character cut off there is broken
-        unsigned char* out;         // where the next converted byte goes
+        int64_t inPos;      // document offset of *in
+        bool inputEnds;     // nothing follows inEnd: a character cut off there is broken
+        unsigned char* out; // where the next converted byte goes
         unsigned char* outEnd;
-        int64_t* map;               // the document offset of each byte written
+        int64_t* map; // the document offset of each byte written
     };
 
     // A new document: ISO-2022-JP begins in ASCII.

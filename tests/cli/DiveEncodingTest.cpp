@@ -2,13 +2,11 @@
 // in every copy, with the document's own line numbers and the hit positions of its own
 // bytes, across block borders and line breaks.
 #include "DiveRunner.h"
-
 #include "support/Encoded.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <regex>
 
@@ -100,7 +98,8 @@ std::ostream& operator<<(std::ostream& out, const Hit& hit) {
 }
 
 // The offset in `bytes` (the whole document in `form`) of character `index` of the text.
-long OwnOffset(const Form& form, const std::string& bytes, const std::string& text, std::size_t index) {
+long OwnOffset(const Form& form, const std::string& bytes, const std::string& text,
+               std::size_t index) {
     std::string before = Encode(CharPrefix(text, index), form.iconvName);
     std::size_t at = form.bom.size() + before.size();
     if (std::string(form.iconvName) == "ISO-2022-JP") {
@@ -121,14 +120,16 @@ protected:
             std::string folder = eol[0] == '\r' ? "crlf/" : "lf/";
             documents.emplace(folder, Document(eol));
             for (const Form& form : kForms)
-                bytes[folder + form.file] = form.bom + Encode(documents.at(folder).text, form.iconvName);
+                bytes[folder + form.file] =
+                    form.bom + Encode(documents.at(folder).text, form.iconvName);
         }
         for (const auto& [name, content] : bytes)
             File(name, content);
     }
 
     // What the dive should find in each file for the planted hits `which`.
-    std::map<std::string, std::vector<Hit>> Expected(std::vector<std::size_t> Document::*which) const {
+    std::map<std::string, std::vector<Hit>>
+    Expected(std::vector<std::size_t> Document::*which) const {
         std::map<std::string, std::vector<Hit>> expected;
         for (const auto& [folder, document] : documents) {
             for (const Form& form : kForms) {
@@ -138,7 +139,8 @@ protected:
                     std::size_t lineStart = before.rfind('\n') + 1; // npos + 1 is 0
                     std::string line = document.text.substr(lineStart);
                     line = line.substr(0, line.find_first_of("\r\n"));
-                    int number = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+                    int number =
+                        1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
                     expected[Tree() + "/" + name].push_back(
                         {number, line, OwnOffset(form, bytes.at(name), document.text, index)});
                 }
@@ -214,8 +216,9 @@ protected:
         fs::create_directories(scratch);
         std::ofstream(scratch + "/u.txt", std::ios::binary) << text;
         std::ofstream(scratch + "/s.txt", std::ios::binary) << Sjis(text);
-        RunFixtureCommand("python3 '" + std::string(ZOLVANE_SOURCE_DIR) + "/scripts/fixtures/zip.py' '" + Tree() +
-                          "/m.zip' 'utf8.txt=" + scratch + "/u.txt@deflate' 'sjis.txt=" + scratch + "/s.txt'");
+        RunFixtureCommand("python3 '" + std::string(ZOLVANE_SOURCE_DIR) +
+                          "/scripts/fixtures/zip.py' '" + Tree() + "/m.zip' 'utf8.txt=" + scratch +
+                          "/u.txt@deflate' 'sjis.txt=" + scratch + "/s.txt'");
     }
 };
 
@@ -224,8 +227,10 @@ TEST_F(MixedTreeCliTest, ArchiveMembersAreReadInTheirOwnEncodings) {
     EXPECT_EQ(r.status, 0) << r.err;
     std::string t = Tree() + "/";
     for (const char* file : {"sjis.txt", "utf8.txt", "m.zip;utf8.txt", "m.zip;sjis.txt"})
-        EXPECT_NE(r.out.find(t + file + ":2:混在する木の検索\n"), std::string::npos) << file << "\n" << r.out;
-    EXPECT_EQ(r.out.find(t + "utf16.txt:"), std::string::npos) << r.out; // without a mark read as Shift-JIS
+        EXPECT_NE(r.out.find(t + file + ":2:混在する木の検索\n"), std::string::npos) << file << "\n"
+                                                                                     << r.out;
+    EXPECT_EQ(r.out.find(t + "utf16.txt:"), std::string::npos)
+        << r.out; // without a mark read as Shift-JIS
     EXPECT_NE(r.out.find("\n Encodings-> Shift-JIS: 3  UTF-8: 2\n"), std::string::npos) << r.out;
 }
 
@@ -248,7 +253,9 @@ TEST_F(MixedTreeCliTest, TheChoiceOfEncodingHoldsForEveryDocument) {
     }
     DiveResult bad = Dive({"--encoding", "latin1", "x"});
     EXPECT_EQ(bad.status, 2);
-    EXPECT_NE(bad.err.find("--encoding is auto, sjis, utf8, eucjp, jis or utf16, not latin1"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("--encoding is auto, sjis, utf8, eucjp, jis or utf16, not latin1"),
+              std::string::npos)
+        << bad.err;
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "files/DocumentEncoding.h"
-
 #include "support/Encoded.h"
 #include "support/Sjis.h"
 
@@ -10,7 +9,8 @@ namespace {
 using E = DocumentEncoding;
 
 DetectedEncoding Detect(const std::string& bytes, bool whole = true) {
-    return DetectEncoding(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), whole);
+    return DetectEncoding(reinterpret_cast<const unsigned char*>(bytes.data()),
+                          static_cast<int>(bytes.size()), whole);
 }
 
 TEST(DocumentEncodingTest, DetectionFromTheFirstBytes) {
@@ -25,9 +25,15 @@ TEST(DocumentEncodingTest, DetectionFromTheFirstBytes) {
     const Case cases[] = {
         {"empty", "", true, E::ShiftJis, 0},
         {"pure ASCII", "int main() { return 0; }\n", true, E::ShiftJis, 0},
-        {"UTF-8 mark", "\xEF\xBB\xBF" "abc", true, E::Utf8, 3},
+        {"UTF-8 mark",
+         "\xEF\xBB\xBF"
+         "abc",
+         true, E::Utf8, 3},
         {"UTF-8 mark alone", "\xEF\xBB\xBF", true, E::Utf8, 3},
-        {"UTF-16LE mark", "\xFF\xFE" "a\0", true, E::Utf16Le, 2},
+        {"UTF-16LE mark",
+         "\xFF\xFE"
+         "a\0",
+         true, E::Utf16Le, 2},
         {"UTF-16BE mark", "\xFE\xFF\0a", true, E::Utf16Be, 2},
         {"Shift-JIS", Sjis(prose), true, E::ShiftJis, 0},
         {"UTF-8", prose, true, E::Utf8, 0},
@@ -46,8 +52,8 @@ TEST(DocumentEncodingTest, DetectionFromTheFirstBytes) {
         {"UTF-8 cut off by the file end", prose.substr(0, 4), true, E::ShiftJis, 0},
         // Read as the first bytes say, whatever follows.
         {"switching halfway", prose + Sjis(prose), true, E::ShiftJis, 0},
-        {"switching after the detection bytes", std::string(kDetectionBytes - 3, 'a') + prose + Sjis(prose), false,
-         E::Utf8, 0},
+        {"switching after the detection bytes",
+         std::string(kDetectionBytes - 3, 'a') + prose + Sjis(prose), false, E::Utf8, 0},
     };
     for (const Case& c : cases) {
         DetectedEncoding found = Detect(c.bytes, c.whole);
@@ -64,18 +70,28 @@ TEST(DocumentEncodingTest, ChosenEncodingTakesItsOwnMarkAndGuessesUtf16ByteOrder
         int bomLength;
     };
     const Case cases[] = {
-        {ecUtf8, "\xEF\xBB\xBF" "a", E::Utf8, 3},
-        {ecUtf8, "\xFF\xFE" "a\0", E::Utf8, 0},
+        {ecUtf8,
+         "\xEF\xBB\xBF"
+         "a",
+         E::Utf8, 3},
+        {ecUtf8,
+         "\xFF\xFE"
+         "a\0",
+         E::Utf8, 0},
         {ecEucJp, "abc", E::EucJp, 0},
         {ecJis, "abc", E::Jis, 0},
         {ecUtf16, "\xFE\xFF\0a", E::Utf16Be, 2},
-        {ecUtf16, "\xFF\xFE" "a\0", E::Utf16Le, 2},
+        {ecUtf16,
+         "\xFF\xFE"
+         "a\0",
+         E::Utf16Le, 2},
         {ecUtf16, std::string("\0a\0b", 4), E::Utf16Be, 0},
         {ecUtf16, std::string("a\0b\0", 4), E::Utf16Le, 0},
     };
     for (const Case& c : cases) {
         DetectedEncoding found =
-            ChosenEncoding(c.choice, reinterpret_cast<const unsigned char*>(c.bytes.data()), static_cast<int>(c.bytes.size()));
+            ChosenEncoding(c.choice, reinterpret_cast<const unsigned char*>(c.bytes.data()),
+                           static_cast<int>(c.bytes.size()));
         EXPECT_EQ(found.encoding, c.encoding) << c.choice;
         EXPECT_EQ(found.bomLength, c.bomLength) << c.choice;
     }

@@ -1,11 +1,9 @@
-#include "files/EncodingConverter.h"
-
 #include "files/Cp932Forms.h"
+#include "files/EncodingConverter.h"
 #include "support/Encoded.h"
 #include "support/Sjis.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -33,9 +31,12 @@ Converted Convert(E encoding, const std::string& bytes, std::size_t piece = 0) {
         std::string input = pending + bytes.substr(at, take);
         at += take;
         const auto* in = reinterpret_cast<const unsigned char*>(input.data());
-        CEncodingConverter::Run run{in, in + input.size(), pendingPos, at == bytes.size(), out.data(), out.data() + out.size(), map.data()};
+        CEncodingConverter::Run run{
+            in,         in + input.size(),       pendingPos, at == bytes.size(),
+            out.data(), out.data() + out.size(), map.data()};
         converter.Convert(run);
-        result.text.append(reinterpret_cast<const char*>(out.data()), static_cast<std::size_t>(run.out - out.data()));
+        result.text.append(reinterpret_cast<const char*>(out.data()),
+                           static_cast<std::size_t>(run.out - out.data()));
         result.map.insert(result.map.end(), map.data(), run.map);
         pending = input.substr(static_cast<std::size_t>(run.in - in));
         pendingPos = run.inPos;
@@ -55,19 +56,35 @@ TEST(EncodingConverterTest, CharactersBecomeTheirCp932FormsWithTheirOwnOffsets) 
     };
     const Case cases[] = {
         {"UTF-8", E::Utf8, "a\xE3\x81\x82\n", Sjis("aあ\n"), {0, 1, 1, 4}},
-        {"UTF-8 wave dash as typed keywords convert it", E::Utf8, "\xE3\x80\x9C", Sjis("〜"), {0, 0}},
+        {"UTF-8 wave dash as typed keywords convert it",
+         E::Utf8,
+         "\xE3\x80\x9C",
+         Sjis("〜"),
+         {0, 0}},
         {"UTF-8 without CP932 form", E::Utf8, "\xC3\xA9x", kGeta + "x", {0, 0, 2}},
         {"UTF-8 beyond the basic plane", E::Utf8, "\xF0\x9F\x98\x80x", kGeta + "x", {0, 0, 4}},
-        {"UTF-8 broken bytes", E::Utf8, "\xFF\x80x\xE3\x81", kGeta + kGeta + "x" + kGeta + kGeta, {0, 0, 1, 1, 2, 3, 3, 4, 4}},
+        {"UTF-8 broken bytes",
+         E::Utf8,
+         "\xFF\x80x\xE3\x81",
+         kGeta + kGeta + "x" + kGeta + kGeta,
+         {0, 0, 1, 1, 2, 3, 3, 4, 4}},
         {"EUC-JP", E::EucJp, Encode("aあｱ", "EUC-JP"), Sjis("aあｱ"), {0, 1, 1, 3}},
         {"EUC-JP JIS X 0212", E::EucJp, "\x8F\xB0\xA1z", kGeta + "z", {0, 0, 3}},
-        {"EUC-JP NEC-selected IBM kanji as typed keywords convert it", E::EucJp, "\xF9\xA1", Sjis("纊"), {0, 0}},
+        {"EUC-JP NEC-selected IBM kanji as typed keywords convert it",
+         E::EucJp,
+         "\xF9\xA1",
+         Sjis("纊"),
+         {0, 0}},
         {"ISO-2022-JP", E::Jis, Encode("aあ\nb", "ISO-2022-JP"), Sjis("aあ\nb"), {0, 4, 4, 9, 10}},
         {"ISO-2022-JP half-width katakana", E::Jis, "\x1B(I\x31\x1B(Bz", "\xB1z", {3, 7}},
         {"ISO-2022-JP JIS X 0212", E::Jis, "\x1B$(D\x30\x21\x1B(B", kGeta, {4, 4}},
         {"UTF-16LE", E::Utf16Le, Encode("aあ", "UTF-16LE"), Sjis("aあ"), {0, 2, 2}},
         {"UTF-16BE", E::Utf16Be, Encode("aあ", "UTF-16BE"), Sjis("aあ"), {0, 2, 2}},
-        {"UTF-16 surrogate pair", E::Utf16Le, Encode("\xF0\x9F\x98\x80z", "UTF-16LE"), kGeta + "z", {0, 0, 4}},
+        {"UTF-16 surrogate pair",
+         E::Utf16Le,
+         Encode("\xF0\x9F\x98\x80z", "UTF-16LE"),
+         kGeta + "z",
+         {0, 0, 4}},
         {"UTF-16 odd last byte", E::Utf16Le, std::string("a\0b", 3), "a" + kGeta, {0, 2, 2}},
     };
     for (const Case& c : cases) {
