@@ -23,10 +23,13 @@ public:
     static const CCp932Forms& Get();
 
     // The CP932 code of Unicode character `c` (a single byte below 0x100, a double byte as
-    // lead * 256 + trail); kPlaceholderCode for U+0000, surrogates, characters beyond the
-    // basic plane and those without a form.
+    // lead * 256 + trail; U+0000 is 0); kPlaceholderCode for surrogates, characters beyond
+    // the basic plane and those without a form.
     unsigned int OfUnicode(char32_t c) const {
-        return c < fromUnicode_.size() && fromUnicode_[c] != 0 ? fromUnicode_[c] : kPlaceholderCode;
+        if (c >= fromUnicode_.size())
+            return kPlaceholderCode;
+        unsigned int code = fromUnicode_[c];
+        return code != 0 || c == 0 ? code : kPlaceholderCode;
     }
     // The CP932 code of the JIS X 0208 character at `row` and `cell` (1 to 94 each).
     unsigned int OfJis(int row, int cell) const {

@@ -46,7 +46,7 @@ void CDocumentDecoder::Allocate(unsigned capacity) {
 unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsigned count) {
     if (!converting_)
         throw std::logic_error("decoder read without a converted document");
-    int64_t* map = map_.data() + at;
+    uint32_t* map = map_.data() + at;
     unsigned produced = 0;
     while (produced < count) {
         if (splitPending_) {
@@ -66,7 +66,7 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
         // One byte left: a double-byte character is split, as blocks split them in a
         // Shift-JIS document.
         unsigned char pair[2];
-        int64_t pairMap[2];
+        uint32_t pairMap[2];
         unsigned wrote = ConvertInto(pair, pairMap, 2);
         if (wrote == 0) {
             if (!Refill(file))
@@ -84,7 +84,7 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
     return produced;
 }
 
-unsigned CDocumentDecoder::ConvertInto(unsigned char* out, int64_t* map, unsigned room) {
+unsigned CDocumentDecoder::ConvertInto(unsigned char* out, uint32_t* map, unsigned room) {
     CEncodingConverter::Run run{raw_.data() + rawPos_,
                                 raw_.data() + rawEnd_,
                                 rawOffset_ + rawPos_,
@@ -115,11 +115,13 @@ bool CDocumentDecoder::Refill(CDFile& file) {
 
 void CDocumentDecoder::KeepOverlap(int from, int length) {
     std::memmove(map_.data(), map_.data() + from,
-                 static_cast<std::size_t>(length) * sizeof(int64_t));
+                 static_cast<std::size_t>(length) * sizeof(uint32_t));
 }
 
 int64_t CDocumentDecoder::DocumentOffset(int at) const {
     if (!converting_ || at < 0 || static_cast<std::size_t>(at) >= map_.size())
         throw std::logic_error("document offset asked outside the converted block");
-    return map_[static_cast<std::size_t>(at)];
+    int64_t next = rawOffset_ + rawPos_; // no byte of the block lies after it
+    return next -
+           static_cast<uint32_t>(static_cast<uint32_t>(next) - map_[static_cast<std::size_t>(at)]);
 }

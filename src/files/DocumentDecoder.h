@@ -40,7 +40,7 @@ public:
 private:
     void Allocate(unsigned capacity);
     bool Refill(CDFile& file);
-    unsigned ConvertInto(unsigned char* out, int64_t* map, unsigned room);
+    unsigned ConvertInto(unsigned char* out, uint32_t* map, unsigned room);
 
     EncodingChoice choice_ = ecAuto;
     EncodingCounts counts_{};
@@ -51,12 +51,14 @@ private:
     std::vector<unsigned char> raw_; // the document's own bytes not converted yet
     int rawPos_ = 0;                 // next byte of raw_ to convert
     int rawEnd_ = 0;
-    int64_t rawOffset_ = 0;    // document offset of raw_[0]
-    bool fileEnded_ = false;   // everything of the file is in raw_
-    std::vector<int64_t> map_; // document offset of each byte of the block
+    int64_t rawOffset_ = 0;  // document offset of raw_[0]
+    bool fileEnded_ = false; // everything of the file is in raw_
+    // The document offset of each byte of the block, its low 32 bits: the bytes of a block
+    // come from far less than 4 GB of the document before the next byte to convert.
+    std::vector<uint32_t> map_;
     // A double-byte character split at the end of a block: its second byte begins the
     // next read.
     bool splitPending_ = false;
     unsigned char splitByte_ = 0;
-    int64_t splitOffset_ = 0;
+    uint32_t splitOffset_ = 0;
 };

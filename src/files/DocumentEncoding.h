@@ -22,7 +22,7 @@ constexpr int kLastEncodingChoice = ecUtf16;
 
 // Only this many bytes at the start of the first block decide the encoding, so that a large
 // block of plain ASCII costs no more to look at than a small one.
-constexpr int kDetectionBytes = 64 * 1024;
+constexpr int kDetectionBytes = 16 * 1024;
 
 struct DetectedEncoding {
     DocumentEncoding encoding;

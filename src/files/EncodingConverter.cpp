@@ -6,19 +6,6 @@
 
 namespace {
 
-bool HasRoom(const CEncodingConverter::Run& run) {
-    return run.outEnd - run.out >= 2;
-}
-
-void Put(CEncodingConverter::Run& run, unsigned int code, int64_t pos) {
-    if (code > 0xFF) {
-        *run.out++ = static_cast<unsigned char>(code >> 8);
-        *run.map++ = pos;
-    }
-    *run.out++ = static_cast<unsigned char>(code);
-    *run.map++ = pos;
-}
-
 // The input consumed up to p.
 void Advance(CEncodingConverter::Run& run, const unsigned char* p) {
     run.inPos += p - run.in;
@@ -27,6 +14,8 @@ void Advance(CEncodingConverter::Run& run, const unsigned char* p) {
 
 char32_t DecodeUtf8(const unsigned char* p, int length) {
     switch (length) {
+    case 1:
+        return p[0];
     case 2:
         return static_cast<char32_t>((p[0] & 0x1F) << 6 | (p[1] & 0x3F));
     case 3:
@@ -41,6 +30,34 @@ bool IsSurrogate(unsigned int unit) {
 }
 
 } // namespace
+
+// Where converted bytes go, held in locals while a piece is converted: the compiler must
+// assume that a byte written through a pointer may change the Run it came from, so
+// writing through the Run's own pointers would reload them after every byte.
+struct CEncodingConverter::Output {
+    explicit Output(const CEncodingConverter::Run& run)
+        : out(run.out), end(run.outEnd), map(run.map) {}
+    void StoreTo(CEncodingConverter::Run& run) const {
+        run.out = out;
+        run.map = map;
+    }
+    bool HasRoom() const { return end - out >= 2; }
+    // Both bytes are written whatever the form's length (HasRoom holds), so that mixed text
+    // costs no mispredicted branch per character.
+    void Put(unsigned int code, uint32_t pos) {
+        unsigned int two = code > 0xFF;
+        out[0] = static_cast<unsigned char>(two ? code >> 8 : code);
+        out[1] = static_cast<unsigned char>(code);
+        map[0] = pos;
+        map[1] = pos;
+        out += 1 + two;
+        map += 1 + two;
+    }
+
+    unsigned char* out;
+    unsigned char* end;
+    uint32_t* map;
+};
 
 void CEncodingConverter::Start(DocumentEncoding encoding) {
     if (encoding == DocumentEncoding::ShiftJis)
@@ -68,34 +85,54 @@ void CEncodingConverter::Convert(Run& run) {
     throw std::logic_error("converter used before Start");
 }
 
+// The characters of one to three bytes, the whole basic plane, are decoded without
+// branching on their length while three bytes are left; the rest, and anything malformed,
+// go through Utf8SequenceAt.
 void CEncodingConverter::ConvertUtf8(Run& run) {
-    const unsigned char* p = run.in;
-    while (p < run.inEnd && HasRoom(run)) {
-        int64_t pos = run.inPos + (p - run.in);
-        if (*p < 0x80) {
-            *run.out++ = *p++;
-            *run.map++ = pos;
-            continue;
+    static constexpr unsigned char lengthByHighBits[16] = {1, 1, 1, 1, 1, 1, 1, 1,
+                                                           0, 0, 0, 0, 2, 2, 3, 0};
+    const unsigned char* const in = run.in;
+    const unsigned char* const end = run.inEnd;
+    const int64_t inPos = run.inPos;
+    const CCp932Forms& forms = *forms_;
+    Output o(run);
+    const unsigned char* p = in;
+    while (p < end && o.HasRoom()) {
+        auto pos = static_cast<uint32_t>(inPos + (p - in));
+        if (end - p >= 3) {
+            unsigned int b0 = p[0], b1 = p[1], b2 = p[2];
+            unsigned int length = lengthByHighBits[b0 >> 4];
+            char32_t two = (b0 & 0x1F) << 6 | (b1 & 0x3F);
+            char32_t three = (b0 & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
+            char32_t c = length == 3 ? three : length == 2 ? two : b0;
+            bool follows1 = (b1 & 0xC0) == 0x80, follows2 = (b2 & 0xC0) == 0x80;
+            bool wellFormed =
+                (length == 1) | ((length == 2) & follows1 & (c >= 0x80)) |
+                ((length == 3) & follows1 & follows2 & (c >= 0x800) & !IsSurrogate(c));
+            if (wellFormed) {
+                o.Put(forms.OfUnicode(c), pos);
+                p += length;
+                continue;
+            }
         }
-        int length = Utf8SequenceAt(p, run.inEnd);
+        int length = Utf8SequenceAt(p, end);
         if (length == kCutSequence && !run.inputEnds)
             break;
-        if (length <= 0) {
-            Put(run, kPlaceholderCode, pos);
-            ++p;
-            continue;
-        }
-        Put(run, forms_->OfUnicode(DecodeUtf8(p, length)), pos);
-        p += length;
+        o.Put(length > 0 ? forms.OfUnicode(DecodeUtf8(p, length)) : kPlaceholderCode, pos);
+        p += length > 0 ? length : 1;
     }
+    o.StoreTo(run);
     Advance(run, p);
 }
 
 void CEncodingConverter::ConvertEucJp(Run& run) {
-    const unsigned char* p = run.in;
-    while (p < run.inEnd && HasRoom(run)) {
-        int64_t pos = run.inPos + (p - run.in);
-        int length = EucJpSequenceAt(p, run.inEnd);
+    const unsigned char* const in = run.in;
+    const unsigned char* const end = run.inEnd;
+    const int64_t inPos = run.inPos;
+    Output o(run);
+    const unsigned char* p = in;
+    while (p < end && o.HasRoom()) {
+        int length = EucJpSequenceAt(p, end);
         if (length == kCutSequence && !run.inputEnds)
             break;
         unsigned int code = kPlaceholderCode; // broken, or JIS X 0212, which CP932 lacks
@@ -103,15 +140,17 @@ void CEncodingConverter::ConvertEucJp(Run& run) {
             code = *p;
         else if (length == 2)
             code = *p == 0x8E ? p[1] : forms_->OfJis(p[0] - 0xA0, p[1] - 0xA0);
-        Put(run, code, pos);
+        o.Put(code, static_cast<uint32_t>(inPos + (p - in)));
         p += length > 0 ? length : 1;
     }
+    o.StoreTo(run);
     Advance(run, p);
 }
 
 void CEncodingConverter::ConvertJis(Run& run) {
+    Output o(run);
     const unsigned char* p = run.in;
-    while (p < run.inEnd && HasRoom(run)) {
+    while (p < run.inEnd && o.HasRoom()) {
         if (*p == 0x1B) {
             JisEscape escape = JisEscapeAt(p, run.inEnd);
             if (escape.length == kCutSequence && !run.inputEnds)
@@ -122,23 +161,24 @@ void CEncodingConverter::ConvertJis(Run& run) {
                 continue;
             }
         }
-        if (!ConvertJisCharacter(run, p))
+        if (!ConvertJisCharacter(run, o, p))
             break;
     }
+    o.StoreTo(run);
     Advance(run, p);
 }
 
-bool CEncodingConverter::ConvertJisCharacter(Run& run, const unsigned char*& p) {
-    int64_t pos = run.inPos + (p - run.in);
+bool CEncodingConverter::ConvertJisCharacter(const Run& run, Output& o, const unsigned char*& p) {
+    auto pos = static_cast<uint32_t>(run.inPos + (p - run.in));
     unsigned char byte = *p;
     bool graphic = byte >= 0x21 && byte <= 0x7E;
     if (!graphic || jisMode_ == JisMode::Ascii) {
-        Put(run, byte < 0x80 ? byte : kPlaceholderCode, pos); // controls keep every mode's lines
+        o.Put(byte < 0x80 ? byte : kPlaceholderCode, pos); // controls keep every mode's lines
         ++p;
         return true;
     }
     if (jisMode_ == JisMode::HalfKana) {
-        Put(run, byte <= 0x5F ? byte + 0x80u : kPlaceholderCode, pos);
+        o.Put(byte <= 0x5F ? byte + 0x80u : kPlaceholderCode, pos);
         ++p;
         return true;
     }
@@ -148,7 +188,7 @@ bool CEncodingConverter::ConvertJisCharacter(Run& run, const unsigned char*& p) 
     unsigned int code = kPlaceholderCode; // broken, or JIS X 0212
     if (pair && jisMode_ == JisMode::Jis0208)
         code = forms_->OfJis(byte - 0x20, p[1] - 0x20);
-    Put(run, code, pos);
+    o.Put(code, pos);
     p += pair ? 2 : 1;
     return true;
 }
@@ -158,32 +198,31 @@ void CEncodingConverter::ConvertUtf16(Run& run, bool bigEndian) {
         return bigEndian ? static_cast<unsigned int>(at[0] << 8 | at[1])
                          : static_cast<unsigned int>(at[1] << 8 | at[0]);
     };
-    const unsigned char* p = run.in;
-    while (run.inEnd - p >= 2 && HasRoom(run)) {
-        int64_t pos = run.inPos + (p - run.in);
+    const unsigned char* const in = run.in;
+    const unsigned char* const end = run.inEnd;
+    const int64_t inPos = run.inPos;
+    Output o(run);
+    const unsigned char* p = in;
+    while (end - p >= 2 && o.HasRoom()) {
+        auto pos = static_cast<uint32_t>(inPos + (p - in));
         unsigned int unit = unitAt(p);
-        if (unit < 0x80) {
-            *run.out++ = static_cast<unsigned char>(unit);
-            *run.map++ = pos;
-            p += 2;
-            continue;
-        }
         if (!IsSurrogate(unit)) {
-            Put(run, forms_->OfUnicode(unit), pos);
+            o.Put(unit < 0x80 ? unit : forms_->OfUnicode(unit), pos);
             p += 2;
             continue;
         }
         // Beyond the basic plane, where CP932 has nothing: a whole pair is one character.
-        if (unit < 0xDC00 && run.inEnd - p < 4 && !run.inputEnds)
+        if (unit < 0xDC00 && end - p < 4 && !run.inputEnds)
             break;
-        bool pair = unit < 0xDC00 && run.inEnd - p >= 4 && unitAt(p + 2) >= 0xDC00 &&
-                    IsSurrogate(unitAt(p + 2));
-        Put(run, kPlaceholderCode, pos);
+        bool pair =
+            unit < 0xDC00 && end - p >= 4 && unitAt(p + 2) >= 0xDC00 && IsSurrogate(unitAt(p + 2));
+        o.Put(kPlaceholderCode, pos);
         p += pair ? 4 : 2;
     }
-    if (run.inEnd - p == 1 && run.inputEnds && HasRoom(run)) {
-        Put(run, kPlaceholderCode, run.inPos + (p - run.in)); // an odd byte at the end
+    if (end - p == 1 && run.inputEnds && o.HasRoom()) {
+        o.Put(kPlaceholderCode, static_cast<uint32_t>(inPos + (p - in))); // an odd byte at the end
         ++p;
     }
+    o.StoreTo(run);
     Advance(run, p);
 }

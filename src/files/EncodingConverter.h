@@ -21,7 +21,7 @@ public:
         bool inputEnds;     // nothing follows inEnd: a character cut off there is broken
         unsigned char* out; // where the next converted byte goes
         unsigned char* outEnd;
-        int64_t* map; // the document offset of each byte written
+        uint32_t* map; // the document offset of each byte written, its low 32 bits
     };
 
     // A new document: ISO-2022-JP begins in ASCII.
@@ -32,12 +32,14 @@ public:
     void Convert(Run& run);
 
 private:
+    struct Output;
+
     void ConvertUtf8(Run& run);
     void ConvertEucJp(Run& run);
     void ConvertJis(Run& run);
     void ConvertUtf16(Run& run, bool bigEndian);
     // One character of ISO-2022-JP that is no escape sequence; false when it is cut off.
-    bool ConvertJisCharacter(Run& run, const unsigned char*& p);
+    bool ConvertJisCharacter(const Run& run, Output& o, const unsigned char*& p);
 
     DocumentEncoding encoding_ = DocumentEncoding::ShiftJis;
     JisMode jisMode_ = JisMode::Ascii;

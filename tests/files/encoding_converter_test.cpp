@@ -14,7 +14,7 @@ const std::string kGeta = "\x81\xAC"; // the placeholder
 
 struct Converted {
     std::string text;
-    std::vector<int64_t> map;
+    std::vector<uint32_t> map;
 };
 
 // All of `bytes` at once, or in pieces of `piece` bytes as reads would bring them.
@@ -23,7 +23,7 @@ Converted Convert(E encoding, const std::string& bytes, std::size_t piece = 0) {
     converter.Start(encoding);
     Converted result;
     std::vector<unsigned char> out(bytes.size() * 2 + 2);
-    std::vector<int64_t> map(out.size());
+    std::vector<uint32_t> map(out.size());
     std::string pending;
     int64_t pendingPos = 0;
     for (std::size_t at = 0; at < bytes.size() || !pending.empty();) {
@@ -52,7 +52,7 @@ TEST(EncodingConverterTest, CharactersBecomeTheirCp932FormsWithTheirOwnOffsets) 
         E encoding;
         std::string bytes;
         std::string text;
-        std::vector<int64_t> map;
+        std::vector<uint32_t> map;
     };
     const Case cases[] = {
         {"UTF-8", E::Utf8, "a\xE3\x81\x82\n", Sjis("aあ\n"), {0, 1, 1, 4}},
