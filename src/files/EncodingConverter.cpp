@@ -42,6 +42,10 @@ struct CEncodingConverter::Output {
         run.map = map;
     }
     bool HasRoom() const { return end - out >= 2; }
+    void PutByte(unsigned int byte, uint32_t pos) {
+        *out++ = static_cast<unsigned char>(byte);
+        *map++ = pos;
+    }
     // Both bytes are written whatever the form's length (HasRoom holds), so that mixed text
     // costs no mispredicted branch per character.
     void Put(unsigned int code, uint32_t pos) {
@@ -85,12 +89,10 @@ void CEncodingConverter::Convert(Run& run) {
     throw std::logic_error("converter used before Start");
 }
 
-// The characters of one to three bytes, the whole basic plane, are decoded without
-// branching on their length while three bytes are left; the rest, and anything malformed,
-// go through Utf8SequenceAt.
+// ASCII, and the three-byte characters of leads 0xE1-0xEF but 0xED (kana, kanji and
+// full-width forms, which need no test for overlong forms or surrogates), take the short
+// ways; the rest, and anything malformed, go through Utf8SequenceAt.
 void CEncodingConverter::ConvertUtf8(Run& run) {
-    static constexpr unsigned char lengthByHighBits[16] = {1, 1, 1, 1, 1, 1, 1, 1,
-                                                           0, 0, 0, 0, 2, 2, 3, 0};
     const unsigned char* const in = run.in;
     const unsigned char* const end = run.inEnd;
     const int64_t inPos = run.inPos;
@@ -99,19 +101,19 @@ void CEncodingConverter::ConvertUtf8(Run& run) {
     const unsigned char* p = in;
     while (p < end && o.HasRoom()) {
         auto pos = static_cast<uint32_t>(inPos + (p - in));
+        unsigned int lead = p[0];
+        if (lead < 0x80) {
+            o.PutByte(lead, pos);
+            ++p;
+            continue;
+        }
         if (end - p >= 3) {
-            unsigned int b0 = p[0], b1 = p[1], b2 = p[2];
-            unsigned int length = lengthByHighBits[b0 >> 4];
-            char32_t two = (b0 & 0x1F) << 6 | (b1 & 0x3F);
-            char32_t three = (b0 & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
-            char32_t c = length == 3 ? three : length == 2 ? two : b0;
-            bool follows1 = (b1 & 0xC0) == 0x80, follows2 = (b2 & 0xC0) == 0x80;
-            bool wellFormed =
-                (length == 1) | ((length == 2) & follows1 & (c >= 0x80)) |
-                ((length == 3) & follows1 & follows2 & (c >= 0x800) & !IsSurrogate(c));
-            if (wellFormed) {
-                o.Put(forms.OfUnicode(c), pos);
-                p += length;
+            unsigned int b1 = p[1], b2 = p[2];
+            bool common = (lead - 0xE1 <= 0xEF - 0xE1) & (lead != 0xED) & ((b1 & 0xC0) == 0x80) &
+                          ((b2 & 0xC0) == 0x80);
+            if (common) {
+                o.Put(forms.OfUnicode((lead & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F)), pos);
+                p += 3;
                 continue;
             }
         }

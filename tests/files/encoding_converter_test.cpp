@@ -63,6 +63,7 @@ TEST(EncodingConverterTest, CharactersBecomeTheirCp932FormsWithTheirOwnOffsets) 
          {0, 0}},
         {"UTF-8 without CP932 form", E::Utf8, "\xC3\xA9x", kGeta + "x", {0, 0, 2}},
         {"UTF-8 beyond the basic plane", E::Utf8, "\xF0\x9F\x98\x80x", kGeta + "x", {0, 0, 4}},
+        {"UTF-8 surrogate forms", E::Utf8, "\xED\xA0\x80", kGeta + kGeta + kGeta, {0, 0, 1, 1, 2, 2}},
         {"UTF-8 broken bytes",
          E::Utf8,
          "\xFF\x80x\xE3\x81",
