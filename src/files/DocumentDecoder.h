@@ -27,7 +27,6 @@ public:
     unsigned StartDocument(CDFile& file, unsigned char* buffer, unsigned count, unsigned capacity);
 
     bool Converting() const { return converting_; }
-    DocumentEncoding Encoding() const { return encoding_; }
 
     // Converting: the next `count` bytes of the text into `out`, which is byte `at` of the
     // block; fewer only at the end of the document. Throws what the file's Read throws.
