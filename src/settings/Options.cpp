@@ -1,5 +1,6 @@
 #include "settings/Options.h"
 
+#include "files/DocumentEncoding.h"
 #include "files/FolderUtil.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
@@ -113,6 +114,7 @@ void COptions::LoadProfile() {
     fFTLha = p.GetInt(kFindOption, "fFTLha", 1);
     fFTZip = p.GetInt(kFindOption, "fFTZip", 1);
     optFTRemain = p.GetInt(kFindOption, "optFTRemain", 0);
+    optEncoding = p.GetInt(kFindOption, "optEncoding", ecAuto);
 
     strFTWorkPath = p.GetString(kFindOption, "strFTWorkPath").c_str();
     if (strFTWorkPath.IsEmpty() || !FolderExists(strFTWorkPath))
@@ -130,6 +132,8 @@ void COptions::ApplyRangeChecks() {
         iReadSize = kDefaultReadSize;
     if (OptDispNum < 1 || OptDispNum > 2)
         OptDispNum = 1;
+    if (optEncoding < ecAuto || optEncoding > kLastEncodingChoice)
+        optEncoding = ecAuto;
 }
 
 bool COptions::SaveProfile() {
@@ -154,6 +158,7 @@ bool COptions::SaveProfile() {
     p.WriteInt(kFindOption, "fFTLha", fFTLha);
     p.WriteInt(kFindOption, "fFTZip", fFTZip);
     p.WriteInt(kFindOption, "optFTRemain", optFTRemain);
+    p.WriteInt(kFindOption, "optEncoding", optEncoding);
     p.WriteString(kFindOption, "strFTWorkPath", strFTWorkPath);
     p.WriteInt(kGeneral, "fAlwaysTop", fAlwaysTop);
     p.WriteInt(kGeneral, "left", left);
