@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CandidateFilter.h"
+#include "core/DocumentScan.h"
 #include "core/Matcher.h"
 #include "core/MatchRules.h"
 #include "core/PieceCompiler.h"
@@ -48,4 +49,5 @@ private:
     CShiftTable shift;
     std::vector<const CKeyPiece*> endPieces; // pieces that may end an operand
     CCandidateFilter filter;
+    HeldPlaces heldPlaces;
 };

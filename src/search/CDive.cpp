@@ -15,9 +15,9 @@ bool CDive::AddLineHit(int64_t filePos, const unsigned char* hit, int mode) {
     return results && results->AddLineHit(*this, filePos, hit, mode);
 }
 
-void CDive::DropLastPending() {
+void CDive::ReleaseHeldLine(int64_t filePos) {
     if (IResultSink* results = CurrentResults())
-        results->DropLastPending();
+        results->ReleaseHeldLine(filePos);
 }
 
 // Without a result list nothing can have been held back.

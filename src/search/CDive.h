@@ -69,7 +69,7 @@ public:
     // Forwarded to the current result list; without one every entry is refused.
     bool AddFileHit(int mode) override;
     bool AddLineHit(int64_t filePos, const unsigned char* hit, int mode) override;
-    void DropLastPending() override;
+    void ReleaseHeldLine(int64_t filePos) override;
     bool CommitPending(int accept) override;
 
     bool subfolders = false;    // search subfolders too (fSubDir)

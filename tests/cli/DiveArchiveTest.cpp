@@ -67,4 +67,26 @@ TEST_F(ArchiveCliTest, ExtractedCopiesAreGoneAfterTheDive) {
         EXPECT_FALSE(item.is_regular_file()) << item.path();
 }
 
+// Two members of the same name (or names that differ only in the separator) are two files:
+// each shows its own hit lines.
+TEST_F(ArchiveCliTest, MembersOfTheSameNameEachShowTheirLines) {
+    std::string one = Scratch("one", "hit here\r\n");
+    std::string two = Scratch("two", "hit here\r\n");
+    const std::vector<std::pair<std::string, std::vector<std::string>>> archives = {
+        {"zip.py", {"d/x.txt=" + one, "d/x.txt=" + two}},
+        {"lzh.py", {"x.txt=" + one, "x.txt=" + two}},
+        {"zip.py", {"d/x.txt=" + one, "d\\x.txt=" + two}},
+    };
+    for (const auto& [script, members] : archives) {
+        TempDir area;
+        std::string archive = area.str() + "/same." + (script == "zip.py" ? "zip" : "lzh");
+        Archive(script, archive, members);
+        DiveResult r = runner.Run({"-a", area.str(), "hit"});
+        std::vector<std::string> lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), 2u) << script << "\n" << r.out << r.err;
+        for (const std::string& line : lines)
+            EXPECT_NE(line.find(":1:hit here"), std::string::npos) << line;
+    }
+}
+
 } // namespace

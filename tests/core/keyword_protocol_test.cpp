@@ -155,9 +155,12 @@ TEST(KeywordProtocol, ExclusionWaitsForTheEnd) {
     EXPECT_EQ(driver.expr.UnmarkFound(0), 0);
     EXPECT_EQ(driver.expr.strSeen, "2");
 
+    // J found refutes the place before it; M may still end here, where J is not matched.
     driver.expr.NextOperandPiece();
-    ExpectOutcome(driver.Report(prFound, 1), raAllTried, 0, evFalse,
-                  "J"); // J follows: refuted here
+    ExpectOutcome(driver.Report(prFound, 1), raPreviousPiece, 0, evUndecided, "M");
+    EXPECT_TRUE(driver.expr.Refuted());
+    ExpectOutcome(driver.Report(prNotFound), raAllTried, 0, evFalse, "M");
+    EXPECT_FALSE(driver.expr.Refuted());
     driver.expr.NextOperandPiece();
     ExpectOutcome(driver.Report(prNotFound), raPreviousPiece, 0, evUndecided, "M");
     ExpectOutcome(driver.Report(prFound, 1), raAllTried, 0, evTrue, "M");

@@ -65,6 +65,17 @@ const SearchCase kCases[] = {
     {"two operands", "abc && xyz", "", true, "^abc ^xyz"},
     {"optional piece", "ab[x]cd", "", true, "^abcd ^abxcd abycd"},
     {"alternatives", "ab[x|y]", "", true, "^abx ^aby abz"},
+    {"alternative ending like a later one", "x[ab|b]", "", true, "^xab ^xb yab"},
+    {"alternative ending like a later one, reversed", "x[b|ab]", "", true, "^xab ^xb yab"},
+    {"longer alternative with the same ending", "x[bc|c]", "", true, "^xbc ^xc xd"},
+    {"alternatives of several pieces", "x[c|ab[k]c]", "", true, "^xabc ^xabkc ^xc"},
+    {"optional piece like the one before it", "a[a]b", "", true, "^ab ^aab"},
+    {"exclusion after another place", "A[^2]", "", true, "^A3\nA2\n^A4"},
+    {"exclusion before another place", "A[^2]", "", true, "A2\n^A3\n"},
+    {"exclusion of what may also match", "2[^2]", "", true, "2^2 ^2x"},
+    {"exclusion refutes only its own place", "a[^ba]", "", true, "ab^a ^ax"},
+    {"word ending in a trail byte below 0x80", "cat表", "jb", false, " ^cat表 con^cat表"},
+    {"word ending in a double-byte character", "cat亜", "jb", false, " ^cat亜 con^cat亜"},
     {"wildcard after a piece", "xyz[k]q*cd", "", true, "^xyzqdcd ^xyzkqcd"},
 };
 

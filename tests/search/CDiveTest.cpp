@@ -25,7 +25,7 @@ public:
                         std::string(reinterpret_cast<const char*>(pHit), 1));
         return accept;
     }
-    void DropLastPending() override { calls.push_back("drop"); }
+    void ReleaseHeldLine(int64_t nPos) override { calls.push_back("release " + std::to_string(nPos)); }
     bool CommitPending(CDive&, int bAccept) override {
         calls.push_back("commit " + std::to_string(bAccept));
         return accept;
@@ -58,10 +58,10 @@ TEST_F(CDiveTest, HitsGoToTheCurrentResultList) {
     EXPECT_TRUE(target.CommitPending(0));
     EXPECT_TRUE(target.AddFileHit(amHold));
     EXPECT_TRUE(target.AddLineHit(42, hit, amShow));
-    target.DropLastPending();
+    target.ReleaseHeldLine(42);
     results.accept = false;
     EXPECT_FALSE(target.CommitPending(1));
-    EXPECT_EQ(results.calls, (std::vector<std::string>{"commit 0", "file 2 /docs/a.txt", "line 42 1 x", "drop",
+    EXPECT_EQ(results.calls, (std::vector<std::string>{"commit 0", "file 2 /docs/a.txt", "line 42 1 x", "release 42",
                                                         "commit 1"}));
 }
 
@@ -71,7 +71,7 @@ TEST_F(CDiveTest, WithoutAResultListEntriesAreRefused) {
     EXPECT_FALSE(target.AddFileHit(amShow));
     EXPECT_FALSE(target.AddLineHit(0, hit, amShow));
     EXPECT_TRUE(target.CommitPending(1)); // nothing can be held back
-    target.DropLastPending();
+    target.ReleaseHeldLine(0);
 }
 
 TEST_F(CDiveTest, ReadsTheOpenDocumentUntilItIsClosed) {

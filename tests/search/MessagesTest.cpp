@@ -21,7 +21,7 @@ class LogOnlyResults : public IResultSink {
 public:
     bool AddFileHit(CDive&, int) override { return true; }
     bool AddLineHit(CDive&, int64_t, const unsigned char*, int) override { return true; }
-    void DropLastPending() override {}
+    void ReleaseHeldLine(int64_t) override {}
     bool CommitPending(CDive&, int) override { return true; }
     CFindLog& SearchLog() override { return log; }
     CFindLog log;
