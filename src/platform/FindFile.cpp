@@ -184,6 +184,8 @@ void FillRecord(const struct stat& st, bool throughLink, const std::string& name
     bool isFolder = S_ISDIR(st.st_mode);
     record.attributes = isFolder ? FileAttr::Folder
                                  : FileAttr::Archive | ((st.st_mode & S_IWUSR) ? 0u : FileAttr::ReadOnly);
+    if (name[0] == '.') // what makes a name hidden here
+        record.attributes |= FileAttr::Hidden;
     record.lastWriteTime = FileTime::FromUnix(st.st_mtime);
     uint64_t size = isFolder ? 0 : static_cast<uint64_t>(st.st_size);
     record.sizeHigh = static_cast<uint32_t>(size >> 32);
@@ -307,6 +309,11 @@ bool FindNextFile(FindHandle& handle, FindRecord& record)
 void FindClose(FindHandle& handle)
 {
     handle.Close();
+}
+
+bool MatchesWildcard(const char* pattern, int length, const char* name)
+{
+    return WildcardMatch(pattern, pattern + length, name, true);
 }
 
 bool MatchesFindPattern(const char* pattern, const char* name)

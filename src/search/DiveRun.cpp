@@ -232,7 +232,7 @@ bool CDive::DiveSubfolders(CDFile& dir) {
         if (CheckCancel())
             return false;
         const FindRecord& entry = walker.findData;
-        if (entry.name[0] != '.' && (entry.attributes & FileAttr::Folder)) {
+        if (entry.attributes & FileAttr::Folder) {
             CDString sub = dir.GetDirectory();
             sub += entry.name;
             sub += kPathSeparator;

@@ -80,6 +80,8 @@ TEST(FindFileTest, GivesAttributesOfFilesAndFolders)
     fs::path readOnly = dir.Write("locked.txt", "x");
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
     fs::create_directory(dir.path() / "sub");
+    dir.Write(".profile", "");
+    fs::create_directory(dir.path() / ".git");
 
     auto found = List(dir.str() + "/*.*");
     ASSERT_TRUE(Has(found, "plain.txt"));
@@ -87,6 +89,8 @@ TEST(FindFileTest, GivesAttributesOfFilesAndFolders)
     EXPECT_EQ(found["plain.txt"].sizeLow, 3u);
     EXPECT_EQ(found["locked.txt"].attributes, FileAttr::Archive | FileAttr::ReadOnly);
     EXPECT_EQ(found["sub"].attributes, FileAttr::Folder);
+    EXPECT_EQ(found[".profile"].attributes, FileAttr::Archive | FileAttr::Hidden);
+    EXPECT_EQ(found[".git"].attributes, FileAttr::Folder | FileAttr::Hidden);
     EXPECT_FALSE(found["sub"].throughLink);
     // The folder's own entries come as the platform gives them; the selection test drops them.
     EXPECT_TRUE(Has(found, ".") && Has(found, ".."));
