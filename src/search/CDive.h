@@ -87,6 +87,7 @@ public:
     CArchiveManager* archiveManager = nullptr;
     FindSpec* findSpec = nullptr;     // the find dialog's settings
     CFindList* findList = nullptr;    // the result list this dive fills
+    bool stoppedByError = false;      // the last run was stopped by a read error
 
 private:
     bool AllArchiveTypes() const;

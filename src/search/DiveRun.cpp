@@ -121,6 +121,7 @@ bool CDive::Run(CMatcher* pMatcher, int bufSize, int prepared) {
     if (bufSize != 0 && !AllocReadBuffer(bufSize, prepared))
         return false;
     matcher = pMatcher;
+    stoppedByError = false;
     SearchLogScope logScope(findList->log);
     findList->log.Clear();
     CDString folder = area.GetDirectory();
@@ -294,6 +295,7 @@ bool CDive::ExamineDocument(CDFile& current) {
 // The reader closes a document whose reading failed; the end report then says only that the
 // dive stopped, so the log tells where and why.
 void CDive::LogReadError() {
+    stoppedByError = true;
     CDString line = File().path;
     line += " (read error: ";
     line += reader.LastError().what();
