@@ -89,4 +89,21 @@ TEST_F(ArchiveCliTest, MembersOfTheSameNameEachShowTheirLines) {
     }
 }
 
+// A file-size limit (ulimit -f) makes the extraction of a large member fail as a full disk
+// would: the member is logged and left out, the dive goes on, nothing is left behind.
+TEST_F(ArchiveCliTest, AFileSizeLimitFailsAnExtractionWithoutEndingTheDive) {
+    TempDir area;
+    std::string big = Scratch("big", std::string(20000, '.') + "hit\r\n");
+    Archive("zip.py", area.str() + "/big.zip", {"big.txt=" + big + "@deflate"});
+    area.Write("small.txt", "hit\r\n");
+    runner.fileSizeLimit = 8000;
+    DiveResult r = runner.Run({"-a", area.str(), "--log", "hit"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(area.str() + "/small.txt:1:hit"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("big.zip;big.txt"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("big.txt:1:"), std::string::npos) << r.out;
+    for (const auto& item : fs::recursive_directory_iterator(runner.tempFolder))
+        EXPECT_FALSE(item.is_regular_file()) << item.path();
+}
+
 } // namespace

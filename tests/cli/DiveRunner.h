@@ -35,6 +35,8 @@ public:
     // Run under an unprivileged user (for permission tests as root); the folders of the
     // runner are opened to it, the test opens up whatever else the dive must reach.
     bool asNobody = false;
+    // The largest file the dive may write (RLIMIT_FSIZE), in bytes; negative: no limit.
+    long fileSizeLimit = -1;
 
 private:
     std::string outFile_;
