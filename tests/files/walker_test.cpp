@@ -296,8 +296,9 @@ TEST(WalkerTest, NamesThatAreNotUtf8AreLoggedAndNotVisited)
     EXPECT_EQ(Walked(dir, "*.txt"), (std::vector<std::string>{"ok.txt"}));
     ASSERT_EQ(log.lines.size(), 2u); // the file in its file pass, the folder in the folder pass
     std::sort(log.lines.begin(), log.lines.end());
-    EXPECT_EQ(log.lines[0], dir.str() + "/bad\xFE.txt (name is not valid UTF-8, not searched)");
-    EXPECT_EQ(log.lines[1], dir.str() + "/dir\xFF (name is not valid UTF-8, not searched)");
+    // The log is CP932 text: a byte that is no UTF-8 is written as an escape.
+    EXPECT_EQ(log.lines[0], dir.str() + "/bad\\xFE.txt (name is not valid UTF-8, not searched)");
+    EXPECT_EQ(log.lines[1], dir.str() + "/dir\\xFF (name is not valid UTF-8, not searched)");
 }
 
 TEST(WalkerTest, UnreadableFolderIsSkippedSilently)
