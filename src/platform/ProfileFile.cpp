@@ -425,6 +425,16 @@ bool CProfileFile::DeleteSection(const char* section) {
     });
 }
 
+bool CProfileFile::DeleteKey(const char* section, const char* key) {
+    return Apply([&](Document& doc) {
+        std::size_t at = doc.Lookup(section, key);
+        if (at == std::string::npos)
+            return;
+        doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(at));
+        doc.Changed();
+    });
+}
+
 bool CProfileFile::ReplaceSection(const char* section, const ProfileEntries& entries) {
     return Apply([&](Document& doc) {
         std::size_t at = doc.FindSection(section);
