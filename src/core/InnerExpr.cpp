@@ -189,6 +189,8 @@ void CInnerExpr::NameLastPiece() {
         nCursor = TokenCount();
 }
 
+// A comparison that ran off the start of the buffer found nothing there; the pieces before
+// it may still fit (a shorter one ending at the same place), and each is compared in turn.
 bool CInnerExpr::TakeReport(int kind, int& length, int& value) {
     bool found = kind == prFound;
     refuted = false;
@@ -200,24 +202,18 @@ bool CInnerExpr::TakeReport(int kind, int& length, int& value) {
     value = EvaluatePlace();
     found = found && !refuted;
     for (;;) {
-        while (value == evUndecided) {
+        if (value == evUndecided) {
             int previous = PreviousPiece(nCursor, found);
             if (previous < 0)
                 return false;
             nCursor = previous;
             length = FoundLengthAfter(nCursor);
-            if (kind != prRanOut)
-                return true;
-            // What ran off the buffer cannot be completed further back either.
-            strTokens[static_cast<std::size_t>(nCursor)] = tokFalse;
-            found = false;
-            value = EvaluatePlace();
+            return true;
         }
         if (value != evFalse || choices.empty())
             return false;
         ResumeChoice();
         found = false;
-        kind = prNotFound;
         value = EvaluatePlace();
     }
 }

@@ -84,9 +84,12 @@ TEST(KeywordProtocol, MissingPieceFailsThePlace) {
 
 // Running off the buffer counts as not found for the pieces before as well: the matcher is
 // never asked to try them.
-TEST(KeywordProtocol, RanOutReportsThePreviousPiecesNotFound) {
+// What ran off the start of the buffer is not there; a shorter piece before it may still fit
+// at the same place, so it is tried.
+TEST(KeywordProtocol, RanOutIsNotFoundAndThePiecesBeforeAreStillTried) {
     ProtocolDriver driver("M[J]K");
     ExpectOutcome(driver.Report(prFound, 1), raPreviousPiece, 1, evUndecided, "J");
+    ExpectOutcome(driver.Report(prRanOut), raPreviousPiece, 1, evUndecided, "M");
     ExpectOutcome(driver.Report(prRanOut), raAllTried, 0, evFalse, "M");
     EXPECT_EQ(driver.Operand(0).strTokens, "0[0]1");
 }
