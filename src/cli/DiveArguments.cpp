@@ -34,7 +34,8 @@ const char kUsage[] =
     "      --nocase --nowidth --nospace --nolinebreak --word --english\n"
     "                        switch one matching option on over the method\n"
     "      --classes LIST    file classes: sys,hidden,prog,doc,other\n"
-    "      --from DATE, --to DATE     modification dates, e.g. 2024-05-01 or \"2024-05-01 13:30[:15]\"\n"
+    "      --from DATE, --to DATE     modification dates, e.g. 2024-05-01 or \"2024-05-01 "
+    "13:30[:15]\"\n"
     "      --max-lines N     stop after N line entries\n"
     "      --read-kb N       read buffer in kilobytes, 1 to 500\n"
     "\n"
@@ -320,7 +321,8 @@ bool Parser::Date(const std::string& name, const std::string& text, bool end, st
     if (date[0] < 100)
         date[0] += date[0] < 70 ? 2000 : 1900;
     if (!ExistingDate(date[0], date[1], date[2]) || clock[0] > 23 || clock[1] > 59 || clock[2] > 59)
-        return Fail(name + " needs a date and time that exist, such as 2024-05-01 13:30:15, not " + text);
+        return Fail(name + " needs a date and time that exist, such as 2024-05-01 13:30:15, not " +
+                    text);
     std::tm local = {};
     local.tm_year = date[0] - 1900;
     local.tm_mon = date[1] - 1;

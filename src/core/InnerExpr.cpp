@@ -261,7 +261,8 @@ bool CInnerExpr::ClearExcludedParts() {
     for (int k = 0; k + 1 < TokenCount(); ++k) {
         if (strTokens[static_cast<std::size_t>(k)] != opExclude)
             continue;
-        int last = strTokens[static_cast<std::size_t>(k + 1)] == tokBlockOpen ? BlockEnd(k + 1) : k + 1;
+        int last =
+            strTokens[static_cast<std::size_t>(k + 1)] == tokBlockOpen ? BlockEnd(k + 1) : k + 1;
         for (int i = k + 1; i <= last && i < TokenCount(); ++i) {
             if (strTokens[static_cast<std::size_t>(i)] == tokTrue) {
                 strTokens[static_cast<std::size_t>(i)] = tokFalse;

@@ -8,9 +8,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
-#include <unordered_map>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -182,7 +182,9 @@ std::string NormalizePath(const std::string& path) {
 struct CProfileFile::Document {
     std::vector<Line> lines;
     bool crlf = false; // the file's line breaks; new files get plain line feeds
-    bool operator==(const Document& other) const { return crlf == other.crlf && lines == other.lines; }
+    bool operator==(const Document& other) const {
+        return crlf == other.crlf && lines == other.lines;
+    }
 
     // Where the first section of each name and the first entry of each key in it stand,
     // built on the first lookup after a change of the lines: a settings file with tens of

@@ -97,7 +97,8 @@ private:
     void KeepInView(bool wasPending, int rowsBefore);
     void TakeFolder(IHitSource& source);
     void TakeFile(IHitSource& source);
-    int TakeLineText(IHitSource& source, int64_t nPos, const unsigned char* pHit, char* out, int& listedAt);
+    int TakeLineText(IHitSource& source, int64_t nPos, const unsigned char* pHit, char* out,
+                     int& listedAt);
     int ListedLine(int line);
     void DropReleasedLines();
     bool FileRowsShown() const;

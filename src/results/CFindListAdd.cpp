@@ -173,7 +173,8 @@ bool CFindList::AddLineHit(IHitSource& source, int64_t nPos, const unsigned char
 // With line numbers a line of a file is listed once: another hit on it, in whatever order
 // the hits come, adds nothing (listedAt is then the line's entry). The text is then the
 // line itself; without line numbers it is the text from the hit on.
-int CFindList::TakeLineText(IHitSource& source, int64_t nPos, const unsigned char* pHit, char* out, int& listedAt) {
+int CFindList::TakeLineText(IHitSource& source, int64_t nPos, const unsigned char* pHit, char* out,
+                            int& listedAt) {
     int limit = Options().iMaxLineText;
     if (findSpec_.fCountLines == 1) {
         CDocumentReader::LineInfo info = source.LineAt(nPos);

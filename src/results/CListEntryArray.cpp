@@ -250,7 +250,8 @@ void CListEntryArray::Serialize(CDArchive& ar) {
     if (!SetSize(lengthKnown ? count : std::min(count, kFirstBlock)))
         throw std::bad_alloc();
     for (uint32_t i = 0; i < count; ++i) {
-        if (i == nSize && !SetSize(static_cast<uint32_t>(std::min<uint64_t>(count, uint64_t{nSize} * 2))))
+        if (i == nSize &&
+            !SetSize(static_cast<uint32_t>(std::min<uint64_t>(count, uint64_t{nSize} * 2))))
             throw std::bad_alloc();
         ListEntry& entry = pEntries[i];
         entry.pFile->Serialize(ar);

@@ -54,7 +54,8 @@ void LoadHistory(CProfileFile& profile, const char* prefix, FindSpec::History& h
 // The number of a key made of `prefix` and decimal digits, -1 for any other key.
 int HistoryNumber(const std::string& key, const char* prefix) {
     std::size_t length = std::strlen(prefix);
-    if (key.size() <= length || strncasecmp(key.c_str(), prefix, length) != 0 || key.size() - length > 6)
+    if (key.size() <= length || strncasecmp(key.c_str(), prefix, length) != 0 ||
+        key.size() - length > 6)
         return -1;
     for (std::size_t i = length; i < key.size(); ++i)
         if (key[i] < '0' || key[i] > '9')

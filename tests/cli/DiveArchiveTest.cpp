@@ -112,20 +112,26 @@ TEST_F(ArchiveCliTest, AFileSizeLimitFailsAnExtractionWithoutEndingTheDive) {
 TEST_F(ArchiveCliTest, ArchivesNestedDeeperThan32LevelsAreLeftOut) {
     const std::string chain = temp.str() + "/scratch/chain";
     fs::create_directories(chain);
-    RunFixtureCommand("cd '" + chain + "' && python3 -c \""
-                      "import zipfile\n"
-                      "inner, data = 'deep.txt', b'deep hit\\r\\n'\n"
-                      "for level in range(33, 0, -1):\n"
-                      "    with zipfile.ZipFile('n%d.zip' % level, 'w') as z: z.writestr(inner, data)\n"
-                      "    inner, data = 'n%d.zip' % level, open('n%d.zip' % level, 'rb').read()\n"
-                      "\"");
+    RunFixtureCommand(
+        "cd '" + chain +
+        "' && python3 -c \""
+        "import zipfile\n"
+        "inner, data = 'deep.txt', b'deep hit\\r\\n'\n"
+        "for level in range(33, 0, -1):\n"
+        "    with zipfile.ZipFile('n%d.zip' % level, 'w') as z: z.writestr(inner, data)\n"
+        "    inner, data = 'n%d.zip' % level, open('n%d.zip' % level, 'rb').read()\n"
+        "\"");
     for (int levels : {32, 33}) {
         TempDir area;
-        fs::copy_file(chain + "/n" + std::to_string(34 - levels) + ".zip", area.path() / "outer.zip");
+        fs::copy_file(chain + "/n" + std::to_string(34 - levels) + ".zip",
+                      area.path() / "outer.zip");
         area.Write("plain.txt", "plain hit\r\n");
         DiveResult r = runner.Run({"-a", area.str(), "--log", "hit"});
-        EXPECT_EQ(r.out.find(";deep.txt:1:deep hit") != std::string::npos, levels == 32) << levels << "\n" << r.out;
-        EXPECT_EQ(r.out.find("more than 32 levels deep") != std::string::npos, levels == 33) << r.out;
+        EXPECT_EQ(r.out.find(";deep.txt:1:deep hit") != std::string::npos, levels == 32)
+            << levels << "\n"
+            << r.out;
+        EXPECT_EQ(r.out.find("more than 32 levels deep") != std::string::npos, levels == 33)
+            << r.out;
         EXPECT_NE(r.out.find("/plain.txt:1:plain hit"), std::string::npos) << r.out;
     }
 }

@@ -1,5 +1,4 @@
 #include "ResultsFixture.h"
-
 #include "core/CDArchive.h"
 
 #include <cstdio>
@@ -178,8 +177,7 @@ namespace {
 // The bytes read back through a pipe, whose length the reader cannot know; a thread feeds it.
 class PipedBytes {
 public:
-    explicit PipedBytes(const std::vector<unsigned char>& bytes) : bytes_(bytes)
-    {
+    explicit PipedBytes(const std::vector<unsigned char>& bytes) : bytes_(bytes) {
         int fds[2];
         if (pipe(fds) != 0)
             return;
@@ -195,8 +193,7 @@ public:
             close(out);
         });
     }
-    ~PipedBytes()
-    {
+    ~PipedBytes() {
         if (file)
             std::fclose(file); // a writer still blocked then fails and ends
         if (writer_.joinable())

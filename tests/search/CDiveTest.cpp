@@ -25,7 +25,9 @@ public:
                         std::string(reinterpret_cast<const char*>(pHit), 1));
         return accept;
     }
-    void ReleaseHeldLine(int64_t nPos) override { calls.push_back("release " + std::to_string(nPos)); }
+    void ReleaseHeldLine(int64_t nPos) override {
+        calls.push_back("release " + std::to_string(nPos));
+    }
     bool CommitPending(CDive&, int bAccept) override {
         calls.push_back("commit " + std::to_string(bAccept));
         return accept;
@@ -61,8 +63,8 @@ TEST_F(CDiveTest, HitsGoToTheCurrentResultList) {
     target.ReleaseHeldLine(42);
     results.accept = false;
     EXPECT_FALSE(target.CommitPending(1));
-    EXPECT_EQ(results.calls, (std::vector<std::string>{"commit 0", "file 2 /docs/a.txt", "line 42 1 x", "release 42",
-                                                        "commit 1"}));
+    EXPECT_EQ(results.calls, (std::vector<std::string>{"commit 0", "file 2 /docs/a.txt",
+                                                       "line 42 1 x", "release 42", "commit 1"}));
 }
 
 TEST_F(CDiveTest, WithoutAResultListEntriesAreRefused) {

@@ -10,11 +10,10 @@
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -57,7 +56,8 @@ TEST_F(FindSpecTest, HistoryGapsCloseUpOnLoading) {
 // A history saved and read back is the history written: keys numbered above the saved
 // entries go, whatever gaps the file had.
 TEST_F(FindSpecTest, ASavedHistoryReadsBackAsWritten) {
-    CProfileFile& profile = Settings("Str0=\nStr1=kw1\nStr3=kw3\nSTR9=kw9\nStrange=kept\nFile5=*.c\n");
+    CProfileFile& profile =
+        Settings("Str0=\nStr1=kw1\nStr3=kw3\nSTR9=kw9\nStrange=kept\nFile5=*.c\n");
     FindSpec find(profile);
     ASSERT_EQ(Used(find.keywordHistory), 3);
     find.SaveProfile();
