@@ -24,6 +24,8 @@ public:
 
     // The last text of status pane 0 (CP932): after a dive, its end report.
     const std::string& StatusText() const { return panes_[0]; }
+    // Ctrl+C was pressed and reported to the dive.
+    bool Interrupted() const { return interruptSeen_; }
     // Removes the progress line, so that what follows starts on a clean line.
     void ClearProgress();
 
@@ -35,8 +37,9 @@ private:
 
     static constexpr int kPanes = 6;
     std::string panes_[kPanes];
-    bool progress_ = false;   // stderr is a terminal
-    bool lineShown_ = false;  // a progress line stands on the terminal
+    bool progress_ = false;  // stderr is a terminal
+    bool lineShown_ = false; // a progress line stands on the terminal
+    bool interruptSeen_ = false;
     std::chrono::steady_clock::time_point lastDraw_{};
     FrontEndPorts previous_;
 };

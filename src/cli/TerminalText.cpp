@@ -9,28 +9,31 @@ namespace {
 const char kReplacement[] = "\xEF\xBF\xBD"; // U+FFFD
 
 // One character at a time: slow, but only reached for text that failed as a whole.
-std::string ToTerminalByCharacter(const char* text, std::size_t length) {
-    std::string out;
-    std::string one;
+void ToTerminalByCharacter(const char* text, std::size_t length, std::string& out) {
+    thread_local std::string one;
+    out.clear();
     for (std::size_t i = 0; i < length;) {
-        std::size_t width = IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < length ? 2 : 1;
+        std::size_t width =
+            IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < length ? 2 : 1;
         if (Cp932ToUtf8(text + i, width, one))
             out += one;
         else
             out += kReplacement;
         i += width;
     }
-    return out;
 }
 
 } // namespace
 
+void ToTerminal(const char* cp932, std::size_t length, std::string& out) {
+    if (!Cp932ToUtf8(cp932, length, out))
+        ToTerminalByCharacter(cp932, length, out);
+}
+
 std::string ToTerminal(const char* cp932) {
-    std::size_t length = std::strlen(cp932);
     std::string out;
-    if (Cp932ToUtf8(cp932, length, out))
-        return out;
-    return ToTerminalByCharacter(cp932, length);
+    ToTerminal(cp932, std::strlen(cp932), out);
+    return out;
 }
 
 void WriteText(std::FILE* out, const char* cp932, bool raw) {

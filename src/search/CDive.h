@@ -71,6 +71,7 @@ public:
     // Forwarded to the result list the dive points at; without one every entry is refused.
     bool AddFileHit(int mode) override;
     bool AddLineHit(int64_t filePos, const unsigned char* hit, int mode) override;
+    void NoteHitLength(int length) override;
     void DropLastPending() override;
     bool CommitPending(int accept) override;
 

@@ -23,6 +23,8 @@ public:
     // The adding operations; a false answer refuses the entry and stops the dive.
     virtual bool AddFileHit(CDive& dive, int nMode) = 0;
     virtual bool AddLineHit(CDive& dive, int64_t nPos, const unsigned char* pHit, int nMode) = 0;
+    // The length of the hit the next AddLineHit adds; only a list that marks hits needs it.
+    virtual void NoteHitLength(int length) { (void)length; }
     virtual void DropLastPending() = 0;
     virtual bool CommitPending(CDive& dive, int bAccept) = 0;
 

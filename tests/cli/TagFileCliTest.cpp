@@ -49,7 +49,8 @@ TEST_F(TagFileCliTest, ShowKeepsTheLogOfTheDive) {
     DiveResult dived = Dive({"--save", tax, "--log", "cherry"});
     DiveResult shown = runner.Run({"--show", tax, "--log"});
     EXPECT_EQ(shown.out, dived.out);
-    EXPECT_NE(shown.out.find("FindSpec-> KeyWord: cherry"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.err, dived.err);
+    EXPECT_NE(shown.err.find("FindSpec-> KeyWord: cherry"), std::string::npos) << shown.err;
 }
 
 TEST_F(TagFileCliTest, BadTagFilesAnswerTwoWithTheirMessage) {

@@ -122,6 +122,7 @@ private:
     bool RecordLine(int place, int end, int operand)
     {
         const CBlockView& view = blocks_.View();
+        target_.NoteHitLength(end - place + 1);
         if (!target_.AddLineHit(view.blockPos + place, view.buf + place, amHold))
             return false;
         lineFollower_ = view.blockPos + end + 1;

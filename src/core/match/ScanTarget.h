@@ -41,6 +41,9 @@ public:
     // and stops the dive.
     virtual bool AddFileHit(int mode) = 0;
     virtual bool AddLineHit(int64_t filePos, const unsigned char* hit, int mode) = 0;
+    // The length in bytes of the hit the next AddLineHit adds, for a target that marks hits
+    // in the line it shows.
+    virtual void NoteHitLength(int length) { (void)length; }
     virtual void DropLastPending() = 0;
     virtual bool CommitPending(int accept) = 0;
 };
