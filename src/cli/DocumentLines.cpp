@@ -156,7 +156,8 @@ LineText CDocumentLines::Cut(int64_t lineStart, int64_t lineEnd, int64_t place) 
     int64_t stop = lineEnd >= 0 ? std::min(lineEnd, begin + kMaxShown)
                                 : std::min(available, begin + kMaxShown);
     stop = std::min(stop, available);
-    int64_t pos = begin;
+    // A line feed ends a character, so only a cut needs the walk over the characters.
+    int64_t pos = stop == lineEnd ? stop : begin;
     while (pos < stop) {
         int width = IsCp932LeadByte(static_cast<unsigned char>(*At(pos))) ? 2 : 1;
         if (pos + width > stop)

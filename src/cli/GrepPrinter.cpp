@@ -4,6 +4,7 @@
 #include "cli/TerminalText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -61,9 +62,8 @@ void CGrepPrinter::Hit(int line, int64_t lineStart, int64_t hitPos, int hitLengt
         return;
     }
     ++hits_;
-    if (format_.report != GrepFormat::Report::lines)
-        return;
-    PrintHitLine();
+    if (format_.report == GrepFormat::Report::lines)
+        PrintHitLine();
     hitLine_ = line;
     hitLineStart_ = lineStart;
     marks_.clear();
@@ -94,7 +94,7 @@ void CGrepPrinter::EndFile() {
 
 // The line whose hits were gathered, after the context it is owed.
 void CGrepPrinter::PrintHitLine() {
-    if (hitLine_ == 0)
+    if (hitLine_ == 0 || format_.report != GrepFormat::Report::lines)
         return;
     int line = std::exchange(hitLine_, 0);
     if (!lines_.Attached() || TakeBinaryNotice())
@@ -132,6 +132,8 @@ void CGrepPrinter::PrintAfterContext(int upTo) {
 
 // The starts of the lines before the hit line are found backwards, then printed forwards.
 void CGrepPrinter::PrintBeforeContext(int line, int64_t lineStart) {
+    if (format_.before == 0)
+        return;
     beforeStarts_.clear();
     int64_t start = lineStart;
     int first = std::max(line - format_.before, lastPrinted_ + 1);
@@ -204,8 +206,8 @@ void CGrepPrinter::PrintPrefix(int line, char separator) {
     }
     if (format_.lineNumbers) {
         char number[16];
-        int length = std::snprintf(number, sizeof number, "%d", line);
-        PrintColored(format_.colors.line, number, static_cast<std::size_t>(length));
+        std::to_chars_result end = std::to_chars(number, number + sizeof number, line);
+        PrintColored(format_.colors.line, number, static_cast<std::size_t>(end.ptr - number));
         PrintColored(format_.colors.separator, &separator, 1);
     }
 }

@@ -32,8 +32,13 @@ int RunWithSession(const DiveArguments& args, CConsolePorts& ports) {
         Complain(error);
         return kExitError;
     }
+    return status;
+}
+
+int Run(const DiveArguments& args) {
+    int status = Run(args);
     if (status == kExitBrokenPipe) {
-        // Everything is cleaned up; the reader that left learns of it as grep's would.
+        // Everything is cleaned up by now; the reader that left learns of it as grep's would.
         std::signal(SIGPIPE, SIG_DFL);
         std::raise(SIGPIPE);
     }
