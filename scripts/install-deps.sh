@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Zolvane needs to build, test and benchmark.
+# Installs the Debian packages Zolvane needs.
+#
+# usage: scripts/install-deps.sh [programs]
+#   programs  only what building and running the programs needs (the demo's set)
+#   (none)    that, and what the tests and benchmarks need as well
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
   libarchive-dev
-  # archive tools that the tests use to make their fixtures
-  libarchive-tools jlha-utils default-jre-headless lhasa zip unzip python3
+  python3 # the sample tree of the demo, the test fixtures
 )
+if [ "${1:-}" != programs ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    # archive tools that the tests use to make their fixtures
+    libarchive-tools jlha-utils default-jre-headless lhasa zip unzip
+    time # the peak-memory benchmark
+  )
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
