@@ -99,6 +99,8 @@ void CConsolePorts::SetPaneText(const char* text, int pane) {
 int CConsolePorts::Show(const char* text, int type) {
     ClearProgress();
     std::fputs("zolvane-dive: ", stderr);
+    if (!subject_.empty())
+        std::fprintf(stderr, "%s: ", subject_.c_str());
     WriteText(stderr, text, false);
     std::fputc('\n', stderr);
     std::fflush(stderr);

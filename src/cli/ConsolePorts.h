@@ -24,6 +24,9 @@ public:
 
     // The last text of status pane 0 (CP932): after a dive, its end report.
     const std::string& StatusText() const { return panes_[0]; }
+    // What the engine's messages are about until it is cleared (UTF-8, e.g. the keyword
+    // while it is compiled): printed between the program name and the message.
+    void SetSubject(const std::string& subject) { subject_ = subject; }
     // Ctrl+C was pressed and reported to the dive.
     bool Interrupted() const { return interruptSeen_; }
     // Removes the progress line, so that what follows starts on a clean line.
@@ -40,6 +43,7 @@ private:
     bool progress_ = false;  // stderr is a terminal
     bool lineShown_ = false; // a progress line stands on the terminal
     bool interruptSeen_ = false;
+    std::string subject_;
     std::chrono::steady_clock::time_point lastDraw_{};
     FrontEndPorts previous_;
 };

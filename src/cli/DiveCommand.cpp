@@ -122,7 +122,11 @@ void DiveOneArea(CZolvaneProgram& session, const DiveArguments& args, const Dive
     FindSpec& findSpec = session.FindSettings();
     for (int n = 1; n <= args.repeat && !state.over; ++n) {
         auto start = std::chrono::steady_clock::now();
-        if (!findSpec.PrepareSpec()) { // the keyword compiler has said why
+        if (args.expression)
+            ports.SetSubject("-e '" + ToTerminal(args.keyword.c_str()) + "'");
+        bool prepared = findSpec.PrepareSpec() != 0;
+        ports.SetSubject("");
+        if (!prepared) { // the keyword compiler has said why
             state.error = state.over = true;
             return;
         }

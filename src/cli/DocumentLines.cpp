@@ -14,10 +14,10 @@ constexpr int64_t kWindowSize = 256 * 1024;
 // The binary test looks at as much of the start as a dive's first block usually holds.
 constexpr int64_t kBinaryProbe = 64 * 1024;
 
-// A byte below 0x40 is never part of a double-byte character, so the byte after it always
-// begins a character.
+// A byte that cannot lead a double-byte character ends one (as its trail byte) or is one, so
+// the byte after it always begins a character.
 bool EndsCharacter(unsigned char byte) {
-    return byte < 0x40;
+    return !IsCp932LeadByte(byte);
 }
 
 } // namespace

@@ -36,13 +36,15 @@ int RunWithSession(const DiveArguments& args, CConsolePorts& ports) {
 }
 
 int Run(const DiveArguments& args) {
-    int status = Run(args);
-    if (status == kExitBrokenPipe) {
-        // Everything is cleaned up by now; the reader that left learns of it as grep's would.
-        std::signal(SIGPIPE, SIG_DFL);
-        std::raise(SIGPIPE);
+    try {
+        CConsolePorts ports;
+        return RunWithSession(args, ports);
+    } catch (const std::bad_alloc&) {
+        Complain("out of memory");
+    } catch (const std::exception& e) {
+        Complain(std::string("unexpected failure: ") + e.what());
     }
-    return status;
+    return kExitError;
 }
 
 } // namespace
@@ -64,13 +66,11 @@ int main(int argc, char** argv) {
         std::fputs(args.help ? DiveUsage() : "zolvane-dive " ZOLVANE_VERSION "\n", stdout);
         return std::fflush(stdout) == 0 ? kExitFound : kExitError;
     }
-    try {
-        CConsolePorts ports;
-        return RunWithSession(args, ports);
-    } catch (const std::bad_alloc&) {
-        Complain("out of memory");
-    } catch (const std::exception& e) {
-        Complain(std::string("unexpected failure: ") + e.what());
+    int status = Run(args);
+    if (status == kExitBrokenPipe) {
+        // Everything is cleaned up by now; the reader that left learns of it as grep's would.
+        std::signal(SIGPIPE, SIG_DFL);
+        std::raise(SIGPIPE);
     }
-    return kExitError;
+    return status;
 }

@@ -11,13 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Repeat(const std::string& line, int n) {
-    std::string text;
-    for (int i = 0; i < n; ++i)
-        text += line;
-    return text;
-}
-
 // A dive cut short by the limit says so and answers 3, not the 0 of a complete dive; the
 // log reports it stopped. Without --max-lines there is no limit (the settings allow 5000).
 TEST_F(CliTest, MaxLinesStopsTheDiveAndSaysSo) {
