@@ -31,6 +31,9 @@ public:
     bool Interrupted() const { return interruptSeen_; }
     // Removes the progress line, so that what follows starts on a clean line.
     void ClearProgress();
+    // Hit lines printed on the same terminal show the progress themselves; a progress line
+    // between them would break them.
+    void HideProgress() { progress_ = false; }
 
     // The answer a box of this type gets.
     static int AnswerFor(int type);

@@ -235,7 +235,10 @@ int DiveAndPrint(CZolvaneProgram& session, const DiveArguments& args, CConsolePo
     findSpec.nMethodIndex = choice.Current();
 
     bool grep = args.format == DiveArguments::Format::grep;
-    COutput out(STDOUT_FILENO, args.lineBuffered || ::isatty(STDOUT_FILENO) == 1);
+    bool terminal = ::isatty(STDOUT_FILENO) == 1;
+    if (grep && terminal)
+        ports.HideProgress();
+    COutput out(STDOUT_FILENO, args.lineBuffered || terminal);
     CGrepPrinter printer(out, FormatFor(args));
     CPrintingSink::Rules rules;
     rules.keep = args.KeepsResults();

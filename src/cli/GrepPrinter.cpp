@@ -47,11 +47,7 @@ void CGrepPrinter::BeginFile(const char* path, int fd) {
     if (needLines && fd >= 0 && !lines_.Attach(fd))
         NoteReadError();
     if (format_.report == GrepFormat::Report::files) {
-        PrintFileName();
-        if (format_.nullAfterPath)
-            out_.Put('\0');
-        else
-            out_.EndLine();
+        PrintFileLine();
     }
 }
 
@@ -79,8 +75,7 @@ void CGrepPrinter::EndFile() {
         PrintHitLine();
         PrintAfterContext(INT32_MAX);
         if (hits_ == 0) {
-            PrintFileName();
-            out_.EndLine();
+            PrintFileLine();
         }
         break;
     case GrepFormat::Report::counts:
@@ -189,6 +184,15 @@ void CGrepPrinter::PrintCount() {
 // A line that stands for the whole file names it whatever -h says.
 void CGrepPrinter::PrintFileName() {
     PrintColored(format_.colors.path, shownPath_.data(), shownPath_.size());
+}
+
+// The path as a line of its own (-l, a file without lines), NUL-ended with -0.
+void CGrepPrinter::PrintFileLine() {
+    PrintFileName();
+    if (format_.nullAfterPath)
+        out_.Put('\0');
+    else
+        out_.EndLine();
 }
 
 void CGrepPrinter::PrintPath() {

@@ -57,6 +57,7 @@ private:
     void PrintHitLine();
     void PrintPath();
     void PrintFileName();
+    void PrintFileLine();
     void PrintCount();
     void PrintMatch(const char* bytes, std::size_t length);
     void PrintPrefix(int line, char separator);
