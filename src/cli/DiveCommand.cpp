@@ -174,6 +174,7 @@ void DiveAreas(CZolvaneProgram& session, const DiveArguments& args, CPrintingSin
         }
         printer.SetArea(area.folder, area.shown);
         DiveOneArea(session, args, area, sink, ports, state);
+        state.error = state.error || printer.ReadFailed();
     }
 }
 

@@ -31,7 +31,7 @@ void CGrepPrinter::BeginFile(const char* path, int fd) {
     if (inFile_)
         EndFile();
     inFile_ = true;
-    binary_ = binaryNoticed_ = false;
+    binary_ = binaryNoticed_ = fileFailed_ = false;
     hits_ = hitLine_ = lastPrinted_ = afterLeft_ = 0;
     nextStart_ = -1;
     const char* rest = path;
@@ -271,7 +271,11 @@ void CGrepPrinter::PrintColored(const std::string& color, const char* bytes, std
     out_.Write("\x1b[m\x1b[K", 6);
 }
 
+// The hits still count; the file is named once with the reason its lines are missing.
 void CGrepPrinter::NoteReadError() {
-    readError_ = lines_.Error() != 0 ? lines_.Error() : errno;
-    readErrorPath_ = shownPath_;
+    int error = lines_.Error() != 0 ? lines_.Error() : errno;
+    readFailed_ = true;
+    if (std::exchange(fileFailed_, true))
+        return;
+    std::fprintf(stderr, "zolvane-dive: %s: cannot read its lines: %s\n", shownPath_.c_str(), std::strerror(error));
 }

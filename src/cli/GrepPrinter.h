@@ -43,10 +43,8 @@ public:
     // The file's last words: its context after the last hit, its path or its count.
     void EndFile();
     bool InFile() const { return inFile_; }
-    // errno of a document that could not be read for its lines, 0 when none failed.
-    int ReadError() const { return readError_; }
-    // The file of the last failed read (UTF-8).
-    const std::string& ReadErrorPath() const { return readErrorPath_; }
+    // A document could not be read for its lines (it was named on stderr).
+    bool ReadFailed() const { return readFailed_; }
 
 private:
     struct Mark {
@@ -90,6 +88,6 @@ private:
     int afterLeft_ = 0;       // context lines still owed after the last hit
     bool anyGroup_ = false;   // a context group was printed in this run
     std::vector<int64_t> beforeStarts_;
-    int readError_ = 0;
-    std::string readErrorPath_;
+    bool readFailed_ = false;
+    bool fileFailed_ = false; // this file's failure is reported
 };
