@@ -54,10 +54,20 @@ private:
 const std::map<char, std::string> kShortValued = {
     {'a', "--area"}, {'t', "--types"}, {'m', "--method"}, {'A', "-A"}, {'B', "-B"}, {'C', "-C"}};
 const std::map<char, std::string> kShortFlags = {
-    {'e', "--expr"},          {'i', "--ignore-case"},        {'s', "--case-sensitive"},
-    {'w', "--word"},          {'l', "--files-with-matches"}, {'c', "--count"},
-    {'q', "--quiet"},         {'n', "--line-number"},        {'N', "--no-line-number"},
-    {'H', "--with-filename"}, {'h', "--no-filename"},        {'0', "--null"}};
+    {'e', "--expr"},
+    {'i', "--ignore-case"},
+    {'s', "--case-sensitive"},
+    {'w', "--word"},
+    {'l', "--files-with-matches"},
+    {'c', "--count"},
+    {'q', "--quiet"},
+    {'n', "--line-number"},
+    {'N', "--no-line-number"},
+    {'H', "--with-filename"},
+    {'h', "--no-filename"},
+    {'0', "--null"},
+    {'r', "--subdirs"},
+    {'R', "--subdirs"}}; // grep -r asks for what is the default here
 
 const std::set<std::string> kLongValued = {
     "--area",    "--types",     "--method",  "--attr",   "--classes",       "--from",

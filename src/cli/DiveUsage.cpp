@@ -12,7 +12,7 @@ const char kUsage[] =
     "  -a, --area PATH       a folder or file to search; may be given more than once\n"
     "  -t, --types LIST      file-name patterns separated by ';' or ',', e.g. \"*.h,*.c\"\n"
     "                        (default: *.*, every file)\n"
-    "      --no-subdirs      stay in the area folder (--subdirs: go below it, the default)\n"
+    "      --no-subdirs      stay in the area folder (-r, --subdirs: go below it, the default)\n"
     "      --no-archives     do not look inside archives (--archives: do, the default)\n"
     "  -e, --expr            KEYWORD is an expression: A && B, A || B, A % B (one of the\n"
     "                        two only), ! A, ( ); inside a word [x|y] (x or y) and [^x]\n"

@@ -277,5 +277,6 @@ void CGrepPrinter::NoteReadError() {
     readFailed_ = true;
     if (std::exchange(fileFailed_, true))
         return;
-    std::fprintf(stderr, "zolvane-dive: %s: cannot read its lines: %s\n", shownPath_.c_str(), std::strerror(error));
+    std::fprintf(stderr, "zolvane-dive: %s: cannot read its lines: %s\n", shownPath_.c_str(),
+                 std::strerror(error));
 }

@@ -51,6 +51,7 @@ TEST_F(GrepConventionsTest, OptionsAsGrepMeansThem) {
          "t/a.txt:1:one\nt/a.txt-2-two apple\n--\nt/a.txt:4:four\nt/a.txt-5-six Apple apple\n",
          0},
         {{"-hN", "apple", "t/a.txt"}, "two apple\nsix Apple apple\n", 0},
+        {{"-rl", "applet", "t"}, "t/sub/b.c\n", 0},
         {{"-l0", "apple", "t/sub"}, std::string("t/sub/b.c\0t/sub/c.dat\0", 22), 0},
         {{"-H", "-0", "two", "t/a.txt"},
          std::string("t/a.txt\0"
