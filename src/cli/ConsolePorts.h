@@ -22,8 +22,6 @@ public:
     void Beep() override {}
     PumpEvent PumpOne() override;
 
-    // The last text of status pane 0 (CP932): after a dive, its end report.
-    const std::string& StatusText() const { return panes_[0]; }
     // What the engine's messages are about until it is cleared (UTF-8, e.g. the keyword
     // while it is compiled): printed between the program name and the message.
     void SetSubject(const std::string& subject) { subject_ = subject; }

@@ -42,7 +42,6 @@ public:
     void Hit(int line, int64_t lineStart, int64_t hitPos, int hitLength);
     // The file's last words: its context after the last hit, its path or its count.
     void EndFile();
-    bool InFile() const { return inFile_; }
     // A document could not be read for its lines (it was named on stderr).
     bool ReadFailed() const { return readFailed_; }
 
