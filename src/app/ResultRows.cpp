@@ -5,14 +5,32 @@
 #include "results/CDBmpStrList.h"
 
 #include <wx/dc.h>
+#include <wx/fontenum.h>
 #include <wx/settings.h>
 
 #include <algorithm>
 
-CResultRows::CResultRows(wxWindow* parent)
-    : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxVSCROLL | wxALWAYS_SHOW_SB),
-      rowHeight_(std::max(16, GetCharHeight() + 2))
+namespace {
+
+// A face with Japanese glyphs of its own gives every piece of a row the same line metrics;
+// with fallback fonts a piece with kanji sits lower than one without.
+constexpr const char* kJapaneseFace = "Noto Sans CJK JP";
+
+wxFont ListFont()
 {
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    if (wxFontEnumerator::IsValidFacename(kJapaneseFace))
+        font.SetFaceName(kJapaneseFace);
+    return font;
+}
+
+} // namespace
+
+CResultRows::CResultRows(wxWindow* parent)
+    : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxVSCROLL | wxALWAYS_SHOW_SB)
+{
+    SetFont(ListFont());
+    rowHeight_ = std::max(16, GetTextExtent(wxString::FromUTF8("検索Ag")).GetHeight() + 2);
 }
 
 void CResultRows::Changed()
@@ -118,7 +136,7 @@ void CResultRows::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
     int x = layout.textX;
     int stop = 0;
     for (const wxString& piece : wxSplit(text, '\t', 0)) {
-        dc.DrawText(piece, x, layout.textY + (rowHeight_ - dc.GetCharHeight()) / 2);
+        dc.DrawText(piece, x, layout.textY + (rowHeight_ - dc.GetTextExtent(piece).GetHeight()) / 2);
         x = stop < 4 && layout.tabs[stop] != 0 ? layout.tabs[stop++] : x + dc.GetTextExtent(piece).GetWidth();
     }
 }

@@ -47,7 +47,7 @@ private:
 
     CDBmpStrList* list_ = nullptr;
     std::vector<int> rows_;
-    int rowHeight_;
+    int rowHeight_ = 16;
     bool redraw_ = true;
     bool pending_ = false;
     CRepaintThrottle throttle_;

@@ -87,7 +87,7 @@ void CZolvaneApp::CreateMainWindow()
     rows_ = new CResultRows(frame_);
     CFindList& list = program_->Document().List();
     program_->AttachRows(*rows_);
-    list.InitImages(kResultImages, 1, rows_->GetCharHeight(), 0, 0);
+    list.InitImages(kResultImages, 1, rows_->GetCharHeight(), rows_->RowHeight(), 0);
     rows_->ShowList(list);
     measure_.MeasureIn(rows_);
     rows_->SetFocus();
@@ -127,9 +127,10 @@ void CZolvaneApp::OnIdle(wxIdleEvent& event)
     if (!bDiving || diveRunning_)
         return;
     diveRunning_ = true;
-    pump_.Reset();
     frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     program_->RunRequestedDive();
+    // An Esc or close request the dive did not take must not stop the next one.
+    pump_.Reset();
     diveRunning_ = false;
     ShowRows();
     event.RequestMore();

@@ -3,9 +3,6 @@
 #include "support/Sjis.h"
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +47,21 @@ void GuiRun::Settle()
     } while (app_->ProcessIdle());
 }
 
+void GuiRun::WaitForPaint(wxWindow& window)
+{
+    bool painted = false;
+    auto note = [&painted](wxPaintEvent& event) {
+        painted = true;
+        event.Skip();
+    };
+    window.Bind(wxEVT_PAINT, note);
+    window.Refresh();
+    while (!painted)
+        loop_->Dispatch();
+    window.Unbind(wxEVT_PAINT, note);
+    Settle();
+}
+
 bool GuiRun::Close()
 {
     if (!app_->Frame())
@@ -85,21 +97,3 @@ std::string MakeTagFile(const TempDir& root, const std::string& keyword)
     return tagFile;
 }
 
-// The screen holds what the window shows once it has been painted; wx cannot read a GTK 3
-// window's own drawing back.
-std::string SaveScreenshot(wxWindow& window, const std::string& name)
-{
-    wxRect rect = window.GetScreenRect();
-    wxBitmap picture(rect.width, rect.height, 24);
-    {
-        wxMemoryDC target(picture);
-        wxScreenDC screen;
-        target.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    std::filesystem::create_directories(ZOLVANE_ARTIFACTS);
-    std::string path = std::string(ZOLVANE_ARTIFACTS) + "/" + name + ".png";
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    EXPECT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
-    return path;
-}
