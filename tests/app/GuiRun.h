@@ -7,16 +7,16 @@
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
-#include <wx/evtloop.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+#include <wx/evtloop.h>
 
 class GuiRun {
 public:
     // `settings` is written to the settings file (zolvane.INI) before the start.
-    GuiRun(const TempDir& home, const std::vector<std::string>& args = {}, const std::string& settings = "");
+    GuiRun(const TempDir& home, const std::vector<std::string>& args = {},
+           const std::string& settings = "");
     ~GuiRun();
     GuiRun(const GuiRun&) = delete;
     GuiRun& operator=(const GuiRun&) = delete;
