@@ -20,9 +20,10 @@ struct CommandInputs {
     bool toolbarShown = false;
     bool statusBarShown = false;
     int recentFiles = 0; // entries of the recent file list
-    // Commands whose dialogs or help book are not there yet stay disabled.
+    // Commands whose dialogs, help book or result opener are not there yet stay disabled.
     bool dialogsAvailable = false;
     bool helpAvailable = false;
+    bool openerAvailable = false;
 };
 
 struct CommandState {

@@ -54,10 +54,14 @@ void GuiRun::WaitForPaint(wxWindow& window) {
     };
     window.Bind(wxEVT_PAINT, note);
     window.Refresh();
-    while (!painted)
-        loop_->Dispatch();
+    WaitUntil([&painted] { return painted; });
     window.Unbind(wxEVT_PAINT, note);
     Settle();
+}
+
+void GuiRun::WaitUntil(const std::function<bool()>& done) {
+    while (!done())
+        loop_->Dispatch();
 }
 
 bool GuiRun::Close() {
