@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the programs need, builds them (no tests, no benchmarks), writes a sample
-# tree and runs dives on it. Every command is shown as it can be pasted into a shell.
+# tree and runs dives on it; with a display it then opens the desktop program on the results.
+# Every command is shown as it can be pasted into a shell.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh programs
@@ -41,3 +42,13 @@ run -l 手順 sample
 run -c 検索 sample
 # The result list as a tree, with the search log on stderr.
 run --format rows --log 手順 sample
+
+# With a display, the desktop program opens on the results of the first dive.
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x build/zolvane ]; then
+  build/zolvane-dive --save "$PWD/sample/results.tax" 検索 sample >/dev/null || true
+  echo
+  echo "\$ build/zolvane $(quote "$PWD/sample/results.tax")"
+  exec build/zolvane "$PWD/sample/results.tax"
+fi
+echo
+echo "No display (DISPLAY and WAYLAND_DISPLAY are empty): the desktop program build/zolvane was not started."

@@ -8,6 +8,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libarchive-dev
+  # the desktop program, and Japanese fonts for it
+  libwxgtk3.2-dev libx11-dev fonts-noto-cjk
   python3 # the sample tree of the demo, the test fixtures
   # the desktop's file types and default applications, which opening a result asks for
   xdg-utils file
@@ -16,6 +18,8 @@ if [ "${1:-}" != programs ]; then
   packages+=(
     clang clang-format
     libgtest-dev libbenchmark-dev
+    # a virtual display with a window manager for the desktop program's tests
+    xvfb xauth openbox
     # archive tools that the tests use to make their fixtures
     libarchive-tools jlha-utils default-jre-headless lhasa zip unzip
     # the checks of the installed desktop entry and tag file type
