@@ -1,0 +1,105 @@
+#include "GuiRun.h"
+
+#include "support/Sjis.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+GuiRun::GuiRun(const TempDir& home, const std::vector<std::string>& args, const std::string& settings)
+    : home_("ZOLVANE_HOME", home.str())
+{
+    if (!settings.empty())
+        home.Write("zolvane.INI", settings);
+    words_.push_back(L"zolvane");
+    for (const std::string& arg : args)
+        words_.push_back(wxString::FromUTF8(arg).ToStdWstring());
+    for (std::wstring& word : words_)
+        argv_.push_back(word.data());
+    argv_.push_back(nullptr);
+    argc_ = static_cast<int>(words_.size());
+    app_ = new CZolvaneApp;
+    wxApp::SetInstance(app_);
+    if (!wxEntryStart(argc_, argv_.data()))
+        std::abort();
+    loop_ = std::make_unique<wxGUIEventLoop>();
+    wxEventLoopBase::SetActive(loop_.get());
+    if (!app_->CallOnInit())
+        std::abort();
+    Settle();
+}
+
+GuiRun::~GuiRun()
+{
+    Exit();
+    wxEntryCleanup();
+}
+
+std::string GuiRun::SettingsFile() const { return std::string(std::getenv("ZOLVANE_HOME")) + "/zolvane.INI"; }
+
+void GuiRun::Settle()
+{
+    do {
+        while (loop_->Pending())
+            loop_->Dispatch();
+    } while (app_->ProcessIdle());
+}
+
+bool GuiRun::Close()
+{
+    if (!app_->Frame())
+        return true;
+    app_->Frame()->Close();
+    Settle();
+    return app_->Frame() == nullptr;
+}
+
+void GuiRun::Exit()
+{
+    if (exited_)
+        return;
+    exited_ = true;
+    if (app_->Frame())
+        app_->Frame()->Close(true);
+    Settle();
+    app_->OnExit();
+    wxEventLoopBase::SetActive(nullptr);
+    loop_.reset();
+}
+
+std::string MakeTagFile(const TempDir& root, const std::string& keyword)
+{
+    root.Write("tree/docs/a.txt", Sjis("一行目\n" + keyword + "の行\n三行目 " + keyword + "\n"));
+    root.Write("tree/docs/b.txt", Sjis("関係のない行\n"));
+    root.Write("tree/src/main.c", Sjis("/* " + keyword + " */\nint main() { return 0; }\n"));
+    root.Write("tree/src/util.h", Sjis("// " + keyword + "\n"));
+    std::string tagFile = root.str() + "/results.tax";
+    std::string command = std::string("ZOLVANE_HOME='") + root.str() + "/cli' '" ZOLVANE_DIVE_EXE "' -a '" + root.str() +
+                          "/tree' --save '" + tagFile + "' '" + keyword + "' > /dev/null";
+    RunFixtureCommand(command);
+    return tagFile;
+}
+
+// The screen holds what the window shows once it has been painted; wx cannot read a GTK 3
+// window's own drawing back.
+std::string SaveScreenshot(wxWindow& window, const std::string& name)
+{
+    wxRect rect = window.GetScreenRect();
+    wxBitmap picture(rect.width, rect.height, 24);
+    {
+        wxMemoryDC target(picture);
+        wxScreenDC screen;
+        target.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    std::filesystem::create_directories(ZOLVANE_ARTIFACTS);
+    std::string path = std::string(ZOLVANE_ARTIFACTS) + "/" + name + ".png";
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    EXPECT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
+    return path;
+}
