@@ -1,10 +1,9 @@
 #include "GuiRun.h"
 
+#include "ScreenCapture.h"
 #include "support/Sjis.h"
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/image.h>
 
 #include <cstdlib>
@@ -89,17 +88,11 @@ std::string MakeTagFile(const TempDir& root, const std::string& keyword)
 // window's own drawing back.
 std::string SaveScreenshot(wxWindow& window, const std::string& name)
 {
-    wxRect rect = window.GetScreenRect();
-    wxBitmap picture(rect.width, rect.height, 24);
-    {
-        wxMemoryDC target(picture);
-        wxScreenDC screen;
-        target.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
+    wxImage picture = CaptureScreen(window.GetScreenRect());
     std::filesystem::create_directories(ZOLVANE_ARTIFACTS);
     std::string path = std::string(ZOLVANE_ARTIFACTS) + "/" + name + ".png";
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
-    EXPECT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
+    EXPECT_TRUE(picture.IsOk() && picture.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
     return path;
 }

@@ -70,6 +70,7 @@ TEST_F(SearchMethodDlgTest, OpensOnTheFuzzyMethodWithItsBoxesAndShowsEachPagesCo
         EXPECT_EQ(dialog.EntryPage().Names().GetSelection(), 1);
         for (int id : {359, 360, 362, 364})
             EXPECT_TRUE(dialog.OptionPage().Check(id).GetValue()) << id;
+        PaintNow(dialog);
         ExpectTabsPainted(dialog, SaveScreenshot(dialog, "dialog-214"));
         for (int pageId : {idEnglishPage, idJapanesePage}) {
             ClickTab(dialog, pageId - idJapanesePage);
