@@ -6,9 +6,8 @@
 #include "app/RepaintThrottle.h"
 #include "platform/ListBoxPort.h"
 
-#include <wx/vlbox.h>
-
 #include <vector>
+#include <wx/vlbox.h>
 
 class CDBmpStrList;
 
@@ -47,7 +46,7 @@ private:
 
     CDBmpStrList* list_ = nullptr;
     std::vector<int> rows_;
-    int rowHeight_;
+    int rowHeight_ = 16;
     bool redraw_ = true;
     bool pending_ = false;
     CRepaintThrottle throttle_;

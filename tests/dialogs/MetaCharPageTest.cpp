@@ -1,6 +1,7 @@
 // The metacharacter page inside a tab dialog shaped as the option settings dialog.
 #include "DialogDriver.h"
 #include "GuiRun.h"
+#include "Screenshot.h"
 
 #include "core/text/StringTable.h"
 #include "dialogs/DialogLayout.h"

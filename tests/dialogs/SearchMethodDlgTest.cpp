@@ -1,6 +1,7 @@
 // The search method dialog over the program's own search specification and settings file.
 #include "DialogDriver.h"
 #include "GuiRun.h"
+#include "Screenshot.h"
 
 #include "core/text/StringTable.h"
 #include "dialogs/EntryNameDlg.h"
