@@ -28,7 +28,8 @@ void CSearchMethodDlg::Build() {
     layout.Button(2, {202, 174, 50, 14}, "ｷｬﾝｾﾙ");
     SetupTabs(SearchMethodForm::idOptionPlaceholder, 2);
     entryPage_ = new CMethodEntryPage(this, form_);
-    entryPage_->CreateOver(SearchMethodForm::idEntryPlaceholder);
+    if (!entryPage_->CreateOver(SearchMethodForm::idEntryPlaceholder))
+        wxFAIL_MSG("dialog 214 has no placeholder for its entry list page");
     entryPage_->SetGroupCaption(FromCp932(LoadStringText(IDS_ENTRY_NAME_GROUP)));
     entryPage_->MoveBeforeInTabOrder(okButton_);
 }

@@ -15,11 +15,10 @@ CTabDlg::CTabDlg(wxWindow* parent, const wxString& title, int width, int height)
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
 }
 
-// The page goes with the dialog window; the pointer must not outlive it.
-CTabDlg::~CTabDlg() { currentPage_ = nullptr; }
-
 void CTabDlg::SetupTabs(int placeholderId, int tabCount, int style) {
-    wxRect r = FindWindow(placeholderId)->GetRect();
+    wxWindow* placeholder = FindWindow(placeholderId);
+    wxCHECK_RET(placeholder, "the tab dialog has no placeholder for its tabs");
+    wxRect r = placeholder->GetRect();
     geometry_ = TabGeometry({r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1}, GetCharHeight(), tabCount);
     style_ = style;
     currentPage_ = nullptr;
@@ -40,7 +39,8 @@ void CTabDlg::ReplacePage(CChildDlg* page, int placeholderId) {
     if (currentPage_)
         currentPage_->Destroy();
     currentPage_ = page;
-    page->CreateOver(placeholderId);
+    if (!page->CreateOver(placeholderId))
+        wxFAIL_MSG("the tab dialog has no placeholder for its page");
     InvalidateTabs();
 }
 

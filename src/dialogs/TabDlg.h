@@ -16,7 +16,6 @@ class CTabDlg : public wxDialog {
 public:
     // `size` in dialog units.
     CTabDlg(wxWindow* parent, const wxString& title, int width, int height);
-    ~CTabDlg() override;
 
     // Measures the tabs over placeholder `placeholderId`; called once the controls exist
     // and before the first page is built.

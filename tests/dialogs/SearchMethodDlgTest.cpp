@@ -13,6 +13,7 @@
 #include "platform/ProfileFile.h"
 #include "search/FindSpec.h"
 #include "support/FakePorts.h"
+#include "support/FileBytes.h"
 #include "support/Sjis.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,26 @@ TEST_F(SearchMethodDlgTest, OthersAreLimitedTo200Cp932Bytes) {
         ASSERT_EQ(ports.boxes.size(), 1u);
         EXPECT_EQ(ports.boxes[0].text, LoadStringText(IDS_NO_CP932_FORM));
     });
+}
+
+// What the desktop program's dialog confirmed is what the command-line dive then finds with.
+TEST_F(SearchMethodDlgTest, CommandLineDiveUsesTheConfirmedMethod) {
+    home.Write("tree/a.txt", "apple pie\r\npineapple\r\n");
+    Live().nCurSel = 0; // "デフォルト": Japanese, ignore case
+    CSearchMethodDlg dialog(&run.frame(), Live(), Profile());
+    RunModal(dialog, [&] {
+        WhenModal<CChangeEntryDlg>([](CChangeEntryDlg& rename) {
+            rename.NameField().SetValue("words");
+            Press(rename.OkButton());
+        });
+        Press(dialog.EntryPage().Button(CMethodEntryPage::idChange));
+        dialog.OptionPage().Check(367).SetValue(true); // whole words
+        Press(*dialog.FindWindow(wxID_OK));
+    });
+    std::string output = home.str() + "/dive.txt";
+    RunFixtureCommand("ZOLVANE_HOME='" + home.str() + "' '" ZOLVANE_DIVE_EXE "' -a '" + home.str() +
+                      "/tree' -m words apple > '" + output + "'");
+    EXPECT_EQ(ReadBytes(output), home.str() + "/tree/a.txt:1:apple pie\n");
 }
 
 } // namespace
