@@ -9,7 +9,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-wxString ResourceLabel(const char* utf8) { return MnemonicLabel(wxString::FromUTF8(utf8)); }
+wxString ResourceLabel(const char* utf8) {
+    return MnemonicLabel(wxString::FromUTF8(utf8));
+}
 
 int ControlWxId(int templateId) {
     switch (templateId) {
@@ -32,18 +34,20 @@ wxSize DialogLayout::Pixels(int width, int height) const {
 
 wxStaticText* DialogLayout::Label(const DluRect& r, const char* label) {
     wxRect px = Pixels(r);
-    return new wxStaticText(&parent_, wxID_STATIC, ResourceLabel(label), px.GetPosition(), px.GetSize(),
-                            wxST_NO_AUTORESIZE);
+    return new wxStaticText(&parent_, wxID_STATIC, ResourceLabel(label), px.GetPosition(),
+                            px.GetSize(), wxST_NO_AUTORESIZE);
 }
 
 wxStaticBox* DialogLayout::Group(int id, const DluRect& r, const char* label) {
     wxRect px = Pixels(r);
-    return new wxStaticBox(&parent_, ControlWxId(id), ResourceLabel(label), px.GetPosition(), px.GetSize());
+    return new wxStaticBox(&parent_, ControlWxId(id), ResourceLabel(label), px.GetPosition(),
+                           px.GetSize());
 }
 
 wxButton* DialogLayout::Button(int id, const DluRect& r, const char* label, bool isDefault) {
     wxRect px = Pixels(r);
-    auto* button = new wxButton(&parent_, ControlWxId(id), ResourceLabel(label), px.GetPosition(), px.GetSize());
+    auto* button = new wxButton(&parent_, ControlWxId(id), ResourceLabel(label), px.GetPosition(),
+                                px.GetSize());
     if (isDefault)
         button->SetDefault();
     return button;
@@ -51,7 +55,8 @@ wxButton* DialogLayout::Button(int id, const DluRect& r, const char* label, bool
 
 wxCheckBox* DialogLayout::Check(int id, const DluRect& r, const char* label) {
     wxRect px = Pixels(r);
-    return new wxCheckBox(&parent_, ControlWxId(id), ResourceLabel(label), px.GetPosition(), px.GetSize());
+    return new wxCheckBox(&parent_, ControlWxId(id), ResourceLabel(label), px.GetPosition(),
+                          px.GetSize());
 }
 
 wxTextCtrl* DialogLayout::Edit(int id, const DluRect& r) {

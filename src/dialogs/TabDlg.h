@@ -41,7 +41,9 @@ public:
     void OnLeftDown(wxMouseEvent& event);
 
 protected:
-    static wxRect ToWx(const TabRect& r) { return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+    static wxRect ToWx(const TabRect& r) {
+        return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
     // Destroys the current page and makes `page` current, placed over placeholder
     // `placeholderId`, then repaints tabs and frame.
     void ReplacePage(CChildDlg* page, int placeholderId);

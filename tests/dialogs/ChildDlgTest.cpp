@@ -1,9 +1,9 @@
 // Pages over placeholders, pages inside pages, and Enter and Esc of a page acting on the
 // whole tab dialog.
+#include "dialogs/ChildDlg.h"
+
 #include "DialogDriver.h"
 #include "GuiRun.h"
-
-#include "dialogs/ChildDlg.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/TabDlg.h"
 
@@ -63,7 +63,8 @@ TEST(ChildDlgTest, EnterInANestedPageConfirmsTheDialogEscCancelsIt) {
     GuiRun run(home);
     for (int key : {WXK_RETURN, WXK_ESCAPE}) {
         COnePageDlg dialog(&run.frame());
-        int answer = RunModal(dialog, [&] { PressKey(*dialog.page->inner->FindWindow(idField), key); });
+        int answer =
+            RunModal(dialog, [&] { PressKey(*dialog.page->inner->FindWindow(idField), key); });
         EXPECT_EQ(answer, key == WXK_RETURN ? wxID_OK : wxID_CANCEL) << key;
     }
 }

@@ -1,16 +1,15 @@
 // The two entry name dialogs: their buttons' enable rules and what each button does to the
 // caller's list.
+#include "dialogs/EntryNameDlg.h"
+
 #include "DialogDriver.h"
 #include "GuiRun.h"
-
-#include "dialogs/EntryNameDlg.h"
 #include "support/FakePorts.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <wx/button.h>
 #include <wx/textctrl.h>
-
-#include <memory>
 
 namespace {
 
@@ -76,7 +75,8 @@ TEST_F(EntryNameDlgTest, EachButtonEditsTheListAndTheIndex) {
         if (c.kind == New)
             dialog = std::make_unique<CNewEntryDlg>(&run.frame(), names, c.index);
         else
-            dialog = std::make_unique<CChangeEntryDlg>(&run.frame(), names, c.index, c.kind == Change);
+            dialog =
+                std::make_unique<CChangeEntryDlg>(&run.frame(), names, c.index, c.kind == Change);
         int answer = RunModal(*dialog, [&] {
             if (c.typed)
                 dialog->NameField().SetValue(wxString::FromUTF8(c.typed));

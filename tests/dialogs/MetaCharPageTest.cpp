@@ -1,23 +1,22 @@
 // The metacharacter page inside a tab dialog shaped as the option settings dialog.
+#include "dialogs/MetaCharPage.h"
+
 #include "DialogDriver.h"
 #include "GuiRun.h"
 #include "Screenshot.h"
-
 #include "core/text/StringTable.h"
 #include "dialogs/DialogLayout.h"
-#include "dialogs/MetaCharPage.h"
 #include "dialogs/TabDlg.h"
 #include "dialogs/WxText.h"
 #include "support/FakePorts.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 #include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
-
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -97,6 +96,8 @@ TEST_F(MetaCharPageTest, PresetsFillTheFieldsAndAValidSetIsStored) {
         EXPECT_EQ(wxWindow::FindFocus(), &host.Page().Field(0));
         Press(*host.FindWindow(MetaCharForm::idStandard));
         EXPECT_EQ(host.Page().Field(3).GetValue(), "||");
+        host.Page().Field(0).SetValue("??"); // one CP932 byte at most
+        EXPECT_EQ(host.Page().Field(0).GetValue(), "?");
         host.Page().Field(2).SetValue("AND");
         Press(*host.FindWindow(wxID_OK));
     });

@@ -1,13 +1,13 @@
 // The search method dialog over the program's own search specification and settings file.
+#include "dialogs/SearchMethodDlg.h"
+
 #include "DialogDriver.h"
 #include "GuiRun.h"
 #include "Screenshot.h"
-
 #include "core/text/StringTable.h"
 #include "dialogs/EntryNameDlg.h"
 #include "dialogs/MethodEntryPage.h"
 #include "dialogs/MethodOptionPage.h"
-#include "dialogs/SearchMethodDlg.h"
 #include "document/ZolvaneProgram.h"
 #include "forms/MethodOptionFields.h"
 #include "platform/ProfileFile.h"
@@ -29,7 +29,9 @@ class SearchMethodDlgTest : public ::testing::Test {
 protected:
     CSearchMethodList& Live() const { return run.app().Program().FindSettings().methods; }
     CProfileFile& Profile() const { return run.app().Program().Profile(); }
-    CSearchMethodList Saved() const { return CSearchMethodList(CProfileFile::Open(run.SettingsFile())); }
+    CSearchMethodList Saved() const {
+        return CSearchMethodList(CProfileFile::Open(run.SettingsFile()));
+    }
 
     // A click in the middle of a tab.
     static void ClickTab(CSearchMethodDlg& dialog, int index) {
@@ -50,7 +52,8 @@ protected:
         const TabGeometry& tabs = dialog.Geometry();
         TabRect selected = tabs.Outline(dialog.ActiveTab(), true);
         auto colour = [&](int x, int y) {
-            return wxColour(picture.GetRed(origin.x + x, origin.y + y), picture.GetGreen(origin.x + x, origin.y + y),
+            return wxColour(picture.GetRed(origin.x + x, origin.y + y),
+                            picture.GetGreen(origin.x + x, origin.y + y),
                             picture.GetBlue(origin.x + x, origin.y + y));
         };
         int top = tabs.Frame().top;
@@ -79,8 +82,10 @@ TEST_F(SearchMethodDlgTest, OpensOnTheFuzzyMethodWithItsBoxesAndShowsEachPagesCo
             ASSERT_EQ(dialog.CurrentPage()->TemplateId(), pageId);
             for (const MethodFlagField& field : MethodFlagFields()) {
                 wxCheckBox& check = dialog.OptionPage().Check(field.controlId);
-                EXPECT_EQ(check.IsShown(), field.ShownOn(pageId)) << field.controlId << " on " << pageId;
-                EXPECT_EQ(check.IsEnabled(), field.ShownOn(pageId)) << field.controlId << " on " << pageId;
+                EXPECT_EQ(check.IsShown(), field.ShownOn(pageId))
+                    << field.controlId << " on " << pageId;
+                EXPECT_EQ(check.IsEnabled(), field.ShownOn(pageId))
+                    << field.controlId << " on " << pageId;
             }
         }
     });
@@ -96,6 +101,8 @@ TEST_F(SearchMethodDlgTest, SwitchingTabsKeepsUnsavedValuesAndEnglishKeepsTheHid
         EXPECT_TRUE(dialog.OptionPage().Check(367).GetValue());
         EXPECT_EQ(dialog.OptionPage().OthersField().GetValue(), "-_");
         EXPECT_TRUE(dialog.OptionPage().Check(360).GetValue()); // hidden on 216, still there
+        PaintNow(dialog);
+        SaveScreenshot(dialog, "dialog-214-english");
         Press(*dialog.FindWindow(wxID_OK));
     });
     EXPECT_EQ(answer, wxID_OK);
@@ -159,9 +166,7 @@ TEST_F(SearchMethodDlgTest, CancelLeavesListAndSettingsFile) {
 TEST_F(SearchMethodDlgTest, EnterInAPageConfirmsTheDialogAndEscCancelsIt) {
     for (int key : {WXK_RETURN, WXK_ESCAPE}) {
         CSearchMethodDlg dialog(&run.frame(), Live(), Profile());
-        int answer = RunModal(dialog, [&] {
-            PressKey(dialog.OptionPage().OthersField(), key);
-        });
+        int answer = RunModal(dialog, [&] { PressKey(dialog.OptionPage().OthersField(), key); });
         EXPECT_EQ(answer, key == WXK_RETURN ? wxID_OK : wxID_CANCEL) << key;
     }
 }
