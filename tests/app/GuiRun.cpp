@@ -1,7 +1,7 @@
 #include "GuiRun.h"
 
 #include "app/BoxStyle.h"
-#include "app/WxText.h"
+#include "dialogs/WxText.h"
 #include "support/Sjis.h"
 
 #include <cstdlib>
