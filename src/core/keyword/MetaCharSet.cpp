@@ -88,4 +88,3 @@ void CMetaCharSet::SetBasicLike() {
 
 char CMetaCharSet::GetCanonical(int index) { return kCanonical[index]; }
 
-int CMetaCharSet::GetMaxLength(int index) { return kMaxLength[index]; }
