@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (optimised with debug info). Extra arguments go to cmake.
+# Configures and builds (optimised with debug info) into build/, or into the folder named by
+# BUILD_DIR. Extra arguments go to cmake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build "$@" >/dev/null
-cmake --build build -j "$(nproc)"
+dir="${BUILD_DIR:-build}"
+cmake -S . -B "$dir" "$@" >/dev/null
+cmake --build "$dir" -j "$(nproc)"

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what the project needs, builds with warnings as errors and runs every test.
+# Installs what the project needs, builds with warnings as errors with
+# g++ and with clang, and runs every test of both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh -DZOLVANE_WERROR=ON
+CXX=clang++ BUILD_DIR=build-clang scripts/build.sh -DZOLVANE_WERROR=ON
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build-clang --output-on-failure -j "$(nproc)"

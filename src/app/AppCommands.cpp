@@ -268,7 +268,7 @@ void CZolvaneApp::StartEditor()
     if (!options.Editer.IsEmpty())
         program = programs_.FindExecutable(options.Editer.c_str());
     if (program.empty())
-        program = DefaultTextEditor(programs_);
+        program = programs_.TextFileProgram();
     if (program.empty() || !programs_.Start({program}, ProgramFolder().c_str()))
         BoxMessage(IDS_EDITOR_START_FAILED, BoxType::IconStop);
 }

@@ -8,7 +8,7 @@
 #include "app/RecentFiles.h"
 #include "app/WxMessageBox.h"
 #include "app/WxMessagePump.h"
-#include "app/WxProgramStart.h"
+#include "platform/PosixProgramStart.h"
 #include "app/CommandIds.h"
 #include "platform/Ports.h"
 
@@ -77,7 +77,7 @@ private:
     CWxScreen screen_;
     CWxTextMeasure measure_;
     CWxKeyState keys_;
-    CWxProgramStart programs_;
+    PosixProgramStart programs_;
     CWxBusyCursor busy_;
     FrontEndPorts previousPorts_;
     std::unique_ptr<CZolvaneProgram> program_;

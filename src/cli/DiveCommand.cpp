@@ -1,5 +1,6 @@
 #include "cli/DiveCommand.h"
 
+#include "core/text/StringTable.h"
 #include "cli/ConsolePorts.h"
 #include "cli/DiveArguments.h"
 #include "cli/MethodChoice.h"
@@ -27,20 +28,14 @@
 
 namespace {
 
-enum MessageId : int {
-    kMsgNoClass = 632,
-    kMsgStartInFuture = 651,
-    kMsgEnterDate = 652,
-    kMsgPathNotFound = 663,
-};
-
 void Complain(const char* cp932) {
     std::fputs("zolvane-dive: ", stderr);
     WriteText(stderr, cp932, false);
     std::fputc('\n', stderr);
 }
 
-// The view type, the row limit and the read buffer are options of the Options record.
+// The view type, the row limit, the read buffer and the document encoding are options of
+// the Options record.
 void ApplyOptions(COptions& options, const DiveArguments& args) {
     if (args.view) {
         using View = DiveArguments::View;
@@ -51,6 +46,8 @@ void ApplyOptions(COptions& options, const DiveArguments& args) {
         options.iMaxLines = *args.maxLines;
     if (args.readKb)
         options.iReadSize = *args.readKb * 1024;
+    if (args.encoding)
+        options.optEncoding = *args.encoding;
 }
 
 void SetClasses(FileConditions& cond, int mask) {
@@ -66,17 +63,17 @@ bool ApplyConditions(FileConditions& cond, const DiveArguments& args) {
     if (args.classMask)
         SetClasses(cond, *args.classMask);
     if (cond.GetClassMask() == 0) {
-        BoxMessage(kMsgNoClass, BoxType::IconInformation);
+        BoxMessage(IDS_NO_FILE_CLASS, BoxType::IconInformation);
         return false;
     }
     if (!args.fromTime && !args.toTime)
         return true;
     if (!args.fromTime) {
-        BoxMessage(kMsgEnterDate, BoxType::IconInformation);
+        BoxMessage(IDS_ENTER_DATE, BoxType::IconInformation);
         return false;
     }
     if (*args.fromTime > std::time(nullptr)) {
-        BoxMessage(kMsgStartInFuture, BoxType::IconInformation);
+        BoxMessage(IDS_START_TIME_FUTURE, BoxType::IconInformation);
         return false;
     }
     cond.nDateCond = FileConditions::dcRange;
@@ -170,7 +167,7 @@ int DiveAndPrint(CZolvaneProgram& session, const DiveArguments& args, CConsolePo
     if (!FillSpec(findSpec, args))
         return kExitError;
     if (!FolderExists(findSpec.strArea)) {
-        BoxMessage(kMsgPathNotFound, BoxType::IconExclamation);
+        BoxMessage(IDS_PATH_NOT_FOUND, BoxType::IconExclamation);
         return kExitError;
     }
     {

@@ -1,5 +1,6 @@
 #include "document/MetaStrArray.h"
 
+#include "core/text/StringTable.h"
 #include "core/keyword/MacroException.h"
 #include "core/keyword/MetaCharSet.h"
 #include "platform/Cp932.h"
@@ -16,10 +17,6 @@
 namespace {
 
 const char kSection[] = "MetaString";
-const int kMsgDiskError = 626;
-const int kMsgNameTaken = 648;
-const int kMsgNoKeyword = 649;
-const int kMsgEndlessReference = 656;
 
 // The samples are written here in UTF-8 and carried in CP932 like every text inside.
 CDString Cp932(const char* utf8) {
@@ -90,7 +87,7 @@ bool CMetaStrArray::SaveProfile() {
         lines.emplace_back(entry.name.c_str(), entry.content.c_str());
     if (CProfileFile::Open(path_).ReplaceSection(kSection, lines))
         return true;
-    BoxMessage(kMsgDiskError, BoxType::Ok | BoxType::IconExclamation);
+    BoxMessage(IDS_SETTINGS_WRITE_ERROR, BoxType::Ok | BoxType::IconExclamation);
     return false;
 }
 
@@ -132,7 +129,7 @@ int CMetaStrArray::IsNameFree(const char* name, int report, int except) const {
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
         if (i != except && entries[i].name == name) {
             if (report)
-                BoxMessage(kMsgNameTaken, BoxType::Ok | BoxType::IconInformation);
+                BoxMessage(IDS_ENTRY_NAME_TAKEN, BoxType::Ok | BoxType::IconInformation);
             return 0;
         }
     }
@@ -154,7 +151,7 @@ CDString CMetaStrArray::Lookup(const char* name, int* index) const {
 
 int CMetaStrArray::CheckKeyword(const char* content, const char* asName) const {
     if (!content || !*content) {
-        BoxMessage(kMsgNoKeyword, BoxType::Ok | BoxType::IconInformation);
+        BoxMessage(IDS_ENTER_KEYWORD, BoxType::Ok | BoxType::IconInformation);
         return 0;
     }
     try {
@@ -163,7 +160,7 @@ int CMetaStrArray::CheckKeyword(const char* content, const char* asName) const {
         else
             ExpandReferences(content, Options().metaChars, *this);
     } catch (const CMacroException&) {
-        BoxMessage(kMsgEndlessReference, BoxType::Ok | BoxType::IconInformation);
+        BoxMessage(IDS_KEYWORD_UNEXPANDABLE, BoxType::Ok | BoxType::IconInformation);
         return 0;
     }
     return 1;

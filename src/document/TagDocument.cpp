@@ -1,5 +1,6 @@
 #include "document/TagDocument.h"
 
+#include "core/text/StringTable.h"
 #include "core/text/CDStream.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kMsgTaxVersion = 660;
 
 TagFileResult Failure(TagFileResult::Status status, int errnoValue = 0) {
     TagFileResult result;
@@ -80,7 +80,7 @@ void CZolvaneDoc::LoadVersion(CDStream& ar) {
     uint16_t version = 0;
     ar >> version;
     if (version < kOldestTagVersion || version > kTagVersion) {
-        ShowMessage(kMsgTaxVersion, BoxType::Ok | BoxType::IconInformation, true, true, false);
+        ShowMessage(IDS_TAX_VERSION, BoxType::Ok | BoxType::IconInformation, true, true, false);
         throw CTagVersionException();
     }
 }

@@ -84,7 +84,6 @@ public:
     virtual void Abort();
 
     bool IsOpen() const { return hFile >= 0; }
-    const std::string& GetFilePath() const { return fileName; }
 
     // The status of the entry at `path` (CP932). A symbolic link answers for its target; a
     // link whose target is missing still exists and answers for itself. False when the

@@ -9,8 +9,8 @@ namespace {
 // ASCII, 0xA1-0xDF the half-width katakana U+FF61-U+FF9F; the rest are lead bytes or
 // undefined. Of the katakana block, U+FF61-U+FF65 (｡｢｣､･) are punctuation and
 // U+FF66-U+FF9F are letters: the kana, the prolonged sound mark ｰ and the voicing marks
-// ﾞﾟ, which Unicode files as modifier letters. Windows derives IsCharAlphaNumeric from these
-// letter classes, and counting ﾞﾟ keeps a voiced half-width word such as ｶﾞｽ in one piece
+// ﾞﾟ, which Unicode files as modifier letters. The alphanumeric test counts these letter
+// classes, and counting ﾞﾟ keeps a voiced half-width word such as ｶﾞｽ in one piece
 // for whole-word matching.
 bool IsHalfWidthKanaLetter(unsigned char byte)
 {
@@ -38,8 +38,8 @@ constexpr unsigned int cyrillicUpperFirst = 0x8440; // А-Я (33 letters, with �
 constexpr unsigned int cyrillicUpperLast = 0x8460;
 
 // Roman numerals: Ⅰ-Ⅹ at 0x8754 (NEC) and 0xFA4A (IBM), ⅰ-ⅹ at 0xFA40 (IBM) and 0xEEEF
-// (NEC-selected IBM). A converted numeral takes the form Windows converts U+2160/U+2170
-// back to: 0x8754 for upper case, 0xFA40 for lower case.
+// (NEC-selected IBM). A converted numeral takes the code page's preferred form of
+// U+2160/U+2170: 0x8754 for upper case, 0xFA40 for lower case.
 constexpr unsigned int romanUpperNec = 0x8754;
 constexpr unsigned int romanUpperIbm = 0xFA4A;
 constexpr unsigned int romanLowerIbm = 0xFA40;

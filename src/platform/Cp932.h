@@ -1,6 +1,6 @@
-// Code page 932 (Shift-JIS as Windows defines it) character services. Every text inside the
-// program is CP932 bytes; these answer what the Windows character functions answer for that
-// code page, and convert to and from the locale's encoding (UTF-8) at the program's edges.
+// Code page 932 (Shift-JIS with the NEC and IBM extensions) character services. Every text
+// inside the program is CP932 bytes; these classify bytes and fold case as that code page
+// defines them, and convert to and from the locale's encoding (UTF-8) at the program's edges.
 #pragma once
 
 #include <cstddef>

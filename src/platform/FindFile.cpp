@@ -305,11 +305,6 @@ bool FindNextFile(FindHandle& handle, FindRecord& record)
     return handle.state_ && ReadEntry(*handle.state_, record);
 }
 
-void FindClose(FindHandle& handle)
-{
-    handle.Close();
-}
-
 bool MatchesFindPattern(const char* pattern, const char* name)
 {
     return NarrowingMatch(pattern, name, true);

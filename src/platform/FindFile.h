@@ -75,7 +75,6 @@ private:
 FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit limit = FindLimit::Any);
 // The next entry; false at the end (the handle stays open until closed).
 bool FindNextFile(FindHandle& handle, FindRecord& record);
-void FindClose(FindHandle& handle);
 
 // The narrowing test on its own: does a CP932 name match the pattern?
 bool MatchesFindPattern(const char* pattern, const char* name);

@@ -19,8 +19,8 @@ int PathCountSeparators(const char* path);
 bool PathEndsWithSeparator(const char* path);
 // True when `path` ends with a separator or a drive, so that it names no file.
 bool PathEndsWithFolderMark(const char* path);
-// The case a name takes where the program folds visited names (Windows lower-cases them);
-// POSIX keeps names as they are, so this leaves `text` unchanged.
+// The case a name takes where the program folds visited names: names keep their case on
+// disk, so this leaves `text` unchanged.
 void ApplyPathCase(char* text);
 
 // Conversions between program paths (CP932) and disk paths (the locale's encoding, UTF-8).

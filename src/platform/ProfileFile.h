@@ -1,5 +1,5 @@
-// Private profile (INI) files: sections of key=value lines, read and written the way the
-// Windows profile functions do it. Section and key names match without regard to the case
+// Private profile (INI) files: sections of key=value lines. Section and key names match
+// without regard to the case
 // of ASCII letters; values come back trimmed of spaces and tabs and cut to kProfileValueMax
 // bytes; a missing file, section or key reads as the default. Text is stored byte for byte
 // (CP932 included) and lines the reader does not understand are kept as they are.
@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-// The most bytes of a value a read answers (the Windows profile reader's 260-byte buffer).
+// The most bytes of a value a read answers (what fits a 260-byte buffer with its zero).
 constexpr int kProfileValueMax = 259;
 
 using ProfileEntries = std::vector<std::pair<std::string, std::string>>; // key, value

@@ -4,7 +4,7 @@
 #include "core/text/StringTable.h"
 #include "platform/DiveFlag.h"
 #include "platform/Ports.h"
-#include "results/ResultMessages.h"
+#include "core/text/StringTable.h"
 #include "results/ResultPanes.h"
 #include "search/FindSpec.h"
 #include "search/Messages.h"
@@ -45,7 +45,7 @@ void CFindList::ScrollToEnd() {
 int CFindList::AddEntry(const ListEntry& entry) {
     CListEntryArray& array = Array();
     if (!array.SetSize(array.nSize + 1)) {
-        DiveMessage(kMsgListMemory, BoxType::IconInformation, true);
+        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true);
         return RowAnswer::NoRoom;
     }
     int last = array.GetSize() - 1;
@@ -67,7 +67,7 @@ int CFindList::AddRow(int i, bool bFilter, int nPos) {
 int CFindList::InsertRow(int nPos, int i) {
     int row = ListBox().InsertRow(nPos, i);
     if (row < 0) {
-        DiveMessage(kMsgListMemory, BoxType::IconInformation, true);
+        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true);
         bDiving = false;
     }
     return row;
@@ -136,7 +136,7 @@ void CFindList::SortResults(int nMode) {
     if (array.SortAll(true)) {
         ShowCounts();
     } else {
-        Panes().SetPaneText(LoadStringText(kMsgStopped), paneStatus);
+        Panes().SetPaneText(LoadStringText(IDS_DIVE_STOPPED), paneStatus);
         array.nSortMode = smNone;
     }
     RebuildRows();

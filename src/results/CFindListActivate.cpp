@@ -4,8 +4,7 @@
 
 #include "platform/DiveFlag.h"
 #include "platform/Ports.h"
-#include "platform/Ports.h"
-#include "results/ResultMessages.h"
+#include "core/text/StringTable.h"
 #include "results/ResultPanes.h"
 #include "search/FindSpec.h"
 #include "search/Messages.h"
@@ -87,7 +86,7 @@ void CFindList::InsertChildRows(int row, int i) {
     int count = static_cast<int>(children.size());
     int inserted = ListBox().InsertRows(row + 1, children.data(), count);
     if (inserted < count) {
-        DiveMessage(kMsgListMemory, BoxType::IconInformation, true);
+        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true);
         bDiving = false;
     }
     ShowStatusCount(format, inserted);
@@ -102,13 +101,6 @@ void CFindList::RemoveChildRows(int row, int i) {
         count = array.GetLinesEnd(i) - i - 1;
     DeleteRows(row + 1, count);
     Panes().SetPaneText("", paneStatus);
-}
-
-void CFindList::Open(bool bEditor) {
-    int i = GetItemData(GetCurSel());
-    if (i < 0 || Array().IsFolder(i) || !opener_)
-        return;
-    opener_->OpenResult(*this, i, bEditor);
 }
 
 bool CFindList::CanOpen() const {

@@ -8,7 +8,7 @@
 #include "platform/Ports.h"
 #include "platform/PathRules.h"
 #include "results/DiveHitSource.h"
-#include "results/ResultMessages.h"
+#include "core/text/StringTable.h"
 #include "results/ResultPanes.h"
 #include "search/CheckCancel.h"
 #include "search/FindSpec.h"
@@ -141,7 +141,7 @@ void CFindList::TakeFile(IHitSource& source) {
 bool CFindList::AddLineHit(IHitSource& source, int64_t nPos, const unsigned char* pHit, int nMode) {
     curFile_.path = "";
     curEntry.nLineOrOpen = 0;
-    curEntry.nPosOrRank = static_cast<int32_t>(nPos);
+    curEntry.nPosOrRank = static_cast<int32_t>(source.DocumentOffset(nPos));
     char* text = curText_.GetBuffer(Options().iMaxLineText);
     bool repeat = false;
     int length = TakeLineText(source, nPos, pHit, text, repeat);
@@ -182,7 +182,7 @@ bool CFindList::PassesLineLimit() {
     if (static_cast<uint32_t>(nLines) <= static_cast<uint32_t>(Options().iMaxLines))
         return true;
     ShowCounter(paneLines, --nLines);
-    DiveMessage(kMsgMaxLines, BoxType::IconInformation, true);
+    DiveMessage(IDS_LIST_LINE_LIMIT, BoxType::IconInformation, true);
     return false;
 }
 
@@ -201,7 +201,7 @@ bool CFindList::ShowEntry() {
 bool CFindList::HoldEntry() {
     CListEntryArray& array = Array();
     if (!array.SetSize(array.nSize + 1)) {
-        DiveMessage(kMsgListMemory, BoxType::IconInformation, true);
+        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true);
         return false;
     }
     array.CopyInto(array.GetSize() - 1, curEntry);

@@ -1,5 +1,6 @@
 #include "search/FindSpec.h"
 
+#include "core/text/StringTable.h"
 #include "core/text/CDStream.h"
 #include "files/FolderUtil.h"
 #include "platform/PathRules.h"
@@ -16,7 +17,6 @@
 namespace {
 
 const char kSection[] = "FindDlg";
-const int kMsgDiskError = 626;
 
 enum class HistoryCase { Keep, Lower, Path };
 
@@ -127,7 +127,7 @@ void FindSpec::SaveProfile() {
 // False when the user chose to abort saving the section.
 bool FindSpec::SaveFirstFlag() {
     while (!profile_.WriteInt(kSection, "fSubDir", fSubDir)) {
-        int answer = BoxMessage(kMsgDiskError, BoxType::AbortRetryIgnore | BoxType::IconExclamation);
+        int answer = BoxMessage(IDS_SETTINGS_WRITE_ERROR, BoxType::AbortRetryIgnore | BoxType::IconExclamation);
         if (answer == BoxAnswer::Abort)
             return false;
         if (answer != BoxAnswer::Retry)

@@ -70,7 +70,11 @@ TEST_F(CliTest, CtrlCStopsTheDiveAsEscDoes) {
     std::string huge = File("big/huge.txt", "");
     fs::resize_file(huge, 64ull << 30);
     pid_t pid = runner.Start({"-a", Tree(), "--log", "never-present-text"});
-    ASSERT_TRUE(runner.WaitUntilRunning(pid));
+    if (!runner.WaitUntilRunning(pid)) {
+        ::kill(pid, SIGKILL); // never leave the dive behind over its 64 GB file
+        DiveResult ended = runner.Wait(pid);
+        FAIL() << "the dive ended before it could be interrupted: " << ended.err;
+    }
     ::kill(pid, SIGINT);
     DiveResult r = runner.Wait(pid);
     EXPECT_EQ(r.status, 1) << r.err;

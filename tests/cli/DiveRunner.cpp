@@ -58,7 +58,7 @@ pid_t DiveRunner::Start(const std::vector<std::string>& args) {
     }
     std::vector<std::string> env = DiveEnvironment(*this);
     std::vector<char*> argv;
-    std::string exe = ZOLVANE_DIVE_EXE;
+    std::string exe = Executable();
     argv.push_back(exe.data());
     std::vector<std::string> copies = args;
     for (std::string& arg : copies)
@@ -84,6 +84,16 @@ pid_t DiveRunner::Start(const std::vector<std::string>& args) {
         ::_exit(127);
     }
     return pid;
+}
+
+std::string DiveRunner::Executable() const {
+    if (!asNobody)
+        return ZOLVANE_DIVE_EXE;
+    std::string copy = cwd + "/zolvane-dive";
+    fs::copy_file(ZOLVANE_DIVE_EXE, copy, fs::copy_options::overwrite_existing);
+    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    return copy;
 }
 
 DiveResult DiveRunner::Wait(pid_t pid) {

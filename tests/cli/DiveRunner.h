@@ -33,10 +33,15 @@ public:
     std::string tempFolder; // TMPDIR
     std::string cwd;        // the current folder of the dive
     // Run under an unprivileged user (for permission tests as root); the folders of the
-    // runner are opened to it, the test opens up whatever else the dive must reach.
+    // runner are opened to it and the program runs from a copy in the runner's folder, so
+    // that the folders above the checkout need not be open to that user. The test opens up
+    // whatever else the dive must reach.
     bool asNobody = false;
 
 private:
+    // The program to start: the built one, or for an unprivileged run a copy of it.
+    std::string Executable() const;
+
     std::string outFile_;
     std::string errFile_;
 };

@@ -1,5 +1,7 @@
 #include "keyword_support.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -37,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TokenCase{"  A\t&&\x81\x40"
                               "B  ",
                               "2&2",
-                              {"2", "2"}}));
+                              {"2", "2"}}),
+                         ByKeyword());
 
 TEST(KeywordCompile, AndWithAndWithoutSpacesGivesTheSameTokens) {
     KeywordCompiler spaced, joined;
@@ -112,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{std::string(2000, '!') + "A", 613},
                     BadCase{"M" + std::string(2000, '['), 613},
                     BadCase{std::string(100, '(') + "A" + std::string(100, ')'), 0},
-                    BadCase{"[[Missing]]", 656}, BadCase{"A && [[Loop]]", 656}));
+                    BadCase{"[[Missing]]", 656}, BadCase{"A && [[Loop]]", 656}),
+                         ByKeyword());
 
 TEST(KeywordCompile, LongDoubleByteKeyword) {
     KeywordCompiler compiler;
@@ -163,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                               {"2", "2"}},
                     // inside a keyword the letters are text
                     TokenCase{"BAND", "2", {"2"}}, TokenCase{"AANDB", "2", {"2"}},
-                    TokenCase{"M[J|K] AND X", "2&2", {"2[2|2]", "2"}}));
+                    TokenCase{"M[J|K] AND X", "2&2", {"2[2|2]", "2"}}),
+                         ByKeyword());
 
 TEST(WordOperatorsCase, OnlyTheTextAsGivenIsAnOperator) {
     BasicLikeCompiler compiler;

@@ -1,6 +1,8 @@
 #include "core/keyword/MacroException.h"
 #include "keyword_support.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Outer, KeywordEvaluate,
                                          EvaluateCase{"! A", "2", U},
                                          // equal precedence, from left to right
                                          EvaluateCase{"A || B && C", "100", F},
-                                         EvaluateCase{"A || (B && C)", "100", T}));
+                                         EvaluateCase{"A || (B && C)", "100", T}),
+                         ByKeyword());
 
 // Inner values are set token by token: pieces M, J, K in order.
 struct InnerCase {
@@ -113,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Inner, InnerEvaluate,
                                          InnerCase{"M[J|K]", "102", U}, InnerCase{"M[^J]", "10", T},
                                          InnerCase{"M[^J]", "11", F}, InnerCase{"M[^J]", "21", F},
                                          InnerCase{"M[^J]", "12", U}, InnerCase{"M[J]", "10", T},
-                                         InnerCase{"M[J]", "20", U}));
+                                         InnerCase{"M[J]", "20", U}),
+                         [](const auto& info) { return CaseName(info.index, info.param.text); });
 
 } // namespace

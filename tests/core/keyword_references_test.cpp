@@ -1,6 +1,8 @@
 #include "core/keyword/MacroException.h"
 #include "keyword_support.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
@@ -121,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Keywords, ReferenceMessages,
                          testing::Values(MessageCase{"[[Self]]", 656},
                                          MessageCase{"A && [[P]]", 656},
                                          MessageCase{"[[Nobody]]", 656},
-                                         MessageCase{"[[Bad]]", 613}, MessageCase{"A[[Self", 613}));
+                                         MessageCase{"[[Bad]]", 613}, MessageCase{"A[[Self", 613}),
+                         ByKeyword());
 
 } // namespace

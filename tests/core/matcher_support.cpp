@@ -129,14 +129,6 @@ SearchMethod MethodOf(const std::string& flags)
     return method;
 }
 
-std::string Sjis(const std::string& utf8)
-{
-    std::string out;
-    if (!Utf8ToCp932(utf8, out))
-        throw std::runtime_error("not convertible to CP932: " + utf8);
-    return out;
-}
-
 CMatcherRig::CMatcherRig(const std::string& keyword, const std::string& flags, bool metaChars,
                          const IKeywordLookup* store)
 {

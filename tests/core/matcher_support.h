@@ -13,6 +13,7 @@
 #include "core/keyword/KeywordReferences.h"
 #include "core/match/ScanTarget.h"
 #include "support/FakePorts.h"
+#include "support/Sjis.h"
 
 // A document in memory. ReadBlock reads it as the dive reads a file: up to bufSize - 1
 // bytes with a 0 byte after them, each later block starting 256 bytes before the end of
@@ -68,9 +69,6 @@ private:
 // English), "c" ignore case, "w" ignore width, "s" skip spaces, "l" skip line breaks, "b"
 // whole words; an optional "/" starts the other ignored characters (UTF-8).
 SearchMethod MethodOf(const std::string& flags);
-
-// UTF-8 text (as the test sources are written) converted to CP932.
-std::string Sjis(const std::string& utf8);
 
 // A matcher prepared for one keyword, with the keyword compiler it needs in expression mode.
 class CMatcherRig {

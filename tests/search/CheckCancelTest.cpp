@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 class CheckCancelTest : public ::testing::Test {
@@ -41,12 +43,19 @@ TEST_P(CheckCancelEvents, OneMessageDecides) {
     EXPECT_TRUE(ports.events.empty());
 }
 
+std::string PumpCaseName(const ::testing::TestParamInfo<PumpCase>& info) {
+    static const char* const kEvents[] = {"None", "Escape", "Close", "Other"};
+    std::string name = kEvents[static_cast<int>(info.param.event)];
+    return info.param.dispatchStops ? name + "_StopCommand" : name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Queue, CheckCancelEvents,
                          ::testing::Values(PumpCase{PumpEvent::None, false, false, true},
                                            PumpCase{PumpEvent::Escape, false, true, false},
                                            PumpCase{PumpEvent::Close, false, false, true},
                                            PumpCase{PumpEvent::Other, false, false, true},
-                                           PumpCase{PumpEvent::Other, true, true, false}));
+                                           PumpCase{PumpEvent::Other, true, true, false}),
+                         PumpCaseName);
 
 TEST_F(CheckCancelTest, HandlesOneMessagePerCall) {
     ports.events = {PumpEvent::Close, PumpEvent::Other, PumpEvent::Escape};

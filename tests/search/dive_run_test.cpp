@@ -67,22 +67,11 @@ TEST_F(DiveTest, FilesOfAFolderComeBeforeItsSubfoldersTypeByType) {
     for (const char* name : {"a/x.txt", "a/y.doc", "a/z.txt", "a/m/n.txt", "b.doc", "c.txt", "k/l.txt"})
         Write(name, "");
     EXPECT_TRUE(Dive("", "*.txt;*.doc"));
-    std::vector<std::string> entries = Entries();
-    ASSERT_EQ(entries.size(), 11u);
     std::string top = AreaPath();
-    EXPECT_EQ(entries[0], "D " + top);
-    EXPECT_EQ((std::vector<std::string>(entries.begin() + 1, entries.begin() + 3)),
-              (std::vector<std::string>{"F c.txt", "F b.doc"}));
-    // The subfolders a and k come in the order the folder lists them.
-    auto a = std::find(entries.begin(), entries.end(), "D " + top + "a/");
-    auto k = std::find(entries.begin(), entries.end(), "D " + top + "k/");
-    ASSERT_NE(a, entries.end());
-    ASSERT_NE(k, entries.end());
-    std::vector<std::string> inA(a + 1, a + 5);
-    EXPECT_TRUE(inA == (std::vector<std::string>{"F x.txt", "F z.txt", "F y.doc", "D " + top + "a/m/"}) ||
-                inA == (std::vector<std::string>{"F z.txt", "F x.txt", "F y.doc", "D " + top + "a/m/"}));
-    EXPECT_EQ(*(a + 5), "F n.txt");
-    EXPECT_EQ(*(k + 1), "F l.txt");
+    // Names within a folder and subfolders come in name order.
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + top, "F c.txt", "F b.doc", "D " + top + "a/", "F x.txt",
+                                                    "F z.txt", "F y.doc", "D " + top + "a/m/", "F n.txt",
+                                                    "D " + top + "k/", "F l.txt"}));
 }
 
 TEST_F(DiveTest, DiveWithoutKeywordListsTheFiles) {

@@ -15,7 +15,7 @@ CArchiveFile::~CArchiveFile()
         RemoveTree(extractFolder, archiver->workFolder);
 }
 
-bool CArchiveFile::Open(CArchiver& typeArchiver, const char* archivePath)
+bool CArchiveFile::OpenArchive(CArchiver& typeArchiver, const char* archivePath)
 {
     archiver = &typeArchiver;
     type = typeArchiver.type;

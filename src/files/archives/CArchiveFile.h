@@ -19,7 +19,7 @@ public:
 
     // Lists the archive at `archivePath` with the archiver of its type. False only when the
     // archive is not there; an archive that cannot be listed has no members.
-    bool Open(CArchiver& typeArchiver, const char* archivePath);
+    bool OpenArchive(CArchiver& typeArchiver, const char* archivePath);
     void Rewind() { index = -1; }
     // A member of that path exists; the position does not move.
     bool FindMember(const char* memberPath) const;

@@ -70,7 +70,7 @@ CArchiveFile* CArchiveManager::GetArchive(const CDFile& file, bool archiveSearch
     if (type != atLzh && type != atZip)
         return nullptr;
     auto archive = std::make_unique<CArchiveFile>();
-    if (!archive->Open(*archivers_[type], file.path))
+    if (!archive->OpenArchive(*archivers_[type], file.path))
         return nullptr;
     CArchiveFile* opened = archive.get();
     archives_.emplace(file.path.c_str(), std::move(archive));

@@ -1,8 +1,0 @@
-// String-table numbers of the result list's messages.
-#pragma once
-
-enum ResultMessage : int {
-    kMsgListMemory = 629, // the list has no room for more entries
-    kMsgStopped = 638,    // the work was interrupted
-    kMsgMaxLines = 654,   // the list reached the row limit
-};
