@@ -70,6 +70,9 @@ void CZolvaneApp::RunCommand(int id)
     if (RunFileCommand(id) || RunViewCommand(id) || RunOptionCommand(id))
         return;
     switch (id) {
+    case Cmd::Dive:
+        RunDiveCommand();
+        break;
     case Cmd::StopDive:
         bDiving = false;
         break;

@@ -10,6 +10,7 @@
 #include "app/WxMessagePump.h"
 #include "platform/PosixProgramStart.h"
 #include "app/CommandIds.h"
+#include "dialogs/FindDialog.h"
 #include "platform/Ports.h"
 
 #include <wx/app.h>
@@ -44,6 +45,13 @@ public:
     CommandInputs CommandInputsNow() override;
     void RunCommand(int id) override;
     void FrameClosing(const wxRect* placement) override;
+
+    // The dive command (DiveCommand.cpp): the find dialog, then the dive it confirmed, which
+    // runs at the next idle time.
+    FindDialogContext FindContext() const;
+    FindDialogLinks FindLinks();
+    void RunDiveCommand();
+    void StartConfirmedDive();
 
     // What a dive asks of the main window.
     void RestoreFromIcon() override;

@@ -38,6 +38,12 @@ wxCheckBox* NewCheckBox(wxWindow* parent, int id, const char* label)
     return new wxCheckBox(parent, id, Label(label), wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
 }
 
+// The "▼" beside a list: as narrow as its mark.
+wxButton* DropButton(wxWindow* parent, int id)
+{
+    return new wxButton(parent, id, wxString::FromUTF8(kDropLabel), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+}
+
 void SetCheck(wxCheckBox& box, int value)
 {
     static const wxCheckBoxState kStates[] = {wxCHK_UNCHECKED, wxCHK_CHECKED, wxCHK_UNDETERMINED};
@@ -101,8 +107,7 @@ wxSizer* CFindDlg::KeywordRow()
     metaChars_ = NewCheckBox(this, FindForm::idMetaChars, kMetaCharsLabel);
     grid->Add(new wxStaticText(this, wxID_ANY, Label(kKeywordLabel)), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(keyword_, 1, wxEXPAND);
-    grid->Add(new wxButton(this, FindForm::idKeywordDrop, wxString::FromUTF8(kDropLabel), wxDefaultPosition,
-                           wxSize(32, -1)));
+    grid->Add(DropButton(this, FindForm::idKeywordDrop));
     grid->AddSpacer(0);
     auto* methodRow = new wxBoxSizer(wxHORIZONTAL);
     methodRow->Add(method_, 1, wxEXPAND | wxRIGHT, 4);
@@ -122,8 +127,7 @@ wxSizer* CFindDlg::FileTypeRow()
     conditionsButton_->Enable(bool(links_.conditions));
     grid->Add(new wxStaticText(this, wxID_ANY, Label(kFileTypeLabel)), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(fileType_, 1, wxEXPAND);
-    grid->Add(new wxButton(this, FindForm::idFileTypeDrop, wxString::FromUTF8(kDropLabel), wxDefaultPosition,
-                           wxSize(32, -1)));
+    grid->Add(DropButton(this, FindForm::idFileTypeDrop));
     grid->AddSpacer(0);
     grid->Add(archive_, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(conditionsButton_);
@@ -163,13 +167,21 @@ void CFindDlg::BindEvents()
     keyword_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) {
         keywordDropped_ = true;
         OpenKeywordList();
+        refillSuppressed_ = false;
     });
-    keyword_->Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) { keywordDropped_ = false; });
+    keyword_->Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) {
+        keywordDropped_ = false;
+        refillSuppressed_ = false;
+    });
     fileType_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) {
         fileTypeDropped_ = true;
         OpenFileTypeList();
+        refillSuppressed_ = false;
     });
-    fileType_->Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) { fileTypeDropped_ = false; });
+    fileType_->Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) {
+        fileTypeDropped_ = false;
+        refillSuppressed_ = false;
+    });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressKeywordDrop(); }, FindForm::idKeywordDrop);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressFileTypeDrop(); }, FindForm::idFileTypeDrop);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressMethods(); }, FindForm::idMethodButton);
@@ -233,10 +245,13 @@ bool CFindDlg::ReadFields()
     return true;
 }
 
+// Emptying a GTK combo box empties its text too; the text stays what it was.
 void CFindDlg::Fill(wxComboBox& list, FindForm::Items& shown, FindForm::Items items)
 {
+    wxString text = list.GetValue();
     shown = std::move(items);
     SetItems(list, shown);
+    list.ChangeValue(text);
 }
 
 void CFindDlg::FillMethods()
@@ -300,11 +315,12 @@ void CFindDlg::PressFileTypeDrop()
     DropDown(*fileType_);
 }
 
+// GTK reports the drop-down after Popup has returned: the suppressor lasts until that report
+// (or the close-up) has come, so the items just put in are the ones shown.
 void CFindDlg::DropDown(wxComboBox& list)
 {
     refillSuppressed_ = true;
     list.Popup();
-    refillSuppressed_ = false;
 }
 
 void CFindDlg::PressMethods()

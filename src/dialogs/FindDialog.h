@@ -80,7 +80,7 @@ private:
     void Fill(wxComboBox& list, FindForm::Items& shown, FindForm::Items items);
     void FillMethods();
     void FillAreas();
-    // Drops `list` down with its refill suppressed for the length of the call.
+    // Drops `list` down without refilling it from its history.
     void DropDown(wxComboBox& list);
 
     FindDialogContext context_;

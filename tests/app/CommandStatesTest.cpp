@@ -50,7 +50,7 @@ constexpr Row kTable[] = {
     {Cmd::FileOpen, "110", "-"},        {Cmd::FileSave, "110", "-"},        {Cmd::FileSaveAs, "110", "-"},
     {Cmd::RecentFirst, "011", "-"},     {Cmd::RecentFirst + 1, "011", "-"}, {Cmd::RecentFirst + 2, "001", "-"},
     {Cmd::RecentLast, "001", "-"},      {Cmd::AppExit, "110", "-"},         {Cmd::ExitByPost, "110", "-"},
-    {Cmd::StartEditor, "111", "-"},     {Cmd::AlwaysOnTop, "111", "010"},   {Cmd::Dive, "000", "-"},
+    {Cmd::StartEditor, "111", "-"},     {Cmd::AlwaysOnTop, "111", "010"},   {Cmd::Dive, "110", "-"},
     {Cmd::StopDive, "001", "-"},        {Cmd::OpenAssociated, "010", "-"},  {Cmd::OpenInEditor, "010", "-"},
     {Cmd::ClearSelection, "011", "-"},  {Cmd::ViewTree, "011", "010"},      {Cmd::ViewList, "011", "100"},
     {Cmd::ViewByPath, "011", "001"},    {Cmd::ViewByFile, "011", "000"},    {Cmd::SortByName, "010", "000"},
