@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/DevicePorts.h"
+#include "app/HelpBook.h"
 #include "app/MainFrame.h"
 #include "app/RecentFiles.h"
 #include "app/WxMessageBox.h"
@@ -37,6 +38,7 @@ public:
     CZolvaneProgram& Program() const { return *program_; }
     CMainFrame* Frame() const { return frame_; }
     CResultRows* Rows() const { return rows_; }
+    const CHelpBook& Help() const { return help_; }
     const CRecentFiles& RecentFiles() const { return recent_; }
     // Whether the settings reached the disk at exit.
     bool SettingsWritten() const { return settingsWritten_; }
@@ -72,6 +74,7 @@ private:
     void Save();
     void SaveAs();
     void StartEditor();
+    void ShowHelpIndex();
     void SetView(bool dirRows, bool fileRows);
     void ShowDocumentTitle();
     void ShowRows();
@@ -87,6 +90,7 @@ private:
     CWxKeyState keys_;
     PosixProgramStart programs_;
     CWxBusyCursor busy_;
+    CHelpBook help_;
     FrontEndPorts previousPorts_;
     std::unique_ptr<CZolvaneProgram> program_;
     CRecentFiles recent_{kRecentFiles};
