@@ -1,4 +1,5 @@
 #include "app/AboutDialog.h"
+#include "app/HelpBook.h"
 #include "app/CommandIds.h"
 #include "app/ResultRows.h"
 #include "app/ZolvaneApp.h"
@@ -56,6 +57,7 @@ CommandInputs CZolvaneApp::CommandInputsNow() {
     in.dirRows = options.fDir != 0;
     in.fileRows = options.fFile != 0;
     in.recentFiles = recent_.Count();
+    in.helpAvailable = CHelpBook::Available();
     return in;
 }
 
@@ -65,6 +67,12 @@ void CZolvaneApp::RunCommand(int id) {
     if (RunFileCommand(id) || RunViewCommand(id) || RunOptionCommand(id))
         return;
     switch (id) {
+    case Cmd::Dive:
+        RunDiveCommand();
+        break;
+    case Cmd::HelpIndex:
+        ShowHelpIndex();
+        break;
     case Cmd::StopDive:
         bDiving = false;
         break;
@@ -264,4 +272,14 @@ void CZolvaneApp::ShowDocumentTitle() {
     std::string path = DocumentPath();
     wxString name = path.empty() ? fields[2] : wxFileName(FromCp932(path)).GetFullName();
     frame_->SetTitle(name + " - " + fields[0]);
+}
+
+// The book opens at its index; one that cannot be loaded is named in the file error message.
+void CZolvaneApp::ShowHelpIndex()
+{
+    if (help_.ShowIndex())
+        return;
+    std::string text = LoadStringText(IDS_FILE_OPEN_ERROR);
+    text += CHelpBook::BookPath();
+    MessageBoxPort().Show(text.c_str(), BoxType::IconExclamation);
 }

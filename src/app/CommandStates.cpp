@@ -67,6 +67,7 @@ std::optional<CommandState> ActionState(int id, const CommandInputs& in) {
     case Cmd::HelpIndex:
         return Plain(!in.diving && in.helpAvailable);
     case Cmd::Dive:
+        return Plain(!in.diving);
     case Cmd::OptionSettings:
     case Cmd::SearchLog:
     case Cmd::RegisterKeywords:

@@ -58,7 +58,7 @@ constexpr Row kTable[] = {
     {Cmd::ExitByPost, "110", "-"},
     {Cmd::StartEditor, "111", "-"},
     {Cmd::AlwaysOnTop, "111", "010"},
-    {Cmd::Dive, "000", "-"},
+    {Cmd::Dive, "110", "-"},
     {Cmd::StopDive, "001", "-"},
     {Cmd::OpenAssociated, "010", "-"},
     {Cmd::OpenInEditor, "010", "-"},
