@@ -1,5 +1,6 @@
 // The main window's menu, toolbar, status panes and keys.
 #include "GuiRun.h"
+#include "platform/DiveFlag.h"
 #include "app/CommandIds.h"
 #include "app/RecentFiles.h"
 #include "app/ToolbarImages.h"
@@ -105,6 +106,9 @@ TEST_F(Frame, OnlyTheBoundKeysAreTaken) {
         {wxMOD_CONTROL, 'F', true}, {wxMOD_NONE, WXK_F1, true},    {wxMOD_NONE, WXK_ESCAPE, true},
         {wxMOD_NONE, 'A', false},   {wxMOD_NONE, WXK_DOWN, false},
     };
+    // With a dive requested the bound commands are disabled, so no dialog opens; the frame
+    // still takes their keys.
+    bDiving = true;
     for (const Case& c : cases) {
         wxKeyEvent key(wxEVT_CHAR_HOOK);
         key.m_keyCode = c.key;
@@ -112,5 +116,6 @@ TEST_F(Frame, OnlyTheBoundKeysAreTaken) {
         frame().ProcessWindowEvent(key);
         EXPECT_EQ(!key.GetSkipped(), c.taken) << c.key;
     }
+    bDiving = false;
     EXPECT_TRUE(run_.app().DocumentPath().empty()); // Ctrl+S saved nothing
 }
