@@ -19,6 +19,7 @@ LAYERS = [
     "search",
     "results",
     "document",
+    "forms",
 ]
 FRONT_ENDS = ["cli", "dialogs", "app"]  # app may use dialogs
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
