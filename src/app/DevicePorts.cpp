@@ -1,7 +1,7 @@
 #include "app/DevicePorts.h"
 
 #include "app/EscapeKey.h"
-#include "app/WxText.h"
+#include "dialogs/WxText.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcscreen.h>

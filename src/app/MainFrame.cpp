@@ -5,8 +5,8 @@
 #include "app/RecentFiles.h"
 #include "app/ToolbarImages.h"
 #include "app/WxMessagePump.h"
-#include "app/WxText.h"
 #include "core/text/StringTable.h"
+#include "dialogs/WxText.h"
 #include "platform/DiveFlag.h"
 
 #include <wx/menu.h>

@@ -1,8 +1,8 @@
 #include "app/MenuResource.h"
 
 #include "app/CommandIds.h"
-#include "app/WxText.h"
 #include "core/text/StringTable.h"
+#include "dialogs/WxText.h"
 
 #include <wx/menu.h>
 

@@ -1,7 +1,7 @@
 #include "app/MessageDialog.h"
 
-#include "app/WxText.h"
 #include "core/text/StringTable.h"
+#include "dialogs/WxText.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>

@@ -1,6 +1,6 @@
 #include "app/ResultRows.h"
 
-#include "app/WxText.h"
+#include "dialogs/WxText.h"
 #include "platform/DiveFlag.h"
 #include "results/CDBmpStrList.h"
 

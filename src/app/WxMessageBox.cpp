@@ -1,7 +1,7 @@
 #include "app/WxMessageBox.h"
 
 #include "app/MessageDialog.h"
-#include "app/WxText.h"
+#include "dialogs/WxText.h"
 
 #include <wx/app.h>
 #include <wx/utils.h>

@@ -1,6 +1,6 @@
 #include "app/WxProgramStart.h"
 
-#include "app/WxText.h"
+#include "dialogs/WxText.h"
 #include "platform/PathRules.h"
 
 #include <wx/cmdline.h>

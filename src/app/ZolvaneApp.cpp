@@ -2,8 +2,8 @@
 
 #include "app/AppIcon.h"
 #include "app/ResultRows.h"
-#include "app/WxText.h"
 #include "core/text/StringTable.h"
+#include "dialogs/WxText.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
 #include "platform/DiveFlag.h"

@@ -1,6 +1,6 @@
 // What the desktop program stands on: a Japanese font, the CP932 conversion, the labels.
 #include "app/MenuResource.h"
-#include "app/WxText.h"
+#include "dialogs/WxText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/WxText.h"
+#include "dialogs/WxText.h"
 
 #include "platform/Cp932.h"
 
