@@ -2,4 +2,6 @@
 
 #include <ctime>
 
-int64_t SystemClock::Now() const { return static_cast<int64_t>(std::time(nullptr)); }
+int64_t SystemClock::Now() const {
+    return static_cast<int64_t>(std::time(nullptr));
+}

@@ -25,7 +25,8 @@ template <int N> std::array<int, N> ScanNumbers(const CDString& text) {
         if (code == 0)
             break;
         if (code >= '0' && code <= '9')
-            numbers[place] = std::min(numbers[place] * 10 + static_cast<int>(code - '0'), kNumberCap);
+            numbers[place] =
+                std::min(numbers[place] * 10 + static_cast<int>(code - '0'), kNumberCap);
         else
             ++place;
     }
@@ -48,7 +49,9 @@ int64_t LocalToSeconds(std::tm local) {
 
 } // namespace
 
-CDString FormatDateText(int64_t seconds) { return CDString(FormatLocalTime(seconds, "%y/%m/%d").c_str()); }
+CDString FormatDateText(int64_t seconds) {
+    return CDString(FormatLocalTime(seconds, "%y/%m/%d").c_str());
+}
 
 CDString FormatClockText(ClockTime time) {
     char text[16];
@@ -62,7 +65,9 @@ int64_t DaysBefore(int64_t seconds, int days) {
     return LocalToSeconds(local);
 }
 
-int WeekdayOf(int64_t seconds) { return LocalDay(seconds).tm_wday; }
+int WeekdayOf(int64_t seconds) {
+    return LocalDay(seconds).tm_wday;
+}
 
 int FullYear(int typedYear) {
     if (typedYear >= 100)

@@ -7,7 +7,9 @@ void FieldText::SelectAll() {
     to = Length();
 }
 
-bool FieldText::AllSelected() const { return from == 0 && to == Length(); }
+bool FieldText::AllSelected() const {
+    return from == 0 && to == Length();
+}
 
 void FieldText::ReplaceSelection(const CDString& insert) {
     int length = Length();

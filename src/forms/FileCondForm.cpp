@@ -111,8 +111,6 @@ FileCondControls FileCondForm::SetDays(int dateCond, int64_t startDay, int64_t e
     return Write();
 }
 
-void FileCondForm::Typed(FileCondControls& shown) { shown.nDateCond = FileConditions::dcRange; }
-
 FileCondVerdict FileCondForm::Confirm(const FileCondControls& shown) {
     Read(shown);
     const FileConditions& c = conditions_;
@@ -127,4 +125,6 @@ FileCondVerdict FileCondForm::Confirm(const FileCondControls& shown) {
     return FileCondVerdict{};
 }
 
-void FileCondForm::Cancel() { conditions_ = backup_; }
+void FileCondForm::Cancel() {
+    conditions_ = backup_;
+}

@@ -3,8 +3,9 @@
 // place; it keeps a backup from before it opened and puts it back on cancel.
 //
 // The dialog moves its controls through FileCondControls in both directions: it gathers
-// them before each handler and shows what the handler answers. The date and time texts it
-// shows are the program's own writing and must not count as typing.
+// them before each handler and shows what the handler answers. Typing into a date or time
+// field checks "any"; the texts the dialog shows itself are its own writing and must not count
+// as typing.
 #pragma once
 
 #include "core/text/CDString.h"
@@ -47,8 +48,6 @@ public:
 
     // The radio button of a date condition was clicked; answers the controls to show.
     FileCondControls ChooseDateCond(int dateCond, const FileCondControls& shown);
-    // The user typed into a date or time field: "any" becomes the checked condition.
-    static void Typed(FileCondControls& shown);
 
     // OK: the controls are read and checked; a refusal has shown its message (632, 651 or
     // 652). The backup is dropped when the dialog closes.

@@ -43,7 +43,9 @@ void InsertReference(FieldText& field, const CDString& name, const CMetaCharSet&
 
 namespace InputHelper {
 
-int HelpTextId(int button) { return button + 213; }
+int HelpTextId(int button) {
+    return button + 213;
+}
 
 void PressButton(int button, bool insertSwitch, FieldText& field, const CMetaCharSet& metaChars) {
     if (!insertSwitch || button < kFirstButton || button > kLastButton)

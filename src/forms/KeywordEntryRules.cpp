@@ -7,9 +7,13 @@
 
 namespace {
 
-int Count(const CMetaStrArray& store) { return static_cast<int>(store.entries.size()); }
+int Count(const CMetaStrArray& store) {
+    return static_cast<int>(store.entries.size());
+}
 
-bool Selects(const CMetaStrArray& store, int index) { return index >= 0 && index < Count(store); }
+bool Selects(const CMetaStrArray& store, int index) {
+    return index >= 0 && index < Count(store);
+}
 
 // Puts the entry at `place` (replacing the entry there when `replace`) when its name is free
 // of every other entry and its content expands in the store as it would then be.
@@ -32,7 +36,9 @@ bool Store(CMetaStrArray& store, const CMetaStrEntry& entry, int place, bool rep
 
 namespace KeywordEntryRules {
 
-bool CanAdd(const CDString& name) { return !name.IsEmpty(); }
+bool CanAdd(const CDString& name) {
+    return !name.IsEmpty();
+}
 
 bool CanInsert(const CDString& name, const CMetaStrArray& store) {
     return !name.IsEmpty() && Count(store) > 0;
@@ -53,7 +59,9 @@ bool Insert(CMetaStrArray& store, const CDString& name, const CDString& content,
     return true;
 }
 
-bool CanChange(const CDString& name) { return !name.IsEmpty(); }
+bool CanChange(const CDString& name) {
+    return !name.IsEmpty();
+}
 
 bool Change(CMetaStrArray& store, const CDString& name, const CDString& content, int index) {
     return Selects(store, index) && Store(store, {name, content}, index, true);

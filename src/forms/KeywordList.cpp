@@ -10,9 +10,13 @@ void KeywordList::Attach(CMetaStrArray& store, int selected) {
     Select(selected);
 }
 
-void KeywordList::Select(int index) { selected_ = std::min(std::max(index, 0), Count() - 1); }
+void KeywordList::Select(int index) {
+    selected_ = std::min(std::max(index, 0), Count() - 1);
+}
 
-int KeywordList::Count() const { return static_cast<int>(store_->entries.size()); }
+int KeywordList::Count() const {
+    return static_cast<int>(store_->entries.size());
+}
 
 std::vector<CDString> KeywordList::Lines() const {
     std::vector<CDString> lines;
@@ -25,11 +29,17 @@ std::vector<CDString> KeywordList::Lines() const {
     return lines;
 }
 
-bool KeywordList::CanChange() const { return selected_ >= 0; }
+bool KeywordList::CanChange() const {
+    return selected_ >= 0;
+}
 
-bool KeywordList::CanMoveUp() const { return selected_ > 0; }
+bool KeywordList::CanMoveUp() const {
+    return selected_ > 0;
+}
 
-bool KeywordList::CanMoveDown() const { return selected_ >= 0 && selected_ < Count() - 1; }
+bool KeywordList::CanMoveDown() const {
+    return selected_ >= 0 && selected_ < Count() - 1;
+}
 
 void KeywordList::MoveUp() {
     if (CanMoveUp())

@@ -1,12 +1,11 @@
 #include "forms/DateTimeText.h"
 
-#include "LocalTime.h"
+#include "support/LocalTime.h"
 #include "support/ScopedEnv.h"
 #include "support/Sjis.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -31,11 +30,11 @@ TEST_F(DateTimeTextTest, TypedDatesAndTimesReadAsTheirLocalTime) {
         {"00/1/1", "", LocalSeconds(2000, 1, 1)},
         {"69/1/1", "", LocalSeconds(1969, 1, 1)},
         {"96年2月10日", "", LocalSeconds(1996, 2, 10)}, // any other character separates
-        {"96/2/10/7", "", LocalSeconds(1996, 2, 10)}, // nothing after the third number
-        {"96//10", "", LocalSeconds(1995, 12, 10)},   // month 0: December of the year before
+        {"96/2/10/7", "", LocalSeconds(1996, 2, 10)},   // nothing after the third number
+        {"96//10", "", LocalSeconds(1995, 12, 10)},     // month 0: December of the year before
         {"2026/13/1", "", LocalSeconds(2027, 1, 1)},
-        {"", "12:00", 0},                              // no date, no bound
-        {"68/1/1", "", INT32_MAX},                     // 2068 lies beyond the 32-bit fields
+        {"", "12:00", 0},          // no date, no bound
+        {"68/1/1", "", INT32_MAX}, // 2068 lies beyond the 32-bit fields
         {"99999999999/1/1", "", INT32_MAX},
     };
     for (const Case& c : cases)
@@ -45,7 +44,8 @@ TEST_F(DateTimeTextTest, TypedDatesAndTimesReadAsTheirLocalTime) {
 
 TEST_F(DateTimeTextTest, AnEndTakesInItsWholeLastMinute) {
     EXPECT_EQ(TimeFromTexts("26/12/20", "", kDayEnd, true), LocalSeconds(2026, 12, 20, 23, 59, 59));
-    EXPECT_EQ(TimeFromTexts("26/12/20", "8:15", kDayEnd, true), LocalSeconds(2026, 12, 20, 8, 15, 59));
+    EXPECT_EQ(TimeFromTexts("26/12/20", "8:15", kDayEnd, true),
+              LocalSeconds(2026, 12, 20, 8, 15, 59));
 }
 
 // The dialog writes two-digit years; every day the time fields hold must read back as the
@@ -65,8 +65,8 @@ TEST_F(DateTimeTextTest, WrittenDatesReadBackAsTheSameDay) {
 }
 
 TEST_F(DateTimeTextTest, CenturyWindowForTwoDigitYears) {
-    const int cases[][2] = {{0, 2000}, {26, 2026}, {68, 2068}, {69, 1969}, {96, 1996}, {99, 1999},
-                            {100, 100}, {1996, 1996}};
+    const int cases[][2] = {{0, 2000},  {26, 2026}, {68, 2068}, {69, 1969},
+                            {96, 1996}, {99, 1999}, {100, 100}, {1996, 1996}};
     for (const auto& c : cases)
         EXPECT_EQ(FullYear(c[0]), c[1]) << c[0];
 }

@@ -2,17 +2,18 @@
 
 #include "core/text/StringTable.h"
 #include "forms/DateTimeText.h"
-#include "LocalTime.h"
 #include "support/FakePorts.h"
+#include "support/LocalTime.h"
 #include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
 
-std::string Text(const CDString& text) { return text.c_str(); }
+std::string Text(const CDString& text) {
+    return text.c_str();
+}
 
 class FileCondFormTest : public ::testing::Test {
 protected:
@@ -98,12 +99,11 @@ TEST_F(FileCondFormTest, NoneAndAnyOnlySwitchTheFields) {
     EXPECT_EQ(Text(none.strStartDate), "96/2/10");
 }
 
-TEST_F(FileCondFormTest, TypingChoosesAnyAndTheTypedTextsAreRead) {
+TEST_F(FileCondFormTest, TypedTextsAreReadUnderAny) {
     FileCondControls shown = form.ChooseDateCond(FileConditions::dcToday, form.Open());
     shown.strStartDate = "96/2/10";
     shown.strStartTime = "";
-    FileCondForm::Typed(shown);
-    EXPECT_EQ(shown.nDateCond, FileConditions::dcRange);
+    shown.nDateCond = FileConditions::dcRange;
     ASSERT_TRUE(form.Confirm(shown).close);
     EXPECT_EQ(conditions.nDateCond, FileConditions::dcRange);
     EXPECT_EQ(conditions.GetStartTime(), LocalSeconds(1996, 2, 10));
@@ -123,13 +123,14 @@ TEST_F(FileCondFormTest, ConfirmRefusesWithTheMessageAndFocusOfEachFault) {
     };
     const Case cases[] = {
         {"no class", 0, FileConditions::dcNone, "", "", IDS_NO_FILE_CLASS, DateField::None, false},
-        {"start tomorrow", 1, FileConditions::dcRange, "26/12/24", "26/12/25", IDS_START_TIME_FUTURE,
-         DateField::StartDate, true},
+        {"start tomorrow", 1, FileConditions::dcRange, "26/12/24", "26/12/25",
+         IDS_START_TIME_FUTURE, DateField::StartDate, true},
         {"end without start", 1, FileConditions::dcRange, "", "26/12/20", IDS_ENTER_DATE,
          DateField::StartDate, false},
         {"both empty", 1, FileConditions::dcRange, "", "", 0, DateField::None, false},
         {"start today", 1, FileConditions::dcRange, "26/12/23", "", 0, DateField::None, false},
-        {"tomorrow unchecked", 1, FileConditions::dcToday, "26/12/24", "", 0, DateField::None, false},
+        {"tomorrow unchecked", 1, FileConditions::dcToday, "26/12/24", "", 0, DateField::None,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,7 +174,7 @@ TEST_F(FileCondFormTest, CancelRestoresEveryFieldAndText) {
     shown.fSysFile = 0;
     shown.fHideFile = shown.fProgFile = 1;
     shown.strEndTime = "12:00";
-    FileCondForm::Typed(shown);
+    shown.nDateCond = FileConditions::dcRange;
     form.Read(shown);
     form.Cancel();
 

@@ -1,7 +1,6 @@
-#include "forms/KeywordEntryForm.h"
-
 #include "core/keyword/MetaCharSet.h"
 #include "core/text/StringTable.h"
+#include "forms/KeywordEntryForm.h"
 #include "forms/KeywordEntryRules.h"
 #include "forms/KeywordList.h"
 #include "platform/ProfileFile.h"
@@ -11,14 +10,15 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string Text(const CDString& text) { return text.c_str(); }
+std::string Text(const CDString& text) {
+    return text.c_str();
+}
 
 class KeywordEntryTest : public ::testing::Test {
 protected:
@@ -109,7 +109,7 @@ TEST_F(KeywordEntryTest, RefusalsShowTheirMessageAndLeaveTheStore) {
         {"new", "", -1, IDS_ENTER_KEYWORD},
         {"new", "[[nothing]]", -1, IDS_KEYWORD_UNEXPANDABLE},
         {"new", "[[new]]", -1, IDS_KEYWORD_UNEXPANDABLE},
-        {"fruit", "[[red]]", 0, IDS_KEYWORD_UNEXPANDABLE}, // red already leads to fruit
+        {"fruit", "[[red]]", 0, IDS_KEYWORD_UNEXPANDABLE},    // red already leads to fruit
         {"fruit2", "[[fruit]]", 0, IDS_KEYWORD_UNEXPANDABLE}, // fruit is gone once renamed
     };
     for (const Case& c : cases) {
@@ -131,7 +131,8 @@ TEST_F(KeywordEntryTest, ConfirmWritesBackAndCancelLeavesStoreKeywordAndFileAlon
         {
             KeywordEntryForm form(keyword, *store, false);
             int index = 0;
-            ASSERT_TRUE(KeywordEntryRules::Add(form.WorkingStore(), "green", "kiwi || lime", index));
+            ASSERT_TRUE(
+                KeywordEntryRules::Add(form.WorkingStore(), "green", "kiwi || lime", index));
             KeywordList list;
             list.Attach(form.WorkingStore(), 0);
             list.MoveDown();
@@ -151,8 +152,9 @@ TEST_F(KeywordEntryTest, ConfirmWritesBackAndCancelLeavesStoreKeywordAndFileAlon
         }
         EXPECT_EQ(Text(keyword), "kiwi[[green]]");
         EXPECT_EQ(Names(*store), (std::vector<std::string>{"red", "fruit", "green"}));
-        EXPECT_EQ(ReadBytes(Path()),
-                  "[MetaString]\nred=[[fruit]] && cherry\nfruit=apple || pear\ngreen=kiwi || lime\n");
+        EXPECT_EQ(
+            ReadBytes(Path()),
+            "[MetaString]\nred=[[fruit]] && cherry\nfruit=apple || pear\ngreen=kiwi || lime\n");
     }
 }
 
@@ -185,8 +187,9 @@ TEST_F(KeywordEntryTest, InputHelperButtonsInsertOnlyWithTheSwitch) {
         const char* inserted;
     };
     const Case cases[] = {
-        {387, "?"}, {388, "*"}, {389, " && "}, {390, " || "}, {391, " % "}, {392, " ! "},
-        {393, " ( "}, {394, " ) "}, {395, "\\"}, {396, "["}, {397, "]"}, {398, "|"}, {399, "^"},
+        {387, "?"},   {388, "*"},   {389, " && "}, {390, " || "}, {391, " % "},
+        {392, " ! "}, {393, " ( "}, {394, " ) "},  {395, "\\"},   {396, "["},
+        {397, "]"},   {398, "|"},   {399, "^"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(InputHelper::HelpTextId(c.button), c.button + 213);

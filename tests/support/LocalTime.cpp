@@ -1,4 +1,4 @@
-#include "LocalTime.h"
+#include "support/LocalTime.h"
 
 #include <ctime>
 
