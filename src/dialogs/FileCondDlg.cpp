@@ -138,7 +138,7 @@ bool CFileCondDlg::Gather(FileCondControls& shown) {
     for (int i = 0; i < 4; ++i) {
         std::string text;
         if (!ToCp932(fields_[i]->GetValue(), text)) {
-            BoxMessage(IDS_TEXT_NO_CP932, BoxType::Ok | BoxType::IconInformation);
+            BoxMessage(IDS_NO_CP932_FORM, BoxType::Ok | BoxType::IconInformation);
             fields_[i]->SetFocus();
             return false;
         }
