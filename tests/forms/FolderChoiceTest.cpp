@@ -4,9 +4,8 @@
 #include "files/FolderUtil.h"
 #include "support/FakePorts.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
