@@ -1,17 +1,18 @@
 // The file conditions dialog "ファイル条件" (resource 213): the classes of files a dive looks
 // at and an optional range of modification dates. It binds its controls to FileCondForm,
-// which holds the rules; the controls carry the resource ids as window ids.
+// which holds the rules; the controls carry the template's ids.
 #pragma once
 
+#include "dialogs/Cp932Field.h"
 #include "forms/FileCondForm.h"
 
 #include <array>
+#include <memory>
 #include <wx/dialog.h>
 
 class IClock;
 class wxCheckBox;
 class wxRadioButton;
-class wxTextCtrl;
 
 namespace FileCondIds {
 enum : int {
@@ -30,20 +31,20 @@ public:
     CFileCondDlg(wxWindow* parent, FileConditions& conditions, const IClock& clock);
 
 private:
-    wxSizer* MakeClassGroup();
-    wxSizer* MakeDateGroup();
+    void Build();
     // The controls into a FileCondControls; false (the user told) for a text CP932 cannot hold.
-    bool Gather(FileCondControls& shown);
+    bool Gather(FileCondControls& shown) const;
     void Present(const FileCondControls& shown);
     wxTextCtrl* Field(DateField field) const;
 
     void OnDateCond(wxCommandEvent& event);
-    void OnTyped(wxCommandEvent& event);
+    void OnTyped();
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
 
     FileCondForm form_;
     std::array<wxCheckBox*, 5> classes_{};
     std::array<wxRadioButton*, 5> dateConds_{};
-    std::array<wxTextCtrl*, 4> fields_{}; // start date, start time, end date, end time
+    // Start date, start time, end date, end time.
+    std::array<std::unique_ptr<Cp932Field>, 4> fields_;
 };

@@ -27,7 +27,7 @@ int FolderChoice::Run(IFolderPicker& picker) {
             AddBackslash(path);
             return 1;
         }
-        BoxMessage(IDS_NO_CP932_FORM, BoxType::Ok | BoxType::IconInformation);
+        BoxMessage(IDS_NO_CP932_FORM, BoxType::Ok | BoxType::IconExclamation);
         start = chosen;
     }
     return 0;
