@@ -11,6 +11,10 @@ KeywordEntryForm::KeywordEntryForm(CDString& keyword, CMetaStrArray& store, bool
     workingStore_.CopyFrom(store);
 }
 
+int KeywordEntryForm::SelectTab(int index, ITabPages& pages) {
+    return singlePage_ ? 0 : tabs_.SelectTab(index, pages);
+}
+
 FieldText KeywordEntryForm::LoadKeyword() const {
     FieldText field{workingKeyword_};
     field.SelectAll();

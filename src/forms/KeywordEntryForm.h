@@ -11,16 +11,22 @@
 #include "core/text/CDString.h"
 #include "document/MetaStrArray.h"
 #include "forms/FieldText.h"
+#include "forms/TabSelection.h"
 
 class CMetaCharSet;
 
 class KeywordEntryForm {
 public:
     enum { kMaxKeywordBytes = 256 };
+    // The pages: keyword editing with the list, and the input helper.
+    enum : int { idKeywordPage = 218, idInputHelperPage = 219 };
 
     KeywordEntryForm(CDString& keyword, CMetaStrArray& store, bool singlePage);
 
     bool SinglePage() const { return singlePage_; }
+    // Switches to tab `index`; in single-page mode every switch is refused.
+    int SelectTab(int index, ITabPages& pages);
+    int CurrentTab() const { return tabs_.CurrentTab(); }
     CMetaStrArray& WorkingStore() { return workingStore_; }
 
     // Loading a page: the keyword field shows the working keyword, all of it selected.
@@ -39,6 +45,7 @@ private:
     bool singlePage_;
     CDString workingKeyword_;
     CMetaStrArray workingStore_;
+    TabSelection tabs_{idKeywordPage, 2};
 };
 
 // "↑": a reference to the registered keyword `name` (with the standard metacharacters

@@ -15,9 +15,18 @@ bool Selects(const CMetaStrArray& store, int index) {
     return index >= 0 && index < Count(store);
 }
 
+CDString OneLine(const CDString& content) {
+    std::string text = content.c_str();
+    for (char& c : text)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return CDString(text.c_str());
+}
+
 // Puts the entry at `place` (replacing the entry there when `replace`) when its name is free
 // of every other entry and its content expands in the store as it would then be.
-bool Store(CMetaStrArray& store, const CMetaStrEntry& entry, int place, bool replace) {
+bool Store(CMetaStrArray& store, CMetaStrEntry entry, int place, bool replace) {
+    entry.content = OneLine(entry.content);
     if (entry.name.IsEmpty() || !store.IsNameFree(entry.name, 1, replace ? place : -1))
         return false;
     CMetaStrArray trial{std::string()};

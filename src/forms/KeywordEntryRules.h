@@ -2,7 +2,8 @@
 // is taken only when its name is free (message 648) and its content can be expanded, with
 // the store as it would be after the change (messages 649 and 656). `index` is the keyword
 // list's selection, in and out. Each operation answers whether the dialog closes as
-// confirmed; a refusal has shown its message.
+// confirmed; a refusal has shown its message. A content is one line of METASTR.INI, so the
+// line breaks of a content typed over several lines become spaces.
 #pragma once
 
 #include "core/text/CDString.h"

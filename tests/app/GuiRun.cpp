@@ -39,11 +39,13 @@ GuiRun::~GuiRun()
 
 std::string GuiRun::SettingsFile() const { return std::string(std::getenv("ZOLVANE_HOME")) + "/zolvane.INI"; }
 
+// The active loop: a modal dialog's while one runs, else the program's.
 void GuiRun::Settle()
 {
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     do {
-        while (loop_->Pending())
-            loop_->Dispatch();
+        while (loop->Pending())
+            loop->Dispatch();
     } while (app_->ProcessIdle());
 }
 
@@ -57,7 +59,7 @@ void GuiRun::WaitForPaint(wxWindow& window)
     window.Bind(wxEVT_PAINT, note);
     window.Refresh();
     while (!painted)
-        loop_->Dispatch();
+        wxEventLoopBase::GetActive()->Dispatch();
     window.Unbind(wxEVT_PAINT, note);
     Settle();
 }

@@ -83,6 +83,8 @@ TEST_F(KeywordEntryTest, AddInsertChangeAndDeleteKeepTheSelectionOnTheEntry) {
     EXPECT_EQ(Names(s), (std::vector<std::string>{"first", "fruit", "red", "last"}));
     ASSERT_TRUE(KeywordEntryRules::Change(s, "fruit", "plum", 1)); // its own name is allowed
     EXPECT_EQ(Text(s.entries[1].content), "plum");
+    ASSERT_TRUE(KeywordEntryRules::Change(s, "fruit", "plum ||\r\npeach", 1));
+    EXPECT_EQ(Text(s.entries[1].content), "plum ||  peach"); // one line of METASTR.INI
     index = 3;
     ASSERT_TRUE(KeywordEntryRules::Delete(s, index));
     EXPECT_EQ(index, 2);
