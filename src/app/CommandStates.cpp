@@ -60,13 +60,13 @@ std::optional<CommandState> ActionState(int id, const CommandInputs& in)
     case Cmd::FileSaveAs:
     case Cmd::AppExit:
     case Cmd::ExitByPost:
+    case Cmd::RegisterKeywords:
         return Plain(!in.diving);
     case Cmd::HelpIndex:
         return Plain(!in.diving && in.helpAvailable);
     case Cmd::Dive:
     case Cmd::OptionSettings:
     case Cmd::SearchLog:
-    case Cmd::RegisterKeywords:
         return Plain(!in.diving && in.dialogsAvailable);
     case Cmd::StopDive:
         return Plain(in.diving);

@@ -64,6 +64,7 @@ private:
     void Save();
     void SaveAs();
     void StartEditor();
+    void EditRegisteredKeywords();
     void SetView(bool dirRows, bool fileRows);
     void ShowDocumentTitle();
     void ShowRows();

@@ -57,7 +57,7 @@ constexpr Row kTable[] = {
     {Cmd::SortByExtension, "010", "010"}, {Cmd::SortBySize, "010", "000"},  {Cmd::SortByDate, "010", "000"},
     {Cmd::FoldToPaths, "010", "-"},     {Cmd::FoldToFiles, "010", "-"},     {Cmd::ToggleToolbar, "111", "010"},
     {Cmd::ToggleStatusBar, "111", "010"}, {Cmd::SearchLog, "000", "-"},     {Cmd::IconWhileDiving, "110", "010"},
-    {Cmd::DragServer, "111", "010"},    {Cmd::OptionSettings, "000", "-"},  {Cmd::RegisterKeywords, "000", "-"},
+    {Cmd::DragServer, "111", "010"},    {Cmd::OptionSettings, "000", "-"},  {Cmd::RegisterKeywords, "110", "-"},
     {Cmd::HelpIndex, "000", "-"},       {Cmd::About, "111", "-"},           {Cmd::PaneLines, "111", "-"},
     {Cmd::PaneScanned, "111", "-"},     {Cmd::PaneKeyword, "111", "-"},     {Cmd::PaneFiles, "111", "-"},
     {Cmd::PanePaths, "111", "-"},

@@ -5,6 +5,7 @@
 #include "DialogDriver.h"
 #include "GuiRun.h"
 #include "Screenshot.h"
+#include "app/CommandIds.h"
 #include "core/text/StringTable.h"
 #include "dialogs/KeywordEntryDlg.h"
 #include "dialogs/KeywordListPage.h"
@@ -14,7 +15,9 @@
 #include "document/ZolvaneProgram.h"
 #include "support/FakePorts.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 #include <wx/button.h>
@@ -159,6 +162,44 @@ TEST_F(KeywordDlgTest, EntryDialogsRefuseAClashAndOkOrCancelDecideTheStore) {
         EXPECT_EQ(ports.boxes[1].text, LoadStringText(IDS_KEYWORD_UNEXPANDABLE));
         ports.boxes.clear();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The command's dialog in the running program: what it confirms is in METASTR.INI after the
+// exit, where the command-line dive finds it.
+TEST(KeywordCommand, ConfirmedEntriesReachTheCommandLineDive) {
+    TempDir home;
+    home.Write("tree/a.txt", "apple\r\n");
+    home.Write("tree/b.txt", "plum\r\n");
+    {
+        GuiRun run(home);
+        FakePorts ports;
+        WhenModal<CKeywordDlg>([](CKeywordDlg& dialog) {
+            auto& page = static_cast<CKeywordPage&>(dialog.Page());
+            WhenModal<CNewKeywordDlg>([](CNewKeywordDlg& add) {
+                add.NameField().SetValue("fruit");
+                add.ContentField().SetValue("apple || pear");
+                Press(add.OkButton());
+            });
+            Press(page.ListPage().Button(CKeywordListPage::idNew));
+            Press(*dialog.FindWindow(wxID_OK));
+        });
+        run.app().RunCommand(Cmd::RegisterKeywords);
+        run.Exit();
+        EXPECT_TRUE(ports.boxes.empty());
+    }
+    std::string command = "ZOLVANE_HOME='" + home.str() + "' '" ZOLVANE_DIVE_EXE "' -e -a '" +
+                          home.str() + "/tree' '[[fruit]]'";
+    std::unique_ptr<FILE, int (*)(FILE*)> dive(popen(command.c_str(), "r"), pclose);
+    ASSERT_TRUE(dive);
+    std::string out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, dive.get()))
+        out += buffer;
+    EXPECT_EQ(out, home.str() + "/tree/a.txt:1:apple\n");
 }
 
 } // namespace
