@@ -1,5 +1,7 @@
 #include "DialogDriver.h"
 
+#include "dialogs/TabDlg.h"
+
 #include <wx/evtloop.h>
 
 int RunModal(wxDialog& dialog, const std::function<void()>& steps) {
@@ -34,4 +36,13 @@ void PressKey(wxWindow& window, int keyCode) {
     key.m_keyCode = keyCode;
     key.SetEventObject(&window);
     window.ProcessWindowEvent(key);
+}
+
+void ClickTab(CTabDlg& dialog, int index) {
+    TabRect tab = dialog.Geometry().Outline(index, false);
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.m_x = (tab.left + tab.right) / 2;
+    click.m_y = (tab.top + tab.bottom) / 2;
+    click.SetEventObject(&dialog);
+    dialog.ProcessWindowEvent(click);
 }

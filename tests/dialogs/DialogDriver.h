@@ -3,13 +3,13 @@
 // failed step never leaves a test waiting.
 #pragma once
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
-#include <functional>
-
+class CTabDlg;
 class wxTextCtrl;
 
 // Shows `dialog` modally, runs `steps` inside its loop and answers ShowModal's result;
@@ -39,3 +39,5 @@ void Press(wxWindow& button);
 void Settle();
 // A key pressed in `window`, as the dialog's key hooks see it.
 void PressKey(wxWindow& window, int keyCode);
+// A click in the middle of tab `index` of a tab dialog.
+void ClickTab(CTabDlg& dialog, int index);

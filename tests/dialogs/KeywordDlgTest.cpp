@@ -47,14 +47,6 @@ protected:
             names.push_back(entry.name.c_str());
         return names;
     }
-    static void ClickTab(CKeywordDlg& dialog, int index) {
-        TabRect tab = dialog.Geometry().Outline(index, false);
-        wxMouseEvent click(wxEVT_LEFT_DOWN);
-        click.m_x = (tab.left + tab.right) / 2;
-        click.m_y = (tab.top + tab.bottom) / 2;
-        click.SetEventObject(&dialog);
-        dialog.ProcessWindowEvent(click);
-    }
     static CKeywordPage& KeywordPage(CKeywordDlg& dialog) {
         return static_cast<CKeywordPage&>(dialog.Page());
     }
