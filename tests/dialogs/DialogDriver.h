@@ -3,11 +3,12 @@
 // failed step never leaves a test waiting.
 #pragma once
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
+
+#include <functional>
 
 class CTabDlg;
 class wxTextCtrl;
