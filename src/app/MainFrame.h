@@ -43,17 +43,20 @@ public:
 
     // Paints what waits to be painted, at most once per interval while a dive runs.
     void RepaintSoon();
+    // Pane 0 shows a command's prompt while its item or button is pointed at, and the idle
+    // text when the prompt ends.
+    void DoGiveHelp(const wxString& text, bool show) override;
 
 private:
     void CreateBars();
     void CreateToolbar();
+    wxString ToolTip(int id) const;
     void CreateStatusPanes();
     void BindCommands();
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
-    void DoGiveHelp(const wxString& text, bool show) override;
     void ToggleBar(wxWindow* bar);
     bool RunBoundKey(const wxKeyEvent& event);
 

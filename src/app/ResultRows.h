@@ -6,9 +6,8 @@
 #include "app/RepaintThrottle.h"
 #include "platform/ListBoxPort.h"
 
-#include <wx/vlbox.h>
-
 #include <vector>
+#include <wx/vlbox.h>
 
 class CDBmpStrList;
 

@@ -13,7 +13,14 @@ class wxStaticBox;
 
 class CMethodEntryPage : public CChildDlg {
 public:
-    enum : int { idGroup = 371, idNew = 372, idChange = 373, idNames = 374, idUp = 376, idDown = 377 };
+    enum : int {
+        idGroup = 371,
+        idNew = 372,
+        idChange = 373,
+        idNames = 374,
+        idUp = 376,
+        idDown = 377
+    };
 
     CMethodEntryPage(wxWindow* parent, SearchMethodForm& form);
 

@@ -34,7 +34,12 @@ public:
 
 class SearchMethodForm : private ITabPages {
 public:
-    enum : int { idDialog = 214, idEntryPage = 217, idOptionPlaceholder = 384, idEntryPlaceholder = 484 };
+    enum : int {
+        idDialog = 214,
+        idEntryPage = 217,
+        idOptionPlaceholder = 384,
+        idEntryPlaceholder = 484
+    };
 
     // `live` is the search specification's list; `profile` the settings file the confirmed
     // list is written to.
@@ -47,7 +52,7 @@ public:
     // A click on a tab: 1 when the other page is shown now.
     int SelectTab(int index) { return tabs_.SelectTab(index, *this); }
     // A method chosen in the list; false (the selection stays) when the option page
-    // refused to store its values.
+    // refused to store its values. An index outside the list changes nothing.
     bool SelectMethod(int index);
     void NewEntry();
     void ChangeEntry();

@@ -10,12 +10,11 @@
 #include "search/FindSpec.h"
 #include "support/Sjis.h"
 
-#include <gtest/gtest.h>
-#include <wx/uiaction.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
+#include <wx/uiaction.h>
 
 namespace {
 
@@ -24,9 +23,9 @@ namespace {
 // so the input arrives in the middle of the dive.
 class InjectingPump : public IMessagePump {
 public:
-    InjectingPump(IMessagePump& inner, std::function<void()> inject) : inner_(inner), inject_(std::move(inject)) {}
-    PumpEvent PumpOne() override
-    {
+    InjectingPump(IMessagePump& inner, std::function<void()> inject)
+        : inner_(inner), inject_(std::move(inject)) {}
+    PumpEvent PumpOne() override {
         PumpEvent answer = inner_.PumpOne();
         if (inject_) {
             std::exchange(inject_, nullptr)();
@@ -44,15 +43,13 @@ private:
 
 class GuiDive : public testing::Test {
 protected:
-    GuiDive() : run_(home_, {}, "[FindOption]\nfDefTagAuto=0\nfIcon=0\n")
-    {
+    GuiDive() : run_(home_, {}, "[FindOption]\nfDefTagAuto=0\nfIcon=0\n") {
         for (int i = 0; i < 20; ++i)
             tree_.Write("docs/" + std::to_string(i) + ".txt", Sjis("検索の行\n"));
     }
 
     // The dive command with the find settings confirmed; the dive runs at the next idle time.
-    void RequestDive()
-    {
+    void RequestDive() {
         FindSpec& spec = run_.app().Program().FindSettings();
         std::string area;
         // The dive walks a folder path that ends with its separator.
@@ -67,9 +64,10 @@ protected:
     }
 
     // The pointer over the window gives it the keyboard on a display without window manager.
-    void PointAtWindow() { input_.MouseMove(run_.frame().GetScreenRect().GetPosition() + wxPoint(200, 200)); }
-    void PressEscape()
-    {
+    void PointAtWindow() {
+        input_.MouseMove(run_.frame().GetScreenRect().GetPosition() + wxPoint(200, 200));
+    }
+    void PressEscape() {
         PointAtWindow();
         input_.Char(WXK_ESCAPE);
     }
@@ -82,8 +80,7 @@ protected:
 
 } // namespace
 
-TEST_F(GuiDive, RunsFromIdleTimeToItsEnd)
-{
+TEST_F(GuiDive, RunsFromIdleTimeToItsEnd) {
     RequestDive();
     EXPECT_TRUE(run_.frame().StateOf(Cmd::StopDive).enabled);
     run_.Settle();
@@ -93,8 +90,7 @@ TEST_F(GuiDive, RunsFromIdleTimeToItsEnd)
     EXPECT_FALSE(run_.frame().StateOf(Cmd::StopDive).enabled);
 }
 
-TEST_F(GuiDive, EscapeAnswersEscapeAndStopsTheDive)
-{
+TEST_F(GuiDive, EscapeAnswersEscapeAndStopsTheDive) {
     InjectingPump pump(Pump(), [this] { PressEscape(); });
     ScopedPorts recording(FrontEndPorts{.pump = &pump});
     RequestDive();
@@ -106,8 +102,7 @@ TEST_F(GuiDive, EscapeAnswersEscapeAndStopsTheDive)
 }
 
 // A close request before the dive's first step waits for it; the dive drops it and goes on.
-TEST_F(GuiDive, CloseDuringADiveIsDroppedAndAfterTheDiveTheWindowCloses)
-{
+TEST_F(GuiDive, CloseDuringADiveIsDroppedAndAfterTheDiveTheWindowCloses) {
     InjectingPump pump(Pump(), nullptr);
     ScopedPorts recording(FrontEndPorts{.pump = &pump});
     RequestDive();
@@ -120,8 +115,7 @@ TEST_F(GuiDive, CloseDuringADiveIsDroppedAndAfterTheDiveTheWindowCloses)
     EXPECT_TRUE(run_.Close());
 }
 
-TEST_F(GuiDive, OtherEventsAreDispatchedAndTheDiveGoesOn)
-{
+TEST_F(GuiDive, OtherEventsAreDispatchedAndTheDiveGoesOn) {
     InjectingPump pump(Pump(), [this] { PointAtWindow(); });
     ScopedPorts recording(FrontEndPorts{.pump = &pump});
     RequestDive();

@@ -2,15 +2,14 @@
 
 #include "support/Sjis.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
-GuiRun::GuiRun(const TempDir& home, const std::vector<std::string>& args, const std::string& settings)
-    : home_("ZOLVANE_HOME", home.str())
-{
+GuiRun::GuiRun(const TempDir& home, const std::vector<std::string>& args,
+               const std::string& settings)
+    : home_("ZOLVANE_HOME", home.str()) {
     if (!settings.empty())
         home.Write("zolvane.INI", settings);
     words_.push_back(L"zolvane");
@@ -31,26 +30,23 @@ GuiRun::GuiRun(const TempDir& home, const std::vector<std::string>& args, const 
     Settle();
 }
 
-GuiRun::~GuiRun()
-{
+GuiRun::~GuiRun() {
     Exit();
     wxEntryCleanup();
 }
 
-std::string GuiRun::SettingsFile() const { return std::string(std::getenv("ZOLVANE_HOME")) + "/zolvane.INI"; }
+std::string GuiRun::SettingsFile() const {
+    return std::string(std::getenv("ZOLVANE_HOME")) + "/zolvane.INI";
+}
 
-// The active loop: a modal dialog's while one runs, else the program's.
-void GuiRun::Settle()
-{
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+void GuiRun::Settle() {
     do {
-        while (loop->Pending())
-            loop->Dispatch();
+        while (loop_->Pending())
+            loop_->Dispatch();
     } while (app_->ProcessIdle());
 }
 
-void GuiRun::WaitForPaint(wxWindow& window)
-{
+void GuiRun::WaitForPaint(wxWindow& window) {
     bool painted = false;
     auto note = [&painted](wxPaintEvent& event) {
         painted = true;
@@ -58,14 +54,17 @@ void GuiRun::WaitForPaint(wxWindow& window)
     };
     window.Bind(wxEVT_PAINT, note);
     window.Refresh();
-    while (!painted)
-        wxEventLoopBase::GetActive()->Dispatch();
+    WaitUntil([&painted] { return painted; });
     window.Unbind(wxEVT_PAINT, note);
     Settle();
 }
 
-bool GuiRun::Close()
-{
+void GuiRun::WaitUntil(const std::function<bool()>& done) {
+    while (!done())
+        loop_->Dispatch();
+}
+
+bool GuiRun::Close() {
     if (!app_->Frame())
         return true;
     app_->Frame()->Close();
@@ -73,8 +72,7 @@ bool GuiRun::Close()
     return app_->Frame() == nullptr;
 }
 
-void GuiRun::Exit()
-{
+void GuiRun::Exit() {
     if (exited_)
         return;
     exited_ = true;
@@ -86,16 +84,15 @@ void GuiRun::Exit()
     loop_.reset();
 }
 
-std::string MakeTagFile(const TempDir& root, const std::string& keyword)
-{
+std::string MakeTagFile(const TempDir& root, const std::string& keyword) {
     root.Write("tree/docs/a.txt", Sjis("一行目\n" + keyword + "の行\n三行目 " + keyword + "\n"));
     root.Write("tree/docs/b.txt", Sjis("関係のない行\n"));
     root.Write("tree/src/main.c", Sjis("/* " + keyword + " */\nint main() { return 0; }\n"));
     root.Write("tree/src/util.h", Sjis("// " + keyword + "\n"));
     std::string tagFile = root.str() + "/results.tax";
-    std::string command = std::string("ZOLVANE_HOME='") + root.str() + "/cli' '" ZOLVANE_DIVE_EXE "' -a '" + root.str() +
-                          "/tree' --save '" + tagFile + "' '" + keyword + "' > /dev/null";
+    std::string command = std::string("ZOLVANE_HOME='") + root.str() +
+                          "/cli' '" ZOLVANE_DIVE_EXE "' -a '" + root.str() + "/tree' --save '" +
+                          tagFile + "' '" + keyword + "' > /dev/null";
     RunFixtureCommand(command);
     return tagFile;
 }
-

@@ -7,7 +7,6 @@
 #include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -18,14 +17,12 @@ constexpr char kNoAutoTag[] = "[FindOption]\nfDefTagAuto=0\n";
 // Counts the times a file in a folder is written or replaced while the object lives.
 class WriteCounter {
 public:
-    explicit WriteCounter(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK))
-    {
+    explicit WriteCounter(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
         inotify_add_watch(fd_, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
     }
     ~WriteCounter() { close(fd_); }
 
-    int WritesOf(const std::string& name)
-    {
+    int WritesOf(const std::string& name) {
         alignas(inotify_event) char buffer[8192];
         ssize_t got;
         while ((got = read(fd_, buffer, sizeof buffer)) > 0) {
@@ -46,8 +43,7 @@ private:
 
 } // namespace
 
-TEST(Startup, TagFileOfTheCommandLineShowsItsRows)
-{
+TEST(Startup, TagFileOfTheCommandLineShowsItsRows) {
     TempDir root, home;
     std::string tagFile = MakeTagFile(root, "検索");
     GuiRun run(home, {tagFile}, kNoAutoTag);
@@ -57,8 +53,7 @@ TEST(Startup, TagFileOfTheCommandLineShowsItsRows)
     EXPECT_EQ(run.frame().PaneText(3), "    4"); // lines, "%5d"
 }
 
-TEST(Startup, WithoutTagFileTheListIsEmptyAndTheTitleZolvane)
-{
+TEST(Startup, WithoutTagFileTheListIsEmptyAndTheTitleZolvane) {
     TempDir home;
     GuiRun run(home, {}, kNoAutoTag);
     EXPECT_EQ(run.app().Rows()->GetCount(), 0);
@@ -67,16 +62,14 @@ TEST(Startup, WithoutTagFileTheListIsEmptyAndTheTitleZolvane)
     EXPECT_TRUE(run.app().DocumentPath().empty());
 }
 
-TEST(Startup, MissingTagFileOfTheCommandLineIsIgnored)
-{
+TEST(Startup, MissingTagFileOfTheCommandLineIsIgnored) {
     TempDir home;
     GuiRun run(home, {home.str() + "/nothing.tax"}, kNoAutoTag);
     EXPECT_EQ(run.app().Rows()->GetCount(), 0);
     EXPECT_TRUE(run.app().DocumentPath().empty());
 }
 
-TEST(Startup, AutomaticTagFileIsWrittenOnCloseAndReadAtTheNextStart)
-{
+TEST(Startup, AutomaticTagFileIsWrittenOnCloseAndReadAtTheNextStart) {
     TempDir root, home;
     std::string tagFile = MakeTagFile(root, "検索");
     int rows;
@@ -90,8 +83,7 @@ TEST(Startup, AutomaticTagFileIsWrittenOnCloseAndReadAtTheNextStart)
     EXPECT_TRUE(IsAutoTagFile(again.app().DocumentPath().c_str()));
 }
 
-TEST(Startup, ExitWritesTheSettingsOnceWithTheRecentList)
-{
+TEST(Startup, ExitWritesTheSettingsOnceWithTheRecentList) {
     TempDir root, home;
     std::string tagFile = MakeTagFile(root, "検索");
     GuiRun run(home, {tagFile}, kNoAutoTag);

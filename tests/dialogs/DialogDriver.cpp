@@ -38,6 +38,22 @@ void PressKey(wxWindow& window, int keyCode) {
     window.ProcessWindowEvent(key);
 }
 
+// GTK paints on its frame clock; Dispatch waits for that frame like for any other event.
+void PaintNow(wxWindow& window) {
+    bool painted = false;
+    auto onPaint = [&painted](wxPaintEvent& event) {
+        painted = true;
+        event.Skip();
+    };
+    window.Bind(wxEVT_PAINT, onPaint);
+    window.Refresh();
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    while (!painted)
+        loop->Dispatch();
+    window.Unbind(wxEVT_PAINT, onPaint);
+    Settle();
+}
+
 void ClickTab(CTabDlg& dialog, int index) {
     TabRect tab = dialog.Geometry().Outline(index, false);
     wxMouseEvent click(wxEVT_LEFT_DOWN);

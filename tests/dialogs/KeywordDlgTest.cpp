@@ -75,7 +75,7 @@ TEST_F(KeywordDlgTest, ReferenceAndHelperButtonsEditTheKeywordThatOkHandsBack) {
         page.KeywordField().SetSelection(4, 4);
         Press(*page.FindWindow(CKeywordFieldPage::idInsert));
         EXPECT_EQ(Utf8(page.KeywordField().GetValue()), "kiwi[[fruit]]");
-        run.WaitForPaint(dialog);
+        PaintNow(dialog);
         SaveScreenshot(dialog, "keyword-220-list");
 
         ClickTab(dialog, 1);
@@ -93,7 +93,7 @@ TEST_F(KeywordDlgTest, ReferenceAndHelperButtonsEditTheKeywordThatOkHandsBack) {
         EXPECT_EQ(to, 13);
         Press(*helper.FindWindow(389));
         EXPECT_EQ(Utf8(helper.KeywordField().GetValue()), "kiwi[[fruit]] && ");
-        run.WaitForPaint(dialog);
+        PaintNow(dialog);
         SaveScreenshot(dialog, "keyword-220-helper");
         Press(*dialog.FindWindow(wxID_OK));
     });
@@ -111,7 +111,7 @@ TEST_F(KeywordDlgTest, SinglePageHidesTheKeywordAndKeepsTheFirstTab) {
         EXPECT_FALSE(page.FindWindow(CKeywordFieldPage::idInsert)->IsShown());
         ClickTab(dialog, 1);
         EXPECT_EQ(dialog.Page().TemplateId(), KeywordEntryForm::idKeywordPage);
-        run.WaitForPaint(dialog);
+        PaintNow(dialog);
         SaveScreenshot(dialog, "keyword-220-single");
     });
 }
