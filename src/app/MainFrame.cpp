@@ -107,28 +107,31 @@ void CMainFrame::BindCommands() {
     }
 }
 
+// wx paints the status bar at once on every text change, which a dive setting its counters
+// for every hit cannot afford: its texts reach the bar once per repaint interval.
 void CMainFrame::SetPaneText(const char* text, int pane) {
-    wxStatusBar* bar = GetStatusBar();
-    if (!bar)
-        return;
     if (text == nullptr) {
         for (int i = 1; i < kPanes; ++i)
-            bar->SetStatusText(wxString(), i);
+            panes_[i] = wxString();
     } else if (pane >= 0 && pane < kPanes) {
-        bar->SetStatusText(FromCp932(text), pane);
+        panes_[pane] = FromCp932(text);
     }
     RepaintSoon();
 }
 
 wxString CMainFrame::PaneText(int pane) const {
-    return GetStatusBar() ? GetStatusBar()->GetStatusText(pane) : wxString();
+    return pane >= 0 && pane < kPanes ? panes_[pane] : wxString();
 }
 
 void CMainFrame::RepaintSoon() {
     if (bDiving && !repaint_.Due())
         return;
-    if (wxStatusBar* bar = GetStatusBar())
-        bar->Update();
+    wxStatusBar* bar = GetStatusBar();
+    if (!bar)
+        return;
+    for (int i = 0; i < kPanes; ++i)
+        if (bar->GetStatusText(i) != panes_[i])
+            bar->SetStatusText(panes_[i], i);
 }
 
 CommandState CMainFrame::StateOf(int id) {
@@ -200,7 +203,8 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
 void CMainFrame::DoGiveHelp(const wxString& text, bool show) {
     if (!GetStatusBar())
         return;
-    SetStatusText(show && !text.empty() ? text : Prompt(IDS_IDLE_MESSAGE), 0);
+    panes_[0] = show && !text.empty() ? text : Prompt(IDS_IDLE_MESSAGE);
+    RepaintSoon();
 }
 
 void CMainFrame::KeepOnTop(bool onTop) {

@@ -5,6 +5,7 @@
 #include "results/CDBmpStrList.h"
 
 #include <algorithm>
+#include <utility>
 #include <wx/dc.h>
 #include <wx/fontenum.h>
 #include <wx/settings.h>
@@ -28,22 +29,49 @@ CResultRows::CResultRows(wxWindow* parent)
     : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                  wxBORDER_SUNKEN | wxVSCROLL | wxALWAYS_SHOW_SB) {
     SetFont(ListFont());
-    rowHeight_ = std::max(16, GetTextExtent(wxString::FromUTF8("検索Ag")).GetHeight() + 2);
+    int textHeight = GetTextExtent(wxString::FromUTF8("検索Ag")).GetHeight();
+    rowHeight_ = std::max(16, textHeight + 2);
+    textOffset_ = (rowHeight_ - textHeight) / 2;
 }
 
+// Telling wx the row count and scrolling each cost a scroll bar update; while a dive runs
+// they wait for the next repaint, unless a selected row must keep its place now.
 void CResultRows::Changed() {
     if (redraw_)
         pending_ = true;
-    SetItemCount(rows_.size());
+    if (bDiving && GetSelection() == wxNOT_FOUND)
+        countStale_ = true;
+    else
+        SetItemCount(rows_.size());
     RepaintSoon();
 }
 
+void CResultRows::ApplyRowCount() {
+    if (std::exchange(countStale_, false))
+        SetItemCount(rows_.size());
+}
+
+void CResultRows::ApplyWaitingChanges() {
+    ApplyRowCount();
+    if (wantedTop_ >= 0)
+        ScrollToRow(static_cast<size_t>(std::exchange(wantedTop_, -1)));
+}
+
+// While a dive runs the window stays frozen between repaints: every row added invalidates
+// it, and each event the dive dispatches would otherwise paint the whole page again.
 void CResultRows::RepaintSoon() {
+    if (bDiving && !IsFrozen())
+        Freeze();
     if (!redraw_ || (bDiving && !throttle_.Due()))
         return;
+    ApplyWaitingChanges();
+    if (IsFrozen())
+        Thaw();
     Refresh();
     Update();
     pending_ = false;
+    if (bDiving)
+        Freeze();
 }
 
 int CResultRows::PlaceOf(int row) const {
@@ -90,11 +118,18 @@ int CResultRows::GetRowData(int row) const {
 }
 
 void CResultRows::SetCurSel(int row) {
+    ApplyRowCount();
     SetSelection(row >= 0 && row < GetCount() ? row : wxNOT_FOUND);
 }
 
+int CResultRows::GetTopIndex() const {
+    return wantedTop_ >= 0 ? wantedTop_ : static_cast<int>(GetVisibleRowsBegin());
+}
+
 void CResultRows::SetTopIndex(int row) {
-    ScrollToRow(static_cast<size_t>(std::clamp(row, 0, std::max(0, GetCount() - 1))));
+    wantedTop_ = std::clamp(row, 0, std::max(0, GetCount() - 1));
+    if (!bDiving)
+        ApplyWaitingChanges();
     if (redraw_)
         pending_ = true;
 }
@@ -105,9 +140,11 @@ void CResultRows::SetRedraw(bool on) {
         RepaintSoon();
 }
 
+// During a dive a row is painted with the next throttled repaint; painting each new row at
+// once costs milliseconds a row.
 void CResultRows::RepaintRow(int row) {
     RefreshRow(static_cast<size_t>(row));
-    Update();
+    RepaintSoon();
 }
 
 void CResultRows::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {

@@ -128,7 +128,9 @@ void CZolvaneApp::OnIdle(wxIdleEvent& event) {
     // An Esc or close request the dive did not take must not stop the next one.
     pump_.Reset();
     diveRunning_ = false;
+    // What the throttle held back during the dive shows now.
     ShowRows();
+    frame_->RepaintSoon();
     event.RequestMore();
 }
 

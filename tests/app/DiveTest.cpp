@@ -18,18 +18,20 @@
 
 namespace {
 
-// Passes every step on to the window's pump and keeps its answers. At the first step it
-// first makes real input (as the X server delivers it) and steps until that input is seen,
-// so the input arrives in the middle of the dive.
+// Passes every step on to the window's pump and keeps its answers. At step `atStep` it
+// first does what `act` says, in the middle of the dive; for real input (which the X server
+// delivers in its own time) it then steps until the input is seen.
 class InjectingPump : public IMessagePump {
 public:
-    InjectingPump(IMessagePump& inner, std::function<void()> inject)
-        : inner_(inner), inject_(std::move(inject)) {}
+    enum Wait { untilInputSeen, noWait };
+    InjectingPump(IMessagePump& inner, std::function<void()> act, int atStep = 1,
+                  Wait wait = untilInputSeen)
+        : inner_(inner), act_(std::move(act)), atStep_(atStep), wait_(wait) {}
     PumpEvent PumpOne() override {
         PumpEvent answer = inner_.PumpOne();
-        if (inject_) {
-            std::exchange(inject_, nullptr)();
-            while ((answer = inner_.PumpOne()) == PumpEvent::None) {
+        if (act_ && ++steps_ >= atStep_) {
+            std::exchange(act_, nullptr)();
+            while (wait_ == untilInputSeen && (answer = inner_.PumpOne()) == PumpEvent::None) {
             }
         }
         return answers.emplace_back(answer);
@@ -38,7 +40,10 @@ public:
 
 private:
     IMessagePump& inner_;
-    std::function<void()> inject_;
+    std::function<void()> act_;
+    int atStep_;
+    Wait wait_;
+    int steps_ = 0;
 };
 
 class GuiDive : public testing::Test {
@@ -122,5 +127,36 @@ TEST_F(GuiDive, OtherEventsAreDispatchedAndTheDiveGoesOn) {
     run_.Settle();
     ASSERT_FALSE(pump.answers.empty());
     EXPECT_EQ(pump.answers.front(), PumpEvent::Other);
+    EXPECT_EQ(Files(), 20);
+}
+
+TEST_F(GuiDive, NewestRowStaysInViewAndTheCountersShowTheEnd) {
+    RequestDive();
+    run_.Settle();
+    CResultRows& rows = *run_.app().Rows();
+    ASSERT_GT(static_cast<size_t>(rows.GetCount()),
+              rows.GetVisibleRowsEnd() - rows.GetVisibleRowsBegin());
+    EXPECT_EQ(rows.GetVisibleRowsEnd(), static_cast<size_t>(rows.GetCount()));
+    EXPECT_EQ(run_.frame().PaneText(2), "  20");  // files, "%4d"
+    EXPECT_EQ(run_.frame().PaneText(3), "   20"); // lines, "%5d"
+}
+
+// Once a row is selected the list stops following the newest row.
+TEST_F(GuiDive, ListStopsFollowingOnceARowIsSelected) {
+    CResultRows* rows = run_.app().Rows();
+    int topWhenSelected = -1;
+    InjectingPump pump(
+        Pump(),
+        [rows, &topWhenSelected] {
+            rows->SetCurSel(0);
+            topWhenSelected = rows->GetTopIndex();
+        },
+        5, InjectingPump::noWait);
+    ScopedPorts recording(FrontEndPorts{.pump = &pump});
+    RequestDive();
+    run_.Settle();
+    EXPECT_EQ(rows->GetCurSel(), 0);
+    EXPECT_EQ(rows->GetTopIndex(), topWhenSelected);
+    EXPECT_LT(rows->GetVisibleRowsEnd(), static_cast<size_t>(rows->GetCount()));
     EXPECT_EQ(Files(), 20);
 }

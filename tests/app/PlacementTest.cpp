@@ -48,8 +48,7 @@ TEST_F(Placement, MaximisedWindowLeavesTheStoredPlacement) {
     EXPECT_EQ(options().hight, 350);
 }
 
-TEST_F(Placement, MinimisedWindowLeavesTheStoredPlacement)
-{
+TEST_F(Placement, MinimisedWindowLeavesTheStoredPlacement) {
     frame().Iconize();
     run_.WaitUntil([this] { return frame().IsIconized(); });
     ASSERT_TRUE(run_.Close());
@@ -58,8 +57,7 @@ TEST_F(Placement, MinimisedWindowLeavesTheStoredPlacement)
 }
 
 // What the end of a dive asks for when the window was minimised for it.
-TEST_F(Placement, MinimisedWindowComesBack)
-{
+TEST_F(Placement, MinimisedWindowComesBack) {
     frame().Iconize();
     run_.WaitUntil([this] { return frame().IsIconized(); });
     run_.app().RestoreFromIcon();
