@@ -4,13 +4,13 @@
 #pragma once
 
 #include "dialogs/Cp932Field.h"
+#include "forms/Clock.h"
 #include "forms/FileCondForm.h"
 
 #include <array>
 #include <memory>
 #include <wx/dialog.h>
 
-class IClock;
 class wxCheckBox;
 class wxRadioButton;
 
@@ -27,8 +27,9 @@ enum : int {
 
 class CFileCondDlg : public wxDialog {
 public:
-    // Edits `conditions` in place; cancelling puts back what they held before.
-    CFileCondDlg(wxWindow* parent, FileConditions& conditions, const IClock& clock);
+    // Edits `conditions` in place; cancelling puts back what they held before. "Today" is
+    // the day of `clock`.
+    CFileCondDlg(wxWindow* parent, FileConditions& conditions, const IClock& clock = SystemTime());
 
 private:
     void Build();

@@ -2,6 +2,16 @@
 
 #include <ctime>
 
-int64_t SystemClock::Now() const {
-    return static_cast<int64_t>(std::time(nullptr));
+namespace {
+
+class SystemClock : public IClock {
+public:
+    int64_t Now() const override { return static_cast<int64_t>(std::time(nullptr)); }
+};
+
+} // namespace
+
+const IClock& SystemTime() {
+    static const SystemClock clock;
+    return clock;
 }

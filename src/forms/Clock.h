@@ -12,7 +12,4 @@ public:
 };
 
 // The system's clock.
-class SystemClock : public IClock {
-public:
-    int64_t Now() const override;
-};
+const IClock& SystemTime();
