@@ -50,7 +50,7 @@ public:
     FileCondControls ChooseDateCond(int dateCond, const FileCondControls& shown);
 
     // OK: the controls are read and checked; a refusal has shown its message (632, 651 or
-    // 652). The backup is dropped when the dialog closes.
+    // 652) and says which field to focus.
     FileCondVerdict Confirm(const FileCondControls& shown);
     // Cancel: every field, the texts included, comes back from the backup.
     void Cancel();
