@@ -4,6 +4,7 @@
 
 #include "DialogDriver.h"
 #include "GuiRun.h"
+#include "ScreenPixels.h"
 #include "Screenshot.h"
 #include "app/CommandIds.h"
 #include "core/text/StringTable.h"
@@ -15,6 +16,7 @@
 #include "document/ZolvaneProgram.h"
 #include "support/FakePorts.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
@@ -55,6 +57,18 @@ protected:
     }
     static void Selection(wxTextCtrl& field, long& from, long& to) {
         field.GetSelection(&from, &to);
+    }
+    // The screen's dark pixels inside the outline of tab `index`, its strokes left out.
+    static int DarkPixelsInTab(CKeywordDlg& dialog, int index) {
+        TabRect tab = dialog.Geometry().Outline(index, false);
+        wxPoint corner = dialog.ClientToScreen(wxPoint(tab.left + 3, tab.top + 3));
+        int width = tab.right - tab.left - 6, height = tab.bottom - tab.top - 6;
+        std::vector<std::uint8_t> rgb = ReadScreenPixels(corner.x, corner.y, width, height);
+        EXPECT_EQ(rgb.size(), static_cast<std::size_t>(width * height * 3));
+        int dark = 0;
+        for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+            dark += rgb[i] < 96 && rgb[i + 1] < 96 && rgb[i + 2] < 96;
+        return dark;
     }
 
     TempDir home;
@@ -113,6 +127,8 @@ TEST_F(KeywordDlgTest, SinglePageHidesTheKeywordAndKeepsTheFirstTab) {
         EXPECT_EQ(dialog.Page().TemplateId(), KeywordEntryForm::idKeywordPage);
         PaintNow(dialog);
         SaveScreenshot(dialog, "keyword-220-single");
+        EXPECT_GT(DarkPixelsInTab(dialog, 0), 0); // the first caption
+        EXPECT_EQ(DarkPixelsInTab(dialog, 1), 0); // an outline with nothing inside
     });
 }
 
