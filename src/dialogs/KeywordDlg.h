@@ -30,5 +30,4 @@ private:
     void InvalidateTabs() override { CTabDlg::InvalidateTabs(); }
 
     KeywordEntryForm form_;
-    wxWindow* okButton_ = nullptr;
 };
