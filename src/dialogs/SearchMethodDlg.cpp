@@ -16,7 +16,6 @@ CSearchMethodDlg::CSearchMethodDlg(wxWindow* parent, CSearchMethodList& live, CP
     : CTabDlg(parent, wxString::FromUTF8("検索手法設定"), 260, 194), form_(live, profile) {
     Build();
     form_.Open(*this);
-    CentreOnParent();
 }
 
 void CSearchMethodDlg::Build() {

@@ -8,6 +8,7 @@
 CTabDlg::CTabDlg(wxWindow* parent, const wxString& title, int width, int height)
     : wxDialog(parent, wxID_ANY, title) {
     SetClientSize(ConvertDialogToPixels(wxSize(width, height)));
+    CentreOnParent();
     SetBackgroundColour(TabDialogBackground());
     Bind(wxEVT_PAINT, &CTabDlg::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CTabDlg::OnLeftDown, this);

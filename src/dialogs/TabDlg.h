@@ -14,7 +14,7 @@ class wxDC;
 
 class CTabDlg : public wxDialog {
 public:
-    // `size` in dialog units.
+    // `size` in dialog units; the dialog stands centred over its owner.
     CTabDlg(wxWindow* parent, const wxString& title, int width, int height);
 
     // Measures the tabs over placeholder `placeholderId`; called once the controls exist
