@@ -199,7 +199,7 @@ bool CZolvaneApp::OpenTagFile(const std::string& path) {
 void CZolvaneApp::ReportTagFile(const TagFileResult& result, const std::string& path) {
     // A wrong version was already reported by the document.
     if (result.status != TagFileResult::badVersion)
-        box_.Show(result.Describe(path.c_str()), BoxType::IconExclamation);
+        MessageBoxPort().Show(result.Describe(path.c_str()), BoxType::IconExclamation);
 }
 
 // Choosing the open document again reads it anew.
@@ -256,15 +256,16 @@ void CZolvaneApp::SaveAs() {
     ShowDocumentTitle();
 }
 
-// The editor the options name, else the desktop's text editor in place of the system's.
+// The editor the options name, else "notepad.exe", which the program-start port takes for
+// the desktop's text editor.
 void CZolvaneApp::StartEditor() {
     const COptions& options = program_->Options();
     std::string program;
     if (!options.Editer.IsEmpty())
-        program = programs_.FindExecutable(options.Editer.c_str());
+        program = ProgramStart().FindExecutable(options.Editer.c_str());
     if (program.empty())
-        program = DefaultTextEditor(programs_);
-    if (program.empty() || !programs_.Start({program}, ProgramFolder().c_str()))
+        program = ProgramStart().FindExecutable("notepad.exe");
+    if (program.empty() || !ProgramStart().Start({program}, ProgramFolder().c_str()))
         BoxMessage(IDS_EDITOR_START_FAILED, BoxType::IconStop);
 }
 

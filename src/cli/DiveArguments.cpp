@@ -1,6 +1,7 @@
 #include "cli/DiveArguments.h"
 
 #include "cli/TerminalText.h"
+#include "files/DocumentEncoding.h"
 #include "files/FileFilter.h"
 #include "results/ListEntry.h"
 
@@ -37,6 +38,8 @@ const char kUsage[] =
     "      --from DATE, --to DATE     modification dates, e.g. 2024-05-01 or \"2024-05-01 13:30\"\n"
     "      --max-lines N     stop after N line entries\n"
     "      --read-kb N       read buffer in kilobytes, 1 to 500\n"
+    "      --encoding auto|sjis|utf8|eucjp|jis|utf16\n"
+    "                        document encoding: found per document (auto), or the one named\n"
     "\n"
     "Output:\n"
     "      --format grep     PATH:LINE:TEXT per line, PATH alone for a file without lines (default)\n"
@@ -166,6 +169,15 @@ bool Parser::TakeOption(const std::string& arg, int& i) {
         {"--max-lines", [&](const std::string& v) { return Number("--max-lines", v, INT_MAX, args_.maxLines.emplace()); }},
         {"--read-kb", [&](const std::string& v) { return Number("--read-kb", v, kMaxReadKb, args_.readKb.emplace()); }},
         {"--repeat", [&](const std::string& v) { return Number("--repeat", v, kMaxRepeat, args_.repeat); }},
+        {"--encoding", [&](const std::string& v) {
+             const std::map<std::string, int> choices = {{"auto", ecAuto}, {"sjis", ecShiftJis},
+                 {"utf8", ecUtf8}, {"eucjp", ecEucJp}, {"jis", ecJis}, {"utf16", ecUtf16}};
+             auto found = choices.find(v);
+             if (found == choices.end())
+                 return Fail("--encoding is auto, sjis, utf8, eucjp, jis or utf16, not " + v);
+             args_.encoding = found->second;
+             return true;
+         }},
         {"--format", [&](const std::string& v) {
              if (v != "grep" && v != "rows")
                  return Fail("--format is grep or rows, not " + v);

@@ -34,7 +34,8 @@ void Complain(const char* cp932) {
     std::fputc('\n', stderr);
 }
 
-// The view type, the row limit and the read buffer are options of the Options record.
+// The view type, the row limit, the read buffer and the document encoding are options of
+// the Options record.
 void ApplyOptions(COptions& options, const DiveArguments& args) {
     if (args.view) {
         using View = DiveArguments::View;
@@ -45,6 +46,8 @@ void ApplyOptions(COptions& options, const DiveArguments& args) {
         options.iMaxLines = *args.maxLines;
     if (args.readKb)
         options.iReadSize = *args.readKb * 1024;
+    if (args.encoding)
+        options.optEncoding = *args.encoding;
 }
 
 void SetClasses(FileConditions& cond, int mask) {

@@ -87,11 +87,13 @@ int CDocumentReader::ReadBlock()
         block.scanStart = kOverlap;
         block.blockPos += block.count - kOverlap;
         std::memmove(block.buffer, block.buffer + block.count - kOverlap, kOverlap);
+        if (decoder.Converting())
+            decoder.KeepOverlap(block.count - kOverlap, kOverlap);
         kept = kOverlap;
     }
     unsigned got = 0;
     try {
-        got = file.Read(block.buffer + kept, static_cast<unsigned>(block.bufSize - 1 - kept));
+        got = ReadBytes(kept);
     } catch (const CDFileException& e) {
         lastError = e;
         file.Abort();
@@ -102,6 +104,17 @@ int CDocumentReader::ReadBlock()
         return 0;
     block.buffer[block.count] = 0;
     return block.count;
+}
+
+// The bytes after the `kept` ones: from the file, through the decoder when the document is
+// converted. The first block decides which.
+unsigned CDocumentReader::ReadBytes(int kept)
+{
+    unsigned want = static_cast<unsigned>(block.bufSize - 1 - kept);
+    unsigned char* to = block.buffer + kept;
+    if (kept == 0)
+        return decoder.StartDocument(file, to, file.Read(to, want), want);
+    return decoder.Converting() ? decoder.Read(file, to, kept, want) : file.Read(to, want);
 }
 
 // Counts the lines of the rest of the block that is about to be left, so that the next

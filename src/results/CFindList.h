@@ -13,16 +13,8 @@
 
 #include <cstdint>
 
-class CFindList;
+class CArchiveManager;
 class FindSpec;
-
-// Opens the file behind a result entry: in the editor at its line (bEditor) or in the
-// application associated with its type.
-class IResultOpener {
-public:
-    virtual ~IResultOpener() = default;
-    virtual void OpenResult(CFindList& list, int entry, bool bEditor) = 0;
-};
 
 class CFindList : public CDBmpStrList, public IResultSink {
 public:
@@ -67,10 +59,24 @@ public:
     void Activate(bool bEditor, bool bFromSpace);
     void OnChar(unsigned int ch);
     void OnDoubleClick();
+    // Opens the file of the selected row: with bEditor in the editor (at the row's line when
+    // it is a line), otherwise in the application associated with its type (ProgramChoice.h).
+    // A member of an archive is opened in its extracted copy, extracted again when the copy
+    // is gone. Message 630 when no program could be started; nothing happens without a
+    // selection, on a folder row or when the member cannot be extracted.
     void Open(bool bEditor);
     // A row is selected and it is not a folder.
     bool CanOpen() const;
-    void SetOpener(IResultOpener* opener) { opener_ = opener; }
+    // The path of the file behind entry i (a line stands for its file). nExtract 0 never
+    // extracts: the folder and the name, the name alone with bNameOnly, for a member of an
+    // archive its member chain; a folder entry gives its path, or nothing with bNameOnly.
+    // nExtract 1 (for the editor) gives the innermost extracted copy of a member, 2 (for the
+    // associated application) the last copy that is no archive; a missing copy is extracted
+    // again first, and the entry keeps the new chain of copies (saved with the next tag
+    // file). Empty when the extraction fails.
+    CDString GetEntryPath(int i, bool bNameOnly, int nExtract);
+    // The archives whose members the entries name; without them no member is extracted.
+    void UseArchives(CArchiveManager* archives) { archives_ = archives; }
 
     // Counters, rows and array, search log. Loading empties the list first and leaves it
     // empty when the stream fails; the rows are rebuilt by the caller once the rest of the
@@ -104,9 +110,12 @@ private:
     void InsertChildRows(int row, int i);
     void RemoveChildRows(int row, int i);
     void ShowCounts();
+    bool HasCopies(int i) const;
+    CDString ExtractedCopy(int i, int nExtract);
+    bool ExtractAgain(int i);
 
     const FindSpec& findSpec_;
-    IResultOpener* opener_ = nullptr;
+    CArchiveManager* archives_ = nullptr;
     CDFileExp curFile_;
     CDString curText_;
 };

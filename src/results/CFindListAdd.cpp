@@ -141,7 +141,7 @@ void CFindList::TakeFile(IHitSource& source) {
 bool CFindList::AddLineHit(IHitSource& source, int64_t nPos, const unsigned char* pHit, int nMode) {
     curFile_.path = "";
     curEntry.nLineOrOpen = 0;
-    curEntry.nPosOrRank = static_cast<int32_t>(nPos);
+    curEntry.nPosOrRank = static_cast<int32_t>(source.DocumentOffset(nPos));
     char* text = curText_.GetBuffer(Options().iMaxLineText);
     bool repeat = false;
     int length = TakeLineText(source, nPos, pHit, text, repeat);

@@ -98,6 +98,7 @@ private:
     bool SearchFoundFile(CDFile& dir);
     bool ExamineDocument(CDFile& current);
     void LogReadError();
+    void LogEncodings();
 
     // The archive cursor's part of the dive (DiveCursor.cpp).
     void SetupCursor();

@@ -128,7 +128,9 @@ bool CDive::Run(CMatcher* pMatcher, int bufSize, int prepared) {
     } else {
         Panes().SetPaneText(findSpec_.strKeyword, paneKeyword);
         reader.SetLineOptions(findSpec_.fCountLines == 1, findSpec_.fLineText != 0, Options().iMaxLineText);
+        reader.Decoder().SetChoice(static_cast<EncodingChoice>(Options().optEncoding));
         completed = DiveArea(folder);
+        LogEncodings();
     }
     ReportEnd(completed);
     return completed;

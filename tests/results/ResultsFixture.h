@@ -60,19 +60,6 @@ private:
     ScopedPorts scope_;
 };
 
-// Records the open requests of the list.
-class RecordingOpener : public IResultOpener {
-public:
-    struct Request {
-        int entry;
-        bool bEditor;
-        bool operator==(const Request&) const = default;
-    };
-    void OpenResult(CFindList&, int entry, bool bEditor) override { requests.push_back({entry, bEditor}); }
-
-    std::vector<Request> requests;
-};
-
 class ResultsTest : public ::testing::Test {
 protected:
     ResultsTest();

@@ -96,6 +96,4 @@ char CMetaCharSet::GetCanonical(int index) {
     return kCanonical[index];
 }
 
-int CMetaCharSet::GetMaxLength(int index) {
-    return kMaxLength[index];
-}
+int CMetaCharSet::GetMaxLength(int index) { return kMaxLength[index]; }
