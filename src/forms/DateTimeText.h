@@ -27,9 +27,10 @@ int64_t DaysBefore(int64_t seconds, int days);
 int WeekdayOf(int64_t seconds);
 
 // The year a typed year number stands for. The dialog writes two-digit years, so a year
-// below 100 is taken in the window 1969-2068 (69-99 the 1900s, 00-68 the 2000s), in which
-// every date the 32-bit time fields hold reads back as the date it was written from.
-// Longer years stay as typed.
+// below 100 is taken in the window 1969-2068 (69-99 the 1900s, 00-68 the 2000s): every date
+// in it reads back as the date it was written from, and with it every day the dialog writes
+// itself (today, yesterday, this week) while the 32-bit time fields last. Longer years stay
+// as typed.
 int FullYear(int typedYear);
 
 // The time a date text and a time text give, in seconds since 1970, held within the range
