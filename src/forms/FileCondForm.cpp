@@ -7,6 +7,8 @@
 #include "platform/Ports.h"
 #include "search/Messages.h"
 
+#include <cstdint>
+
 namespace {
 
 int32_t StartTime(const CDString& date, const CDString& time) {
@@ -74,6 +76,10 @@ void FileCondForm::Read(const FileCondControls& shown) {
     }
     c.startTime = StartTime(c.strStartDate, c.strStartTime);
     c.endTime = EndTime(c.strEndDate, c.strEndTime);
+    // A dive takes a range only with both ends, so a start alone would be dropped: without an
+    // end date the range stays open to the end of the time fields.
+    if (c.startTime != 0 && c.endTime == 0)
+        c.endTime = INT32_MAX;
 }
 
 FileCondControls FileCondForm::ChooseDateCond(int dateCond, const FileCondControls& shown) {

@@ -6,6 +6,7 @@
 #include "support/LocalTime.h"
 #include "support/ScopedEnv.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -154,13 +155,17 @@ TEST_F(FileCondFormTest, ConfirmRefusesWithTheMessageAndFocusOfEachFault) {
     }
 }
 
-TEST_F(FileCondFormTest, BothDatesEmptyUnderAnyMeansNoBounds) {
+TEST_F(FileCondFormTest, BothDatesEmptyMeanNoBoundsAndAStartAloneAnOpenEnd) {
     FileCondControls shown = form.Open();
     shown.nDateCond = FileConditions::dcRange;
     shown.strStartDate = shown.strEndDate = "";
     ASSERT_TRUE(form.Confirm(shown).close);
     EXPECT_EQ(conditions.GetStartTime(), 0);
     EXPECT_EQ(conditions.GetEndTime(), 0);
+    shown.strStartDate = "26/12/01";
+    ASSERT_TRUE(form.Confirm(shown).close);
+    EXPECT_EQ(conditions.GetStartTime(), LocalSeconds(2026, 12, 1));
+    EXPECT_EQ(conditions.GetEndTime(), INT32_MAX);
 }
 
 TEST_F(FileCondFormTest, CancelRestoresEveryFieldAndText) {
