@@ -312,8 +312,10 @@ void SplitSearchPath(const char* searchPath, std::string& folder, std::string& p
 
 } // namespace
 
-FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit limit)
+FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit limit, int* openError)
 {
+    if (openError)
+        *openError = 0;
     FindHandle handle;
     std::string folder;
     std::string pattern;
@@ -324,8 +326,11 @@ FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit l
 
     auto state = std::make_unique<FindHandle::State>();
     state->dir = opendir(diskFolder.c_str());
-    if (!state->dir)
+    if (!state->dir) {
+        if (openError)
+            *openError = errno;
         return handle;
+    }
     state->folder = diskFolder == "." ? std::string() : diskFolder;
     if (!state->folder.empty() && state->folder.back() != kPathSeparator)
         state->folder += kPathSeparator;

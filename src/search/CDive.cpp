@@ -11,6 +11,11 @@ bool CDive::AddLineHit(int64_t filePos, const unsigned char* hit, int mode) {
     return results_ && results_->AddLineHit(*this, filePos, hit, mode);
 }
 
+void CDive::NoteHitLength(int length) {
+    if (results_)
+        results_->NoteHitLength(length);
+}
+
 void CDive::ReleaseHeldLine(int64_t filePos) {
     if (results_)
         results_->ReleaseHeldLine(filePos);

@@ -72,6 +72,7 @@ public:
     bool AddFileHit(int mode) override;
     bool AddLineHit(int64_t filePos, const unsigned char* hit, int mode) override;
     void ReleaseHeldLine(int64_t filePos) override;
+    void NoteHitLength(int length) override;
     bool CommitPending(int accept) override;
 
     bool subfolders = false;    // search subfolders too (fSubDir)

@@ -98,9 +98,9 @@ TEST_F(ArchiveCliTest, AFileSizeLimitFailsAnExtractionWithoutEndingTheDive) {
     area.Write("small.txt", "hit\r\n");
     runner.fileSizeLimit = 8000;
     DiveResult r = runner.Run({"-a", area.str(), "--log", "hit"});
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 2) << r.err; // what could not be searched makes it an error
     EXPECT_NE(r.out.find(area.str() + "/small.txt:1:hit"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("big.zip;big.txt"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("big.zip;big.txt"), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find("big.txt:1:"), std::string::npos) << r.out;
     for (const auto& item : fs::recursive_directory_iterator(runner.tempFolder))
         EXPECT_FALSE(item.is_regular_file()) << item.path();
@@ -130,8 +130,8 @@ TEST_F(ArchiveCliTest, ArchivesNestedDeeperThan32LevelsAreLeftOut) {
         EXPECT_EQ(r.out.find(";deep.txt:1:deep hit") != std::string::npos, levels == 32)
             << levels << "\n"
             << r.out;
-        EXPECT_EQ(r.out.find("more than 32 levels deep") != std::string::npos, levels == 33)
-            << r.out;
+        EXPECT_EQ(r.err.find("more than 32 levels deep") != std::string::npos, levels == 33)
+            << r.err;
         EXPECT_NE(r.out.find("/plain.txt:1:plain hit"), std::string::npos) << r.out;
     }
 }

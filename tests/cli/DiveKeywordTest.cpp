@@ -15,7 +15,7 @@ TEST_F(CliTest, JapaneseKeywordPrintsPathLineAndText) {
     DiveResult r = Dive({"日本語"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, j + ":2:日本語のテキスト\n");
-    EXPECT_EQ(r.err, Message(647) + ": 1 paths - 1 files - 1 lines Found\n"); // no progress off a terminal
+    EXPECT_EQ(r.err, ""); // no progress off a terminal, no report of a complete dive
 }
 
 TEST_F(CliTest, RowsFormatPrintsTheRowTextsOfEachView) {
@@ -44,7 +44,7 @@ TEST_F(CliTest, NothingFoundAnswersOne) {
     DiveResult r = Dive({"cherry"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find(Message(662)), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "");
 }
 
 TEST_F(CliTest, NoKeywordListsEveryFileOfTheTypes) {
@@ -58,12 +58,13 @@ TEST_F(CliTest, NoKeywordListsEveryFileOfTheTypes) {
     EXPECT_EQ(r.out, a + "\n");
 }
 
+// Paths are printed as the area was given, as grep and rg print them.
 TEST_F(CliTest, AreaDefaultsToTheCurrentFolder) {
-    std::string a = File("a.txt", "apple\r\n");
+    File("a.txt", "apple\r\n");
     runner.cwd = Tree();
     DiveResult r = runner.Run({"apple"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, a + ":1:apple\n");
+    EXPECT_EQ(r.out, "a.txt:1:apple\n");
 }
 
 TEST_F(CliTest, MethodSwitchesChangeWhatMatches) {

@@ -49,7 +49,8 @@ TEST_F(TagFileCliTest, ShowKeepsTheLogOfTheDive) {
     DiveResult dived = Dive({"--save", tax, "--log", "cherry"});
     DiveResult shown = runner.Run({"--show", tax, "--log"});
     EXPECT_EQ(shown.out, dived.out);
-    EXPECT_NE(shown.out.find("FindSpec-> KeyWord: cherry"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.err, dived.err);
+    EXPECT_NE(shown.err.find("FindSpec-> KeyWord: cherry"), std::string::npos) << shown.err;
 }
 
 TEST_F(TagFileCliTest, BadTagFilesAnswerTwoWithTheirMessage) {
@@ -79,14 +80,16 @@ TEST_F(TagFileCliTest, AnEmptyResultSetShowsNothingAndAnswersOne) {
 }
 
 // A file-size limit (ulimit -f) is a write error like any other: the save fails with its
-// message, the tag file that stood there stays, and nothing is left beside it. The names
-// without CP932 form fill the search log, which the tag file holds and the output does not.
+// message, the tag file that stood there stays, and nothing is left beside it. The many hit
+// lines fill the tag file; -c keeps the output (a file under the same limit) to one line.
 TEST_F(TagFileCliTest, AFileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
-    for (int i = 0; i < 40; ++i)
-        File("many/wave\u301C" + std::to_string(i) + ".txt", "");
+    std::string lines;
+    for (int i = 0; i < 200; ++i)
+        lines += "cherry " + std::to_string(i) + "\n";
+    File("many.txt", lines);
     std::ofstream(tax) << "OLD";
     runner.fileSizeLimit = 1500;
-    DiveResult r = Dive({"--save", tax, "cherry"});
+    DiveResult r = Dive({"-c", "--save", tax, "cherry"});
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
     EXPECT_EQ(ReadBytes(tax), "OLD");

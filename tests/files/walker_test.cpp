@@ -301,7 +301,9 @@ TEST(WalkerTest, NamesThatAreNotUtf8AreLoggedAndNotVisited)
     EXPECT_EQ(log.lines[1], dir.str() + "/dir\\xFF (name is not valid UTF-8, not searched)");
 }
 
-TEST(WalkerTest, UnreadableFolderIsSkippedSilently)
+// A folder that cannot be opened is named in the search log once, however many file types
+// look into it.
+TEST(WalkerTest, UnreadableFolderIsSkippedAndLoggedOnce)
 {
     TempDir dir;
     dir.Write("open/a.txt", "");
@@ -310,8 +312,8 @@ TEST(WalkerTest, UnreadableFolderIsSkippedSilently)
     if (!LockFolder(closed))
         GTEST_SKIP() << "folder permissions are not enforced for this user";
     SearchLogCapture log;
-    EXPECT_EQ(Walked(dir, "*.txt"), (std::vector<std::string>{"open/a.txt"}));
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(Walked(dir, "*.txt;*.doc"), (std::vector<std::string>{"open/a.txt"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{closed.string() + " (folder not searched: Permission denied)"}));
 }
 
 TEST(WalkerTest, KanjiWithBackslashTrailByteInAFolderName)

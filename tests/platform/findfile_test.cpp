@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -239,7 +241,9 @@ TEST(FindFileTest, UnreadableFolderListsNothingAndSaysNothing)
         GTEST_SKIP() << "folder permissions are not enforced for this user";
     SearchLogCapture log;
     FindRecord record;
-    EXPECT_FALSE(FindFirstFile((closed.string() + "/*.*").c_str(), record));
+    int openError = 0;
+    EXPECT_FALSE(FindFirstFile((closed.string() + "/*.*").c_str(), record, FindLimit::Any, &openError));
+    EXPECT_EQ(openError, EACCES); // the walker reports it
     EXPECT_TRUE(log.lines.empty());
 }
 

@@ -126,6 +126,7 @@ private:
     {
         const CBlockView& view = blocks_.View();
         int64_t hitPos = view.blockPos + place;
+        target_.NoteHitLength(end - place + 1);
         if (!target_.AddLineHit(hitPos, view.buf + place, amHold))
             return false;
         if (expr_.nodes[static_cast<std::size_t>(operand)].pInner->HasExclusion())
