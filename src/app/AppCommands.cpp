@@ -4,6 +4,7 @@
 #include "app/ResultRows.h"
 #include "app/ZolvaneApp.h"
 #include "core/text/StringTable.h"
+#include "dialogs/KeywordDlg.h"
 #include "dialogs/WxText.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
@@ -161,9 +162,19 @@ bool CZolvaneApp::RunOptionCommand(int id) {
     case Cmd::DragServer:
         options.fDragServer = !options.fDragServer;
         return true;
+    case Cmd::RegisterKeywords:
+        EditRegisteredKeywords();
+        return true;
     default:
         return false;
     }
+}
+
+// The keyword entry dialog on the registered keywords alone; it edits no keyword of ours.
+void CZolvaneApp::EditRegisteredKeywords() {
+    CDString unusedKeyword;
+    CKeywordDlg dialog(frame_, unusedKeyword, program_->Keywords(), true);
+    dialog.ShowModal();
 }
 
 void CZolvaneApp::SetView(bool dirRows, bool fileRows) {

@@ -63,6 +63,7 @@ std::optional<CommandState> ActionState(int id, const CommandInputs& in) {
     case Cmd::FileSaveAs:
     case Cmd::AppExit:
     case Cmd::ExitByPost:
+    case Cmd::RegisterKeywords:
         return Plain(!in.diving);
     case Cmd::HelpIndex:
         return Plain(!in.diving && in.helpAvailable);
@@ -70,7 +71,6 @@ std::optional<CommandState> ActionState(int id, const CommandInputs& in) {
         return Plain(!in.diving);
     case Cmd::OptionSettings:
     case Cmd::SearchLog:
-    case Cmd::RegisterKeywords:
         return Plain(!in.diving && in.dialogsAvailable);
     case Cmd::StopDive:
         return Plain(in.diving);

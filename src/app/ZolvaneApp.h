@@ -74,6 +74,7 @@ private:
     void SaveAs();
     void StartEditor();
     void ShowHelpIndex();
+    void EditRegisteredKeywords();
     void SetView(bool dirRows, bool fileRows);
     void ShowDocumentTitle();
     void ShowRows();

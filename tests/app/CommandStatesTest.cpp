@@ -79,7 +79,7 @@ constexpr Row kTable[] = {
     {Cmd::IconWhileDiving, "110", "010"},
     {Cmd::DragServer, "111", "010"},
     {Cmd::OptionSettings, "000", "-"},
-    {Cmd::RegisterKeywords, "000", "-"},
+    {Cmd::RegisterKeywords, "110", "-"},
     {Cmd::HelpIndex, "000", "-"},
     {Cmd::About, "111", "-"},
     {Cmd::PaneLines, "111", "-"},

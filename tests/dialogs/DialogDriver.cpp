@@ -1,5 +1,7 @@
 #include "DialogDriver.h"
 
+#include "dialogs/TabDlg.h"
+
 #include <wx/evtloop.h>
 
 int RunModal(wxDialog& dialog, const std::function<void()>& steps) {
@@ -50,4 +52,13 @@ void PaintNow(wxWindow& window) {
         loop->Dispatch();
     window.Unbind(wxEVT_PAINT, onPaint);
     Settle();
+}
+
+void ClickTab(CTabDlg& dialog, int index) {
+    TabRect tab = dialog.Geometry().Outline(index, false);
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.m_x = (tab.left + tab.right) / 2;
+    click.m_y = (tab.top + tab.bottom) / 2;
+    click.SetEventObject(&dialog);
+    dialog.ProcessWindowEvent(click);
 }

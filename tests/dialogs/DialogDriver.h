@@ -9,6 +9,7 @@
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
+class CTabDlg;
 class wxTextCtrl;
 
 // Shows `dialog` modally, runs `steps` inside its loop and answers ShowModal's result;
@@ -41,3 +42,5 @@ void Settle();
 void PaintNow(wxWindow& window);
 // A key pressed in `window`, as the dialog's key hooks see it.
 void PressKey(wxWindow& window, int keyCode);
+// A click in the middle of tab `index` of a tab dialog.
+void ClickTab(CTabDlg& dialog, int index);

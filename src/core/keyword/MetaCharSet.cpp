@@ -13,8 +13,8 @@ const int kStandardKinds[CMetaCharSet::nMetaChars] = {0, 0, 1, 1, 1, 1, 1, 1, 0,
 const int kBasicLikeKinds[CMetaCharSet::nMetaChars] = {0, 0, 0, 0, 0, 0, 1, 1, 0, 2, 2, 2, 2};
 
 bool IsSymbol(unsigned int code) {
-    return (code >= 0x21 && code <= 0x2F) || (code >= 0x3A && code <= 0x40) || (code >= 0x5B && code <= 0x60) ||
-           (code >= 0x7B && code <= 0x7E);
+    return (code >= 0x21 && code <= 0x2F) || (code >= 0x3A && code <= 0x40) ||
+           (code >= 0x5B && code <= 0x60) || (code >= 0x7B && code <= 0x7E);
 }
 
 // A word-like text (letters, or any double-byte character) is no operator of its own:
@@ -27,13 +27,19 @@ bool AllSymbols(const CDString& text) {
     return true;
 }
 
-std::string KeyName(int index) { return "MetaChar" + std::to_string(index); }
+std::string KeyName(int index) {
+    return "MetaChar" + std::to_string(index);
+}
 
 } // namespace
 
-CMetaCharSet::CMetaCharSet() { SetStandard(); }
+CMetaCharSet::CMetaCharSet() {
+    SetStandard();
+}
 
-CMetaCharSet::CMetaCharSet(CProfileFile& profile) { LoadMetaChars(profile); }
+CMetaCharSet::CMetaCharSet(CProfileFile& profile) {
+    LoadMetaChars(profile);
+}
 
 void CMetaCharSet::LoadMetaChars(CProfileFile& profile) {
     for (int i = 0; i < nMetaChars; ++i)
@@ -86,6 +92,8 @@ void CMetaCharSet::SetBasicLike() {
         kinds[i] = kBasicLikeKinds[i];
 }
 
-char CMetaCharSet::GetCanonical(int index) { return kCanonical[index]; }
+char CMetaCharSet::GetCanonical(int index) {
+    return kCanonical[index];
+}
 
 int CMetaCharSet::GetMaxLength(int index) { return kMaxLength[index]; }

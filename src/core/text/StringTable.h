@@ -46,4 +46,5 @@ enum StringId : int {
     IDS_NO_CP932_FORM = 680,          // a typed text holds a character CP932 lacks
     IDS_APP_TITLE = 57344,
     IDS_IDLE_MESSAGE = 57345,
+    IDS_PARSE_STRING_SIZE = 61716,    // the framework's refusal of a long text, %1 the limit
 };
