@@ -2,11 +2,16 @@
 // which runs at the next idle time.
 #include "app/ZolvaneApp.h"
 
+#include "dialogs/FileCondDlg.h"
 #include "dialogs/FindDialog.h"
+#include "dialogs/FolderDlg.h"
+#include "dialogs/KeywordDlg.h"
+#include "dialogs/SearchMethodDlg.h"
 #include "document/MetaStrArray.h"
 #include "document/ZolvaneProgram.h"
 #include "files/archives/CArchiveManager.h"
 #include "search/DiveIdle.h"
+#include "search/FindSpec.h"
 #include "settings/Options.h"
 
 FindDialogContext CZolvaneApp::FindContext() const
@@ -16,9 +21,31 @@ FindDialogContext CZolvaneApp::FindContext() const
             program_->Archives().AnyUsable()};
 }
 
+// The dialogs behind the find dialog's buttons, over the run's own objects.
 FindDialogLinks CZolvaneApp::FindLinks()
 {
-    return {};
+    FindSpec& spec = program_->FindSettings();
+    FindDialogLinks links;
+    links.methods = [this, &spec] {
+        CSearchMethodDlg dialog(frame_, spec.methods, program_->Profile());
+        dialog.ShowModal();
+    };
+    links.conditions = [this, &spec] {
+        CFileCondDlg dialog(frame_, spec.fileCond);
+        dialog.ShowModal();
+    };
+    links.folder = [this](const CDString& start, CDString& chosen) {
+        CAreaDlg dialog(frame_, start);
+        if (!dialog.DoModal())
+            return false;
+        chosen = dialog.Path();
+        return true;
+    };
+    links.keywordEntry = [this](CDString& keyword) {
+        CKeywordDlg dialog(frame_, keyword, program_->Keywords(), false);
+        dialog.ShowModal();
+    };
+    return links;
 }
 
 void CZolvaneApp::RunDiveCommand()

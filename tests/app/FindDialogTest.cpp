@@ -38,9 +38,9 @@ public:
 class FindDialogTest : public ::testing::Test {
 protected:
     FindSpec& Spec() { return run.app().Program().FindSettings(); }
-    std::unique_ptr<CFindDlg> Open()
+    std::unique_ptr<CFindDlg> Open(FindDialogLinks links = {})
     {
-        auto dialog = std::make_unique<CFindDlg>(&run.frame(), run.app().FindContext(), FindDialogLinks{});
+        auto dialog = std::make_unique<CFindDlg>(&run.frame(), run.app().FindContext(), std::move(links));
         dialog->Show();
         run.Settle();
         return dialog;
@@ -64,7 +64,7 @@ TEST_F(FindDialogTest, OpensWithTheFieldsHistoriesAndTheNewestArea)
     spec.areaHistory[1] = "/older/";
     spec.fSubDir = 0;
     spec.fMetaChars = 7; // a state a box does not have reads back as 0
-    auto dialog = Open();
+    auto dialog = Open(run.app().FindLinks());
     EXPECT_EQ(Utf8(dialog->KeywordField().GetValue()), "検索");
     EXPECT_EQ(dialog->KeywordField().GetCount(), 2u);
     EXPECT_EQ(Utf8(dialog->FileTypeField().GetValue()), "*.txt");
@@ -72,6 +72,9 @@ TEST_F(FindDialogTest, OpensWithTheFieldsHistoriesAndTheNewestArea)
     EXPECT_EQ(dialog->MethodList().GetCount(), spec.methods.names.size());
     EXPECT_FALSE(dialog->SubDirBox().GetValue());
     EXPECT_FALSE(dialog->MetaCharsBox().GetValue());
+    // The program's own dialogs stand behind the buttons.
+    for (int id : {FindForm::idMethodButton, FindForm::idConditions, FindForm::idAreaButton})
+        EXPECT_TRUE(dialog->FindWindow(id)->IsEnabled()) << id;
     SaveScreenshot(*dialog, "find-dialog-202");
 }
 
