@@ -1,0 +1,231 @@
+#include "app/MainFrame.h"
+
+#include "app/CommandIds.h"
+#include "app/MenuResource.h"
+#include "app/RecentFiles.h"
+#include "app/ToolbarImages.h"
+#include "app/WxMessagePump.h"
+#include "app/WxText.h"
+#include "core/text/StringTable.h"
+#include "platform/DiveFlag.h"
+
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Status panes by indicator, after the stretching pane 0.
+constexpr int kIndicators[] = {Cmd::PanePaths, Cmd::PaneFiles, Cmd::PaneLines, Cmd::PaneScanned, Cmd::PaneKeyword};
+constexpr int kPanes = 1 + std::size(kIndicators);
+
+// The window title: the first field of the document type string.
+wxString FrameTitle() { return FromCp932(LoadStringText(IDS_DOC_TYPE)).BeforeFirst('\n'); }
+
+wxString Prompt(int id) { return FromCp932(LoadStringText(id)); }
+
+// Keys that run a command. The menu shows more shortcut texts (Ctrl+S, Ctrl+K, Esc) than
+// are bound; those keys are swallowed so that no menu accelerator acts on them.
+struct KeyBinding {
+    int modifiers;
+    int key;
+    int command; // 0: shown in a label but bound to nothing
+};
+
+constexpr KeyBinding kKeys[] = {
+    {wxMOD_CONTROL, 'F', Cmd::Dive},
+    {wxMOD_CONTROL, 'O', Cmd::OptionSettings},
+    {wxMOD_NONE, WXK_F1, Cmd::HelpIndex},
+    {wxMOD_CONTROL, 'S', 0},
+    {wxMOD_CONTROL, 'K', 0},
+};
+
+} // namespace
+
+CMainFrame::CMainFrame(IMainFrameClient& client, CWxMessagePump& pump, const wxRect& placement)
+    : wxFrame(nullptr, wxID_ANY, FrameTitle(), placement.GetPosition(), placement.GetSize()), client_(client),
+      pump_(pump)
+{
+    SetMenuBar(BuildMainMenu());
+    CreateBars();
+    BindCommands();
+    Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+}
+
+void CMainFrame::CreateBars()
+{
+    CreateToolbar();
+    CreateStatusPanes();
+    SetPaneText(LoadStringText(IDS_IDLE_MESSAGE), 0);
+    SetPaneText(nullptr, 0);
+}
+
+void CMainFrame::CreateToolbar()
+{
+    wxToolBar* bar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
+    bar->SetToolBitmapSize(wxSize(kToolImageSide, kToolImageSide));
+    for (const ToolButton& button : ToolbarButtons()) {
+        if (button.id == 0) {
+            bar->AddSeparator();
+            continue;
+        }
+        wxItemKind kind = button.id == Cmd::AlwaysOnTop ? wxITEM_CHECK : wxITEM_NORMAL;
+        bar->AddTool(WxIdOf(button.id), button.caption, DrawToolImage(button), wxNullBitmap, kind, Prompt(button.id),
+                     Prompt(button.id));
+    }
+    bar->Realize();
+}
+
+void CMainFrame::CreateStatusPanes()
+{
+    wxStatusBar* bar = CreateStatusBar(kPanes);
+    int widths[kPanes] = {-1};
+    for (int i = 1; i < kPanes; ++i)
+        widths[i] = bar->GetTextExtent(Prompt(kIndicators[i - 1])).GetWidth() + 12;
+    bar->SetStatusWidths(kPanes, widths);
+    SetStatusBarPane(0);
+}
+
+void CMainFrame::BindCommands()
+{
+    for (auto [first, last] : {std::pair{Cmd::Dive, Cmd::PanePaths}, std::pair{Cmd::FileOpen, Cmd::ToggleStatusBar}}) {
+        Bind(wxEVT_MENU, &CMainFrame::OnCommand, this, WxIdOf(first), WxIdOf(last));
+        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, WxIdOf(first), WxIdOf(last));
+    }
+}
+
+void CMainFrame::SetPaneText(const char* text, int pane)
+{
+    wxStatusBar* bar = GetStatusBar();
+    if (!bar)
+        return;
+    if (text == nullptr) {
+        for (int i = 1; i < kPanes; ++i)
+            bar->SetStatusText(wxString(), i);
+    } else if (pane >= 0 && pane < kPanes) {
+        bar->SetStatusText(FromCp932(text), pane);
+    }
+    RepaintSoon();
+}
+
+wxString CMainFrame::PaneText(int pane) const { return GetStatusBar() ? GetStatusBar()->GetStatusText(pane) : wxString(); }
+
+void CMainFrame::RepaintSoon()
+{
+    if (bDiving && !repaint_.Due())
+        return;
+    if (wxStatusBar* bar = GetStatusBar())
+        bar->Update();
+}
+
+CommandState CMainFrame::StateOf(int id)
+{
+    CommandInputs inputs = client_.CommandInputsNow();
+    inputs.toolbarShown = GetToolBar() && GetToolBar()->IsShown();
+    inputs.statusBarShown = GetStatusBar() && GetStatusBar()->IsShown();
+    return StateOfCommand(id, inputs);
+}
+
+void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    CommandState state = StateOf(CommandOfWxId(event.GetId()));
+    event.Enable(state.enabled);
+    if (state.checked)
+        event.Check(*state.checked);
+}
+
+void CMainFrame::OnCommand(wxCommandEvent& event)
+{
+    int id = CommandOfWxId(event.GetId());
+    if (!StateOf(id).enabled)
+        return;
+    if (id == Cmd::ToggleToolbar)
+        return ToggleBar(GetToolBar());
+    if (id == Cmd::ToggleStatusBar)
+        return ToggleBar(GetStatusBar());
+    client_.RunCommand(id);
+}
+
+void CMainFrame::ToggleBar(wxWindow* bar)
+{
+    if (!bar)
+        return;
+    bar->Show(!bar->IsShown());
+    SendSizeEvent();
+}
+
+bool CMainFrame::RunBoundKey(const wxKeyEvent& event)
+{
+    for (const KeyBinding& binding : kKeys) {
+        if (event.GetKeyCode() != binding.key || event.GetModifiers() != binding.modifiers)
+            continue;
+        if (binding.command != 0 && StateOf(binding.command).enabled)
+            client_.RunCommand(binding.command);
+        return true;
+    }
+    return false;
+}
+
+// Esc is a dive's stop key and means nothing otherwise; it never reaches a control or a
+// menu accelerator.
+void CMainFrame::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
+        if (bDiving)
+            pump_.NoteEscape();
+        return;
+    }
+    if (!RunBoundKey(event))
+        event.Skip();
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event)
+{
+    if (bDiving && event.CanVeto()) {
+        pump_.NoteClose();
+        event.Veto();
+        return;
+    }
+    wxRect placement = GetRect();
+    client_.FrameClosing(IsIconized() || IsMaximized() ? nullptr : &placement);
+    Destroy();
+}
+
+void CMainFrame::DoGiveHelp(const wxString& text, bool show)
+{
+    if (!GetStatusBar())
+        return;
+    SetStatusText(show && !text.empty() ? text : Prompt(IDS_IDLE_MESSAGE), 0);
+}
+
+void CMainFrame::KeepOnTop(bool onTop)
+{
+    long style = GetWindowStyleFlag();
+    SetWindowStyleFlag(onTop ? style | wxSTAY_ON_TOP : style & ~wxSTAY_ON_TOP);
+}
+
+void CMainFrame::ShowRecentFiles(const CRecentFiles& recent)
+{
+    wxMenu* menu = GetMenuBar()->GetMenu(0);
+    if (recentShown_ == 0) {
+        recentPlaceholder_ = menu->FindChildItem(WxIdOf(Cmd::RecentFirst), &recentPosition_)->GetItemLabel();
+        recentShown_ = 1;
+    }
+    for (int i = 0; i < recentShown_; ++i)
+        menu->Destroy(menu->FindItemByPosition(recentPosition_));
+    recentShown_ = std::max(recent.Count(), 1);
+    if (recent.Count() == 0) {
+        menu->Insert(recentPosition_, WxIdOf(Cmd::RecentFirst), recentPlaceholder_, Prompt(Cmd::RecentFirst));
+        return;
+    }
+    for (int i = 0; i < recent.Count(); ++i) {
+        wxString path = FromCp932(recent.At(i));
+        path.Replace("&", "&&");
+        menu->Insert(recentPosition_ + i, WxIdOf(Cmd::RecentFirst + i), wxString::Format("&%d ", i + 1) + path,
+                     Prompt(Cmd::RecentFirst + i));
+    }
+}

@@ -1,0 +1,66 @@
+// The main window: the menu, the toolbar, the six status panes and the place of the result
+// list. It routes every command to its client, asks the client for the state of the
+// program when it updates the commands, refuses to close during a dive and reports Esc and
+// close requests of a running dive to the message pump.
+#pragma once
+
+#include "app/CommandStates.h"
+#include "app/RepaintThrottle.h"
+#include "platform/Ports.h"
+
+#include <wx/frame.h>
+
+class CWxMessagePump;
+class CRecentFiles;
+
+class IMainFrameClient {
+public:
+    virtual ~IMainFrameClient() = default;
+    // The state the command rules look at; the frame adds its own bars.
+    virtual CommandInputs CommandInputsNow() = 0;
+    virtual void RunCommand(int id) = 0;
+    // The window is about to close. `placement` is its outer rectangle, or null when it is
+    // minimised or maximised (then the stored placement stays).
+    virtual void FrameClosing(const wxRect* placement) = 0;
+};
+
+class CMainFrame : public wxFrame, public IStatusPanes {
+public:
+    CMainFrame(IMainFrameClient& client, CWxMessagePump& pump, const wxRect& placement);
+
+    // Pane 0 the prompts and status texts, panes 1 to 4 the counters, pane 5 the keyword.
+    // No text (null) empties panes 1 to 5.
+    void SetPaneText(const char* text, int pane) override;
+    wxString PaneText(int pane) const;
+
+    // The recent file list's place in the file menu shows these entries (the grayed
+    // placeholder while there are none).
+    void ShowRecentFiles(const CRecentFiles& recent);
+    // Puts the window above all others or makes it an ordinary window.
+    void KeepOnTop(bool onTop);
+    // The state the update handlers give the command now.
+    CommandState StateOf(int id);
+
+    // Paints what waits to be painted, at most once per interval while a dive runs.
+    void RepaintSoon();
+
+private:
+    void CreateBars();
+    void CreateToolbar();
+    void CreateStatusPanes();
+    void BindCommands();
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void DoGiveHelp(const wxString& text, bool show) override;
+    void ToggleBar(wxWindow* bar);
+    bool RunBoundKey(const wxKeyEvent& event);
+
+    IMainFrameClient& client_;
+    CWxMessagePump& pump_;
+    size_t recentPosition_ = 0; // position of the recent file list in the file menu
+    int recentShown_ = 0;       // items it has there (the placeholder counts as one)
+    wxString recentPlaceholder_;
+    CRepaintThrottle repaint_;
+};

@@ -1,0 +1,15 @@
+#include "app/WxMessageBox.h"
+
+#include "app/MessageDialog.h"
+#include "app/WxText.h"
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+int CWxMessageBox::Show(const char* text, int type)
+{
+    CMessageDialog box(wxTheApp->GetTopWindow(), FromCp932(text), type);
+    return box.ShowAndAnswer();
+}
+
+void CWxMessageBox::Beep() { wxBell(); }

@@ -1,0 +1,27 @@
+#include "app/WxMessagePump.h"
+
+#include <wx/evtloop.h>
+
+#include <utility>
+
+PumpEvent CWxMessagePump::TakeNoted()
+{
+    if (std::exchange(escape_, false))
+        return PumpEvent::Escape;
+    if (std::exchange(close_, false))
+        return PumpEvent::Close;
+    return PumpEvent::None;
+}
+
+PumpEvent CWxMessagePump::PumpOne()
+{
+    PumpEvent noted = TakeNoted();
+    if (noted != PumpEvent::None)
+        return noted;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (!loop || !loop->Pending())
+        return PumpEvent::None;
+    loop->Dispatch();
+    noted = TakeNoted();
+    return noted != PumpEvent::None ? noted : PumpEvent::Other;
+}

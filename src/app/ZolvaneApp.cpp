@@ -1,0 +1,198 @@
+#include "app/ZolvaneApp.h"
+
+#include "app/AppIcon.h"
+#include "app/ResultRows.h"
+#include "app/WxText.h"
+#include "core/text/StringTable.h"
+#include "document/TagDocument.h"
+#include "document/ZolvaneProgram.h"
+#include "platform/DiveFlag.h"
+#include "platform/PathRules.h"
+#include "platform/ProfileFile.h"
+#include "platform/ProgramFolders.h"
+#include "results/CFindList.h"
+#include "settings/Options.h"
+
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include <sys/stat.h>
+
+void CWxBusyCursor::SetBusy(bool busy)
+{
+    if (busy)
+        wxBeginBusyCursor();
+    else if (wxIsBusy())
+        wxEndBusyCursor();
+}
+
+namespace {
+
+bool FileExists(const std::string& programPath)
+{
+    std::string disk;
+    struct stat info {};
+    return ProgramPathToDisk(programPath.c_str(), disk) && stat(disk.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+wxRect PlacementOf(const COptions& options) { return wxRect(options.left, options.top, options.width, options.hight); }
+
+} // namespace
+
+CZolvaneApp::CZolvaneApp() = default;
+CZolvaneApp::~CZolvaneApp() = default;
+
+// The start-up order matters: the screen must answer before the Options record checks the
+// stored placement against it, and the main window is shown before a tag file loads into it.
+bool CZolvaneApp::OnInit()
+{
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    bDiving = false;
+    recent_.Load(CProfileFile::Open(SettingsFilePath()));
+    InstallPorts();
+    program_ = std::make_unique<CZolvaneProgram>(ProgramFiles{SettingsFilePath(), MetaStrFilePath()});
+    CreateMainWindow();
+
+    std::string tagFile = StartupTagFile();
+    if (!tagFile.empty() && FileExists(tagFile)) {
+        frame_->Show();
+        frame_->Update();
+        OpenTagFile(tagFile);
+    }
+    if (argc <= 1)
+        frame_->SetTitle(FromCp932(LoadStringText(IDS_APP_TITLE)));
+    frame_->Show();
+    Bind(wxEVT_IDLE, &CZolvaneApp::OnIdle, this);
+    return true;
+}
+
+void CZolvaneApp::InstallPorts()
+{
+    FrontEndPorts ports;
+    ports.box = &box_;
+    ports.pump = &pump_;
+    ports.measure = &measure_;
+    ports.screen = &screen_;
+    ports.keys = &keys_;
+    ports.programs = &programs_;
+    ports.busy = &busy_;
+    previousPorts_ = InstallFrontEnd(ports);
+}
+
+void CZolvaneApp::CreateMainWindow()
+{
+    frame_ = new CMainFrame(*this, pump_, PlacementOf(program_->Options()));
+    frame_->SetIcon(DrawAppIcon());
+    SetTopWindow(frame_);
+    rows_ = new CResultRows(frame_);
+    CFindList& list = program_->Document().List();
+    program_->AttachRows(*rows_);
+    list.InitImages(kResultImages, 1, rows_->GetCharHeight(), rows_->RowHeight(), 0);
+    rows_->ShowList(list);
+    measure_.MeasureIn(rows_);
+    rows_->SetFocus();
+
+    FrontEndPorts ports = InstalledFrontEnd();
+    ports.panes = frame_;
+    ports.window = this;
+    ports.log = &list.log;
+    InstallFrontEnd(ports);
+
+    frame_->ShowRecentFiles(recent_);
+    frame_->KeepOnTop(program_->Options().fAlwaysTop != 0);
+    ShowDocumentTitle();
+}
+
+// The whole command line names the tag file; without one the automatic tag file serves
+// when the options ask for it.
+std::string CZolvaneApp::StartupTagFile() const
+{
+    if (argc > 1) {
+        wxString whole = argv[1];
+        for (int i = 2; i < argc; ++i)
+            whole += " " + argv[i];
+        std::string path;
+        return DiskPathToProgram(whole.utf8_str(), path) ? path : std::string();
+    }
+    if (program_->Options().fDefTagAuto)
+        return AutoTagFileProgramPath().c_str();
+    return std::string();
+}
+
+// The dive runs inside one idle call; it dispatches events itself, so idle processing may be
+// entered again meanwhile and must not start the dive a second time.
+void CZolvaneApp::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!bDiving || diveRunning_)
+        return;
+    diveRunning_ = true;
+    frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    program_->RunRequestedDive();
+    // An Esc or close request the dive did not take must not stop the next one.
+    pump_.Reset();
+    diveRunning_ = false;
+    ShowRows();
+    event.RequestMore();
+}
+
+void CZolvaneApp::FrameClosing(const wxRect* placement)
+{
+    COptions& options = program_->Options();
+    if (options.fDefTagAuto) {
+        std::string autoPath = AutoTagFileProgramPath().c_str();
+        TagFileResult result = program_->Document().OnSaveDocument(autoPath.c_str());
+        if (!result.Succeeded())
+            ReportTagFile(result, autoPath);
+    }
+    if (placement) {
+        options.left = placement->x;
+        options.top = placement->y;
+        options.width = placement->width;
+        options.hight = placement->height;
+    }
+    // The rows go with the window; the result list keeps them in memory until the end.
+    program_->DetachRows();
+    FrontEndPorts ports = InstalledFrontEnd();
+    ports.panes = nullptr;
+    ports.window = nullptr;
+    InstallFrontEnd(ports);
+    measure_.MeasureIn(nullptr);
+    frame_ = nullptr;
+    rows_ = nullptr;
+}
+
+int CZolvaneApp::OnExit()
+{
+    std::string error;
+    settingsWritten_ = program_->Shutdown(error, [this](CProfileFile& profile) { recent_.Save(profile); });
+    if (!settingsWritten_) {
+        wxLogError("%s", wxString::FromUTF8(error));
+        box_.Show(LoadStringText(IDS_SETTINGS_WRITE_ERROR), BoxType::IconExclamation);
+    }
+    program_.reset();
+    InstallFrontEnd(previousPorts_);
+    return wxApp::OnExit();
+}
+
+void CZolvaneApp::RestoreFromIcon()
+{
+    if (frame_ && frame_->IsIconized())
+        frame_->Iconize(false);
+}
+
+void CZolvaneApp::ActivateMainWindow()
+{
+    if (frame_ && !frame_->IsActive())
+        frame_->Raise();
+}
+
+void CZolvaneApp::UpdateResultList()
+{
+    if (!frame_)
+        return;
+    rows_->RepaintSoon();
+    frame_->RepaintSoon();
+}
+
+std::string CZolvaneApp::DocumentPath() { return program_->Document().GetPathName().c_str(); }

@@ -1,0 +1,90 @@
+// The desktop program: starts and ends the run, owns the program object and the wx fills of
+// the engine's ports, runs a requested dive from idle time and carries out the commands of
+// the main window.
+#pragma once
+
+#include "app/DevicePorts.h"
+#include "app/MainFrame.h"
+#include "app/RecentFiles.h"
+#include "app/WxMessageBox.h"
+#include "app/WxMessagePump.h"
+#include "app/WxProgramStart.h"
+#include "app/CommandIds.h"
+#include "platform/Ports.h"
+
+#include <wx/app.h>
+
+#include <memory>
+#include <string>
+
+class CResultRows;
+class CZolvaneProgram;
+struct TagFileResult;
+
+class CWxBusyCursor : public IBusyCursor {
+public:
+    void SetBusy(bool busy) override;
+};
+
+class CZolvaneApp : public wxApp, public IMainFrameClient, public IDiveWindow {
+public:
+    CZolvaneApp();
+    ~CZolvaneApp() override;
+    bool OnInit() override;
+    int OnExit() override;
+
+    CZolvaneProgram& Program() const { return *program_; }
+    CMainFrame* Frame() const { return frame_; }
+    CResultRows* Rows() const { return rows_; }
+    const CRecentFiles& RecentFiles() const { return recent_; }
+    // Whether the settings reached the disk at exit.
+    bool SettingsWritten() const { return settingsWritten_; }
+
+    // The main window's side.
+    CommandInputs CommandInputsNow() override;
+    void RunCommand(int id) override;
+    void FrameClosing(const wxRect* placement) override;
+
+    // What a dive asks of the main window.
+    void RestoreFromIcon() override;
+    void ActivateMainWindow() override;
+    void UpdateResultList() override;
+    std::string DocumentPath() override;
+
+private:
+    void InstallPorts();
+    void CreateMainWindow();
+    std::string StartupTagFile() const;
+    void OnIdle(wxIdleEvent& event);
+
+    // The commands (AppCommands.cpp).
+    bool OpenTagFile(const std::string& path);
+    void ChooseAndOpen();
+    void OpenRecent(int index);
+    void Save();
+    void SaveAs();
+    void StartEditor();
+    void SetView(bool dirRows, bool fileRows);
+    void ShowDocumentTitle();
+    void ShowRows();
+    bool RunViewCommand(int id);
+    bool RunOptionCommand(int id);
+    bool RunFileCommand(int id);
+    void ReportTagFile(const TagFileResult& result, const std::string& path);
+
+    CWxMessageBox box_;
+    CWxMessagePump pump_;
+    CWxScreen screen_;
+    CWxTextMeasure measure_;
+    CWxKeyState keys_;
+    CWxProgramStart programs_;
+    CWxBusyCursor busy_;
+    FrontEndPorts previousPorts_;
+    std::unique_ptr<CZolvaneProgram> program_;
+    CRecentFiles recent_{kRecentFiles};
+    CMainFrame* frame_ = nullptr;
+    CResultRows* rows_ = nullptr;
+    bool diveRunning_ = false;
+    bool settingsWritten_ = false;
+};
+

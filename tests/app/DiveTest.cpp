@@ -1,0 +1,132 @@
+// A dive run from idle time in the window: the message pump's answers, Esc and closing.
+#include "GuiRun.h"
+#include "app/CommandIds.h"
+#include "app/ResultRows.h"
+#include "document/TagDocument.h"
+#include "document/ZolvaneProgram.h"
+#include "platform/DiveFlag.h"
+#include "platform/PathRules.h"
+#include "results/CFindList.h"
+#include "search/FindSpec.h"
+#include "support/Sjis.h"
+
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Passes every step on to the window's pump and keeps its answers. At the first step it
+// first makes real input (as the X server delivers it) and steps until that input is seen,
+// so the input arrives in the middle of the dive.
+class InjectingPump : public IMessagePump {
+public:
+    InjectingPump(IMessagePump& inner, std::function<void()> inject) : inner_(inner), inject_(std::move(inject)) {}
+    PumpEvent PumpOne() override
+    {
+        PumpEvent answer = inner_.PumpOne();
+        if (inject_) {
+            std::exchange(inject_, nullptr)();
+            while ((answer = inner_.PumpOne()) == PumpEvent::None) {
+            }
+        }
+        return answers.emplace_back(answer);
+    }
+    std::vector<PumpEvent> answers;
+
+private:
+    IMessagePump& inner_;
+    std::function<void()> inject_;
+};
+
+class GuiDive : public testing::Test {
+protected:
+    GuiDive() : run_(home_, {}, "[FindOption]\nfDefTagAuto=0\nfIcon=0\n")
+    {
+        for (int i = 0; i < 20; ++i)
+            tree_.Write("docs/" + std::to_string(i) + ".txt", Sjis("検索の行\n"));
+    }
+
+    // The dive command with the find settings confirmed; the dive runs at the next idle time.
+    void RequestDive()
+    {
+        FindSpec& spec = run_.app().Program().FindSettings();
+        std::string area;
+        // The dive walks a folder path that ends with its separator.
+        ASSERT_TRUE(DiskPathToProgram((tree_.str() + "/").c_str(), area));
+        spec.strKeyword = Sjis("検索").c_str();
+        spec.strFileType = "*.*";
+        spec.strArea = area.c_str();
+        spec.fNoKeyword = 0;
+        spec.fMetaChars = 0;
+        ASSERT_EQ(spec.PrepareSpec(), 1);
+        run_.app().Program().RequestDive();
+    }
+
+    // The pointer over the window gives it the keyboard on a display without window manager.
+    void PointAtWindow() { input_.MouseMove(run_.frame().GetScreenRect().GetPosition() + wxPoint(200, 200)); }
+    void PressEscape()
+    {
+        PointAtWindow();
+        input_.Char(WXK_ESCAPE);
+    }
+    int Files() { return run_.app().Program().Document().List().nFiles; }
+
+    TempDir home_, tree_;
+    GuiRun run_;
+    wxUIActionSimulator input_;
+};
+
+} // namespace
+
+TEST_F(GuiDive, RunsFromIdleTimeToItsEnd)
+{
+    RequestDive();
+    EXPECT_TRUE(run_.frame().StateOf(Cmd::StopDive).enabled);
+    run_.Settle();
+    EXPECT_FALSE(bDiving);
+    EXPECT_EQ(Files(), 20);
+    EXPECT_GT(run_.app().Rows()->GetCount(), 20);
+    EXPECT_FALSE(run_.frame().StateOf(Cmd::StopDive).enabled);
+}
+
+TEST_F(GuiDive, EscapeAnswersEscapeAndStopsTheDive)
+{
+    InjectingPump pump(Pump(), [this] { PressEscape(); });
+    ScopedPorts recording(FrontEndPorts{.pump = &pump});
+    RequestDive();
+    run_.Settle();
+    EXPECT_FALSE(bDiving);
+    ASSERT_FALSE(pump.answers.empty());
+    EXPECT_EQ(pump.answers.back(), PumpEvent::Escape);
+    EXPECT_LT(Files(), 20);
+}
+
+// A close request before the dive's first step waits for it; the dive drops it and goes on.
+TEST_F(GuiDive, CloseDuringADiveIsDroppedAndAfterTheDiveTheWindowCloses)
+{
+    InjectingPump pump(Pump(), nullptr);
+    ScopedPorts recording(FrontEndPorts{.pump = &pump});
+    RequestDive();
+    EXPECT_FALSE(run_.Close());
+    run_.Settle();
+    ASSERT_NE(run_.app().Frame(), nullptr);
+    ASSERT_FALSE(pump.answers.empty());
+    EXPECT_EQ(pump.answers.front(), PumpEvent::Close);
+    EXPECT_EQ(Files(), 20);
+    EXPECT_TRUE(run_.Close());
+}
+
+TEST_F(GuiDive, OtherEventsAreDispatchedAndTheDiveGoesOn)
+{
+    InjectingPump pump(Pump(), [this] { PointAtWindow(); });
+    ScopedPorts recording(FrontEndPorts{.pump = &pump});
+    RequestDive();
+    run_.Settle();
+    ASSERT_FALSE(pump.answers.empty());
+    EXPECT_EQ(pump.answers.front(), PumpEvent::Other);
+    EXPECT_EQ(Files(), 20);
+}

@@ -1,0 +1,99 @@
+#include "GuiRun.h"
+
+#include "support/Sjis.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+GuiRun::GuiRun(const TempDir& home, const std::vector<std::string>& args, const std::string& settings)
+    : home_("ZOLVANE_HOME", home.str())
+{
+    if (!settings.empty())
+        home.Write("zolvane.INI", settings);
+    words_.push_back(L"zolvane");
+    for (const std::string& arg : args)
+        words_.push_back(wxString::FromUTF8(arg).ToStdWstring());
+    for (std::wstring& word : words_)
+        argv_.push_back(word.data());
+    argv_.push_back(nullptr);
+    argc_ = static_cast<int>(words_.size());
+    app_ = new CZolvaneApp;
+    wxApp::SetInstance(app_);
+    if (!wxEntryStart(argc_, argv_.data()))
+        std::abort();
+    loop_ = std::make_unique<wxGUIEventLoop>();
+    wxEventLoopBase::SetActive(loop_.get());
+    if (!app_->CallOnInit())
+        std::abort();
+    Settle();
+}
+
+GuiRun::~GuiRun()
+{
+    Exit();
+    wxEntryCleanup();
+}
+
+std::string GuiRun::SettingsFile() const { return std::string(std::getenv("ZOLVANE_HOME")) + "/zolvane.INI"; }
+
+void GuiRun::Settle()
+{
+    do {
+        while (loop_->Pending())
+            loop_->Dispatch();
+    } while (app_->ProcessIdle());
+}
+
+void GuiRun::WaitForPaint(wxWindow& window)
+{
+    bool painted = false;
+    auto note = [&painted](wxPaintEvent& event) {
+        painted = true;
+        event.Skip();
+    };
+    window.Bind(wxEVT_PAINT, note);
+    window.Refresh();
+    while (!painted)
+        loop_->Dispatch();
+    window.Unbind(wxEVT_PAINT, note);
+    Settle();
+}
+
+bool GuiRun::Close()
+{
+    if (!app_->Frame())
+        return true;
+    app_->Frame()->Close();
+    Settle();
+    return app_->Frame() == nullptr;
+}
+
+void GuiRun::Exit()
+{
+    if (exited_)
+        return;
+    exited_ = true;
+    if (app_->Frame())
+        app_->Frame()->Close(true);
+    Settle();
+    app_->OnExit();
+    wxEventLoopBase::SetActive(nullptr);
+    loop_.reset();
+}
+
+std::string MakeTagFile(const TempDir& root, const std::string& keyword)
+{
+    root.Write("tree/docs/a.txt", Sjis("一行目\n" + keyword + "の行\n三行目 " + keyword + "\n"));
+    root.Write("tree/docs/b.txt", Sjis("関係のない行\n"));
+    root.Write("tree/src/main.c", Sjis("/* " + keyword + " */\nint main() { return 0; }\n"));
+    root.Write("tree/src/util.h", Sjis("// " + keyword + "\n"));
+    std::string tagFile = root.str() + "/results.tax";
+    std::string command = std::string("ZOLVANE_HOME='") + root.str() + "/cli' '" ZOLVANE_DIVE_EXE "' -a '" + root.str() +
+                          "/tree' --save '" + tagFile + "' '" + keyword + "' > /dev/null";
+    RunFixtureCommand(command);
+    return tagFile;
+}
+

@@ -1,0 +1,50 @@
+// One run of the desktop program inside a test: the application object started on a
+// settings folder of the test's own and, optionally, a command line; the window and the
+// engine reached directly. One run per test process.
+#pragma once
+
+#include "app/ZolvaneApp.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+#include <wx/evtloop.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class GuiRun {
+public:
+    // `settings` is written to the settings file (zolvane.INI) before the start.
+    GuiRun(const TempDir& home, const std::vector<std::string>& args = {}, const std::string& settings = "");
+    ~GuiRun();
+    GuiRun(const GuiRun&) = delete;
+    GuiRun& operator=(const GuiRun&) = delete;
+
+    CZolvaneApp& app() const { return *app_; }
+    CMainFrame& frame() const { return *app_->Frame(); }
+    std::string SettingsFile() const;
+
+    // Handles every event waiting, idle processing included, until none is left.
+    void Settle();
+    // Handles events until `window` has painted itself once more (GTK paints on its frame
+    // clock, so a refreshed window may paint only after the queue ran empty).
+    void WaitForPaint(wxWindow& window);
+    // Closes the main window as the user does; false when it stayed open.
+    bool Close();
+    // Ends the run as the application's exit does (the frame is closed first when open).
+    void Exit();
+
+private:
+    ScopedEnv home_;
+    CZolvaneApp* app_;
+    std::unique_ptr<wxEventLoopBase> loop_; // the running loop, as the program's main loop would be
+    std::vector<std::wstring> words_;
+    std::vector<wchar_t*> argv_;
+    int argc_ = 0;
+    bool exited_ = false;
+};
+
+// A Shift-JIS tree of a few documents below `folder`, and a tag file of a dive over it for
+// `keyword`, written by the command-line dive.
+std::string MakeTagFile(const TempDir& root, const std::string& keyword);
