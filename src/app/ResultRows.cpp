@@ -1,14 +1,13 @@
 #include "app/ResultRows.h"
 
-#include "app/WxText.h"
 #include "platform/DiveFlag.h"
-#include "results/CDBmpStrList.h"
-
-#include <wx/dc.h>
-#include <wx/fontenum.h>
-#include <wx/settings.h>
+#include "results/CFindList.h"
 
 #include <algorithm>
+#include <iterator>
+#include <new>
+#include <wx/fontenum.h>
+#include <wx/settings.h>
 
 namespace {
 
@@ -16,127 +15,168 @@ namespace {
 // with fallback fonts a piece with kanji sits lower than one without.
 constexpr const char* kJapaneseFace = "Noto Sans CJK JP";
 
-wxFont ListFont()
-{
+wxFont ListFont() {
     wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     if (wxFontEnumerator::IsValidFacename(kJapaneseFace))
         font.SetFaceName(kJapaneseFace);
     return font;
 }
 
+// The rows are as high as a line of text with kanji and descenders needs.
+wxString LineSample() {
+    return wxString::FromUTF8("検索Ag");
+}
+
 } // namespace
 
-CResultRows::CResultRows(wxWindow* parent)
-    : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxVSCROLL | wxALWAYS_SHOW_SB)
-{
-    SetFont(ListFont());
-    rowHeight_ = std::max(16, GetTextExtent(wxString::FromUTF8("検索Ag")).GetHeight() + 2);
+CResultRows::CResultRows(wxWindow* parent, CFindList& list)
+    : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                 wxBORDER_SUNKEN | wxVSCROLL | wxALWAYS_SHOW_SB),
+      list_(list) {
+    SetBackgroundColour(painter_.WindowColour());
+    UseFont(ListFont());
+    Bind(wxEVT_PAINT, &CResultRows::OnPainted, this);
+    BindInput();
 }
 
-void CResultRows::Changed()
-{
-    if (redraw_)
-        pending_ = true;
+void CResultRows::UseFont(const wxFont& font) {
+    SetFont(font);
+    list_.InitImages(kResultImages, static_cast<int>(std::size(kResultImages)),
+                     GetTextExtent(LineSample()).GetHeight(), 0, 0);
+    // The size column's digit width belongs to the font.
+    list_.Array().nDigitWidth = 0;
     SetItemCount(rows_.size());
-    RepaintSoon();
+    RefreshAll();
 }
 
-void CResultRows::RepaintSoon()
-{
-    if (!redraw_ || (bDiving && !throttle_.Due()))
-        return;
-    Refresh();
-    Update();
-    pending_ = false;
+int CResultRows::RowHeight() const {
+    return list_.nItemHeight;
 }
 
-int CResultRows::PlaceOf(int row) const { return row < 0 || row > GetCount() ? GetCount() : row; }
-
-int CResultRows::InsertRow(int row, int data)
-{
-    int place = PlaceOf(row);
-    return InsertRows(place, &data, 1) == 1 ? place : RowAnswer::NoRoom;
-}
-
-int CResultRows::InsertRows(int row, const int* data, int n)
-{
-    int place = PlaceOf(row);
-    int selected = GetSelection();
-    rows_.insert(rows_.begin() + place, data, data + n);
-    Changed();
-    if (selected != wxNOT_FOUND && selected >= place)
-        SetSelection(selected + n);
-    return n;
-}
-
-int CResultRows::DeleteRows(int row, int n)
-{
-    if (row < 0 || row >= GetCount())
-        return RowAnswer::BadPosition;
-    int gone = std::min(n, GetCount() - row);
-    int selected = GetSelection();
-    rows_.erase(rows_.begin() + row, rows_.begin() + row + gone);
-    Changed();
-    if (selected >= row + gone)
-        SetSelection(selected - gone);
-    else if (selected >= row)
-        SetSelection(wxNOT_FOUND);
-    return GetCount();
-}
-
-void CResultRows::DeleteAllRows()
-{
-    rows_.clear();
-    SetSelection(wxNOT_FOUND);
-    Changed();
-}
-
-int CResultRows::GetRowData(int row) const
-{
-    return row >= 0 && row < GetCount() ? rows_[static_cast<size_t>(row)] : RowAnswer::BadPosition;
-}
-
-void CResultRows::SetCurSel(int row) { SetSelection(row >= 0 && row < GetCount() ? row : wxNOT_FOUND); }
-
-void CResultRows::SetTopIndex(int row)
-{
-    ScrollToRow(static_cast<size_t>(std::clamp(row, 0, std::max(0, GetCount() - 1))));
-    if (redraw_)
-        pending_ = true;
-}
-
-void CResultRows::SetRedraw(bool on)
-{
-    redraw_ = on;
-    if (on)
-        RepaintSoon();
-}
-
-void CResultRows::RepaintRow(int row)
-{
-    RefreshRow(static_cast<size_t>(row));
-    Update();
-}
-
-void CResultRows::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
-{
-    if (!list_)
-        return;
+void CResultRows::DrawRow(wxDC& dc, const wxRect& rect, size_t n) const {
     DrawItemInfo item;
     item.entry = GetRowData(static_cast<int>(n));
     item.left = rect.x;
     item.top = rect.y;
     item.selected = IsSelected(n);
-    RowLayout layout = list_->LayoutItem(item);
-    if (!layout.drawn)
+    // A single-selection wxVListBox draws no focus rectangle of its own.
+    item.focused = IsCurrent(n) && HasFocus();
+    painter_.Paint(dc, rect, list_.LayoutItem(item));
+}
+
+void CResultRows::RepaintSoon() {
+    if (bDiving && !throttle_.Due())
         return;
-    dc.SetTextForeground(wxSystemSettings::GetColour(layout.selected ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_LISTBOXTEXT));
-    // wxDC draws no tabs: each tab-separated piece starts at its stop.
-    wxString text = FromCp932(layout.text.c_str(), static_cast<std::size_t>(layout.text.GetLength()));
-    int x = layout.textX;
-    int stop = 0;
-    for (const wxString& piece : wxSplit(text, '\t', 0)) {
-        dc.DrawText(piece, x, layout.textY + (rowHeight_ - dc.GetTextExtent(piece).GetHeight()) / 2);
-        x = stop < 4 && layout.tabs[stop] != 0 ? layout.tabs[stop++] : x + dc.GetTextExtent(piece).GetWidth();
+    Update();
+}
+
+void CResultRows::OnPainted(wxPaintEvent& event) {
+    pending_ = false;
+    event.Skip();
+}
+
+int CResultRows::PlaceOf(int row) const {
+    return row < 0 || row > GetCount() ? GetCount() : row;
+}
+
+// A change at `row` shows when that row, or rows it moves, lie on the window's page: the
+// window is marked from there to its bottom.
+void CResultRows::Touched(int row) {
+    if (!redraw_)
+        return;
+    int top = GetTopIndex();
+    int height = RowHeight();
+    wxSize client = GetClientSize();
+    if (row >= top + (client.y + height - 1) / height)
+        return;
+    int y = std::max(0, row - top) * height;
+    RefreshRect(wxRect(0, y, client.x, client.y - y));
+    MarkWaiting();
+}
+
+void CResultRows::MarkWaiting() {
+    pending_ = true;
+    if (bDiving)
+        RepaintSoon();
+}
+
+// wxVListBox keeps a selection at its index when rows come or go above it, and scrolls a
+// selection it is given into view; the selection moves with its row here, and the view stays.
+void CResultRows::MoveSelection(int row) {
+    size_t top = GetVisibleRowsBegin();
+    SetSelection(row);
+    if (GetVisibleRowsBegin() != top)
+        ScrollToRow(top);
+}
+
+int CResultRows::InsertRow(int row, int data) {
+    int place = PlaceOf(row);
+    return InsertRows(place, &data, 1) == 1 ? place : RowAnswer::NoRoom;
+}
+
+int CResultRows::InsertRows(int row, const int* data, int n) {
+    if (n <= 0)
+        return 0;
+    int place = PlaceOf(row);
+    int selected = GetSelection();
+    try {
+        rows_.insert(rows_.begin() + place, data, data + n);
+    } catch (const std::bad_alloc&) {
+        return 0; // the result list reports the refused rows
     }
+    SetItemCount(rows_.size());
+    if (selected != wxNOT_FOUND && selected >= place)
+        MoveSelection(selected + n);
+    Touched(place);
+    return n;
+}
+
+int CResultRows::DeleteRows(int row, int n) {
+    if (row < 0 || row >= GetCount())
+        return RowAnswer::BadPosition;
+    int gone = std::clamp(n, 0, GetCount() - row);
+    int selected = GetSelection();
+    if (selected >= row && selected < row + gone)
+        SetSelection(wxNOT_FOUND);
+    rows_.erase(rows_.begin() + row, rows_.begin() + row + gone);
+    SetItemCount(rows_.size());
+    if (selected >= row + gone)
+        MoveSelection(selected - gone);
+    Touched(row);
+    return GetCount();
+}
+
+void CResultRows::DeleteAllRows() {
+    SetSelection(wxNOT_FOUND);
+    rows_.clear();
+    SetItemCount(0);
+    Touched(0);
+}
+
+int CResultRows::GetRowData(int row) const {
+    return row >= 0 && row < GetCount() ? rows_[static_cast<size_t>(row)] : RowAnswer::BadPosition;
+}
+
+void CResultRows::SetCurSel(int row) {
+    SetSelection(row >= 0 && row < GetCount() ? row : wxNOT_FOUND);
+}
+
+// The top row changes even while drawing is off; wx then moves the window's contents and
+// marks what comes into view, but this window's own flag stays as it is.
+void CResultRows::SetTopIndex(int row) {
+    size_t before = GetVisibleRowsBegin();
+    ScrollToRow(static_cast<size_t>(std::clamp(row, 0, std::max(0, GetCount() - 1))));
+    if (redraw_ && GetVisibleRowsBegin() != before)
+        MarkWaiting();
+}
+
+// Nothing is left to move: wx moved the contents when the top row changed.
+void CResultRows::ScrollUpOneRow() {}
+
+void CResultRows::RepaintRow(int row) {
+    if (!IsRowVisible(static_cast<size_t>(row)))
+        return;
+    RefreshRow(static_cast<size_t>(row));
+    pending_ = true;
+    RepaintSoon();
 }

@@ -17,6 +17,7 @@
 #include "search/FindSpec.h"
 #include "settings/Options.h"
 #include "support/FakePorts.h"
+#include "support/RecordingOpener.h"
 #include "support/TempDir.h"
 
 // The dive as the adding operations read it: one document held in memory as one block.
@@ -58,19 +59,6 @@ public:
 
 private:
     ScopedPorts scope_;
-};
-
-// Records the open requests of the list.
-class RecordingOpener : public IResultOpener {
-public:
-    struct Request {
-        int entry;
-        bool bEditor;
-        bool operator==(const Request&) const = default;
-    };
-    void OpenResult(CFindList&, int entry, bool bEditor) override { requests.push_back({entry, bEditor}); }
-
-    std::vector<Request> requests;
 };
 
 class ResultsTest : public ::testing::Test {
