@@ -43,6 +43,25 @@ constexpr KeyBinding kKeys[] = {
     {wxMOD_CONTROL, 'K', 0},
 };
 
+// wx's status bar paints itself at once whenever a pane's text changes, and on GTK 3 that
+// paints everything of the window that waits, the result rows included: a dive would paint
+// its rows after every hit. These panes only mark themselves; RepaintSoon paints them.
+class CStatusPanes : public wxStatusBar {
+public:
+    CStatusPanes(wxWindow* parent, long style, wxWindowID id, const wxString& name)
+        : wxStatusBar(parent, id, style, name)
+    {
+    }
+
+protected:
+    void DoUpdateStatusText(int number) override
+    {
+        wxRect rect;
+        if (GetFieldRect(number, rect))
+            Refresh(true, &rect);
+    }
+};
+
 } // namespace
 
 CMainFrame::CMainFrame(IMainFrameClient& client, CWxMessagePump& pump, const wxRect& placement)
@@ -96,6 +115,13 @@ void CMainFrame::BindCommands()
         Bind(wxEVT_MENU, &CMainFrame::OnCommand, this, WxIdOf(first), WxIdOf(last));
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, WxIdOf(first), WxIdOf(last));
     }
+}
+
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
+{
+    auto* bar = new CStatusPanes(this, style, id, name);
+    bar->SetFieldsCount(number);
+    return bar;
 }
 
 void CMainFrame::SetPaneText(const char* text, int pane)

@@ -48,6 +48,7 @@ private:
     void CreateBars();
     void CreateToolbar();
     void CreateStatusPanes();
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
     void BindCommands();
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);

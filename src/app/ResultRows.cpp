@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <new>
+#include <utility>
 #include <wx/fontenum.h>
 #include <wx/settings.h>
 
@@ -67,6 +68,7 @@ void CResultRows::DrawRow(wxDC& dc, const wxRect& rect, size_t n) const {
 void CResultRows::RepaintSoon() {
     if (bDiving && !throttle_.Due())
         return;
+    CatchUp();
     Update();
 }
 
@@ -75,22 +77,43 @@ void CResultRows::OnPainted(wxPaintEvent& event) {
     event.Skip();
 }
 
+// Rows appended and the top row asked for during a dive reach wx here, with one repaint of
+// the window: telling wx of each row costs more than the rest of adding it.
+void CResultRows::CatchUp() {
+    bool behind = GetItemCount() != rows_.size() || wantedTop_ >= 0;
+    if (GetItemCount() != rows_.size())
+        SetItemCount(rows_.size());
+    if (wantedTop_ >= 0)
+        ScrollToRow(static_cast<size_t>(std::exchange(wantedTop_, -1)));
+    if (behind)
+        Refresh();
+}
+
 int CResultRows::PlaceOf(int row) const {
     return row < 0 || row > GetCount() ? GetCount() : row;
 }
 
+int CResultRows::FullRowsShown() const {
+    return std::max(1, GetClientSize().y / RowHeight());
+}
+
+// The row after the last one the window shows, whole or in part.
+int CResultRows::PageEnd() const {
+    return GetTopIndex() + (GetClientSize().y + RowHeight() - 1) / RowHeight();
+}
+
 // A change at `row` shows when that row, or rows it moves, lie on the window's page: the
-// window is marked from there to its bottom.
-void CResultRows::Touched(int row) {
+// window is marked from there to its bottom (while wx catches up later, all of it).
+void CResultRows::Touched(int row, bool later) {
     if (!redraw_)
         return;
-    int top = GetTopIndex();
-    int height = RowHeight();
-    wxSize client = GetClientSize();
-    if (row >= top + (client.y + height - 1) / height)
+    if (row >= PageEnd())
         return;
-    int y = std::max(0, row - top) * height;
-    RefreshRect(wxRect(0, y, client.x, client.y - y));
+    if (!later) {
+        wxSize client = GetClientSize();
+        int y = std::max(0, row - GetTopIndex()) * RowHeight();
+        RefreshRect(wxRect(0, y, client.x, client.y - y));
+    }
     MarkWaiting();
 }
 
@@ -114,26 +137,33 @@ int CResultRows::InsertRow(int row, int data) {
     return InsertRows(place, &data, 1) == 1 ? place : RowAnswer::NoRoom;
 }
 
+// A dive's rows come at the end; wx hears of them when the throttle lets the rows repaint.
 int CResultRows::InsertRows(int row, const int* data, int n) {
     if (n <= 0)
         return 0;
     int place = PlaceOf(row);
-    int selected = GetSelection();
+    bool later = bDiving && place == GetCount();
+    if (!later)
+        CatchUp();
     try {
         rows_.insert(rows_.begin() + place, data, data + n);
     } catch (const std::bad_alloc&) {
         return 0; // the result list reports the refused rows
     }
-    SetItemCount(rows_.size());
-    if (selected != wxNOT_FOUND && selected >= place)
-        MoveSelection(selected + n);
-    Touched(place);
+    if (!later) {
+        int selected = GetSelection();
+        SetItemCount(rows_.size());
+        if (selected != wxNOT_FOUND && selected >= place)
+            MoveSelection(selected + n);
+    }
+    Touched(place, later);
     return n;
 }
 
 int CResultRows::DeleteRows(int row, int n) {
     if (row < 0 || row >= GetCount())
         return RowAnswer::BadPosition;
+    CatchUp();
     int gone = std::clamp(n, 0, GetCount() - row);
     int selected = GetSelection();
     if (selected >= row && selected < row + gone)
@@ -142,15 +172,16 @@ int CResultRows::DeleteRows(int row, int n) {
     SetItemCount(rows_.size());
     if (selected >= row + gone)
         MoveSelection(selected - gone);
-    Touched(row);
+    Touched(row, false);
     return GetCount();
 }
 
 void CResultRows::DeleteAllRows() {
+    wantedTop_ = -1;
     SetSelection(wxNOT_FOUND);
     rows_.clear();
     SetItemCount(0);
-    Touched(0);
+    Touched(0, false);
 }
 
 int CResultRows::GetRowData(int row) const {
@@ -158,25 +189,36 @@ int CResultRows::GetRowData(int row) const {
 }
 
 void CResultRows::SetCurSel(int row) {
+    CatchUp();
     SetSelection(row >= 0 && row < GetCount() ? row : wxNOT_FOUND);
 }
 
-// The top row changes even while drawing is off; wx then moves the window's contents and
-// marks what comes into view, but this window's own flag stays as it is.
+int CResultRows::GetTopIndex() const {
+    return wantedTop_ >= 0 ? wantedTop_ : static_cast<int>(GetVisibleRowsBegin());
+}
+
+// A top row past the last page shows the last page. The top row changes even while drawing
+// is off; wx then moves the window's contents and marks what comes into view, but this
+// window's own flag stays as it is. During a dive wx hears of it when the rows repaint.
 void CResultRows::SetTopIndex(int row) {
-    size_t before = GetVisibleRowsBegin();
-    ScrollToRow(static_cast<size_t>(std::clamp(row, 0, std::max(0, GetCount() - 1))));
-    if (redraw_ && GetVisibleRowsBegin() != before)
+    int before = GetTopIndex();
+    int top = std::clamp(row, 0, std::max(0, GetCount() - FullRowsShown()));
+    if (bDiving)
+        wantedTop_ = top;
+    else
+        ScrollToRow(static_cast<size_t>(top));
+    if (redraw_ && GetTopIndex() != before)
         MarkWaiting();
 }
 
-// Nothing is left to move: wx moved the contents when the top row changed.
+// Nothing is left to move: wx moves the contents when the top row changes.
 void CResultRows::ScrollUpOneRow() {}
 
 void CResultRows::RepaintRow(int row) {
-    if (!IsRowVisible(static_cast<size_t>(row)))
+    if (row < GetTopIndex() || row >= PageEnd())
         return;
-    RefreshRow(static_cast<size_t>(row));
+    if (static_cast<size_t>(row) < GetItemCount())
+        RefreshRow(static_cast<size_t>(row));
     pending_ = true;
     RepaintSoon();
 }

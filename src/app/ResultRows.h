@@ -44,7 +44,7 @@ public:
     int GetRowData(int row) const override;
     int GetCurSel() const override { return GetSelection(); }
     void SetCurSel(int row) override;
-    int GetTopIndex() const override { return static_cast<int>(GetVisibleRowsBegin()); }
+    int GetTopIndex() const override;
     void SetTopIndex(int row) override;
     void SetRedraw(bool on) override { redraw_ = on; }
     bool IsRepaintPending() const override { return pending_; }
@@ -62,7 +62,11 @@ private:
     }
 
     int PlaceOf(int row) const; // -1 and positions past the end append
-    void Touched(int row);
+    int FullRowsShown() const;
+    int PageEnd() const;
+    // A change at `row`; `later` when wx hears of it only when it catches up.
+    void Touched(int row, bool later);
+    void CatchUp();
     // Something visible waits to be painted; while a dive runs it is painted when the
     // throttle allows, otherwise the event loop paints it.
     void MarkWaiting();
@@ -82,6 +86,7 @@ private:
     std::vector<int> rows_;
     bool redraw_ = true;
     bool pending_ = false;
+    int wantedTop_ = -1; // the top row wx has yet to show, -1 when none
     CRepaintThrottle throttle_;
     std::function<void()> dragOut_;
 };
