@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libarchive-dev
   # the desktop program, and a virtual display with a window manager and Japanese fonts for its tests
-  libwxgtk3.2-dev libx11-dev xvfb xauth fonts-noto-cjk openbox
+  libwxgtk3.2-dev libgtk-3-dev libx11-dev xvfb xauth fonts-noto-cjk openbox
   # archive tools that the tests use to make their fixtures
   libarchive-tools jlha-utils default-jre-headless lhasa zip unzip python3
 )

@@ -4,6 +4,7 @@
 #include "results/CFindList.h"
 
 #include <algorithm>
+#include <gtk/gtk.h>
 #include <iterator>
 #include <new>
 #include <utility>
@@ -23,6 +24,14 @@ wxFont ListFont() {
     return font;
 }
 
+// GTK shows an overlay scroll bar only while the pointer is near it; the rows' bar is a
+// classic one, shown at all times.
+void KeepScrollBarShown(wxWindow& window) {
+    auto* widget = static_cast<GtkWidget*>(window.GetHandle());
+    if (GTK_IS_SCROLLED_WINDOW(widget))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+}
+
 // The rows are as high as a line of text with kanji and descenders needs.
 wxString LineSample() {
     return wxString::FromUTF8("検索Ag");
@@ -35,6 +44,7 @@ CResultRows::CResultRows(wxWindow* parent, CFindList& list)
                  wxBORDER_SUNKEN | wxVSCROLL | wxALWAYS_SHOW_SB),
       list_(list) {
     SetBackgroundColour(painter_.WindowColour());
+    KeepScrollBarShown(*this);
     UseFont(ListFont());
     Bind(wxEVT_PAINT, &CResultRows::OnPainted, this);
     BindInput();

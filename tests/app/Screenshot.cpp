@@ -28,6 +28,11 @@ std::string SaveScreenshot(wxWindow& window, const std::string& name)
         }
     XDestroyImage(shot);
     XCloseDisplay(display);
+    return SaveArtifact(picture, name);
+}
+
+std::string SaveArtifact(const wxImage& picture, const std::string& name)
+{
     std::filesystem::create_directories(ZOLVANE_ARTIFACTS);
     std::string path = std::string(ZOLVANE_ARTIFACTS) + "/" + name + ".png";
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
