@@ -42,8 +42,10 @@ void CResultRows::OnDoubleClick(wxCommandEvent& event) {
 }
 
 // The toolbar and menu states follow the selection at once. Only the command states are
-// updated: the application's idle step would start a requested dive.
+// updated: the application's idle step would start a requested dive. The user chose a row
+// of the rows as they are shown, so a top row a dive asked for meanwhile is dropped.
 void CResultRows::OnSelectionChanged(wxCommandEvent& event) {
+    wantedTop_ = -1;
     if (wxWindow* top = wxGetTopLevelParent(this))
         top->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     event.Skip();

@@ -7,6 +7,7 @@
 #include "search/ResultSink.h"
 
 #include <cstdio>
+#include <wx/app.h>
 
 LinesDocument::LinesDocument(const char* path, int lines) : path_(path) {
     char line[kLineLength + 1];
@@ -23,6 +24,16 @@ CDocumentReader::LineInfo LinesDocument::LineAt(int64_t pos) {
     return {static_cast<int>(line) + 1, text_.c_str() + line * kLineLength};
 }
 
+SimulatedDive::SimulatedDive() {
+    bDiving = true;
+    wxTheApp->Bind(wxEVT_IDLE, &SimulatedDive::Hold);
+}
+
+SimulatedDive::~SimulatedDive() {
+    wxTheApp->Unbind(wxEVT_IDLE, &SimulatedDive::Hold);
+    bDiving = false;
+}
+
 int AppendDuringDive(CFindList& list, CResultRows& rows, LinesDocument& document, int first,
                      int count, bool& added) {
     int paints = 0;
@@ -31,14 +42,15 @@ int AppendDuringDive(CFindList& list, CResultRows& rows, LinesDocument& document
         event.Skip();
     };
     rows.Bind(wxEVT_PAINT, note);
-    bDiving = true;
-    added = document.IsNewFolder() ? list.AddFileHit(document, amShow) : true;
-    for (int line = first; added && line < first + count; ++line) {
-        int64_t pos = LinesDocument::HitOnLine(line);
-        added = list.AddLineHit(document, pos, document.At(pos), amShow);
-        CheckCancel();
+    {
+        SimulatedDive dive;
+        added = document.IsNewFolder() ? list.AddFileHit(document, amShow) : true;
+        for (int line = first; added && line < first + count; ++line) {
+            int64_t pos = LinesDocument::HitOnLine(line);
+            added = list.AddLineHit(document, pos, document.At(pos), amShow);
+            CheckCancel();
+        }
     }
-    bDiving = false;
     rows.Unbind(wxEVT_PAINT, note);
     // As after a dive: the rows catch up and paint what waits.
     rows.RepaintSoon();

@@ -5,6 +5,7 @@
 #include "results/HitSource.h"
 
 #include <string>
+#include <wx/event.h>
 
 class CFindList;
 class CResultRows;
@@ -38,7 +39,20 @@ private:
     bool newFolder_ = true;
 };
 
-// With the dive flag up: the document's folder and file when they are not in the list yet,
+// The dive flag up for the object's life, as while a dive runs. The application's idle step,
+// which would start a requested dive, is held meanwhile, as a running dive holds it.
+class SimulatedDive {
+public:
+    SimulatedDive();
+    ~SimulatedDive();
+    SimulatedDive(const SimulatedDive&) = delete;
+    SimulatedDive& operator=(const SimulatedDive&) = delete;
+
+private:
+    static void Hold(wxIdleEvent&) {}
+};
+
+// During a simulated dive: the document's folder and file when they are not in the list yet,
 // then its lines [first, first + count) as line hits, each followed by the dive's check for
 // waiting input. Answers how often the rows painted meanwhile; false from `added` when the
 // list refused a hit.

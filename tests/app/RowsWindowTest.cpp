@@ -1,5 +1,6 @@
 // The result rows as a list-box port on the window: the selection moves with its row, the
 // window's own "a repaint is waiting" flag, and what a click does besides selecting.
+#include "RowsAppend.h"
 #include "RowsFixture.h"
 #include "app/CommandIds.h"
 #include "settings/Options.h"
@@ -101,4 +102,29 @@ TEST_F(RowsWindow, AClickStartsTheDragOutOfTheSelectedRowOnlyWithTheDragServerOn
     Options().fDragServer = 1;
     ClickRow(2);
     EXPECT_EQ(dragged, std::vector<int>{2});
+}
+
+// The rows fill the main window's client area as it changes size.
+TEST_F(RowsWindow, TheRowsFillTheWindow) {
+    for (wxSize size : {wxSize(500, 300), wxSize(800, 600)}) {
+        Run().frame().SetSize(size);
+        Run().Settle();
+        EXPECT_EQ(Rows().GetRect(), wxRect(wxPoint(0, 0), Run().frame().GetClientSize()));
+    }
+}
+
+// During a dive the rows show the top row the dive asks for only when they repaint; a row the
+// user selects before that stays where it was shown.
+TEST_F(RowsWindow, ARowSelectedDuringADiveStaysWhereItWasShown) {
+    int shownTop = Rows().GetTopIndex();
+    {
+        SimulatedDive dive;
+        std::vector<int> more(100, 0);
+        Rows().InsertRows(-1, more.data(), 100);
+        Rows().SetTopIndex(Rows().GetCount() - 1);
+        ClickRow(2);
+    }
+    Rows().RepaintSoon();
+    EXPECT_EQ(Rows().GetCurSel(), 2);
+    EXPECT_EQ(Rows().GetTopIndex(), shownTop);
 }
