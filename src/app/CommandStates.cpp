@@ -4,13 +4,18 @@
 
 namespace {
 
-CommandState Plain(bool enabled) { return {enabled, std::nullopt}; }
-CommandState Checked(bool enabled, bool checked) { return {enabled, checked}; }
+CommandState Plain(bool enabled) {
+    return {enabled, std::nullopt};
+}
+CommandState Checked(bool enabled, bool checked) {
+    return {enabled, checked};
+}
 
-bool CanOpenSelection(const CommandInputs& in) { return in.rowSelected && !in.selectedIsFolder; }
+bool CanOpenSelection(const CommandInputs& in) {
+    return in.openerAvailable && in.rowSelected && !in.selectedIsFolder;
+}
 
-std::optional<CommandState> ViewState(int id, const CommandInputs& in)
-{
+std::optional<CommandState> ViewState(int id, const CommandInputs& in) {
     bool some = in.entries > 0;
     switch (id) {
     case Cmd::ViewTree:
@@ -34,8 +39,7 @@ std::optional<CommandState> ViewState(int id, const CommandInputs& in)
     }
 }
 
-std::optional<CommandState> OptionState(int id, const CommandInputs& in)
-{
+std::optional<CommandState> OptionState(int id, const CommandInputs& in) {
     switch (id) {
     case Cmd::AlwaysOnTop:
         return Checked(true, in.alwaysTop);
@@ -52,8 +56,7 @@ std::optional<CommandState> OptionState(int id, const CommandInputs& in)
     }
 }
 
-std::optional<CommandState> ActionState(int id, const CommandInputs& in)
-{
+std::optional<CommandState> ActionState(int id, const CommandInputs& in) {
     switch (id) {
     case Cmd::FileOpen:
     case Cmd::FileSave:
@@ -85,8 +88,7 @@ std::optional<CommandState> ActionState(int id, const CommandInputs& in)
 
 } // namespace
 
-CommandState StateOfCommand(int id, const CommandInputs& in)
-{
+CommandState StateOfCommand(int id, const CommandInputs& in) {
     if (id >= Cmd::RecentFirst && id <= Cmd::RecentLast)
         return Plain(id - Cmd::RecentFirst < in.recentFiles);
     if (id >= Cmd::PaneLines && id <= Cmd::PanePaths)

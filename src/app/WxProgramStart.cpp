@@ -3,27 +3,24 @@
 #include "app/WxText.h"
 #include "platform/PathRules.h"
 
+#include <memory>
 #include <wx/cmdline.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/mimetype.h>
 #include <wx/utils.h>
 
-#include <memory>
-
 namespace {
 
 // Program paths cross the port as CP932; the disk and wx speak the locale's encoding.
-wxString DiskText(const char* programPath)
-{
+wxString DiskText(const char* programPath) {
     std::string disk;
     if (!ProgramPathToDisk(programPath, disk))
         return wxString();
     return wxString::FromUTF8(disk);
 }
 
-std::string ProgramText(const wxString& diskText)
-{
+std::string ProgramText(const wxString& diskText) {
     std::string path;
     if (!DiskPathToProgram(diskText.utf8_str(), path))
         return std::string();
@@ -31,16 +28,14 @@ std::string ProgramText(const wxString& diskText)
 }
 
 // The first word of a desktop open command ("gedit %s" gives "gedit").
-wxString CommandProgram(const wxString& command)
-{
+wxString CommandProgram(const wxString& command) {
     wxArrayString words = wxCmdLineParser::ConvertStringToArgs(command, wxCMD_LINE_SPLIT_UNIX);
     return words.empty() ? wxString() : words[0];
 }
 
 } // namespace
 
-std::string CWxProgramStart::AssociatedProgram(const char* file)
-{
+std::string CWxProgramStart::AssociatedProgram(const char* file) {
     wxString ext = wxFileName(DiskText(file)).GetExt();
     std::unique_ptr<wxFileType> type(wxTheMimeTypesManager->GetFileTypeFromExtension(ext));
     wxString command;
@@ -49,8 +44,7 @@ std::string CWxProgramStart::AssociatedProgram(const char* file)
     return FindExecutable(ProgramText(CommandProgram(command)).c_str());
 }
 
-std::string CWxProgramStart::FindExecutable(const char* program)
-{
+std::string CWxProgramStart::FindExecutable(const char* program) {
     wxString name = DiskText(program);
     if (name.empty())
         return std::string();
@@ -59,19 +53,18 @@ std::string CWxProgramStart::FindExecutable(const char* program)
     wxPathList path;
     path.AddEnvList("PATH");
     wxString found = path.FindAbsoluteValidPath(name);
-    return found.empty() || !wxFileName::IsFileExecutable(found) ? std::string() : ProgramText(found);
+    return found.empty() || !wxFileName::IsFileExecutable(found) ? std::string()
+                                                                 : ProgramText(found);
 }
 
-bool CWxProgramStart::OpenAssociated(const char* file, const char* folder)
-{
+bool CWxProgramStart::OpenAssociated(const char* file, const char* folder) {
     std::string program = AssociatedProgram(file);
     if (program.empty())
         return wxLaunchDefaultApplication(DiskText(file));
     return Start({program, file}, folder);
 }
 
-bool CWxProgramStart::Start(const std::vector<std::string>& argv, const char* folder)
-{
+bool CWxProgramStart::Start(const std::vector<std::string>& argv, const char* folder) {
     if (argv.empty())
         return false;
     std::vector<wxString> words;
@@ -87,4 +80,6 @@ bool CWxProgramStart::Start(const std::vector<std::string>& argv, const char* fo
     return wxExecute(pointers.data(), wxEXEC_ASYNC, nullptr, &env) > 0;
 }
 
-std::string DefaultTextEditor(IProgramStart& programs) { return programs.AssociatedProgram("readme.txt"); }
+std::string DefaultTextEditor(IProgramStart& programs) {
+    return programs.AssociatedProgram("readme.txt");
+}

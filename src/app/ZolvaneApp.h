@@ -3,19 +3,18 @@
 // the main window.
 #pragma once
 
+#include "app/CommandIds.h"
 #include "app/DevicePorts.h"
 #include "app/MainFrame.h"
 #include "app/RecentFiles.h"
 #include "app/WxMessageBox.h"
 #include "app/WxMessagePump.h"
 #include "app/WxProgramStart.h"
-#include "app/CommandIds.h"
 #include "platform/Ports.h"
-
-#include <wx/app.h>
 
 #include <memory>
 #include <string>
+#include <wx/app.h>
 
 class CResultRows;
 class CZolvaneProgram;
@@ -87,4 +86,3 @@ private:
     bool diveRunning_ = false;
     bool settingsWritten_ = false;
 };
-

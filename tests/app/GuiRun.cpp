@@ -1,16 +1,23 @@
 #include "GuiRun.h"
 
+#include "app/BoxStyle.h"
+#include "app/WxText.h"
 #include "support/Sjis.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
-GuiRun::GuiRun(const TempDir& home, const std::vector<std::string>& args, const std::string& settings)
-    : home_("ZOLVANE_HOME", home.str())
-{
+int UnexpectedBox::Show(const char* text, int type) {
+    ADD_FAILURE() << "message box " << type << ": "
+                  << static_cast<const char*>(FromCp932(text).utf8_str());
+    return StyleOfBox(type).buttons.front().answer;
+}
+
+GuiRun::GuiRun(const TempDir& home, const std::vector<std::string>& args,
+               const std::string& settings)
+    : home_("ZOLVANE_HOME", home.str()) {
     if (!settings.empty())
         home.Write("zolvane.INI", settings);
     words_.push_back(L"zolvane");
@@ -28,27 +35,27 @@ GuiRun::GuiRun(const TempDir& home, const std::vector<std::string>& args, const 
     wxEventLoopBase::SetActive(loop_.get());
     if (!app_->CallOnInit())
         std::abort();
+    boxGuard_.emplace(FrontEndPorts{.box = &unexpectedBox_});
     Settle();
 }
 
-GuiRun::~GuiRun()
-{
+GuiRun::~GuiRun() {
     Exit();
     wxEntryCleanup();
 }
 
-std::string GuiRun::SettingsFile() const { return std::string(std::getenv("ZOLVANE_HOME")) + "/zolvane.INI"; }
+std::string GuiRun::SettingsFile() const {
+    return std::string(std::getenv("ZOLVANE_HOME")) + "/zolvane.INI";
+}
 
-void GuiRun::Settle()
-{
+void GuiRun::Settle() {
     do {
         while (loop_->Pending())
             loop_->Dispatch();
     } while (app_->ProcessIdle());
 }
 
-void GuiRun::WaitForPaint(wxWindow& window)
-{
+void GuiRun::WaitForPaint(wxWindow& window) {
     bool painted = false;
     auto note = [&painted](wxPaintEvent& event) {
         painted = true;
@@ -56,14 +63,17 @@ void GuiRun::WaitForPaint(wxWindow& window)
     };
     window.Bind(wxEVT_PAINT, note);
     window.Refresh();
-    while (!painted)
-        loop_->Dispatch();
+    WaitUntil([&painted] { return painted; });
     window.Unbind(wxEVT_PAINT, note);
     Settle();
 }
 
-bool GuiRun::Close()
-{
+void GuiRun::WaitUntil(const std::function<bool()>& done) {
+    while (!done())
+        loop_->Dispatch();
+}
+
+bool GuiRun::Close() {
     if (!app_->Frame())
         return true;
     app_->Frame()->Close();
@@ -71,29 +81,28 @@ bool GuiRun::Close()
     return app_->Frame() == nullptr;
 }
 
-void GuiRun::Exit()
-{
+void GuiRun::Exit() {
     if (exited_)
         return;
     exited_ = true;
     if (app_->Frame())
         app_->Frame()->Close(true);
     Settle();
+    boxGuard_.reset();
     app_->OnExit();
     wxEventLoopBase::SetActive(nullptr);
     loop_.reset();
 }
 
-std::string MakeTagFile(const TempDir& root, const std::string& keyword)
-{
+std::string MakeTagFile(const TempDir& root, const std::string& keyword) {
     root.Write("tree/docs/a.txt", Sjis("一行目\n" + keyword + "の行\n三行目 " + keyword + "\n"));
     root.Write("tree/docs/b.txt", Sjis("関係のない行\n"));
     root.Write("tree/src/main.c", Sjis("/* " + keyword + " */\nint main() { return 0; }\n"));
     root.Write("tree/src/util.h", Sjis("// " + keyword + "\n"));
     std::string tagFile = root.str() + "/results.tax";
-    std::string command = std::string("ZOLVANE_HOME='") + root.str() + "/cli' '" ZOLVANE_DIVE_EXE "' -a '" + root.str() +
-                          "/tree' --save '" + tagFile + "' '" + keyword + "' > /dev/null";
+    std::string command = std::string("ZOLVANE_HOME='") + root.str() +
+                          "/cli' '" ZOLVANE_DIVE_EXE "' -a '" + root.str() + "/tree' --save '" +
+                          tagFile + "' '" + keyword + "' > /dev/null";
     RunFixtureCommand(command);
     return tagFile;
 }
-

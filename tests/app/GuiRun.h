@@ -7,16 +7,26 @@
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
-#include <wx/evtloop.h>
-
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+#include <wx/evtloop.h>
+
+// A message box in a test would wait for a click that never comes: boxes a test does not
+// expect fail it and answer the first button.
+class UnexpectedBox : public IMessageBox {
+public:
+    int Show(const char* text, int type) override;
+    void Beep() override {}
+};
 
 class GuiRun {
 public:
     // `settings` is written to the settings file (zolvane.INI) before the start.
-    GuiRun(const TempDir& home, const std::vector<std::string>& args = {}, const std::string& settings = "");
+    GuiRun(const TempDir& home, const std::vector<std::string>& args = {},
+           const std::string& settings = "");
     ~GuiRun();
     GuiRun(const GuiRun&) = delete;
     GuiRun& operator=(const GuiRun&) = delete;
@@ -30,6 +40,8 @@ public:
     // Handles events until `window` has painted itself once more (GTK paints on its frame
     // clock, so a refreshed window may paint only after the queue ran empty).
     void WaitForPaint(wxWindow& window);
+    // Handles events until `done` answers true (the window manager's answers come as events).
+    void WaitUntil(const std::function<bool()>& done);
     // Closes the main window as the user does; false when it stayed open.
     bool Close();
     // Ends the run as the application's exit does (the frame is closed first when open).
@@ -43,6 +55,8 @@ private:
     std::vector<wchar_t*> argv_;
     int argc_ = 0;
     bool exited_ = false;
+    UnexpectedBox unexpectedBox_;
+    std::optional<ScopedPorts> boxGuard_;
 };
 
 // A Shift-JIS tree of a few documents below `folder`, and a tag file of a dive over it for

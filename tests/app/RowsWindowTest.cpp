@@ -87,11 +87,11 @@ TEST_F(RowsWindow, ARepaintWaitsForVisibleChangesUntilTheRowsPaintOrAreValidated
 
 // The toolbar follows the selection at once, before any idle time.
 TEST_F(RowsWindow, AClickSelectsAndTheCommandStatesFollowAtOnce) {
-    ASSERT_FALSE(ToolEnabled(Cmd::OpenInEditor));
+    ASSERT_FALSE(ToolEnabled(Cmd::ClearSelection));
     int row = RowWith("[2]");
     ClickRow(row);
     EXPECT_EQ(Rows().GetCurSel(), row);
-    EXPECT_TRUE(ToolEnabled(Cmd::OpenInEditor));
+    EXPECT_TRUE(ToolEnabled(Cmd::ClearSelection));
 }
 
 TEST_F(RowsWindow, AClickStartsTheDragOutOfTheSelectedRowOnlyWithTheDragServerOn) {

@@ -1,24 +1,26 @@
 // The main window with a loaded tag file in each view type, saved as pictures for review.
-#include "GuiRun.h"
 #include "Screenshot.h"
+
+#include "GuiRun.h"
 #include "app/CommandIds.h"
 #include "app/ResultRows.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <wx/image.h>
 
-#include <filesystem>
-#include <set>
-
-TEST(Screenshot, MainWindowInEachViewType)
-{
+TEST(Screenshot, MainWindowInEachViewType) {
     TempDir root, home;
     std::string tagFile = MakeTagFile(root, "検索");
-    GuiRun run(home, {tagFile}, "[FindOption]\nfDefTagAuto=0\n[General]\nleft=0\ntop=0\nwidth=640\nhight=420\n");
+    GuiRun run(home, {tagFile},
+               "[FindOption]\nfDefTagAuto=0\n[General]\nleft=0\ntop=0\nwidth=640\nhight=420\n");
     struct View {
         int command;
         const char* name;
-    } views[] = {{Cmd::ViewTree, "view-tree"}, {Cmd::ViewList, "view-list"}, {Cmd::ViewByPath, "view-paths"},
+    } views[] = {{Cmd::ViewTree, "view-tree"},
+                 {Cmd::ViewList, "view-list"},
+                 {Cmd::ViewByPath, "view-paths"},
                  {Cmd::ViewByFile, "view-files"}};
     std::set<int> rowCounts;
     for (const View& view : views) {

@@ -1,13 +1,14 @@
 // Start-up with and without a tag file, and the one write of the settings at exit.
 #include "GuiRun.h"
+#include "app/CommandIds.h"
 #include "app/ResultRows.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
 #include "results/CFindList.h"
 #include "support/FileBytes.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
-
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -18,14 +19,12 @@ constexpr char kNoAutoTag[] = "[FindOption]\nfDefTagAuto=0\n";
 // Counts the times a file in a folder is written or replaced while the object lives.
 class WriteCounter {
 public:
-    explicit WriteCounter(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK))
-    {
+    explicit WriteCounter(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
         inotify_add_watch(fd_, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
     }
     ~WriteCounter() { close(fd_); }
 
-    int WritesOf(const std::string& name)
-    {
+    int WritesOf(const std::string& name) {
         alignas(inotify_event) char buffer[8192];
         ssize_t got;
         while ((got = read(fd_, buffer, sizeof buffer)) > 0) {
@@ -46,8 +45,7 @@ private:
 
 } // namespace
 
-TEST(Startup, TagFileOfTheCommandLineShowsItsRows)
-{
+TEST(Startup, TagFileOfTheCommandLineShowsItsRows) {
     TempDir root, home;
     std::string tagFile = MakeTagFile(root, "検索");
     GuiRun run(home, {tagFile}, kNoAutoTag);
@@ -57,8 +55,7 @@ TEST(Startup, TagFileOfTheCommandLineShowsItsRows)
     EXPECT_EQ(run.frame().PaneText(3), "    4"); // lines, "%5d"
 }
 
-TEST(Startup, WithoutTagFileTheListIsEmptyAndTheTitleZolvane)
-{
+TEST(Startup, WithoutTagFileTheListIsEmptyAndTheTitleZolvane) {
     TempDir home;
     GuiRun run(home, {}, kNoAutoTag);
     EXPECT_EQ(run.app().Rows()->GetCount(), 0);
@@ -67,16 +64,14 @@ TEST(Startup, WithoutTagFileTheListIsEmptyAndTheTitleZolvane)
     EXPECT_TRUE(run.app().DocumentPath().empty());
 }
 
-TEST(Startup, MissingTagFileOfTheCommandLineIsIgnored)
-{
+TEST(Startup, MissingTagFileOfTheCommandLineIsIgnored) {
     TempDir home;
     GuiRun run(home, {home.str() + "/nothing.tax"}, kNoAutoTag);
     EXPECT_EQ(run.app().Rows()->GetCount(), 0);
     EXPECT_TRUE(run.app().DocumentPath().empty());
 }
 
-TEST(Startup, AutomaticTagFileIsWrittenOnCloseAndReadAtTheNextStart)
-{
+TEST(Startup, AutomaticTagFileIsWrittenOnCloseAndReadAtTheNextStart) {
     TempDir root, home;
     std::string tagFile = MakeTagFile(root, "検索");
     int rows;
@@ -90,8 +85,7 @@ TEST(Startup, AutomaticTagFileIsWrittenOnCloseAndReadAtTheNextStart)
     EXPECT_TRUE(IsAutoTagFile(again.app().DocumentPath().c_str()));
 }
 
-TEST(Startup, ExitWritesTheSettingsOnceWithTheRecentList)
-{
+TEST(Startup, ExitWritesTheSettingsOnceWithTheRecentList) {
     TempDir root, home;
     std::string tagFile = MakeTagFile(root, "検索");
     GuiRun run(home, {tagFile}, kNoAutoTag);
@@ -102,4 +96,44 @@ TEST(Startup, ExitWritesTheSettingsOnceWithTheRecentList)
     std::string settings = ReadBytes(run.SettingsFile());
     EXPECT_NE(settings.find("[Recent File List]"), std::string::npos) << settings;
     EXPECT_NE(settings.find("File1=" + tagFile), std::string::npos) << settings;
+}
+
+namespace {
+
+class CountingBox : public IMessageBox {
+public:
+    int Show(const char*, int) override { return ++shown, BoxAnswer::Ok; }
+    void Beep() override {}
+    int shown = 0;
+};
+
+} // namespace
+
+TEST(RecentFiles, EntryOpensItsTagFileAndAGoneOneIsDroppedWithAMessage) {
+    TempDir root, home;
+    std::string tagFile = MakeTagFile(root, "検索");
+    GuiRun run(home, {tagFile}, kNoAutoTag);
+    int rows = run.app().Rows()->GetCount();
+    ASSERT_EQ(run.app().RecentFiles().Count(), 1);
+
+    run.app().RunCommand(Cmd::RecentFirst);
+    EXPECT_EQ(run.app().Rows()->GetCount(), rows);
+    EXPECT_EQ(run.app().DocumentPath(), tagFile);
+
+    std::filesystem::remove(tagFile);
+    CountingBox box;
+    ScopedPorts ports(FrontEndPorts{.box = &box});
+    run.app().RunCommand(Cmd::RecentFirst);
+    EXPECT_EQ(box.shown, 1);
+    EXPECT_EQ(run.app().RecentFiles().Count(), 0);
+}
+
+TEST(SaveCommand, WritesTheOpenTagFileAgain) {
+    TempDir root, home;
+    std::string tagFile = MakeTagFile(root, "検索");
+    std::string before = ReadBytes(tagFile);
+    GuiRun run(home, {tagFile}, kNoAutoTag);
+    std::filesystem::remove(tagFile);
+    run.app().RunCommand(Cmd::FileSave);
+    EXPECT_EQ(ReadBytes(tagFile), before);
 }
