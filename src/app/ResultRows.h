@@ -4,10 +4,11 @@
 // the result list's activation, a selection change refreshes the command states, and the left
 // button starts the drag-out of a result when the drag server is on.
 //
-// While a dive runs, paints are spread out in time: the rows the dive adds and the scrolling
-// that follows them only mark the window, and what is marked is painted at most once per
-// throttle interval. GTK cannot tell whether a part of a window waits to be painted, nor
-// cancel it, so the window keeps its own "a repaint is waiting" flag.
+// While a dive runs, paints are spread out in time: the rows the dive appends and the top
+// row that follows them reach wx only when the window repaints, at most once per throttle
+// interval (telling wx of each row costs more than the rest of adding it). GTK cannot tell
+// whether a part of a window waits to be painted, nor cancel it, so the window keeps its own
+// "a repaint is waiting" flag.
 #pragma once
 
 #include "app/RepaintThrottle.h"
