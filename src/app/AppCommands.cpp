@@ -245,14 +245,15 @@ void CZolvaneApp::SaveAs() {
     ShowDocumentTitle();
 }
 
-// The editor the options name, else the desktop's text editor in place of the system's.
+// The editor the options name, else "notepad.exe", which the program-start port takes for
+// the desktop's text editor.
 void CZolvaneApp::StartEditor() {
     const COptions& options = program_->Options();
     std::string program;
     if (!options.Editer.IsEmpty())
         program = ProgramStart().FindExecutable(options.Editer.c_str());
     if (program.empty())
-        program = DefaultTextEditor(ProgramStart());
+        program = ProgramStart().FindExecutable("notepad.exe");
     if (program.empty() || !ProgramStart().Start({program}, ProgramFolder().c_str()))
         BoxMessage(IDS_EDITOR_START_FAILED, BoxType::IconStop);
 }

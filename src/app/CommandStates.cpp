@@ -12,7 +12,7 @@ CommandState Checked(bool enabled, bool checked) {
 }
 
 bool CanOpenSelection(const CommandInputs& in) {
-    return in.openerAvailable && in.rowSelected && !in.selectedIsFolder;
+    return in.rowSelected && !in.selectedIsFolder;
 }
 
 std::optional<CommandState> ViewState(int id, const CommandInputs& in) {

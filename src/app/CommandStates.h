@@ -20,10 +20,9 @@ struct CommandInputs {
     bool toolbarShown = false;
     bool statusBarShown = false;
     int recentFiles = 0; // entries of the recent file list
-    // Commands whose dialogs, help book or result opener are not there yet stay disabled.
+    // Commands whose dialogs or help viewer are not there yet stay disabled.
     bool dialogsAvailable = false;
     bool helpAvailable = false;
-    bool openerAvailable = false;
 };
 
 struct CommandState {

@@ -9,8 +9,8 @@
 #include "app/RecentFiles.h"
 #include "app/WxMessageBox.h"
 #include "app/WxMessagePump.h"
-#include "app/WxProgramStart.h"
 #include "platform/Ports.h"
+#include "platform/PosixProgramStart.h"
 
 #include <memory>
 #include <string>
@@ -76,7 +76,7 @@ private:
     CWxScreen screen_;
     CWxTextMeasure measure_;
     CWxKeyState keys_;
-    CWxProgramStart programs_;
+    PosixProgramStart programs_;
     CWxBusyCursor busy_;
     FrontEndPorts previousPorts_;
     std::unique_ptr<CZolvaneProgram> program_;

@@ -69,6 +69,7 @@ CConsolePorts::CConsolePorts() : progress_(::isatty(STDERR_FILENO) == 1) {
     ports.panes = this;
     ports.box = this;
     ports.pump = this;
+    ports.programs = &programs_;
     previous_ = InstallFrontEnd(ports);
     interrupted = 0;
     InstallInterruptHandler();

@@ -1,10 +1,12 @@
 // The user-interface ports of the command-line dive. Status texts become one progress line
 // on stderr (only when stderr is a terminal); message boxes are printed to stderr and
 // answered at once as a user who wants the dive to go on would; the message pump reports
-// Esc once Ctrl+C was pressed. Nothing here ever waits for input.
+// Esc once Ctrl+C was pressed. Programs are found and started as on the desktop. Nothing
+// here ever waits for input.
 #pragma once
 
 #include "platform/Ports.h"
+#include "platform/PosixProgramStart.h"
 
 #include <chrono>
 #include <string>
@@ -38,5 +40,6 @@ private:
     bool progress_ = false;   // stderr is a terminal
     bool lineShown_ = false;  // a progress line stands on the terminal
     std::chrono::steady_clock::time_point lastDraw_{};
+    PosixProgramStart programs_;
     FrontEndPorts previous_;
 };

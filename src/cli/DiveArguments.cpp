@@ -1,6 +1,7 @@
 #include "cli/DiveArguments.h"
 
 #include "cli/TerminalText.h"
+#include "files/DocumentEncoding.h"
 #include "files/FileFilter.h"
 #include "results/ListEntry.h"
 
@@ -34,9 +35,12 @@ const char kUsage[] =
     "      --nocase --nowidth --nospace --nolinebreak --word --english\n"
     "                        switch one matching option on over the method\n"
     "      --classes LIST    file classes: sys,hidden,prog,doc,other\n"
-    "      --from DATE, --to DATE     modification dates, e.g. 2024-05-01 or \"2024-05-01 13:30\"\n"
+    "      --from DATE, --to DATE     modification dates, e.g. 2024-05-01 or \"2024-05-01 "
+    "13:30[:15]\"\n"
     "      --max-lines N     stop after N line entries\n"
     "      --read-kb N       read buffer in kilobytes, 1 to 500\n"
+    "      --encoding auto|sjis|utf8|eucjp|jis|utf16\n"
+    "                        document encoding: found per document (auto), or the one named\n"
     "\n"
     "Output:\n"
     "      --format grep     PATH:LINE:TEXT per line, PATH alone for a file without lines (default)\n"
@@ -166,6 +170,15 @@ bool Parser::TakeOption(const std::string& arg, int& i) {
         {"--max-lines", [&](const std::string& v) { return Number("--max-lines", v, INT_MAX, args_.maxLines.emplace()); }},
         {"--read-kb", [&](const std::string& v) { return Number("--read-kb", v, kMaxReadKb, args_.readKb.emplace()); }},
         {"--repeat", [&](const std::string& v) { return Number("--repeat", v, kMaxRepeat, args_.repeat); }},
+        {"--encoding", [&](const std::string& v) {
+             const std::map<std::string, int> choices = {{"auto", ecAuto}, {"sjis", ecShiftJis},
+                 {"utf8", ecUtf8}, {"eucjp", ecEucJp}, {"jis", ecJis}, {"utf16", ecUtf16}};
+             auto found = choices.find(v);
+             if (found == choices.end())
+                 return Fail("--encoding is auto, sjis, utf8, eucjp, jis or utf16, not " + v);
+             args_.encoding = found->second;
+             return true;
+         }},
         {"--format", [&](const std::string& v) {
              if (v != "grep" && v != "rows")
                  return Fail("--format is grep or rows, not " + v);
@@ -279,9 +292,18 @@ bool Parser::Classes(const std::string& text) {
     return true;
 }
 
+bool ExistingDate(int year, int month, int day) {
+    static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1])
+        return false;
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month != 2 || day <= 28 || leap;
+}
+
 // Scans numbers the way the file conditions dialog reads its fields: digits build a number,
 // any other character moves on to the next one. A date and an optional time, split at the
-// first space or 'T'; a missing time is 00:00 for a start and 23:59 for an end.
+// first space or 'T'; a missing time is 00:00:00 for a start and 23:59:59 for an end (the
+// whole day). A date or time that does not exist is refused rather than rolled over.
 bool Parser::Date(const std::string& name, const std::string& text, bool end, std::optional<int32_t>& time) {
     std::size_t split = text.find_first_of(" T");
     std::string datePart = text.substr(0, split);
@@ -291,7 +313,7 @@ bool Parser::Date(const std::string& name, const std::string& text, bool end, st
         bool any = false;
         for (char c : part) {
             if (c >= '0' && c <= '9') {
-                if (n < count)
+                if (n < count && numbers[n] < 100000) // beyond any field; stays refused
                     numbers[n] = numbers[n] * 10 + (c - '0');
                 any = true;
             } else if (++n >= count) {
@@ -301,21 +323,25 @@ bool Parser::Date(const std::string& name, const std::string& text, bool end, st
         return any;
     };
     int date[3] = {0, 0, 0};
-    int clock[2] = {end ? 23 : 0, end ? 59 : 0};
-    if (!scan(datePart, date, 3) || date[1] == 0 || date[2] == 0)
+    int clock[3] = {end ? 23 : 0, end ? 59 : 0, end ? 59 : 0};
+    if (!scan(datePart, date, 3))
         return Fail(name + " needs a date such as 2024-05-01, not " + text);
     if (!timePart.empty()) {
-        clock[0] = clock[1] = 0;
-        scan(timePart, clock, 2);
+        clock[0] = clock[1] = clock[2] = 0;
+        scan(timePart, clock, 3);
     }
     if (date[0] < 100)
         date[0] += date[0] < 70 ? 2000 : 1900;
+    if (!ExistingDate(date[0], date[1], date[2]) || clock[0] > 23 || clock[1] > 59 || clock[2] > 59)
+        return Fail(name + " needs a date and time that exist, such as 2024-05-01 13:30:15, not " +
+                    text);
     std::tm local = {};
     local.tm_year = date[0] - 1900;
     local.tm_mon = date[1] - 1;
     local.tm_mday = date[2];
     local.tm_hour = clock[0];
     local.tm_min = clock[1];
+    local.tm_sec = clock[2];
     local.tm_isdst = -1;
     std::time_t seconds = std::mktime(&local);
     if (seconds == static_cast<std::time_t>(-1) || seconds < 0 || seconds > INT32_MAX)

@@ -34,7 +34,8 @@ void Complain(const char* cp932) {
     std::fputc('\n', stderr);
 }
 
-// The view type, the row limit and the read buffer are options of the Options record.
+// The view type, the row limit, the read buffer and the document encoding are options of
+// the Options record.
 void ApplyOptions(COptions& options, const DiveArguments& args) {
     if (args.view) {
         using View = DiveArguments::View;
@@ -45,6 +46,8 @@ void ApplyOptions(COptions& options, const DiveArguments& args) {
         options.iMaxLines = *args.maxLines;
     if (args.readKb)
         options.iReadSize = *args.readKb * 1024;
+    if (args.encoding)
+        options.optEncoding = *args.encoding;
 }
 
 void SetClasses(FileConditions& cond, int mask) {
@@ -116,7 +119,7 @@ bool SaveIfAsked(CZolvaneDoc& doc, const DiveArguments& args) {
 
 bool Found(const CFindList& list) { return list.nPaths > 0 || list.nFiles > 0 || list.nLines > 0; }
 
-enum class DiveEnd { notStarted, stopped, completed };
+enum class DiveEnd { notStarted, failed, stopped, completed };
 
 // The dive command of the view, then the idle step that runs the requested dive. A dive
 // that did not start has shown its message.
@@ -129,6 +132,8 @@ DiveEnd RunDive(CZolvaneProgram& session, CConsolePorts& ports) {
         return DiveEnd::notStarted;
     WriteText(stderr, ports.StatusText().c_str(), false);
     std::fputc('\n', stderr);
+    if (session.Dive().stoppedByError)
+        return DiveEnd::failed;
     return completed ? DiveEnd::completed : DiveEnd::stopped;
 }
 
@@ -139,21 +144,20 @@ void ReportTime(int dive, int dives, std::chrono::steady_clock::duration taken) 
 
 // The find dialog confirmed and its dive run, `args.repeat` times over as a user repeating
 // the search would; the results of the last dive stay. A dive stopped by Ctrl+C ends the
-// series. False when a dive did not start.
-bool RunDives(CZolvaneProgram& session, const DiveArguments& args, CConsolePorts& ports) {
+// series, and so does an error. How the last dive ended.
+DiveEnd RunDives(CZolvaneProgram& session, const DiveArguments& args, CConsolePorts& ports) {
     FindSpec& findSpec = session.FindSettings();
-    for (int n = 1; n <= args.repeat; ++n) {
+    DiveEnd end = DiveEnd::completed;
+    for (int n = 1; n <= args.repeat && end == DiveEnd::completed; ++n) {
         auto start = std::chrono::steady_clock::now();
         if (!findSpec.PrepareSpec())
-            return false; // the keyword compiler has shown why
+            return DiveEnd::notStarted; // the keyword compiler has shown why
         findSpec.AddHistory();
-        DiveEnd end = RunDive(session, ports);
+        end = RunDive(session, ports);
         if (args.times)
             ReportTime(n, args.repeat, std::chrono::steady_clock::now() - start);
-        if (end != DiveEnd::completed)
-            return end == DiveEnd::stopped;
     }
-    return true;
+    return end;
 }
 
 } // namespace
@@ -167,6 +171,7 @@ int DiveAndPrint(CZolvaneProgram& session, const DiveArguments& args, CConsolePo
         BoxMessage(IDS_PATH_NOT_FOUND, BoxType::IconExclamation);
         return kExitError;
     }
+    DiveEnd end = DiveEnd::notStarted;
     {
         CMethodChoice choice(findSpec.methods);
         std::string error;
@@ -175,13 +180,14 @@ int DiveAndPrint(CZolvaneProgram& session, const DiveArguments& args, CConsolePo
             return kExitError;
         }
         findSpec.nMethodIndex = choice.Current();
-        if (!RunDives(session, args, ports))
+        end = RunDives(session, args, ports);
+        if (end == DiveEnd::notStarted)
             return kExitError;
     }
     CFindList& list = session.Document().List();
     Print(list, args);
-    if (!SaveIfAsked(session.Document(), args))
-        return kExitError;
+    if (!SaveIfAsked(session.Document(), args) || end == DiveEnd::failed)
+        return kExitError; // what was found before the error is printed all the same
     return Found(list) ? kExitFound : kExitNothing;
 }
 

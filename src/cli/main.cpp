@@ -6,6 +6,7 @@
 #include "cli/TerminalText.h"
 #include "document/ZolvaneProgram.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     // Without TZ the C library looks at the system's time-zone file again on every mktime,
     // which libarchive calls for each member it lists; naming that same file reads it once.
     setenv("TZ", ":/etc/localtime", 0);
+    // A file-size limit (ulimit -f) is then a write error like a full disk, which every
+    // writer reports and cleans up after, instead of a signal that kills the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     DiveArguments args;
     std::string error;
     if (!ParseDiveArguments(argc, argv, args, error)) {

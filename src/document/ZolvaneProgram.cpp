@@ -26,6 +26,7 @@ CZolvaneProgram::CZolvaneProgram(const ProgramFiles& files) : profile_(CProfileF
     dive_ = std::make_unique<CDive>(*findSpec_, archives_.get());
     doc_ = std::make_unique<CZolvaneDoc>(*findSpec_);
     doc_->List().Create(memoryRows_);
+    doc_->List().UseArchives(archives_.get());
 }
 
 CZolvaneProgram::~CZolvaneProgram() {

@@ -45,9 +45,12 @@ bool CDirWalker::FindNext()
     return false;
 }
 
+// The folder's own entries "." and ".." are no files to visit; other names beginning with a
+// period are hidden ones, for the class test.
 bool CDirWalker::Accept(const FindRecord& record) const
 {
-    if (record.name[0] == '.')
+    const char* name = record.name;
+    if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
         return false;
     int attributes = static_cast<int>(record.attributes);
     if (!(attributes & filter.includeAttr) || (attributes & filter.excludeAttr))

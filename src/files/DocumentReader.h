@@ -10,6 +10,7 @@
 
 #include "core/match/ScanTarget.h"
 #include "files/CDFile.h"
+#include "files/DocumentDecoder.h"
 
 #include <cstdint>
 #include <vector>
@@ -45,19 +46,34 @@ public:
     // Bytes now in the buffer (more than 0), 0 when nothing more is to be searched, -1
     // after a read error (the document is closed and LastError tells why).
     int ReadBlock();
-    // The line of file offset `pos` in the current block. Hits come in rising order of
-    // position within a document.
+    // The line of file offset `pos` in the current block, the bytes repeated from the block
+    // before included. Hits may come in any order; counting is cheapest in rising order.
     LineInfo LineAt(int64_t pos);
 
     const BlockState& Block() const { return block; }
     const CDFileException& LastError() const { return lastError; }
 
+    // Documents in other encodings than Shift-JIS are converted into CP932 as they are
+    // read (DocumentDecoder.h): offsets of blocks and hits then count converted bytes, and
+    // DocumentOffset turns the offset of a byte of the current block into the offset in
+    // the document's own bytes.
+    CDocumentDecoder& Decoder() { return decoder; }
+    const CDocumentDecoder& Decoder() const { return decoder; }
+    int64_t DocumentOffset(int64_t pos) const
+    {
+        return decoder.Converting() ? decoder.DocumentOffset(static_cast<int>(pos - block.blockPos)) : pos;
+    }
+
 private:
     void FinishLineCount();
+    LineInfo LineBefore(int rel, int start, int startLine);
     void KeepLineHead(int lineStart);
     const char* ContinuedLineHead();
 
+    unsigned ReadBytes(int kept);
+
     CDFile file;
+    CDocumentDecoder decoder;
     BlockState block;
     std::vector<unsigned char> buffer;
     std::vector<char> lineHead;

@@ -78,3 +78,6 @@ bool FindNextFile(FindHandle& handle, FindRecord& record);
 
 // The narrowing test on its own: does a CP932 name match the pattern?
 bool MatchesFindPattern(const char* pattern, const char* name);
+// The wildcard rule alone: "*" any run of characters (periods included), "?" one character,
+// case folded; `length` bytes of `pattern`, a CP932 name.
+bool MatchesWildcard(const char* pattern, int length, const char* name);

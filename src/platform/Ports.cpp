@@ -65,6 +65,7 @@ class NoPrograms : public IProgramStart {
 public:
     std::string AssociatedProgram(const char*) override { return {}; }
     std::string FindExecutable(const char*) override { return {}; }
+    std::string TextFileProgram() override { return {}; }
     bool OpenAssociated(const char*, const char*) override { return false; }
     bool Start(const std::vector<std::string>&, const char*) override { return false; }
 };

@@ -110,18 +110,26 @@ public:
     virtual void LogLine(const char* text) = 0; // without line break
 };
 
-// Starting programs for results. A command is always an argument vector, never a shell line.
+// Starting programs for the results. A command is always an argument vector, never a shell
+// line, and a file is always one argument of its own. Every text is CP932: program paths,
+// programs and arguments.
 class IProgramStart {
 public:
     virtual ~IProgramStart() = default;
-    // The program the desktop associates with the file's type; empty when there is none.
+    // The program the desktop associates with the file's type (its path, or its name when it
+    // is found by name); empty when the type has none.
     virtual std::string AssociatedProgram(const char* file) = 0;
     // The executable a program name stands for (a name with a folder is taken as it is);
     // empty when there is none.
     virtual std::string FindExecutable(const char* program) = 0;
-    // Opens the file with its associated application, started in `folder`.
+    // The program registered for text files, as "program ^.ext" or the program alone; empty
+    // when none is registered.
+    virtual std::string TextFileProgram() = 0;
+    // Opens the file with its associated application, started in `folder`; false when the
+    // type has none or it could not be started.
     virtual bool OpenAssociated(const char* file, const char* folder) = 0;
-    // Starts argv[0] with the arguments that follow, in `folder`.
+    // Starts argv[0] (a program path or name) with the arguments that follow, in `folder`;
+    // false when it could not be started. The program is not waited for.
     virtual bool Start(const std::vector<std::string>& argv, const char* folder) = 0;
 };
 

@@ -13,16 +13,8 @@
 
 #include <cstdint>
 
-class CFindList;
+class CArchiveManager;
 class FindSpec;
-
-// Opens the file behind a result entry: in the editor at its line (bEditor) or in the
-// application associated with its type.
-class IResultOpener {
-public:
-    virtual ~IResultOpener() = default;
-    virtual void OpenResult(CFindList& list, int entry, bool bEditor) = 0;
-};
 
 class CFindList : public CDBmpStrList, public IResultSink {
 public:
@@ -33,7 +25,7 @@ public:
     // The adding operations of a running dive. False refuses the entry and stops the dive.
     bool AddFileHit(CDive& dive, int nMode) override;
     bool AddLineHit(CDive& dive, int64_t nPos, const unsigned char* pHit, int nMode) override;
-    void DropLastPending() override;
+    void ReleaseHeldLine(int64_t nPos) override;
     bool CommitPending(CDive& dive, int bAccept) override;
     CFindLog& SearchLog() override { return log; }
     // The same, reading the dive through a hit source.
@@ -67,10 +59,24 @@ public:
     void Activate(bool bEditor, bool bFromSpace);
     void OnChar(unsigned int ch);
     void OnDoubleClick();
+    // Opens the file of the selected row: with bEditor in the editor (at the row's line when
+    // it is a line), otherwise in the application associated with its type (ProgramChoice.h).
+    // A member of an archive is opened in its extracted copy, extracted again when the copy
+    // is gone. Message 630 when no program could be started; nothing happens without a
+    // selection, on a folder row or when the member cannot be extracted.
     void Open(bool bEditor);
     // A row is selected and it is not a folder.
     bool CanOpen() const;
-    void SetOpener(IResultOpener* opener) { opener_ = opener; }
+    // The path of the file behind entry i (a line stands for its file). nExtract 0 never
+    // extracts: the folder and the name, the name alone with bNameOnly, for a member of an
+    // archive its member chain; a folder entry gives its path, or nothing with bNameOnly.
+    // nExtract 1 (for the editor) gives the innermost extracted copy of a member, 2 (for the
+    // associated application) the last copy that is no archive; a missing copy is extracted
+    // again first, and the entry keeps the new chain of copies (saved with the next tag
+    // file). Empty when the extraction fails.
+    CDString GetEntryPath(int i, bool bNameOnly, int nExtract);
+    // The archives whose members the entries name; without them no member is extracted.
+    void UseArchives(CArchiveManager* archives) { archives_ = archives; }
 
     // Counters, rows and array, search log. Loading empties the list first and leaves it
     // empty when the stream fails; the rows are rebuilt by the caller once the rest of the
@@ -99,14 +105,31 @@ private:
     void KeepInView(bool wasPending, int rowsBefore);
     void TakeFolder(IHitSource& source);
     void TakeFile(IHitSource& source);
-    int TakeLineText(IHitSource& source, int64_t nPos, const unsigned char* pHit, char* out, bool& repeat);
+    int TakeLineText(IHitSource& source, int64_t nPos, const unsigned char* pHit, char* out,
+                     int& listedAt);
+    int ListedLine(int line);
+    void DropReleasedLines();
     bool FileRowsShown() const;
     void InsertChildRows(int row, int i);
     void RemoveChildRows(int row, int i);
     void ShowCounts();
+    bool HasCopies(int i) const;
+    CDString ExtractedCopy(int i, int nExtract);
+    bool ExtractAgain(int i);
+
+    // A held-back line entry and the hit that holds it; an entry that no hit holds any more
+    // is taken back when the pending entries are committed.
+    struct HeldLine {
+        int64_t pos;
+        int entry;
+    };
 
     const FindSpec& findSpec_;
-    IResultOpener* opener_ = nullptr;
+    CArchiveManager* archives_ = nullptr;
+    int fileEntry_ = -1;  // the entry of the file whose lines are being added
+    int fileMaxLine_ = 0; // the highest line number among them
+    std::vector<HeldLine> heldLines_;
+    std::vector<char> keepPending_; // scratch of DropReleasedLines
     CDFileExp curFile_;
     CDString curText_;
 };

@@ -4,7 +4,6 @@
 
 #include "platform/DiveFlag.h"
 #include "platform/Ports.h"
-#include "platform/Ports.h"
 #include "core/text/StringTable.h"
 #include "results/ResultPanes.h"
 #include "search/FindSpec.h"
@@ -102,13 +101,6 @@ void CFindList::RemoveChildRows(int row, int i) {
         count = array.GetLinesEnd(i) - i - 1;
     DeleteRows(row + 1, count);
     Panes().SetPaneText("", paneStatus);
-}
-
-void CFindList::Open(bool bEditor) {
-    int i = GetItemData(GetCurSel());
-    if (i < 0 || Array().IsFolder(i) || !opener_)
-        return;
-    opener_->OpenResult(*this, i, bEditor);
 }
 
 bool CFindList::CanOpen() const {

@@ -24,3 +24,5 @@ const char* DiveHitSource::FileChain() const { return dive_.cursor->fileChain.Ge
 CDocumentReader::LineInfo DiveHitSource::LineAt(int64_t pos) { return dive_.LineAt(pos); }
 
 const BlockState& DiveHitSource::Block() const { return dive_.Block(); }
+
+int64_t DiveHitSource::DocumentOffset(int64_t pos) const { return dive_.reader.DocumentOffset(pos); }

@@ -21,6 +21,7 @@ public:
     const char* FileChain() const override;
     CDocumentReader::LineInfo LineAt(int64_t pos) override;
     const BlockState& Block() const override;
+    int64_t DocumentOffset(int64_t pos) const override;
 
 private:
     CDive& dive_;

@@ -36,4 +36,7 @@ public:
     // The line of a hit at file offset pos, and the read buffer it lies in.
     virtual CDocumentReader::LineInfo LineAt(int64_t pos) = 0;
     virtual const BlockState& Block() const = 0;
+    // The offset in the document's own bytes of file offset pos of the read buffer: the
+    // same, unless the document is converted from another encoding as it is read.
+    virtual int64_t DocumentOffset(int64_t pos) const { return pos; }
 };

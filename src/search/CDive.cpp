@@ -11,9 +11,9 @@ bool CDive::AddLineHit(int64_t filePos, const unsigned char* hit, int mode) {
     return results_ && results_->AddLineHit(*this, filePos, hit, mode);
 }
 
-void CDive::DropLastPending() {
+void CDive::ReleaseHeldLine(int64_t filePos) {
     if (results_)
-        results_->DropLastPending();
+        results_->ReleaseHeldLine(filePos);
 }
 
 // Without a result list nothing can have been held back.

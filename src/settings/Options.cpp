@@ -1,5 +1,6 @@
 #include "settings/Options.h"
 
+#include "files/DocumentEncoding.h"
 #include "files/FolderUtil.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
@@ -19,7 +20,10 @@ const char kFindOption[] = "FindOption";
 const char kGeneral[] = "General";
 
 const char* const kDefaultFileTypes[] = {"*.txt;*.ini", "*.wri;*.doc", "*.h;*.c;*.cpp"};
-const char kDefaultExeParam[] = "HIDEMARU.EXE /J";
+// Editor jump switches: the program, a space, and the switch that the line number follows
+// directly. Each Linux editor here documents its switch in its manual page or help text.
+const char* const kDefaultExeParams[] = {"HIDEMARU.EXE /J", "gedit +", "pluma +", "geany +",
+                                         "kate --line=",    "emacs +", "gvim +",  "vim +"};
 
 const int kDefaultReadSize = 102400;
 const int kMinReadSize = 1024;
@@ -97,7 +101,7 @@ void COptions::LoadProfile() {
         FindFileEnt.assign(std::begin(kDefaultFileTypes), std::end(kDefaultFileTypes));
     ReadList(p, "ExeParam", ExeParam);
     if (ExeParam.empty())
-        ExeParam.emplace_back(kDefaultExeParam);
+        ExeParam.assign(std::begin(kDefaultExeParams), std::end(kDefaultExeParams));
     Editer = p.GetString(kFindOption, "Editer").c_str();
 
     fDir = p.GetInt(kFindOption, "fDir", 1);
@@ -110,6 +114,7 @@ void COptions::LoadProfile() {
     fFTLha = p.GetInt(kFindOption, "fFTLha", 1);
     fFTZip = p.GetInt(kFindOption, "fFTZip", 1);
     optFTRemain = p.GetInt(kFindOption, "optFTRemain", 0);
+    optEncoding = p.GetInt(kFindOption, "optEncoding", ecAuto);
 
     strFTWorkPath = p.GetString(kFindOption, "strFTWorkPath").c_str();
     if (strFTWorkPath.IsEmpty() || !FolderExists(strFTWorkPath))
@@ -127,6 +132,8 @@ void COptions::ApplyRangeChecks() {
         iReadSize = kDefaultReadSize;
     if (OptDispNum < 1 || OptDispNum > 2)
         OptDispNum = 1;
+    if (optEncoding < ecAuto || optEncoding > kLastEncodingChoice)
+        optEncoding = ecAuto;
 }
 
 bool COptions::SaveProfile() {
@@ -151,6 +158,7 @@ bool COptions::SaveProfile() {
     p.WriteInt(kFindOption, "fFTLha", fFTLha);
     p.WriteInt(kFindOption, "fFTZip", fFTZip);
     p.WriteInt(kFindOption, "optFTRemain", optFTRemain);
+    p.WriteInt(kFindOption, "optEncoding", optEncoding);
     p.WriteString(kFindOption, "strFTWorkPath", strFTWorkPath);
     p.WriteInt(kGeneral, "fAlwaysTop", fAlwaysTop);
     p.WriteInt(kGeneral, "left", left);

@@ -58,6 +58,10 @@ public:
     int fFTLha = 1;
     int fFTZip = 1;
     int optFTRemain = 0; // 0 smallest work area, 1 speed first
+    // Document encodings, an EncodingChoice: 0 found per document, 1 Shift-JIS only, 2-5
+    // every document in UTF-8, EUC-JP, ISO-2022-JP or UTF-16. Other programs reading the
+    // file ignore the key. The option dialog is to offer 0 and 1.
+    int optEncoding = 0;
     CDString strFTWorkPath;
     CMetaCharSet metaChars;
 

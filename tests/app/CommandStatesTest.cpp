@@ -45,7 +45,7 @@ struct Row {
     const char* checked; // the same, or "-" for a command without a check mark
 };
 
-// The commands whose dialogs, help or result opener come later are disabled throughout.
+// The commands whose dialogs or help viewer come later are disabled throughout.
 constexpr Row kTable[] = {
     {Cmd::FileOpen, "110", "-"},
     {Cmd::FileSave, "110", "-"},
@@ -60,8 +60,8 @@ constexpr Row kTable[] = {
     {Cmd::AlwaysOnTop, "111", "010"},
     {Cmd::Dive, "000", "-"},
     {Cmd::StopDive, "001", "-"},
-    {Cmd::OpenAssociated, "000", "-"},
-    {Cmd::OpenInEditor, "000", "-"},
+    {Cmd::OpenAssociated, "010", "-"},
+    {Cmd::OpenInEditor, "010", "-"},
     {Cmd::ClearSelection, "011", "-"},
     {Cmd::ViewTree, "011", "010"},
     {Cmd::ViewList, "011", "100"},
@@ -122,17 +122,12 @@ TEST(CommandStates, LaterCommandsAreDisabledOnlyDuringADive) {
     }
 }
 
-// Once the result opener is there, a selected row that is not a folder opens.
-TEST(CommandStates, OpenCommandsNeedASelectedFileOrLine) {
-    for (int id : {Cmd::OpenAssociated, Cmd::OpenInEditor}) {
-        CommandInputs results = Results(), diving = Diving(), empty = Empty();
-        results.openerAvailable = diving.openerAvailable = empty.openerAvailable = true;
-        EXPECT_TRUE(StateOfCommand(id, results).enabled) << id;
-        EXPECT_FALSE(StateOfCommand(id, diving).enabled) << id; // a folder row
-        EXPECT_FALSE(StateOfCommand(id, empty).enabled) << id;
-        diving.selectedIsFolder = false;
-        EXPECT_TRUE(StateOfCommand(id, diving).enabled) << id; // stays enabled during a dive
-    }
+// The open commands keep their rule during a dive.
+TEST(CommandStates, OpenCommandsStayEnabledDuringADive) {
+    CommandInputs in = Diving();
+    in.selectedIsFolder = false;
+    EXPECT_TRUE(StateOfCommand(Cmd::OpenAssociated, in).enabled);
+    EXPECT_TRUE(StateOfCommand(Cmd::OpenInEditor, in).enabled);
 }
 
 TEST(CommandStates, UnknownCommandsAreDisabled) {

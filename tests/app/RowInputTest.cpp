@@ -42,8 +42,10 @@ const InputCase kCases[] = {
      Opens::Nothing, "2 lines in this file"},
     {"TreeShiftEnterOpensAFile", "検索", Cmd::ViewTree, "a.txt", Input::ShiftEnter, 1, 9,
      Opens::InEditor},
-    {"TreeCtrlEnterOpensAFileInItsApplication", "検索", Cmd::ViewTree, "a.txt", Input::CtrlEnter, 1,
-     9, Opens::InApplication},
+    {"TreeCtrlEnterOpensAFileInItsApplication", "検索", Cmd::ViewTree, "main.c", Input::CtrlEnter,
+     1, 9, Opens::InApplication},
+    {"TreeCtrlEnterOpensATextFileInTheEditor", "検索", Cmd::ViewTree, "a.txt", Input::CtrlEnter, 1,
+     9, Opens::InEditor},
     {"TreeSpaceFoldsAFile", "検索", Cmd::ViewTree, "a.txt", Input::Space, 1, 7, Opens::Nothing, ""},
     {"TreeDoubleClickFoldsAFile", "検索", Cmd::ViewTree, "main.c", Input::DoubleClick, 1, 8,
      Opens::Nothing},
@@ -53,8 +55,8 @@ const InputCase kCases[] = {
     {"TreeDoubleClickOpensALine", "検索", Cmd::ViewTree, "[3]", Input::DoubleClick, 1, 9,
      Opens::InEditor},
     {"ListEnterOpensALine", "検索", Cmd::ViewList, "[2]", Input::Enter, 1, 4, Opens::InEditor},
-    {"ListCtrlEnterOpensALineInItsApplication", "検索", Cmd::ViewList, "[2]", Input::CtrlEnter, 1,
-     4, Opens::InApplication},
+    {"ListCtrlEnterOpensALineInItsApplication", "検索", Cmd::ViewList, "util.h", Input::CtrlEnter,
+     1, 4, Opens::InApplication},
     {"ListSpaceOnALineDoesNothing", "検索", Cmd::ViewList, "[2]", Input::Space, 1, 4,
      Opens::Nothing},
     {"ByPathEnterFoldsAFolder", "検索", Cmd::ViewByPath, "tree/src", Input::Enter, 1, 4,
@@ -131,10 +133,16 @@ TEST_P(RowInput, ChangesTheRowsOrOpensAsTheRowKindSays) {
 
     EXPECT_EQ(Rows().GetCount(), c.rowsAfter);
     EXPECT_EQ(Rows().GetCurSel(), row);
-    std::vector<RecordingOpener::Request> expected;
-    if (c.opens != Opens::Nothing)
-        expected.push_back({entry, c.opens == Opens::InEditor});
-    EXPECT_EQ(opener_.requests, expected);
+    std::vector<RecordingPrograms::Call> expected;
+    if (c.opens != Opens::Nothing) {
+        std::string file = List().GetEntryPath(entry, false, 0).c_str();
+        bool editor = c.opens == Opens::InEditor;
+        expected.push_back({editor,
+                            editor ? std::vector<std::string>{"/bin/editor", file}
+                                   : std::vector<std::string>{file},
+                            file.substr(0, file.rfind('/'))});
+    }
+    EXPECT_EQ(Programs().calls, expected);
     if (c.pane) {
         EXPECT_EQ(PaneText(0), c.pane);
     }

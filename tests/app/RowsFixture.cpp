@@ -3,6 +3,7 @@
 #include "app/WxText.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
+#include "settings/Options.h"
 
 #include <wx/dcmemory.h>
 
@@ -11,7 +12,11 @@ void RowsTest::Start(const std::string& keyword, const std::string& settings) {
     run_ = std::make_unique<GuiRun>(home_, std::vector<std::string>{tagFile},
                                     "[FindOption]\nfDefTagAuto=0\n" + settings +
                                         "[General]\nleft=0\ntop=0\nwidth=640\nhight=420\n");
-    List().SetOpener(&opener_);
+    programs_ = std::make_unique<RecordingPrograms>();
+    programs_->executables["editor"] = "/bin/editor";
+    for (const char* file : {"docs/a.txt", "docs/b.txt", "src/main.c", "src/util.h"})
+        programs_->associations[root_.str() + "/tree/" + file] = "/bin/viewer";
+    Run().app().Program().Options().Editer = "editor";
 }
 
 CFindList& RowsTest::List() const {

@@ -1,11 +1,11 @@
 // The result rows of a running desktop program over a small tag file: the rows as texts, a
-// row painted into memory, and the open requests the rows make.
+// row painted into memory, and the programs the rows start to open results.
 #pragma once
 
 #include "GuiRun.h"
 #include "app/ResultRows.h"
 #include "results/CFindList.h"
-#include "support/RecordingOpener.h"
+#include "support/RecordingPrograms.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,7 +16,8 @@
 class RowsTest : public testing::Test {
 protected:
     // Starts the program on a tag file of a dive for `keyword` (none: a list of files) over
-    // the tree of MakeTagFile, with the options in `settings` added.
+    // the tree of MakeTagFile, with the options in `settings` added. Results open in
+    // /bin/editor, or in /bin/viewer, the application of every file but a text file.
     void Start(const std::string& keyword, const std::string& settings = "");
 
     GuiRun& Run() const { return *run_; }
@@ -34,9 +35,12 @@ protected:
     wxImage PaintRow(int row) const;
     std::string PaneText(int pane) const;
 
+    // The opens and starts of programs, recorded instead of run.
+    RecordingPrograms& Programs() const { return *programs_; }
+
     TempDir root_, home_;
-    RecordingOpener opener_;
 
 private:
     std::unique_ptr<GuiRun> run_;
+    std::unique_ptr<RecordingPrograms> programs_;
 };

@@ -30,6 +30,17 @@ TEST_F(CliTest, MaxLinesStopsTheDiveWithMessage654InTheLog) {
     EXPECT_NE(r.err.find(Message(638)), std::string::npos);
 }
 
+// A read error stops the dive: what was found before it is printed, and the exit status
+// says the dive failed. Reading the process's own memory file at offset 0 fails with EIO.
+TEST_F(CliTest, ADiveStoppedByAReadErrorExitsWithTwo) {
+    File("a.txt", "hit\r\n");
+    fs::create_symlink("/proc/self/mem", Tree() + "/b.txt");
+    DiveResult r = Dive({"--log", "hit"});
+    EXPECT_EQ(r.status, 2) << r.out << r.err;
+    EXPECT_NE(r.out.find(Tree() + "/a.txt:1:hit"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("/b.txt (read error: "), std::string::npos) << r.out;
+}
+
 // Root reads every file, so the dive runs as an unprivileged user when the tests run as root.
 class UnreadableTest : public CliTest {
 protected:

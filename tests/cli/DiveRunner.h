@@ -37,6 +37,8 @@ public:
     // that the folders above the checkout need not be open to that user. The test opens up
     // whatever else the dive must reach.
     bool asNobody = false;
+    // The largest file the dive may write (RLIMIT_FSIZE), in bytes; negative: no limit.
+    long fileSizeLimit = -1;
 
 private:
     // The program to start: the built one, or for an unprivileged run a copy of it.

@@ -1,9 +1,9 @@
 #include "DiveRunner.h"
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -76,6 +76,26 @@ TEST_F(TagFileCliTest, AnEmptyResultSetShowsNothingAndAnswersOne) {
     DiveResult r = runner.Run({"--show", tax});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
+}
+
+// A file-size limit (ulimit -f) is a write error like any other: the save fails with its
+// message, the tag file that stood there stays, and nothing is left beside it. The names
+// without CP932 form fill the search log, which the tag file holds and the output does not.
+TEST_F(TagFileCliTest, AFileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
+    for (int i = 0; i < 40; ++i)
+        File("many/wave\u301C" + std::to_string(i) + ".txt", "");
+    std::ofstream(tax) << "OLD";
+    runner.fileSizeLimit = 1500;
+    DiveResult r = Dive({"--save", tax, "cherry"});
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(tax), "OLD");
+    std::vector<std::string> files;
+    for (const auto& item : fs::directory_iterator(temp.path()))
+        if (!item.is_directory())
+            files.push_back(item.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"dive.err", "dive.out", "r.tax"}));
 }
 
 } // namespace

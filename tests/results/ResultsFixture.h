@@ -17,7 +17,6 @@
 #include "search/FindSpec.h"
 #include "settings/Options.h"
 #include "support/FakePorts.h"
-#include "support/RecordingOpener.h"
 #include "support/TempDir.h"
 
 // The dive as the adding operations read it: one document held in memory as one block.

@@ -1,6 +1,7 @@
 #include "ResultsFixture.h"
 
 #include "platform/DiveFlag.h"
+#include "support/RecordingPrograms.h"
 
 #include <string>
 #include <vector>
@@ -107,12 +108,16 @@ TEST_F(ResultsTest, NothingFoldsWhileADiveRuns) {
     EXPECT_EQ(Array()[0].nLineOrOpen, 1);
 }
 
+// The files are no text files, so that the editor and the associated application are told
+// apart by the route they take: the editor is started, the application opened.
 TEST_F(ResultsTest, EnterShiftEnterAndSpaceOnFilesAndLines) {
-    AddStandardSet();
-    ASSERT_TRUE(AddFile("/b/empty.txt")); // entry 9, no lines
+    AddFileWithHits("/a/x.dat", "one hit\ntwo\nhit three\n", "hit"); // entries 0 /a/, 1, 2, 3
+    ASSERT_TRUE(AddFile("/a/empty.dat"));                             // entry 4, no lines
     FakeKeys keys;
-    RecordingOpener opener;
-    list.SetOpener(&opener);
+    RecordingPrograms programs;
+    programs.executables["editor"] = "/bin/editor";
+    programs.associations = {{"/a/x.dat", "/bin/viewer"}, {"/a/empty.dat", "/bin/viewer"}};
+    Options().Editer = "editor";
     struct Case {
         const char* name;
         int entry;
@@ -126,7 +131,7 @@ TEST_F(ResultsTest, EnterShiftEnterAndSpaceOnFilesAndLines) {
              {"Enter on a file with lines folds it", 1, {}, '\r', false, true, true},
              {"Shift+Enter on it opens it", 1, {Key::Shift}, '\r', true, true, false},
              {"Ctrl+Enter opens it in its application", 1, {Key::Control}, '\n', true, false, false},
-             {"Enter on a file without lines opens it", 9, {}, '\r', true, true, false},
+             {"Enter on a file without lines opens it", 4, {}, '\r', true, true, false},
              {"Space on a file toggles it", 1, {}, ' ', false, true, true},
              {"Shift+Space still only toggles", 1, {Key::Shift}, ' ', false, true, true},
              {"Enter on a line opens it in the editor", 2, {}, '\r', true, true, false},
@@ -137,12 +142,13 @@ TEST_F(ResultsTest, EnterShiftEnterAndSpaceOnFilesAndLines) {
         list.RebuildRows();
         SelectEntry(c.entry);
         keys.down = c.keys;
-        opener.requests.clear();
+        programs.calls.clear();
         int flag = Array()[c.entry].nLineOrOpen;
         list.OnChar(c.ch);
-        EXPECT_EQ(opener.requests.size(), c.opens ? 1u : 0u) << c.name;
-        if (c.opens && !opener.requests.empty()) {
-            EXPECT_EQ(opener.requests[0], (RecordingOpener::Request{c.entry, c.editor})) << c.name;
+        EXPECT_EQ(programs.calls.size(), c.opens ? 1u : 0u) << c.name;
+        if (c.opens && !programs.calls.empty()) {
+            EXPECT_EQ(programs.calls[0].exec, c.editor) << c.name;
+            EXPECT_EQ(programs.calls[0].argv.back(), list.GetEntryPath(c.entry, false, 0).c_str()) << c.name;
         }
         EXPECT_EQ(Array()[c.entry].nLineOrOpen != flag, c.toggles) << c.name;
     }
@@ -151,11 +157,10 @@ TEST_F(ResultsTest, EnterShiftEnterAndSpaceOnFilesAndLines) {
 TEST_F(ResultsTest, InADiveWithoutKeywordEnterOpensAFile) {
     findSpec.fNoKeyword = 1;
     ASSERT_TRUE(AddFile("/a/x.txt"));
-    RecordingOpener opener;
-    list.SetOpener(&opener);
+    RecordingPrograms programs;
     SelectEntry(1);
     list.OnDoubleClick();
-    EXPECT_EQ(opener.requests.size(), 1u);
+    EXPECT_EQ(programs.calls.size(), 1u);
 }
 
 TEST_F(ResultsTest, CanOpenAnythingButAFolder) {

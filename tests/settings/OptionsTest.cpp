@@ -35,6 +35,10 @@ protected:
     FakePorts ports;
 };
 
+// The editor jump switches a fresh settings file gets.
+const std::vector<CDString> kDefaultExeParams{"HIDEMARU.EXE /J", "gedit +", "pluma +", "geany +",
+                                              "kate --line=",    "emacs +", "gvim +",  "vim +"};
+
 const char kDefaultMetaChars[] = "MetaChar0=?\nMetaChar1=*\nMetaChar2=&&\nMetaChar3=||\nMetaChar4=%\n"
                                  "MetaChar5=!\nMetaChar6=(\nMetaChar7=)\nMetaChar8=\\\nMetaChar9=[\n"
                                  "MetaChar10=]\nMetaChar11=|\nMetaChar12=^\n";
@@ -46,14 +50,14 @@ TEST_F(OptionsTest, EmptySettingsFolderGivesTheDefaults) {
               (std::vector<int>{1, 1, 0, 1, 1}));
     EXPECT_EQ(o.iReadSize, 102400);
     EXPECT_EQ(o.FindFileEnt, (std::vector<CDString>{"*.txt;*.ini", "*.wri;*.doc", "*.h;*.c;*.cpp"}));
-    EXPECT_EQ(o.ExeParam, (std::vector<CDString>{"HIDEMARU.EXE /J"}));
+    EXPECT_EQ(o.ExeParam, kDefaultExeParams);
     EXPECT_TRUE(o.Editer.IsEmpty());
     EXPECT_EQ((std::vector<int>{o.fDir, o.fFile, o.OptDispNum, o.fDispDoc, o.iMaxLineText, o.iMaxLines,
                                 o.fDragServer, o.fDefTagAuto}),
               (std::vector<int>{1, 1, 1, 1, 128, 5000, 1, 1}));
     EXPECT_EQ((std::vector<int>{o.fAlwaysTop, o.left, o.top, o.width, o.hight}),
               (std::vector<int>{0, 252, 184, 520, 400}));
-    EXPECT_EQ((std::vector<int>{o.fFTLha, o.fFTZip, o.optFTRemain}), (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ((std::vector<int>{o.fFTLha, o.fFTZip, o.optFTRemain, o.optEncoding}), (std::vector<int>{1, 1, 0, 0}));
     EXPECT_STREQ(o.strFTWorkPath, temp.c_str()); // the temporary folder, without a trailing '/'
     EXPECT_EQ(o.metaChars.GetKind(CMetaCharSet::mcAnd), 1);
     EXPECT_STREQ(o.metaChars.GetText(CMetaCharSet::mcOr), "||");
@@ -72,9 +76,11 @@ TEST_F(OptionsTest, SavingTheDefaultsWritesTheKeysInOrder) {
                                  "fSound=1\nfToTopWin=1\nfIcon=0\nfMetaHelp=1\nfNoErrDsp=1\niReadSize=100\n"
                                  "FindFileEnt0=*.txt;*.ini\nFindFileEnt1=*.wri;*.doc\nFindFileEnt2=*.h;*.c;*.cpp\n"
                                  "FindFileEnt3=\n"
-                                 "ExeParam0=HIDEMARU.EXE /J\nExeParam1=\n"
+                                 "ExeParam0=HIDEMARU.EXE /J\nExeParam1=gedit +\nExeParam2=pluma +\n"
+                                 "ExeParam3=geany +\nExeParam4=kate --line=\nExeParam5=emacs +\n"
+                                 "ExeParam6=gvim +\nExeParam7=vim +\nExeParam8=\n"
                                  "Editer=\nfDir=1\nfFile=1\nOptDispNum=1\nfDispDoc=1\nfDragServer=1\n"
-                                 "iMaxLines=5000\nfDefTagAuto=1\nfFTLha=1\nfFTZip=1\noptFTRemain=0\n"
+                                 "iMaxLines=5000\nfDefTagAuto=1\nfFTLha=1\nfFTZip=1\noptFTRemain=0\noptEncoding=0\n"
                                  "strFTWorkPath=" +
                                      temp + "\n" + kDefaultMetaChars +
                                      "[General]\n"
@@ -97,6 +103,10 @@ TEST_F(OptionsTest, StoredValuesAndTheirCorrections) {
         {"OptDispNum=0", "FindOption", &COptions::OptDispNum, 1},
         {"OptDispNum=2", "FindOption", &COptions::OptDispNum, 2},
         {"OptDispNum=3", "FindOption", &COptions::OptDispNum, 1},
+        {"optEncoding=1", "FindOption", &COptions::optEncoding, 1},
+        {"optEncoding=5", "FindOption", &COptions::optEncoding, 5},
+        {"optEncoding=6", "FindOption", &COptions::optEncoding, 0},
+        {"optEncoding=-1", "FindOption", &COptions::optEncoding, 0},
         {"iMaxLines=7", "FindOption", &COptions::iMaxLines, 7}, // taken as read
         {"left=5000", "General", &COptions::left, 252},
         {"left=1024", "General", &COptions::left, 252},
@@ -118,7 +128,7 @@ TEST_F(OptionsTest, NumberedListsStopAtTheFirstEmptyValue) {
           "ExeParam0=\nExeParam1=vi +\n");
     COptions o;
     EXPECT_EQ(o.FindFileEnt, (std::vector<CDString>{"*.md"}));
-    EXPECT_EQ(o.ExeParam, (std::vector<CDString>{"HIDEMARU.EXE /J"}));
+    EXPECT_EQ(o.ExeParam, kDefaultExeParams);
 
     Store("[FindOption]\nFindFileEnt1=*.x\n");
     EXPECT_EQ(COptions().FindFileEnt.size(), 3u); // an empty entry 0 gives the three defaults
@@ -171,6 +181,7 @@ TEST_F(OptionsTest, RoundTripWithCp932Values) {
         o.hight = 600;
         o.fFTZip = 0;
         o.optFTRemain = 1;
+        o.optEncoding = 1;
         o.strFTWorkPath = workFolder.c_str();
         o.metaChars.SetBasicLike();
         o.metaChars.SetText(CMetaCharSet::mcAnyChar, "#");
@@ -185,7 +196,7 @@ TEST_F(OptionsTest, RoundTripWithCp932Values) {
     EXPECT_STREQ(o.Editer, "\x8f\x47\x90\xb3.EXE");
     EXPECT_EQ((std::vector<int>{o.fAlwaysTop, o.left, o.top, o.width, o.hight}),
               (std::vector<int>{1, -8, 30, 800, 600}));
-    EXPECT_EQ((std::vector<int>{o.fFTLha, o.fFTZip, o.optFTRemain}), (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ((std::vector<int>{o.fFTLha, o.fFTZip, o.optFTRemain, o.optEncoding}), (std::vector<int>{1, 0, 1, 1}));
     EXPECT_STREQ(o.strFTWorkPath, workFolder.c_str());
     EXPECT_STREQ(o.metaChars.GetText(CMetaCharSet::mcXor), "XOR");
     EXPECT_STREQ(o.metaChars.GetText(CMetaCharSet::mcAnyChar), "#");

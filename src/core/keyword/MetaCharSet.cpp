@@ -88,3 +88,4 @@ void CMetaCharSet::SetBasicLike() {
 
 char CMetaCharSet::GetCanonical(int index) { return kCanonical[index]; }
 
+int CMetaCharSet::GetMaxLength(int index) { return kMaxLength[index]; }

@@ -57,6 +57,8 @@ public:
     int GetKind(int index) const { return kinds[index]; }
 
     static char GetCanonical(int index);
+    // Longest acceptable text of a role, in characters.
+    static int GetMaxLength(int index);
 
 private:
     void SetCanonical();

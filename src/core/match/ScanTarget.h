@@ -41,6 +41,8 @@ public:
     // and stops the dive.
     virtual bool AddFileHit(int mode) = 0;
     virtual bool AddLineHit(int64_t filePos, const unsigned char* hit, int mode) = 0;
-    virtual void DropLastPending() = 0;
+    // Takes back one held-back line added for the hit at `filePos`; the line entry goes
+    // when no other hit holds it.
+    virtual void ReleaseHeldLine(int64_t filePos) = 0;
     virtual bool CommitPending(int accept) = 0;
 };

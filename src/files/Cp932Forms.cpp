@@ -1,0 +1,79 @@
+#include "files/Cp932Forms.h"
+
+#include <iconv.h>
+#include <stdexcept>
+
+namespace {
+
+// One character at a time through an iconv converter; 0 when it has no form on the other
+// side.
+class CharConverter {
+public:
+    CharConverter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("no converter from ") + from + " to " + to);
+    }
+    ~CharConverter() { iconv_close(cd_); }
+    CharConverter(const CharConverter&) = delete;
+    CharConverter& operator=(const CharConverter&) = delete;
+
+    // `length` bytes of `in` into at most 4 bytes of `out`; the number of bytes written, 0
+    // when the character has no form.
+    std::size_t Convert(const char* in, std::size_t length, unsigned char* out) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* source = const_cast<char*>(in);
+        char* dest = reinterpret_cast<char*>(out);
+        std::size_t outLeft = 4;
+        if (iconv(cd_, &source, &length, &dest, &outLeft) == static_cast<std::size_t>(-1) ||
+            length != 0)
+            return 0;
+        return 4 - outLeft;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+// The Shift-JIS code of the JIS X 0208 character at `row` and `cell`.
+unsigned int ShiftJisOfJis(int row, int cell) {
+    unsigned int lead = static_cast<unsigned int>((row + 1) / 2 + (row <= 62 ? 0x80 : 0xC0));
+    unsigned int trail =
+        static_cast<unsigned int>(row % 2 == 0 ? cell + 0x9E : cell + (cell <= 63 ? 0x3F : 0x40));
+    return lead << 8 | trail;
+}
+
+} // namespace
+
+const CCp932Forms& CCp932Forms::Get() {
+    static const CCp932Forms forms;
+    return forms;
+}
+
+CCp932Forms::CCp932Forms() : fromUnicode_(0x10000, 0), fromJis_(94 * 94, 0) {
+    CharConverter toCp932("CP932", "UTF-32LE");
+    for (char32_t c = 1; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const char in[4] = {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8), 0, 0};
+        unsigned char out[4];
+        std::size_t length = toCp932.Convert(in, sizeof in, out);
+        if (length == 1)
+            fromUnicode_[c] = out[0];
+        else if (length == 2)
+            fromUnicode_[c] = static_cast<uint16_t>(out[0] << 8 | out[1]);
+    }
+
+    CharConverter toUnicode("UTF-32LE", "CP932");
+    for (int row = 1; row <= 94; ++row) {
+        for (int cell = 1; cell <= 94; ++cell) {
+            unsigned int sjis = ShiftJisOfJis(row, cell);
+            const char in[2] = {static_cast<char>(sjis >> 8), static_cast<char>(sjis & 0xFF)};
+            unsigned char out[4];
+            if (toUnicode.Convert(in, sizeof in, out) != 4)
+                continue;
+            char32_t c = out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24;
+            if (c < fromUnicode_.size())
+                fromJis_[static_cast<std::size_t>((row - 1) * 94 + (cell - 1))] = fromUnicode_[c];
+        }
+    }
+}

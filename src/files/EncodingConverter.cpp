@@ -1,0 +1,230 @@
+#include "files/EncodingConverter.h"
+
+#include "files/Cp932Forms.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The input consumed up to p.
+void Advance(CEncodingConverter::Run& run, const unsigned char* p) {
+    run.inPos += p - run.in;
+    run.in = p;
+}
+
+char32_t DecodeUtf8(const unsigned char* p, int length) {
+    switch (length) {
+    case 1:
+        return p[0];
+    case 2:
+        return static_cast<char32_t>((p[0] & 0x1F) << 6 | (p[1] & 0x3F));
+    case 3:
+        return static_cast<char32_t>((p[0] & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
+    default:
+        return 0x10000; // beyond the basic plane, where CP932 has nothing
+    }
+}
+
+bool IsSurrogate(unsigned int unit) {
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
+
+} // namespace
+
+// Where converted bytes go, held in locals while a piece is converted: the compiler must
+// assume that a byte written through a pointer may change the Run it came from, so
+// writing through the Run's own pointers would reload them after every byte.
+struct CEncodingConverter::Output {
+    explicit Output(const CEncodingConverter::Run& run)
+        : out(run.out), end(run.outEnd), map(run.map) {}
+    void StoreTo(CEncodingConverter::Run& run) const {
+        run.out = out;
+        run.map = map;
+    }
+    bool HasRoom() const { return end - out >= 2; }
+    void PutByte(unsigned int byte, uint32_t pos) {
+        *out++ = static_cast<unsigned char>(byte);
+        *map++ = pos;
+    }
+    // Both bytes are written whatever the form's length (HasRoom holds), so that mixed text
+    // costs no mispredicted branch per character.
+    void Put(unsigned int code, uint32_t pos) {
+        unsigned int two = code > 0xFF;
+        out[0] = static_cast<unsigned char>(two ? code >> 8 : code);
+        out[1] = static_cast<unsigned char>(code);
+        map[0] = pos;
+        map[1] = pos;
+        out += 1 + two;
+        map += 1 + two;
+    }
+
+    unsigned char* out;
+    unsigned char* end;
+    uint32_t* map;
+};
+
+void CEncodingConverter::Start(DocumentEncoding encoding) {
+    if (encoding == DocumentEncoding::ShiftJis)
+        throw std::logic_error("Shift-JIS documents are read as they are");
+    encoding_ = encoding;
+    jisMode_ = JisMode::Ascii;
+    forms_ = &CCp932Forms::Get();
+}
+
+void CEncodingConverter::Convert(Run& run) {
+    switch (encoding_) {
+    case DocumentEncoding::Utf8:
+        return ConvertUtf8(run);
+    case DocumentEncoding::EucJp:
+        return ConvertEucJp(run);
+    case DocumentEncoding::Jis:
+        return ConvertJis(run);
+    case DocumentEncoding::Utf16Le:
+        return ConvertUtf16(run, false);
+    case DocumentEncoding::Utf16Be:
+        return ConvertUtf16(run, true);
+    case DocumentEncoding::ShiftJis:
+        break;
+    }
+    throw std::logic_error("converter used before Start");
+}
+
+// ASCII, and the three-byte characters of leads 0xE1-0xEF but 0xED (kana, kanji and
+// full-width forms, which need no test for overlong forms or surrogates), take the short
+// ways; the rest, and anything malformed, go through Utf8SequenceAt.
+void CEncodingConverter::ConvertUtf8(Run& run) {
+    const unsigned char* const in = run.in;
+    const unsigned char* const end = run.inEnd;
+    const int64_t inPos = run.inPos;
+    const CCp932Forms& forms = *forms_;
+    Output o(run);
+    const unsigned char* p = in;
+    while (p < end && o.HasRoom()) {
+        auto pos = static_cast<uint32_t>(inPos + (p - in));
+        unsigned int lead = p[0];
+        if (lead < 0x80) {
+            o.PutByte(lead, pos);
+            ++p;
+            continue;
+        }
+        if (end - p >= 3) {
+            unsigned int b1 = p[1], b2 = p[2];
+            bool common = (lead - 0xE1 <= 0xEF - 0xE1) & (lead != 0xED) & ((b1 & 0xC0) == 0x80) &
+                          ((b2 & 0xC0) == 0x80);
+            if (common) {
+                o.Put(forms.OfUnicode((lead & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F)), pos);
+                p += 3;
+                continue;
+            }
+        }
+        int length = Utf8SequenceAt(p, end);
+        if (length == kCutSequence && !run.inputEnds)
+            break;
+        o.Put(length > 0 ? forms.OfUnicode(DecodeUtf8(p, length)) : kPlaceholderCode, pos);
+        p += length > 0 ? length : 1;
+    }
+    o.StoreTo(run);
+    Advance(run, p);
+}
+
+void CEncodingConverter::ConvertEucJp(Run& run) {
+    const unsigned char* const in = run.in;
+    const unsigned char* const end = run.inEnd;
+    const int64_t inPos = run.inPos;
+    Output o(run);
+    const unsigned char* p = in;
+    while (p < end && o.HasRoom()) {
+        int length = EucJpSequenceAt(p, end);
+        if (length == kCutSequence && !run.inputEnds)
+            break;
+        unsigned int code = kPlaceholderCode; // broken, or JIS X 0212, which CP932 lacks
+        if (length == 1)
+            code = *p;
+        else if (length == 2)
+            code = *p == 0x8E ? p[1] : forms_->OfJis(p[0] - 0xA0, p[1] - 0xA0);
+        o.Put(code, static_cast<uint32_t>(inPos + (p - in)));
+        p += length > 0 ? length : 1;
+    }
+    o.StoreTo(run);
+    Advance(run, p);
+}
+
+void CEncodingConverter::ConvertJis(Run& run) {
+    Output o(run);
+    const unsigned char* p = run.in;
+    while (p < run.inEnd && o.HasRoom()) {
+        if (*p == 0x1B) {
+            JisEscape escape = JisEscapeAt(p, run.inEnd);
+            if (escape.length == kCutSequence && !run.inputEnds)
+                break;
+            if (escape.length > 0) {
+                jisMode_ = escape.mode;
+                p += escape.length;
+                continue;
+            }
+        }
+        if (!ConvertJisCharacter(run, o, p))
+            break;
+    }
+    o.StoreTo(run);
+    Advance(run, p);
+}
+
+bool CEncodingConverter::ConvertJisCharacter(const Run& run, Output& o, const unsigned char*& p) {
+    auto pos = static_cast<uint32_t>(run.inPos + (p - run.in));
+    unsigned char byte = *p;
+    bool graphic = byte >= 0x21 && byte <= 0x7E;
+    if (!graphic || jisMode_ == JisMode::Ascii) {
+        o.Put(byte < 0x80 ? byte : kPlaceholderCode, pos); // controls keep every mode's lines
+        ++p;
+        return true;
+    }
+    if (jisMode_ == JisMode::HalfKana) {
+        o.Put(byte <= 0x5F ? byte + 0x80u : kPlaceholderCode, pos);
+        ++p;
+        return true;
+    }
+    if (p + 1 >= run.inEnd && !run.inputEnds)
+        return false;
+    bool pair = p + 1 < run.inEnd && p[1] >= 0x21 && p[1] <= 0x7E;
+    unsigned int code = kPlaceholderCode; // broken, or JIS X 0212
+    if (pair && jisMode_ == JisMode::Jis0208)
+        code = forms_->OfJis(byte - 0x20, p[1] - 0x20);
+    o.Put(code, pos);
+    p += pair ? 2 : 1;
+    return true;
+}
+
+void CEncodingConverter::ConvertUtf16(Run& run, bool bigEndian) {
+    auto unitAt = [bigEndian](const unsigned char* at) {
+        return bigEndian ? static_cast<unsigned int>(at[0] << 8 | at[1])
+                         : static_cast<unsigned int>(at[1] << 8 | at[0]);
+    };
+    const unsigned char* const in = run.in;
+    const unsigned char* const end = run.inEnd;
+    const int64_t inPos = run.inPos;
+    Output o(run);
+    const unsigned char* p = in;
+    while (end - p >= 2 && o.HasRoom()) {
+        auto pos = static_cast<uint32_t>(inPos + (p - in));
+        unsigned int unit = unitAt(p);
+        if (!IsSurrogate(unit)) {
+            o.Put(unit < 0x80 ? unit : forms_->OfUnicode(unit), pos);
+            p += 2;
+            continue;
+        }
+        // Beyond the basic plane, where CP932 has nothing: a whole pair is one character.
+        if (unit < 0xDC00 && end - p < 4 && !run.inputEnds)
+            break;
+        bool pair =
+            unit < 0xDC00 && end - p >= 4 && unitAt(p + 2) >= 0xDC00 && IsSurrogate(unitAt(p + 2));
+        o.Put(kPlaceholderCode, pos);
+        p += pair ? 4 : 2;
+    }
+    if (end - p == 1 && run.inputEnds && o.HasRoom()) {
+        o.Put(kPlaceholderCode, static_cast<uint32_t>(inPos + (p - in))); // an odd byte at the end
+        ++p;
+    }
+    o.StoreTo(run);
+    Advance(run, p);
+}

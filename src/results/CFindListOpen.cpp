@@ -1,0 +1,103 @@
+// Opening a row: the file behind it, extracted again from its archives when its copy is gone,
+// and the program that opens it.
+#include "files/archives/ArchiveTypes.h"
+#include "files/archives/CArchiveManager.h"
+#include "platform/Ports.h"
+#include "results/CFindList.h"
+#include "results/ProgramChoice.h"
+#include "core/text/StringTable.h"
+#include "results/ResultPanes.h"
+#include "search/Messages.h"
+
+namespace {
+
+enum : int { extractForEditor = 1, extractForApplication = 2 };
+
+// The wait cursor for the length of a scope.
+class BusyScope {
+public:
+    BusyScope() { BusyCursor().SetBusy(true); }
+    ~BusyScope() { BusyCursor().SetBusy(false); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+};
+
+// The copy to open from the chain of copies (outermost first): the editor takes the
+// innermost one; the associated application the one before it, unless that is an archive
+// holding the innermost one, so that it always gets a document.
+CDString PickCopy(const CTokenList& copies, int nExtract) {
+    int last = copies.GetCount() > 1 ? copies.GetCount() - 1 : 0;
+    int pick = last;
+    if (nExtract == extractForApplication && last > 0) {
+        CDFile before(copies.GetAt(last - 1));
+        if (!IsArchiveExtension(before.GetExtension()))
+            pick = last - 1;
+    }
+    return copies.GetAt(pick);
+}
+
+} // namespace
+
+CDString CFindList::GetEntryPath(int i, bool bNameOnly, int nExtract) {
+    CListEntryArray& array = Array();
+    if (array.IsLine(i))
+        i = array.FindOwner(i, false);
+    if (i < 0)
+        return CDString();
+    if (nExtract == 0 || array.IsFolder(i) || !HasCopies(i))
+        return array.GetEntryPath(i, bNameOnly);
+    return ExtractedCopy(i, nExtract);
+}
+
+// A member of an archive names its chain of members; any file with copies has them in its
+// text. A plain file has neither.
+bool CFindList::HasCopies(int i) const {
+    const ListEntry& entry = Array()[i];
+    return !entry.pText->IsEmpty() || CTokenList(entry.pFile->path).GetCount() > 1;
+}
+
+// At most two attempts: the copy the chain names, else the copy made again; after the
+// second attempt the last copy picked stands.
+CDString CFindList::ExtractedCopy(int i, int nExtract) {
+    CDString copy;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        copy = PickCopy(CTokenList(*Array()[i].pText), nExtract);
+        if (!copy.IsEmpty() && CDFile(copy).Exists())
+            return copy;
+        if (!ExtractAgain(i))
+            return CDString();
+    }
+    return copy;
+}
+
+bool CFindList::ExtractAgain(int i) {
+    CListEntryArray& array = Array();
+    ListEntry& entry = array[i];
+    BusyScope busy;
+    CDString shown = entry.pFile->path;
+    shown.MakeLower();
+    shown += " Scan....";
+    Panes().SetPaneText(shown, paneStatus);
+    int folder = array.FindOwner(i, true);
+    CDString base = folder >= 0 ? array[folder].pFile->path : CDString();
+    CTokenList copies(*entry.pText);
+    CDFile member;
+    if (!archives_ ||
+        !archives_->ExtractForOpen(member, base, CTokenList(entry.pFile->path), copies))
+        return false;
+    *entry.pText = copies.GetText();
+    return true;
+}
+
+void CFindList::Open(bool bEditor) {
+    int i = GetItemData(GetCurSel());
+    if (i < 0 || Array().IsFolder(i))
+        return;
+    CDString path = GetEntryPath(i, false, bEditor ? extractForEditor : extractForApplication);
+    if (path.IsEmpty())
+        return;
+    int nLine = Array().IsLine(i) ? Array()[i].nLineOrOpen : 0;
+    OpenCommand command = ChooseOpenCommand(path, nLine, bEditor, assocProbe.path);
+    if (!StartOpenCommand(command))
+        BoxMessage(IDS_NO_ASSOCIATION, BoxType::Ok | BoxType::IconNone);
+}

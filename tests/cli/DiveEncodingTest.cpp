@@ -1,0 +1,261 @@
+// The same text written in each encoding a document may have: a dive finds the same lines
+// in every copy, with the document's own line numbers and the hit positions of its own
+// bytes, across block borders and line breaks.
+#include "DiveRunner.h"
+#include "support/Encoded.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <regex>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Form {
+    const char* file;
+    const char* iconvName;
+    std::string bom;
+};
+
+const Form kForms[] = {
+    {"sjis.txt", "CP932", ""},
+    {"utf8.txt", "UTF-8", ""},
+    {"utf8bom.txt", "UTF-8", "\xEF\xBB\xBF"},
+    {"euc.txt", "EUC-JP", ""},
+    {"jis.txt", "ISO-2022-JP", ""},
+    {"utf16le.txt", "UTF-16LE", "\xFF\xFE"},
+    {"utf16be.txt", "UTF-16BE", "\xFE\xFF"},
+};
+
+std::size_t CountChars(const std::string& utf8) {
+    std::size_t n = 0;
+    for (unsigned char byte : utf8)
+        n += (byte & 0xC0) != 0x80;
+    return n;
+}
+
+std::string CharPrefix(const std::string& utf8, std::size_t chars) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < utf8.size(); ++at) {
+        if ((static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80 && seen++ == chars)
+            break;
+    }
+    return utf8.substr(0, at);
+}
+
+// The document, with the first character of every planted hit. With a read buffer of 1 KB a
+// block holds 1,023 bytes of CP932 text and each later block begins 256 bytes before the
+// end of the one before: two hits straddle the first two block borders.
+struct Document {
+    explicit Document(const std::string& eol) {
+        Add("先頭の行 first" + eol + "ここに");
+        Plant(plain, "検索語があります" + eol);
+        Plant(split, "分割" + eol + "語です" + eol);
+        Plant(widths, "ＡＢＣ１２３ 全角" + eol);
+        Add("x ");
+        Plant(widths, "aBc123 half" + eol);
+        FillTo(1021, eol);
+        Plant(plain, "検索語" + eol);
+        FillTo(1023 - 256 + 1023 - 1, eol);
+        Plant(plain, "検索語 end" + eol);
+        Add("最後の行" + eol);
+    }
+    void Add(const std::string& utf8) {
+        text += utf8;
+        chars += CountChars(utf8);
+        sjisBytes += Sjis(utf8).size();
+    }
+    void Plant(std::vector<std::size_t>& hits, const std::string& utf8) {
+        hits.push_back(chars);
+        Add(utf8);
+    }
+    // Lines of kana, then ASCII up to `offset` in the CP932 text.
+    void FillTo(std::size_t offset, const std::string& eol) {
+        const std::string line = "あいうえおかきくけこさしすせそ" + eol;
+        while (sjisBytes + Sjis(line).size() + eol.size() < offset)
+            Add(line);
+        Add(std::string(offset - sjisBytes, 'x'));
+    }
+
+    std::string text;
+    std::size_t chars = 0;
+    std::size_t sjisBytes = 0;
+    std::vector<std::size_t> plain, split, widths;
+};
+
+struct Hit {
+    int line;
+    std::string text;
+    long position;
+    bool operator==(const Hit&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Hit& hit) {
+    return out << hit.line << ":" << hit.position << ":" << hit.text;
+}
+
+// The offset in `bytes` (the whole document in `form`) of character `index` of the text.
+long OwnOffset(const Form& form, const std::string& bytes, const std::string& text,
+               std::size_t index) {
+    std::string before = Encode(CharPrefix(text, index), form.iconvName);
+    std::size_t at = form.bom.size() + before.size();
+    if (std::string(form.iconvName) == "ISO-2022-JP") {
+        if (before.size() >= 3 && before.compare(before.size() - 3, 3, "\x1B(B") == 0)
+            at -= 3; // the return to ASCII that ends the prefix alone
+        if (bytes[at] == '\x1B')
+            at += 3; // the switch to JIS X 0208 before the character
+    }
+    return static_cast<long>(at);
+}
+
+class EncodingCliTest : public CliTest {
+protected:
+    EncodingCliTest() {
+        fs::create_directories(runner.home);
+        std::ofstream(runner.home + "/zolvane.INI") << "[FindOption]\nOptDispNum=2\n";
+        for (const char* eol : {"\r\n", "\n"}) {
+            std::string folder = eol[0] == '\r' ? "crlf/" : "lf/";
+            documents.emplace(folder, Document(eol));
+            for (const Form& form : kForms)
+                bytes[folder + form.file] =
+                    form.bom + Encode(documents.at(folder).text, form.iconvName);
+        }
+        for (const auto& [name, content] : bytes)
+            File(name, content);
+    }
+
+    // What the dive should find in each file for the planted hits `which`.
+    std::map<std::string, std::vector<Hit>>
+    Expected(std::vector<std::size_t> Document::*which) const {
+        std::map<std::string, std::vector<Hit>> expected;
+        for (const auto& [folder, document] : documents) {
+            for (const Form& form : kForms) {
+                std::string name = folder + form.file;
+                for (std::size_t index : document.*which) {
+                    std::string before = CharPrefix(document.text, index);
+                    std::size_t lineStart = before.rfind('\n') + 1; // npos + 1 is 0
+                    std::string line = document.text.substr(lineStart);
+                    line = line.substr(0, line.find_first_of("\r\n"));
+                    int number =
+                        1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+                    expected[Tree() + "/" + name].push_back(
+                        {number, line, OwnOffset(form, bytes.at(name), document.text, index)});
+                }
+            }
+        }
+        return expected;
+    }
+
+    // The hits of a dive: line numbers from the grep format, positions from the rows.
+    std::map<std::string, std::vector<Hit>> Found(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--read-kb", "1"});
+        DiveResult grep = Dive(args);
+        EXPECT_EQ(grep.status, 0) << grep.err;
+        args.insert(args.begin(), {"--format", "rows", "--view", "list"});
+        DiveResult rows = Dive(args);
+        std::map<std::string, std::vector<Hit>> found;
+        const std::regex grepLine("(.*):([0-9]+):(.*)");
+        for (const std::string& line : Lines(grep.out)) {
+            std::smatch m;
+            if (std::regex_match(line, m, grepLine))
+                found[m[1]].push_back({std::stoi(m[2]), m[3], -1});
+        }
+        const std::regex rowLine("(.*) \\[([0-9A-F]+)\\] (.*)");
+        std::map<std::string, std::size_t> next;
+        for (const std::string& line : Lines(rows.out)) {
+            std::smatch m;
+            if (!std::regex_match(line, m, rowLine))
+                continue;
+            std::vector<Hit>& hits = found[m[1]];
+            std::size_t& i = next[m[1]];
+            if (i < hits.size())
+                hits[i++].position = std::stol(m[2], nullptr, 16);
+        }
+        return found;
+    }
+
+    std::map<std::string, Document> documents;
+    std::map<std::string, std::string> bytes; // by name below the tree
+};
+
+TEST_F(EncodingCliTest, EveryEncodingGivesTheSameLinesWithItsOwnLineNumbersAndPositions) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::size_t> Document::*planted;
+    };
+    const Case cases[] = {
+        {{"検索語"}, &Document::plain},
+        {{"--nolinebreak", "分割語"}, &Document::split},
+        {{"--nocase", "--nowidth", "abc123"}, &Document::widths},
+    };
+    for (const Case& c : cases) {
+        std::map<std::string, std::vector<Hit>> found = Found(c.args);
+        std::map<std::string, std::vector<Hit>> expected = Expected(c.planted);
+        for (const auto& [file, hits] : expected)
+            EXPECT_EQ(found[file], hits) << c.args.back() << " in " << file;
+        EXPECT_EQ(found.size(), expected.size()) << c.args.back();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A tree mixing the encodings, an archive among them; the log counts what was read.
+class MixedTreeCliTest : public CliTest {
+protected:
+    MixedTreeCliTest() {
+        const std::string text = "一行目\r\n混在する木の検索\r\n";
+        File("sjis.txt", Sjis(text));
+        File("utf8.txt", text);
+        File("utf16.txt", Encode(text, "UTF-16LE")); // no byte-order mark
+        std::string scratch = temp.str() + "/scratch";
+        fs::create_directories(scratch);
+        std::ofstream(scratch + "/u.txt", std::ios::binary) << text;
+        std::ofstream(scratch + "/s.txt", std::ios::binary) << Sjis(text);
+        RunFixtureCommand("python3 '" + std::string(ZOLVANE_SOURCE_DIR) +
+                          "/scripts/fixtures/zip.py' '" + Tree() + "/m.zip' 'utf8.txt=" + scratch +
+                          "/u.txt@deflate' 'sjis.txt=" + scratch + "/s.txt'");
+    }
+};
+
+TEST_F(MixedTreeCliTest, ArchiveMembersAreReadInTheirOwnEncodings) {
+    DiveResult r = Dive({"--log", "木の検索"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string t = Tree() + "/";
+    for (const char* file : {"sjis.txt", "utf8.txt", "m.zip;utf8.txt", "m.zip;sjis.txt"})
+        EXPECT_NE(r.out.find(t + file + ":2:混在する木の検索\n"), std::string::npos) << file << "\n"
+                                                                                     << r.out;
+    EXPECT_EQ(r.out.find(t + "utf16.txt:"), std::string::npos)
+        << r.out; // without a mark read as Shift-JIS
+    EXPECT_NE(r.out.find("\n Encodings-> Shift-JIS: 3  UTF-8: 2\n"), std::string::npos) << r.out;
+}
+
+TEST_F(MixedTreeCliTest, TheChoiceOfEncodingHoldsForEveryDocument) {
+    struct Case {
+        const char* choice;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {"sjis", {"sjis.txt", "m.zip;sjis.txt"}},
+        {"utf8", {"utf8.txt", "m.zip;utf8.txt"}},
+        {"utf16", {"utf16.txt"}},
+    };
+    for (const Case& c : cases) {
+        DiveResult r = Dive({"--encoding", c.choice, "木の検索"});
+        std::string expected;
+        for (const std::string& file : c.found)
+            expected += Tree() + "/" + file + ":2:混在する木の検索\n";
+        EXPECT_EQ(SortedLines(r.out), SortedLines(expected)) << c.choice;
+    }
+    DiveResult bad = Dive({"--encoding", "latin1", "x"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("--encoding is auto, sjis, utf8, eucjp, jis or utf16, not latin1"),
+              std::string::npos)
+        << bad.err;
+}
+
+} // namespace

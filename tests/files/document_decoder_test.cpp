@@ -1,0 +1,86 @@
+// Documents in other encodings read block by block: the blocks hold the document's text in
+// CP932 as one continuous text, whatever block size, refills of the decoder's own buffer
+// and characters split at block ends, and every byte of a block knows its document offset.
+#include "files/DocumentReader.h"
+#include "support/Encoded.h"
+#include "support/Sjis.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Stream {
+    std::string text;             // the CP932 text, each byte once
+    std::vector<int64_t> offsets; // the document offset of each byte of it
+};
+
+// The whole document through the reader, each block from where the one before ended.
+Stream ReadAll(CDocumentReader& reader) {
+    Stream stream;
+    while (reader.ReadBlock() > 0) {
+        const BlockState& b = reader.Block();
+        for (int i = b.scanStart; i < b.count; ++i) {
+            stream.text += static_cast<char>(b.buffer[i]);
+            stream.offsets.push_back(reader.DocumentOffset(b.blockPos + i));
+        }
+    }
+    return stream;
+}
+
+// The same document converted in one piece.
+Stream ConvertWhole(DocumentEncoding encoding, const std::string& bytes, int bomLength) {
+    CEncodingConverter converter;
+    converter.Start(encoding);
+    std::vector<unsigned char> out(bytes.size() * 2 + 2);
+    std::vector<uint32_t> map(out.size());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    CEncodingConverter::Run run{in + bomLength, in + bytes.size(),       bomLength, true,
+                                out.data(),     out.data() + out.size(), map.data()};
+    converter.Convert(run);
+    Stream stream;
+    stream.text.assign(reinterpret_cast<const char*>(out.data()),
+                       static_cast<std::size_t>(run.out - out.data()));
+    stream.offsets.assign(map.data(), run.map);
+    return stream;
+}
+
+TEST(DocumentDecoderTest, BlocksHoldTheConvertedTextAndTheOffsetsOfTheirBytes) {
+    std::string text;
+    for (int i = 0; text.size() < 6000; ++i)
+        text += "行" + std::to_string(i) + "：日本語の文章とＡＢＣ、カタカナ。\r\n";
+    struct Form {
+        const char* iconvName;
+        std::string bom;
+        DocumentEncoding encoding;
+    };
+    const Form forms[] = {
+        {"UTF-8", "", DocumentEncoding::Utf8},
+        {"EUC-JP", "", DocumentEncoding::EucJp},
+        {"ISO-2022-JP", "", DocumentEncoding::Jis},
+        {"UTF-16LE", "\xFF\xFE", DocumentEncoding::Utf16Le},
+    };
+    TempDir dir;
+    for (const Form& form : forms) {
+        std::string bytes = form.bom + Encode(text, form.iconvName);
+        Stream whole = ConvertWhole(form.encoding, bytes, static_cast<int>(form.bom.size()));
+        ASSERT_EQ(whole.text, Sjis(text)) << form.iconvName;
+        for (int bufSize : {258, 301, 1024}) {
+            CDocumentReader reader;
+            reader.AllocateBuffer(bufSize);
+            reader.SetLineOptions(true, true, 128);
+            reader.Decoder().SetChoice(ecAuto);
+            reader.File().SetPath(dir.Write("doc.txt", bytes).c_str());
+            ASSERT_TRUE(reader.Open(CFile::modeRead | CFile::shareDenyNone));
+            Stream read = ReadAll(reader);
+            EXPECT_EQ(read.text, whole.text) << form.iconvName << " in blocks of " << bufSize;
+            EXPECT_EQ(read.offsets, whole.offsets) << form.iconvName << " in blocks of " << bufSize;
+            EXPECT_EQ(reader.Decoder().Counts()[static_cast<std::size_t>(form.encoding)], 1)
+                << form.iconvName;
+        }
+    }
+}
+
+} // namespace

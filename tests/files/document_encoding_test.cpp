@@ -1,0 +1,107 @@
+#include "files/DocumentEncoding.h"
+#include "support/Encoded.h"
+#include "support/Sjis.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using E = DocumentEncoding;
+
+DetectedEncoding Detect(const std::string& bytes, bool whole = true) {
+    return DetectEncoding(reinterpret_cast<const unsigned char*>(bytes.data()),
+                          static_cast<int>(bytes.size()), whole);
+}
+
+TEST(DocumentEncodingTest, DetectionFromTheFirstBytes) {
+    const std::string prose = "日本語の文章です。カタカナも少し。\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool whole;
+        E encoding;
+        int bomLength;
+    };
+    const Case cases[] = {
+        {"empty", "", true, E::ShiftJis, 0},
+        {"pure ASCII", "int main() { return 0; }\n", true, E::ShiftJis, 0},
+        {"UTF-8 mark",
+         "\xEF\xBB\xBF"
+         "abc",
+         true, E::Utf8, 3},
+        {"UTF-8 mark alone", "\xEF\xBB\xBF", true, E::Utf8, 3},
+        {"UTF-16LE mark",
+         "\xFF\xFE"
+         "a\0",
+         true, E::Utf16Le, 2},
+        {"UTF-16BE mark", "\xFE\xFF\0a", true, E::Utf16Be, 2},
+        {"Shift-JIS", Sjis(prose), true, E::ShiftJis, 0},
+        {"UTF-8", prose, true, E::Utf8, 0},
+        {"UTF-8 after ASCII", std::string(3000, 'a') + prose, true, E::Utf8, 0},
+        {"EUC-JP", Encode(prose, "EUC-JP"), true, E::EucJp, 0},
+        {"EUC-JP half-width katakana", Encode("ｶﾀｶﾅﾃｷｽﾄ", "EUC-JP"), true, E::EucJp, 0},
+        {"ISO-2022-JP", Encode("mail: " + prose, "ISO-2022-JP"), true, E::Jis, 0},
+        {"ASCII with other escapes", "\x1B[31mred\x1B[0m\n", true, E::ShiftJis, 0},
+        // Shift-JIS whose first characters are valid UTF-8 (ﾝｱ is the UTF-8 of U+0771).
+        {"Shift-JIS valid UTF-8 at first", Sjis("ﾝｱ 日本語"), true, E::ShiftJis, 0},
+        // Half-width katakana pairs are EUC-JP kanji as well: Shift-JIS wins without kana.
+        {"Shift-JIS half-width katakana", Sjis("ｶﾞｽ ﾀﾝｸ"), true, E::ShiftJis, 0},
+        {"short Shift-JIS", Sjis("表"), true, E::ShiftJis, 0},
+        {"short UTF-8", "表", true, E::Utf8, 0},
+        {"UTF-8 cut off by the block", prose.substr(0, 4), false, E::Utf8, 0},
+        {"UTF-8 cut off by the file end", prose.substr(0, 4), true, E::ShiftJis, 0},
+        // Read as the first bytes say, whatever follows.
+        {"switching halfway", prose + Sjis(prose), true, E::ShiftJis, 0},
+        {"switching after the detection bytes",
+         std::string(kDetectionBytes - 3, 'a') + prose + Sjis(prose), false, E::Utf8, 0},
+    };
+    for (const Case& c : cases) {
+        DetectedEncoding found = Detect(c.bytes, c.whole);
+        EXPECT_EQ(found.encoding, c.encoding) << c.what;
+        EXPECT_EQ(found.bomLength, c.bomLength) << c.what;
+    }
+}
+
+TEST(DocumentEncodingTest, ChosenEncodingTakesItsOwnMarkAndGuessesUtf16ByteOrder) {
+    struct Case {
+        EncodingChoice choice;
+        std::string bytes;
+        E encoding;
+        int bomLength;
+    };
+    const Case cases[] = {
+        {ecUtf8,
+         "\xEF\xBB\xBF"
+         "a",
+         E::Utf8, 3},
+        {ecUtf8,
+         "\xFF\xFE"
+         "a\0",
+         E::Utf8, 0},
+        {ecEucJp, "abc", E::EucJp, 0},
+        {ecJis, "abc", E::Jis, 0},
+        {ecUtf16, "\xFE\xFF\0a", E::Utf16Be, 2},
+        {ecUtf16,
+         "\xFF\xFE"
+         "a\0",
+         E::Utf16Le, 2},
+        {ecUtf16, std::string("\0a\0b", 4), E::Utf16Be, 0},
+        {ecUtf16, std::string("a\0b\0", 4), E::Utf16Le, 0},
+    };
+    for (const Case& c : cases) {
+        DetectedEncoding found =
+            ChosenEncoding(c.choice, reinterpret_cast<const unsigned char*>(c.bytes.data()),
+                           static_cast<int>(c.bytes.size()));
+        EXPECT_EQ(found.encoding, c.encoding) << c.choice;
+        EXPECT_EQ(found.bomLength, c.bomLength) << c.choice;
+    }
+}
+
+TEST(DocumentEncodingTest, CountsTextNamesTheEncodingsMet) {
+    EncodingCounts counts{};
+    counts[static_cast<std::size_t>(E::ShiftJis)] = 3;
+    counts[static_cast<std::size_t>(E::Utf16Be)] = 1;
+    EXPECT_EQ(EncodingCountsText(counts), "Encodings-> Shift-JIS: 3  UTF-16BE: 1");
+}
+
+} // namespace
