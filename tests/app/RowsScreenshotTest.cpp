@@ -21,6 +21,8 @@ TEST_F(RowsTest, EachViewTypeWithASelectedRow) {
         View(view.command);
         Rows().SetFocus();
         Rows().SetCurSel(RowWith(view.selected));
+        // Idle time first updates the toolbar to the selection; the paint shows both.
+        Run().Settle();
         Run().WaitForPaint(Rows());
         EXPECT_TRUE(std::filesystem::exists(SaveScreenshot(Run().frame(), view.name)));
     }
