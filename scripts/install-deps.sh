@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config
   libarchive-dev
   # the desktop program, and Japanese fonts for it
-  libwxgtk3.2-dev libx11-dev fonts-noto-cjk
+  libwxgtk3.2-dev libgtk-3-dev libx11-dev fonts-noto-cjk
   python3 # the sample tree of the demo, the test fixtures
   # the desktop's file types and default applications, which opening a result asks for
   xdg-utils file

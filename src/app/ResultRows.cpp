@@ -2,11 +2,13 @@
 
 #include "dialogs/WxText.h"
 #include "platform/DiveFlag.h"
-#include "results/CDBmpStrList.h"
+#include "results/CFindList.h"
 
 #include <algorithm>
+#include <gtk/gtk.h>
+#include <iterator>
+#include <new>
 #include <utility>
-#include <wx/dc.h>
 #include <wx/fontenum.h>
 #include <wx/settings.h>
 
@@ -23,59 +25,122 @@ wxFont ListFont() {
     return font;
 }
 
+// GTK shows an overlay scroll bar only while the pointer is near it; the rows' bar is a
+// classic one, shown at all times.
+void KeepScrollBarShown(wxWindow& window) {
+    auto* widget = static_cast<GtkWidget*>(window.GetHandle());
+    if (GTK_IS_SCROLLED_WINDOW(widget))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+}
+
+// The rows are as high as a line of text with kanji and descenders needs.
+wxString LineSample() {
+    return wxString::FromUTF8("検索Ag");
+}
+
 } // namespace
 
-CResultRows::CResultRows(wxWindow* parent)
+CResultRows::CResultRows(wxWindow* parent, CFindList& list)
     : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                 wxBORDER_SUNKEN | wxVSCROLL | wxALWAYS_SHOW_SB) {
-    SetFont(ListFont());
-    int textHeight = GetTextExtent(wxString::FromUTF8("検索Ag")).GetHeight();
-    rowHeight_ = std::max(16, textHeight + 2);
-    textOffset_ = (rowHeight_ - textHeight) / 2;
+                 wxBORDER_SUNKEN | wxVSCROLL | wxALWAYS_SHOW_SB),
+      list_(list) {
+    SetBackgroundColour(painter_.WindowColour());
+    KeepScrollBarShown(*this);
+    UseFont(ListFont());
+    Bind(wxEVT_PAINT, &CResultRows::OnPainted, this);
+    BindInput();
 }
 
-// Telling wx the row count and scrolling each cost a scroll bar update; while a dive runs
-// they wait for the next repaint, unless a selected row must keep its place now.
-void CResultRows::Changed() {
-    if (redraw_)
-        pending_ = true;
-    if (bDiving && GetSelection() == wxNOT_FOUND)
-        countStale_ = true;
-    else
+void CResultRows::UseFont(const wxFont& font) {
+    SetFont(font);
+    list_.InitImages(kResultImages, static_cast<int>(std::size(kResultImages)),
+                     GetTextExtent(LineSample()).GetHeight(), 0, 0);
+    // The size column's digit width belongs to the font.
+    list_.Array().nDigitWidth = 0;
+    SetItemCount(rows_.size());
+    RefreshAll();
+}
+
+int CResultRows::RowHeight() const {
+    return list_.nItemHeight;
+}
+
+void CResultRows::DrawRow(wxDC& dc, const wxRect& rect, size_t n) const {
+    DrawItemInfo item;
+    item.entry = GetRowData(static_cast<int>(n));
+    item.left = rect.x;
+    item.top = rect.y;
+    item.selected = IsSelected(n);
+    // A single-selection wxVListBox draws no focus rectangle of its own.
+    item.focused = IsCurrent(n) && HasFocus();
+    painter_.Paint(dc, rect, list_.LayoutItem(item));
+}
+
+void CResultRows::RepaintSoon() {
+    if (bDiving && !throttle_.Due())
+        return;
+    CatchUp();
+    Update();
+}
+
+void CResultRows::OnPainted(wxPaintEvent& event) {
+    pending_ = false;
+    event.Skip();
+}
+
+// Rows appended and the top row asked for during a dive reach wx here, with one repaint of
+// the window: telling wx of each row costs more than the rest of adding it.
+void CResultRows::CatchUp() {
+    bool behind = GetItemCount() != rows_.size() || wantedTop_ >= 0;
+    if (GetItemCount() != rows_.size())
         SetItemCount(rows_.size());
-    RepaintSoon();
-}
-
-void CResultRows::ApplyRowCount() {
-    if (std::exchange(countStale_, false))
-        SetItemCount(rows_.size());
-}
-
-void CResultRows::ApplyWaitingChanges() {
-    ApplyRowCount();
     if (wantedTop_ >= 0)
         ScrollToRow(static_cast<size_t>(std::exchange(wantedTop_, -1)));
-}
-
-// While a dive runs the window stays frozen between repaints: every row added invalidates
-// it, and each event the dive dispatches would otherwise paint the whole page again.
-void CResultRows::RepaintSoon() {
-    if (bDiving && !IsFrozen())
-        Freeze();
-    if (!redraw_ || (bDiving && !throttle_.Due()))
-        return;
-    ApplyWaitingChanges();
-    if (IsFrozen())
-        Thaw();
-    Refresh();
-    Update();
-    pending_ = false;
-    if (bDiving)
-        Freeze();
+    if (behind)
+        Refresh();
 }
 
 int CResultRows::PlaceOf(int row) const {
     return row < 0 || row > GetCount() ? GetCount() : row;
+}
+
+int CResultRows::FullRowsShown() const {
+    return std::max(1, GetClientSize().y / RowHeight());
+}
+
+// The row after the last one the window shows, whole or in part.
+int CResultRows::PageEnd() const {
+    return GetTopIndex() + (GetClientSize().y + RowHeight() - 1) / RowHeight();
+}
+
+// A change at `row` shows when that row, or rows it moves, lie on the window's page: the
+// window is marked from there to its bottom (while wx catches up later, all of it).
+void CResultRows::Touched(int row, bool later) {
+    if (!redraw_)
+        return;
+    if (row >= PageEnd())
+        return;
+    if (!later) {
+        wxSize client = GetClientSize();
+        int y = std::max(0, row - GetTopIndex()) * RowHeight();
+        RefreshRect(wxRect(0, y, client.x, client.y - y));
+    }
+    MarkWaiting();
+}
+
+void CResultRows::MarkWaiting() {
+    pending_ = true;
+    if (bDiving)
+        RepaintSoon();
+}
+
+// wxVListBox keeps a selection at its index when rows come or go above it, and scrolls a
+// selection it is given into view; the selection moves with its row here, and the view stays.
+void CResultRows::MoveSelection(int row) {
+    size_t top = GetVisibleRowsBegin();
+    SetSelection(row);
+    if (GetVisibleRowsBegin() != top)
+        ScrollToRow(top);
 }
 
 int CResultRows::InsertRow(int row, int data) {
@@ -83,34 +148,51 @@ int CResultRows::InsertRow(int row, int data) {
     return InsertRows(place, &data, 1) == 1 ? place : RowAnswer::NoRoom;
 }
 
+// A dive's rows come at the end; wx hears of them when the throttle lets the rows repaint.
 int CResultRows::InsertRows(int row, const int* data, int n) {
+    if (n <= 0)
+        return 0;
     int place = PlaceOf(row);
-    int selected = GetSelection();
-    rows_.insert(rows_.begin() + place, data, data + n);
-    Changed();
-    if (selected != wxNOT_FOUND && selected >= place)
-        SetSelection(selected + n);
+    bool later = bDiving && place == GetCount();
+    if (!later)
+        CatchUp();
+    try {
+        rows_.insert(rows_.begin() + place, data, data + n);
+    } catch (const std::bad_alloc&) {
+        return 0; // the result list reports the refused rows
+    }
+    if (!later) {
+        int selected = GetSelection();
+        SetItemCount(rows_.size());
+        if (selected != wxNOT_FOUND && selected >= place)
+            MoveSelection(selected + n);
+    }
+    Touched(place, later);
     return n;
 }
 
 int CResultRows::DeleteRows(int row, int n) {
     if (row < 0 || row >= GetCount())
         return RowAnswer::BadPosition;
-    int gone = std::min(n, GetCount() - row);
+    CatchUp();
+    int gone = std::clamp(n, 0, GetCount() - row);
     int selected = GetSelection();
-    rows_.erase(rows_.begin() + row, rows_.begin() + row + gone);
-    Changed();
-    if (selected >= row + gone)
-        SetSelection(selected - gone);
-    else if (selected >= row)
+    if (selected >= row && selected < row + gone)
         SetSelection(wxNOT_FOUND);
+    rows_.erase(rows_.begin() + row, rows_.begin() + row + gone);
+    SetItemCount(rows_.size());
+    if (selected >= row + gone)
+        MoveSelection(selected - gone);
+    Touched(row, false);
     return GetCount();
 }
 
 void CResultRows::DeleteAllRows() {
-    rows_.clear();
+    wantedTop_ = -1;
     SetSelection(wxNOT_FOUND);
-    Changed();
+    rows_.clear();
+    SetItemCount(0);
+    Touched(0, false);
 }
 
 int CResultRows::GetRowData(int row) const {
@@ -118,7 +200,7 @@ int CResultRows::GetRowData(int row) const {
 }
 
 void CResultRows::SetCurSel(int row) {
-    ApplyRowCount();
+    CatchUp();
     SetSelection(row >= 0 && row < GetCount() ? row : wxNOT_FOUND);
 }
 
@@ -126,49 +208,28 @@ int CResultRows::GetTopIndex() const {
     return wantedTop_ >= 0 ? wantedTop_ : static_cast<int>(GetVisibleRowsBegin());
 }
 
+// A top row past the last page shows the last page. The top row changes even while drawing
+// is off; wx then moves the window's contents and marks what comes into view, but this
+// window's own flag stays as it is. During a dive wx hears of it when the rows repaint.
 void CResultRows::SetTopIndex(int row) {
-    wantedTop_ = std::clamp(row, 0, std::max(0, GetCount() - 1));
-    if (!bDiving)
-        ApplyWaitingChanges();
-    if (redraw_)
-        pending_ = true;
+    int before = GetTopIndex();
+    int top = std::clamp(row, 0, std::max(0, GetCount() - FullRowsShown()));
+    if (bDiving)
+        wantedTop_ = top;
+    else
+        ScrollToRow(static_cast<size_t>(top));
+    if (redraw_ && GetTopIndex() != before)
+        MarkWaiting();
 }
 
-void CResultRows::SetRedraw(bool on) {
-    redraw_ = on;
-    if (on)
-        RepaintSoon();
-}
+// Nothing is left to move: wx moves the contents when the top row changes.
+void CResultRows::ScrollUpOneRow() {}
 
-// During a dive a row is painted with the next throttled repaint; painting each new row at
-// once costs milliseconds a row.
 void CResultRows::RepaintRow(int row) {
-    RefreshRow(static_cast<size_t>(row));
+    if (row < GetTopIndex() || row >= PageEnd())
+        return;
+    if (static_cast<size_t>(row) < GetItemCount())
+        RefreshRow(static_cast<size_t>(row));
+    pending_ = true;
     RepaintSoon();
-}
-
-void CResultRows::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
-    if (!list_)
-        return;
-    DrawItemInfo item;
-    item.entry = GetRowData(static_cast<int>(n));
-    item.left = rect.x;
-    item.top = rect.y;
-    item.selected = IsSelected(n);
-    RowLayout layout = list_->LayoutItem(item);
-    if (!layout.drawn)
-        return;
-    dc.SetTextForeground(wxSystemSettings::GetColour(layout.selected ? wxSYS_COLOUR_HIGHLIGHTTEXT
-                                                                     : wxSYS_COLOUR_LISTBOXTEXT));
-    // wxDC draws no tabs: each tab-separated piece starts at its stop.
-    wxString text =
-        FromCp932(layout.text.c_str(), static_cast<std::size_t>(layout.text.GetLength()));
-    int x = layout.textX;
-    int stop = 0;
-    for (const wxString& piece : wxSplit(text, '\t', 0)) {
-        dc.DrawText(piece, x,
-                    layout.textY + (rowHeight_ - dc.GetTextExtent(piece).GetHeight()) / 2);
-        x = stop < 4 && layout.tabs[stop] != 0 ? layout.tabs[stop++]
-                                               : x + dc.GetTextExtent(piece).GetWidth();
-    }
 }

@@ -83,11 +83,9 @@ void CZolvaneApp::CreateMainWindow() {
     frame_ = new CMainFrame(*this, pump_, PlacementOf(program_->Options()));
     frame_->SetIcon(DrawAppIcon());
     SetTopWindow(frame_);
-    rows_ = new CResultRows(frame_);
     CFindList& list = program_->Document().List();
+    rows_ = new CResultRows(frame_, list);
     program_->AttachRows(*rows_);
-    list.InitImages(kResultImages, 1, rows_->GetCharHeight(), rows_->RowHeight(), 0);
-    rows_->ShowList(list);
     measure_.MeasureIn(rows_);
     rows_->SetFocus();
 

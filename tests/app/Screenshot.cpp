@@ -17,6 +17,10 @@ std::string SaveScreenshot(wxWindow& window, const std::string& name) {
         return std::string();
     wxImage picture(rect.width, rect.height);
     std::memcpy(picture.GetData(), rgb.data(), rgb.size());
+    return SaveArtifact(picture, name);
+}
+
+std::string SaveArtifact(const wxImage& picture, const std::string& name) {
     std::filesystem::create_directories(ZOLVANE_ARTIFACTS);
     std::string path = std::string(ZOLVANE_ARTIFACTS) + "/" + name + ".png";
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))

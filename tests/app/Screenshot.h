@@ -3,8 +3,11 @@
 
 #include <string>
 
+class wxImage;
 class wxWindow;
 
 // Saves the window as the screen shows it now to <build>/gui-artifacts/<name>.png; answers
 // the path.
 std::string SaveScreenshot(wxWindow& window, const std::string& name);
+// Saves the picture to <build>/gui-artifacts/<name>.png; answers the path.
+std::string SaveArtifact(const wxImage& picture, const std::string& name);
