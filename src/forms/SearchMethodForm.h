@@ -57,13 +57,16 @@ public:
     // is written to the settings file (a failed write is reported).
     bool Confirm();
 
+    // The tab dialog's exchange: save 1 stores both pages into the working copy (0 when the
+    // option page refused), save 0 loads the option page.
+    int Exchange(int save) override;
+
     int CurrentTab() const { return tabs_.CurrentTab(); }
     int OptionPageId() const { return tabs_.CurrentPageId(); }
     const MethodEntryList& Entries() const { return entries_; }
     const CSearchMethodList& Working() const { return working_; }
 
 private:
-    int Exchange(int save) override;
     void ReplacePage(int pageId) override;
     void InvalidateTabs() override { view_->InvalidateTabs(); }
 

@@ -105,3 +105,26 @@ TEST(TabGeometryTest, StyleSwapsTheBrushes) {
 }
 
 } // namespace
+
+#include "forms/MethodTabMark.h"
+
+namespace {
+
+TEST(MethodTabMarkTest, CircleBeforeTheCaptionDotOnTheActiveTab) {
+    struct Case {
+        int tabHeight;
+        bool active;
+        MethodTabMark mark;
+    } cases[] = {
+        {20, false, {{85, 24, 97, 36}, {}}},             // side 12, 15 left of the caption
+        {20, true, {{85, 24, 97, 36}, {88, 27, 94, 33}}}, // inset 3
+        {5, true, {{97, 24, 100, 27}, {98, 25, 99, 26}}}, // side 3, inset at least 1
+    };
+    for (const Case& c : cases) {
+        MethodTabMark mark = MethodTabMarkFor(100, 24, c.tabHeight, c.active);
+        EXPECT_EQ(mark.circle, c.mark.circle) << c.tabHeight;
+        EXPECT_EQ(mark.dot, c.mark.dot) << c.tabHeight << c.active;
+    }
+}
+
+} // namespace

@@ -43,6 +43,7 @@ enum StringId : int {
     IDS_NOT_FOUND = 662,
     IDS_PATH_NOT_FOUND = 663,
     IDS_EXTRACTING = 664,
+    IDS_NO_CP932_FORM = 680,          // a typed text holds a character CP932 lacks
     IDS_APP_TITLE = 57344,
     IDS_IDLE_MESSAGE = 57345,
 };

@@ -1,0 +1,42 @@
+#include "dialogs/MethodEntryPage.h"
+
+#include "dialogs/DialogLayout.h"
+#include "dialogs/WxText.h"
+#include "forms/SearchMethodForm.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/statbox.h>
+
+CMethodEntryPage::CMethodEntryPage(wxWindow* parent, SearchMethodForm& form)
+    : CChildDlg(parent, SearchMethodForm::idEntryPage, 240, 36), form_(form) {
+    DialogLayout layout(*this);
+    group_ = layout.Group(idGroup, {0, 0, 240, 34}, "");
+    names_ = layout.DropList(idNames, {8, 13, 88, 14});
+    layout.Button(idUp, {100, 12, 22, 14}, "△");
+    layout.Button(idDown, {124, 12, 22, 14}, "▽");
+    layout.Button(idNew, {150, 12, 42, 14}, "新規(\x1EN\x1Fｼ)...");
+    layout.Button(idChange, {194, 12, 42, 14}, "変更(\x1E" "C\x1Fﾍ)...");
+    names_->Bind(wxEVT_CHOICE, &CMethodEntryPage::OnNameChosen, this);
+    Button(idNew).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { form_.NewEntry(); });
+    Button(idChange).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { form_.ChangeEntry(); });
+    Button(idUp).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { form_.MoveUp(); });
+    Button(idDown).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { form_.MoveDown(); });
+    Show();
+}
+
+wxButton& CMethodEntryPage::Button(int id) const { return *wxStaticCast(FindWindow(id), wxButton); }
+
+void CMethodEntryPage::SetGroupCaption(const wxString& caption) { group_->SetLabel(caption); }
+
+void CMethodEntryPage::ShowEntries(const MethodEntryList& entries) {
+    names_->Clear();
+    for (const CDString& name : entries.names)
+        names_->Append(FromCp932(name.c_str()));
+    names_->SetSelection(entries.HasSelection() ? entries.index : wxNOT_FOUND);
+    Button(idChange).Enable(entries.HasSelection());
+    Button(idUp).Enable(entries.CanMoveUp());
+    Button(idDown).Enable(entries.CanMoveDown());
+}
+
+void CMethodEntryPage::OnNameChosen(wxCommandEvent& event) { form_.SelectMethod(event.GetSelection()); }

@@ -1,0 +1,37 @@
+#include "DialogDriver.h"
+
+#include <wx/evtloop.h>
+
+int RunModal(wxDialog& dialog, const std::function<void()>& steps) {
+    dialog.CallAfter([&dialog, steps] {
+        Settle();
+        steps();
+        // After whatever the steps posted to the dialog.
+        dialog.CallAfter([&dialog] {
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_ABORT);
+        });
+    });
+    return dialog.ShowModal();
+}
+
+void Press(wxWindow& button) {
+    wxCommandEvent press(wxEVT_BUTTON, button.GetId());
+    press.SetEventObject(&button);
+    button.ProcessWindowEvent(press);
+}
+
+void Settle() {
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    do {
+        while (loop->Pending())
+            loop->Dispatch();
+    } while (wxTheApp->ProcessIdle());
+}
+
+void PressKey(wxWindow& window, int keyCode) {
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = keyCode;
+    key.SetEventObject(&window);
+    window.ProcessWindowEvent(key);
+}

@@ -1,0 +1,184 @@
+// The search method dialog over the program's own search specification and settings file.
+#include "DialogDriver.h"
+#include "GuiRun.h"
+
+#include "core/text/StringTable.h"
+#include "dialogs/EntryNameDlg.h"
+#include "dialogs/MethodEntryPage.h"
+#include "dialogs/MethodOptionPage.h"
+#include "dialogs/SearchMethodDlg.h"
+#include "document/ZolvaneProgram.h"
+#include "forms/MethodOptionFields.h"
+#include "platform/ProfileFile.h"
+#include "search/FindSpec.h"
+#include "support/FakePorts.h"
+#include "support/Sjis.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/image.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+class SearchMethodDlgTest : public ::testing::Test {
+protected:
+    CSearchMethodList& Live() const { return run.app().Program().FindSettings().methods; }
+    CProfileFile& Profile() const { return run.app().Program().Profile(); }
+    CSearchMethodList Saved() const { return CSearchMethodList(CProfileFile::Open(run.SettingsFile())); }
+
+    // A click in the middle of a tab.
+    static void ClickTab(CSearchMethodDlg& dialog, int index) {
+        TabRect tab = dialog.Geometry().Outline(index, false);
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.m_x = (tab.left + tab.right) / 2;
+        click.m_y = (tab.top + tab.bottom) / 2;
+        click.SetEventObject(&dialog);
+        dialog.ProcessWindowEvent(click);
+    }
+
+    // The tabs as the screen shows them: the frame's top line open under the selected tab,
+    // white beside it, and the frame's bottom shadow black.
+    static void ExpectTabsPainted(CSearchMethodDlg& dialog, const std::string& screenshot) {
+        wxImage picture(screenshot, wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(picture.IsOk());
+        wxPoint origin = dialog.ClientToScreen(wxPoint(0, 0)) - dialog.GetScreenPosition();
+        const TabGeometry& tabs = dialog.Geometry();
+        TabRect selected = tabs.Outline(dialog.ActiveTab(), true);
+        auto colour = [&](int x, int y) {
+            return wxColour(picture.GetRed(origin.x + x, origin.y + y), picture.GetGreen(origin.x + x, origin.y + y),
+                            picture.GetBlue(origin.x + x, origin.y + y));
+        };
+        int top = tabs.Frame().top;
+        EXPECT_EQ(colour((selected.left + selected.right) / 2, top), wxColour(192, 192, 192));
+        EXPECT_EQ(colour(selected.right + 4, top), *wxWHITE);
+        EXPECT_EQ(colour(tabs.Frame().left + 10, tabs.Frame().bottom), *wxBLACK);
+    }
+
+    TempDir home;
+    GuiRun run{home};
+    FakePorts ports;
+};
+
+TEST_F(SearchMethodDlgTest, OpensOnTheFuzzyMethodWithItsBoxesAndShowsEachPagesControls) {
+    Live().nCurSel = 1; // "ファジー"
+    CSearchMethodDlg dialog(&run.frame(), Live(), Profile());
+    RunModal(dialog, [&] {
+        EXPECT_EQ(dialog.CurrentPage()->TemplateId(), idJapanesePage);
+        EXPECT_EQ(dialog.EntryPage().Names().GetSelection(), 1);
+        for (int id : {359, 360, 362, 364})
+            EXPECT_TRUE(dialog.OptionPage().Check(id).GetValue()) << id;
+        ExpectTabsPainted(dialog, SaveScreenshot(dialog, "dialog-214"));
+        for (int pageId : {idEnglishPage, idJapanesePage}) {
+            ClickTab(dialog, pageId - idJapanesePage);
+            ASSERT_EQ(dialog.CurrentPage()->TemplateId(), pageId);
+            for (const MethodFlagField& field : MethodFlagFields()) {
+                wxCheckBox& check = dialog.OptionPage().Check(field.controlId);
+                EXPECT_EQ(check.IsShown(), field.ShownOn(pageId)) << field.controlId << " on " << pageId;
+                EXPECT_EQ(check.IsEnabled(), field.ShownOn(pageId)) << field.controlId << " on " << pageId;
+            }
+        }
+    });
+}
+
+TEST_F(SearchMethodDlgTest, SwitchingTabsKeepsUnsavedValuesAndEnglishKeepsTheHiddenWidthFlag) {
+    Live().nCurSel = 1;
+    CSearchMethodDlg dialog(&run.frame(), Live(), Profile());
+    int answer = RunModal(dialog, [&] {
+        dialog.OptionPage().Check(367).SetValue(true);
+        dialog.OptionPage().OthersField().SetValue("-_");
+        ClickTab(dialog, 1);
+        EXPECT_TRUE(dialog.OptionPage().Check(367).GetValue());
+        EXPECT_EQ(dialog.OptionPage().OthersField().GetValue(), "-_");
+        EXPECT_TRUE(dialog.OptionPage().Check(360).GetValue()); // hidden on 216, still there
+        Press(*dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(answer, wxID_OK);
+    EXPECT_EQ(Live().attrs[1], "011011010-_");
+    EXPECT_EQ(Saved().attrs[1], "011011010-_");
+}
+
+// Renamed, added, moved and deleted through the entry name dialogs' own controls.
+TEST_F(SearchMethodDlgTest, EditedListReachesTheSettingsFileOnOkOnly) {
+    Live().SaveMethods(Profile());
+    Live().nCurSel = 1;
+    CSearchMethodDlg dialog(&run.frame(), Live(), Profile());
+    int answer = RunModal(dialog, [&] {
+        CMethodEntryPage& entries = dialog.EntryPage();
+        WhenModal<CChangeEntryDlg>([](CChangeEntryDlg& rename) {
+            rename.NameField().SetValue("loose");
+            Press(rename.OkButton());
+        });
+        Press(entries.Button(CMethodEntryPage::idChange));
+        WhenModal<CNewEntryDlg>([](CNewEntryDlg& add) {
+            add.NameField().SetValue("word");
+            Press(add.OkButton());
+        });
+        Press(entries.Button(CMethodEntryPage::idNew));
+        EXPECT_EQ(entries.Names().GetSelection(), 2);
+        EXPECT_FALSE(entries.Button(CMethodEntryPage::idDown).IsEnabled());
+        dialog.OptionPage().Check(367).SetValue(true);
+        Press(entries.Button(CMethodEntryPage::idUp));
+        EXPECT_EQ(entries.Names().GetString(1), "word");
+        entries.Names().SetSelection(0);
+        wxCommandEvent chosen(wxEVT_CHOICE, CMethodEntryPage::idNames);
+        chosen.SetInt(0);
+        entries.OnNameChosen(chosen);
+        WhenModal<CChangeEntryDlg>([](CChangeEntryDlg& remove) { Press(remove.SecondButton()); });
+        Press(entries.Button(CMethodEntryPage::idChange));
+        Press(*dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(answer, wxID_OK);
+    CSearchMethodList saved = Saved();
+    EXPECT_EQ(saved.names, (std::vector<CDString>{"word", "loose"}));
+    EXPECT_EQ(saved.attrs, (std::vector<CDString>{"100010000", "111001010"}));
+    EXPECT_EQ(saved.nCurSel, 0);
+    EXPECT_EQ(Live().names, saved.names);
+    EXPECT_TRUE(ports.boxes.empty());
+}
+
+TEST_F(SearchMethodDlgTest, CancelLeavesListAndSettingsFile) {
+    Live().SaveMethods(Profile());
+    CSearchMethodDlg dialog(&run.frame(), Live(), Profile());
+    int answer = RunModal(dialog, [&] {
+        WhenModal<CChangeEntryDlg>([](CChangeEntryDlg& remove) { Press(remove.SecondButton()); });
+        Press(dialog.EntryPage().Button(CMethodEntryPage::idChange));
+        EXPECT_EQ(dialog.EntryPage().Names().GetCount(), 1u);
+        Press(*dialog.FindWindow(wxID_CANCEL));
+    });
+    EXPECT_EQ(answer, wxID_CANCEL);
+    EXPECT_EQ(Live().names.size(), 2u);
+    EXPECT_EQ(Saved().names.size(), 2u);
+}
+
+TEST_F(SearchMethodDlgTest, EnterInAPageConfirmsTheDialogAndEscCancelsIt) {
+    for (int key : {WXK_RETURN, WXK_ESCAPE}) {
+        CSearchMethodDlg dialog(&run.frame(), Live(), Profile());
+        int answer = RunModal(dialog, [&] {
+            PressKey(dialog.OptionPage().OthersField(), key);
+        });
+        EXPECT_EQ(answer, key == WXK_RETURN ? wxID_OK : wxID_CANCEL) << key;
+    }
+}
+
+TEST_F(SearchMethodDlgTest, OthersAreLimitedTo200Cp932Bytes) {
+    CSearchMethodDlg dialog(&run.frame(), Live(), Profile());
+    RunModal(dialog, [&] {
+        wxTextCtrl& others = dialog.OptionPage().OthersField();
+        wxString kana100;
+        for (int i = 0; i < 100; ++i)
+            kana100 += wxString::FromUTF8("あ");
+        others.SetValue(kana100); // 200 bytes
+        EXPECT_EQ(others.GetValue(), kana100);
+        others.SetValue(kana100 + "x");
+        EXPECT_EQ(others.GetValue(), kana100) << "201 bytes refused";
+        others.SetValue(wxString::FromUTF8("\xF0\x9F\x98\x80")); // an emoji
+        EXPECT_EQ(others.GetValue(), kana100);
+        ASSERT_EQ(ports.boxes.size(), 1u);
+        EXPECT_EQ(ports.boxes[0].text, LoadStringText(IDS_NO_CP932_FORM));
+    });
+}
+
+} // namespace
