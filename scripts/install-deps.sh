@@ -5,13 +5,10 @@ packages=(
   build-essential cmake pkg-config clang clang-format
   libgtest-dev libbenchmark-dev
   libarchive-dev
-<<<<<<< HEAD
   # the desktop program, and a virtual display with a window manager and Japanese fonts for its tests
   libwxgtk3.2-dev libx11-dev xvfb xauth fonts-noto-cjk openbox
-=======
   # desktop integration: the checks of the installed desktop entry and tag file type
   desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
->>>>>>> main
   # archive tools that the tests use to make their fixtures
   libarchive-tools jlha-utils default-jre-headless lhasa zip unzip python3
   # the desktop's file types, which opening a result asks for
