@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libarchive-dev
   # the desktop program, and a virtual display with a window manager and Japanese fonts for its tests
-  libwxgtk3.2-dev libx11-dev xvfb xauth fonts-noto-cjk openbox
+  libwxgtk3.2-dev libgtk-3-dev libx11-dev xvfb xauth fonts-noto-cjk openbox
   # desktop integration: the checks of the installed desktop entry and tag file type
   desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
   # archive tools that the tests use to make their fixtures
