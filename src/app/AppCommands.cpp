@@ -67,7 +67,7 @@ void CZolvaneApp::RunCommand(int id)
 {
     if (id >= Cmd::RecentFirst && id <= Cmd::RecentLast)
         return OpenRecent(id - Cmd::RecentFirst);
-    if (RunFileCommand(id) || RunViewCommand(id) || RunOptionCommand(id))
+    if (RunFileCommand(id) || RunViewCommand(id) || RunOptionCommand(id) || RunDialogCommand(id))
         return;
     switch (id) {
     case Cmd::StopDive:

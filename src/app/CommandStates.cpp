@@ -63,9 +63,10 @@ std::optional<CommandState> ActionState(int id, const CommandInputs& in)
         return Plain(!in.diving);
     case Cmd::HelpIndex:
         return Plain(!in.diving && in.helpAvailable);
-    case Cmd::Dive:
     case Cmd::OptionSettings:
     case Cmd::SearchLog:
+        return Plain(!in.diving);
+    case Cmd::Dive:
     case Cmd::RegisterKeywords:
         return Plain(!in.diving && in.dialogsAvailable);
     case Cmd::StopDive:
