@@ -1,6 +1,7 @@
 #include "dialogs/OptDivePage.h"
 
 #include "core/text/StringTable.h"
+#include "dialogs/DialogLayout.h"
 #include "dialogs/MethodEntryPage.h"
 #include "dialogs/WxText.h"
 #include "forms/OptionForm.h"

@@ -1,5 +1,6 @@
 #include "dialogs/OptListPage.h"
 
+#include "dialogs/DialogLayout.h"
 #include "forms/OptionForm.h"
 
 #include <wx/checkbox.h>

@@ -1,6 +1,7 @@
 #include "dialogs/OptStartPage.h"
 
 #include "core/text/StringTable.h"
+#include "dialogs/DialogLayout.h"
 #include "dialogs/ExecutableChooser.h"
 #include "dialogs/MethodEntryPage.h"
 #include "dialogs/WxText.h"

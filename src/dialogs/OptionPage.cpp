@@ -1,5 +1,7 @@
 #include "dialogs/OptionPage.h"
 
+#include "dialogs/DialogLayout.h"
+
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>

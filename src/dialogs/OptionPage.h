@@ -4,11 +4,13 @@
 #pragma once
 
 #include "dialogs/ChildDlg.h"
-#include "dialogs/DialogLayout.h"
 
 #include <string>
 
+class DialogLayout;
 class OptionForm;
+struct DluRect;
+class wxCheckBox;
 class wxRadioButton;
 class wxTextCtrl;
 
