@@ -14,8 +14,10 @@
 #include "dialogs/OptMetaCharPage.h"
 #include "dialogs/OptStartPage.h"
 #include "dialogs/TabColours.h"
+#include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
 #include "files/DocumentEncoding.h"
+#include "results/CFindList.h"
 #include "support/FakePorts.h"
 #include "support/FileBytes.h"
 
@@ -285,14 +287,23 @@ TEST_F(OptionDlgTest, EnterInAPageConfirmsAndEscCancels) {
     }
 }
 
-TEST_F(OptionDlgTest, TheOptionCommandConfirmsIntoTheProgramsRecord) {
+// The rows of the loaded results follow the confirmed view type at once.
+TEST(OptionCommand, ConfirmsIntoTheProgramsRecordAndRebuildsTheRows) {
+    TempDir home;
+    GuiRun run{home, {MakeTagFile(home, "検索")}};
+    FakePorts ports;
+    CFindList& results = run.app().Program().Document().List();
+    const int treeRows = results.ListBox().GetCount();
     WhenModal<COptionDlg>([](COptionDlg& dialog) {
-        auto& list = PageOn<COptListPage>(dialog, 1);
-        Check(list, COptListPage::idFile).SetValue(false);
+        dialog.SelectTab(1);
+        for (int id : {COptListPage::idDir, COptListPage::idFile})
+            wxStaticCast(dialog.CurrentPage()->FindWindow(id), wxCheckBox)->SetValue(false);
         Press(*dialog.FindWindow(wxID_OK));
     });
     run.app().RunCommand(Cmd::OptionSettings);
-    EXPECT_EQ(Live().fFile, 0);
+    EXPECT_EQ(run.app().Program().Options().fDir, 0);
+    EXPECT_EQ(run.app().Program().Options().fFile, 0);
+    EXPECT_LT(results.ListBox().GetCount(), treeRows) << "the list view has no folder or file rows";
 }
 
 } // namespace
