@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the project needs, builds, writes a sample tree and runs dives on it.
+# Installs what the project needs, builds, writes a sample tree and runs dives on it; with a
+# display it then opens the desktop program on the results.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -25,3 +26,13 @@ run -a sample -e "検索 && ! ( 削除 || 会議 )"
 run -a sample -m ファジー zolvane
 # The result list as a tree, with the search log.
 run -a sample --format rows --log 手順
+
+# With a display, the desktop program opens on the results of the first dive.
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x build/zolvane ]; then
+  build/zolvane-dive -a sample --save "$PWD/sample/results.tax" 検索 >/dev/null || true
+  echo
+  echo "\$ zolvane sample/results.tax"
+  exec build/zolvane "$PWD/sample/results.tax"
+fi
+echo
+echo "No display (DISPLAY and WAYLAND_DISPLAY are empty): the desktop program build/zolvane was not started."

@@ -19,22 +19,19 @@
 namespace {
 
 // The file dialogs offer tag files; GTK adds no filter of its own, so all files are offered too.
-wxString TagFileFilter()
-{
+wxString TagFileFilter() {
     wxArrayString fields = wxSplit(FromCp932(LoadStringText(IDS_DOC_TYPE)), '\n', 0);
     return fields[3] + "|*.tax|*.*|*";
 }
 
-std::string ProgramFolder()
-{
+std::string ProgramFolder() {
     std::string folder;
     return DiskPathToProgram(SettingsFolder().c_str(), folder) ? folder : std::string();
 }
 
 // A path from a file dialog as a program path; a name without a CP932 form is refused with
 // the file error message.
-bool ProgramPathOf(const wxString& chosen, std::string& path)
-{
+bool ProgramPathOf(const wxString& chosen, std::string& path) {
     if (DiskPathToProgram(chosen.utf8_str(), path))
         return true;
     BoxMessage(IDS_FILE_OPEN_ERROR, BoxType::IconExclamation);
@@ -43,8 +40,7 @@ bool ProgramPathOf(const wxString& chosen, std::string& path)
 
 } // namespace
 
-CommandInputs CZolvaneApp::CommandInputsNow()
-{
+CommandInputs CZolvaneApp::CommandInputsNow() {
     CFindList& list = program_->Document().List();
     const COptions& options = program_->Options();
     CommandInputs in;
@@ -63,8 +59,7 @@ CommandInputs CZolvaneApp::CommandInputsNow()
     return in;
 }
 
-void CZolvaneApp::RunCommand(int id)
-{
+void CZolvaneApp::RunCommand(int id) {
     if (id >= Cmd::RecentFirst && id <= Cmd::RecentLast)
         return OpenRecent(id - Cmd::RecentFirst);
     if (RunFileCommand(id) || RunViewCommand(id) || RunOptionCommand(id) || RunDialogCommand(id))
@@ -83,8 +78,7 @@ void CZolvaneApp::RunCommand(int id)
     }
 }
 
-bool CZolvaneApp::RunFileCommand(int id)
-{
+bool CZolvaneApp::RunFileCommand(int id) {
     switch (id) {
     case Cmd::FileOpen:
         ChooseAndOpen();
@@ -107,8 +101,7 @@ bool CZolvaneApp::RunFileCommand(int id)
     }
 }
 
-bool CZolvaneApp::RunViewCommand(int id)
-{
+bool CZolvaneApp::RunViewCommand(int id) {
     CFindList& list = program_->Document().List();
     switch (id) {
     case Cmd::ViewTree:
@@ -147,8 +140,7 @@ bool CZolvaneApp::RunViewCommand(int id)
     return true;
 }
 
-bool CZolvaneApp::RunOptionCommand(int id)
-{
+bool CZolvaneApp::RunOptionCommand(int id) {
     COptions& options = program_->Options();
     switch (id) {
     case Cmd::AlwaysOnTop:
@@ -166,8 +158,7 @@ bool CZolvaneApp::RunOptionCommand(int id)
     }
 }
 
-void CZolvaneApp::SetView(bool dirRows, bool fileRows)
-{
+void CZolvaneApp::SetView(bool dirRows, bool fileRows) {
     COptions& options = program_->Options();
     options.fDir = dirRows;
     options.fFile = fileRows;
@@ -175,14 +166,12 @@ void CZolvaneApp::SetView(bool dirRows, bool fileRows)
     ShowRows();
 }
 
-void CZolvaneApp::ShowRows()
-{
+void CZolvaneApp::ShowRows() {
     if (rows_)
         rows_->RepaintSoon();
 }
 
-bool CZolvaneApp::OpenTagFile(const std::string& path)
-{
+bool CZolvaneApp::OpenTagFile(const std::string& path) {
     CZolvaneDoc& document = program_->Document();
     TagFileResult result = document.OnOpenDocument(path.c_str());
     ShowDocumentTitle();
@@ -196,18 +185,16 @@ bool CZolvaneApp::OpenTagFile(const std::string& path)
     return true;
 }
 
-void CZolvaneApp::ReportTagFile(const TagFileResult& result, const std::string& path)
-{
+void CZolvaneApp::ReportTagFile(const TagFileResult& result, const std::string& path) {
     // A wrong version was already reported by the document.
     if (result.status != TagFileResult::badVersion)
         box_.Show(result.Describe(path.c_str()), BoxType::IconExclamation);
 }
 
 // Choosing the open document again reads it anew.
-void CZolvaneApp::ChooseAndOpen()
-{
-    wxFileDialog dialog(frame_, wxFileSelectorPromptStr, wxEmptyString, wxEmptyString, TagFileFilter(),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+void CZolvaneApp::ChooseAndOpen() {
+    wxFileDialog dialog(frame_, wxFileSelectorPromptStr, wxEmptyString, wxEmptyString,
+                        TagFileFilter(), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     std::string path;
     if (dialog.ShowModal() != wxID_OK || !ProgramPathOf(dialog.GetPath(), path))
         return;
@@ -216,8 +203,7 @@ void CZolvaneApp::ChooseAndOpen()
     OpenTagFile(path);
 }
 
-void CZolvaneApp::OpenRecent(int index)
-{
+void CZolvaneApp::OpenRecent(int index) {
     if (index >= recent_.Count())
         return;
     std::string path = recent_.At(index);
@@ -229,8 +215,7 @@ void CZolvaneApp::OpenRecent(int index)
     }
 }
 
-void CZolvaneApp::Save()
-{
+void CZolvaneApp::Save() {
     CZolvaneDoc& document = program_->Document();
     if (document.NeedsSaveAs())
         return SaveAs();
@@ -240,12 +225,12 @@ void CZolvaneApp::Save()
         ReportTagFile(result, path);
 }
 
-void CZolvaneApp::SaveAs()
-{
+void CZolvaneApp::SaveAs() {
     CZolvaneDoc& document = program_->Document();
     CDString proposal;
-    wxString name = document.ProposeSaveAsName(proposal) ? FromCp932(proposal.c_str())
-                                                        : wxFileName(FromCp932(DocumentPath())).GetFullName();
+    wxString name = document.ProposeSaveAsName(proposal)
+                        ? FromCp932(proposal.c_str())
+                        : wxFileName(FromCp932(DocumentPath())).GetFullName();
     wxFileDialog dialog(frame_, wxFileSelectorPromptStr, wxEmptyString, name, TagFileFilter(),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     std::string path;
@@ -261,8 +246,7 @@ void CZolvaneApp::SaveAs()
 }
 
 // The editor the options name, else the desktop's text editor in place of the system's.
-void CZolvaneApp::StartEditor()
-{
+void CZolvaneApp::StartEditor() {
     const COptions& options = program_->Options();
     std::string program;
     if (!options.Editer.IsEmpty())
@@ -274,8 +258,7 @@ void CZolvaneApp::StartEditor()
 }
 
 // "name - Zolvane", the name being the tag file's or the untitled document's.
-void CZolvaneApp::ShowDocumentTitle()
-{
+void CZolvaneApp::ShowDocumentTitle() {
     wxArrayString fields = wxSplit(FromCp932(LoadStringText(IDS_DOC_TYPE)), '\n', 0);
     std::string path = DocumentPath();
     wxString name = path.empty() ? fields[2] : wxFileName(FromCp932(path)).GetFullName();

@@ -3,8 +3,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
-wxIcon DrawAppIcon()
-{
+wxIcon DrawAppIcon() {
     wxBitmap picture(32, 32, 24);
     {
         wxMemoryDC dc(picture);

@@ -6,15 +6,17 @@
 
 namespace {
 
-std::vector<BoxButton> ButtonsOf(int buttons)
-{
+std::vector<BoxButton> ButtonsOf(int buttons) {
     switch (buttons) {
     case BoxType::OkCancel:
         return {{wxID_OK, BoxAnswer::Ok}, {wxID_CANCEL, BoxAnswer::Cancel}};
     case BoxType::AbortRetryIgnore:
-        return {{wxID_ABORT, BoxAnswer::Abort}, {wxID_RETRY, BoxAnswer::Retry}, {wxID_IGNORE, BoxAnswer::Ignore}};
+        return {{wxID_ABORT, BoxAnswer::Abort},
+                {wxID_RETRY, BoxAnswer::Retry},
+                {wxID_IGNORE, BoxAnswer::Ignore}};
     case BoxType::YesNoCancel:
-        return {{wxID_YES, BoxAnswer::Yes}, {wxID_NO, BoxAnswer::No}, {wxID_CANCEL, BoxAnswer::Cancel}};
+        return {
+            {wxID_YES, BoxAnswer::Yes}, {wxID_NO, BoxAnswer::No}, {wxID_CANCEL, BoxAnswer::Cancel}};
     case BoxType::YesNo:
         return {{wxID_YES, BoxAnswer::Yes}, {wxID_NO, BoxAnswer::No}};
     case BoxType::RetryCancel:
@@ -24,8 +26,7 @@ std::vector<BoxButton> ButtonsOf(int buttons)
     }
 }
 
-long IconOf(int icon)
-{
+long IconOf(int icon) {
     switch (icon) {
     case BoxType::IconStop:
         return wxICON_ERROR;
@@ -43,8 +44,7 @@ long IconOf(int icon)
 // A box without Cancel cannot be closed by Esc or the title bar on the platform the program
 // was written for, except the single OK box; closing one here gives the last button's answer,
 // the one that changes the least (No, Ignore).
-int EscapeAnswerOf(const std::vector<BoxButton>& buttons)
-{
+int EscapeAnswerOf(const std::vector<BoxButton>& buttons) {
     for (const BoxButton& button : buttons)
         if (button.answer == BoxAnswer::Cancel)
             return BoxAnswer::Cancel;
@@ -53,8 +53,7 @@ int EscapeAnswerOf(const std::vector<BoxButton>& buttons)
 
 } // namespace
 
-BoxStyle StyleOfBox(int type)
-{
+BoxStyle StyleOfBox(int type) {
     BoxStyle style;
     style.buttons = ButtonsOf(type & BoxType::ButtonsMask);
     style.iconFlag = IconOf(type & BoxType::IconMask);
@@ -62,8 +61,7 @@ BoxStyle StyleOfBox(int type)
     return style;
 }
 
-int AnswerOfButton(const BoxStyle& style, int wxId)
-{
+int AnswerOfButton(const BoxStyle& style, int wxId) {
     for (const BoxButton& button : style.buttons)
         if (button.wxId == wxId)
             return button.answer;

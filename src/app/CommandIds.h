@@ -51,5 +51,9 @@ constexpr int kRecentFiles = Cmd::RecentLast - Cmd::RecentFirst + 1;
 // wx takes window and menu ids below 0x7FFF only, so the framework's command numbers from
 // 0xE000 up travel folded into 0x6000..0x7FFE; the program's own numbers stay as they are.
 constexpr int kFoldedCommands = 0x8000;
-constexpr int WxIdOf(int command) { return command >= kFoldedCommands ? command - kFoldedCommands : command; }
-constexpr int CommandOfWxId(int wxId) { return wxId >= 0x6000 ? wxId + kFoldedCommands : wxId; }
+constexpr int WxIdOf(int command) {
+    return command >= kFoldedCommands ? command - kFoldedCommands : command;
+}
+constexpr int CommandOfWxId(int wxId) {
+    return wxId >= 0x6000 ? wxId + kFoldedCommands : wxId;
+}

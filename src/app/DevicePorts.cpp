@@ -10,11 +10,14 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
-int CWxScreen::ScreenWidth() { return wxGetDisplaySize().GetWidth(); }
-int CWxScreen::ScreenHeight() { return wxGetDisplaySize().GetHeight(); }
+int CWxScreen::ScreenWidth() {
+    return wxGetDisplaySize().GetWidth();
+}
+int CWxScreen::ScreenHeight() {
+    return wxGetDisplaySize().GetHeight();
+}
 
-int CWxTextMeasure::TextWidth(const char* text, int length)
-{
+int CWxTextMeasure::TextWidth(const char* text, int length) {
     wxString shown = FromCp932(text, static_cast<std::size_t>(length));
     if (window_) {
         wxClientDC dc(window_);
@@ -26,8 +29,7 @@ int CWxTextMeasure::TextWidth(const char* text, int length)
     return dc.GetTextExtent(shown).GetWidth();
 }
 
-bool CWxKeyState::IsDown(Key key)
-{
+bool CWxKeyState::IsDown(Key key) {
     switch (key) {
     case Key::Shift:
         return wxGetKeyState(WXK_SHIFT);

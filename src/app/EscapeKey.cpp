@@ -6,16 +6,14 @@
 namespace {
 
 // The program's own connection, opened at the first question and kept for the whole run.
-Display* KeyMapDisplay()
-{
+Display* KeyMapDisplay() {
     static Display* display = XOpenDisplay(nullptr);
     return display;
 }
 
 } // namespace
 
-bool IsEscapeKeyDown()
-{
+bool IsEscapeKeyDown() {
     Display* display = KeyMapDisplay();
     if (!display)
         return false;

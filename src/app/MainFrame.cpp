@@ -9,23 +9,27 @@
 #include "dialogs/WxText.h"
 #include "platform/DiveFlag.h"
 
+#include <algorithm>
+#include <utility>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
-#include <algorithm>
-#include <utility>
-
 namespace {
 
 // Status panes by indicator, after the stretching pane 0.
-constexpr int kIndicators[] = {Cmd::PanePaths, Cmd::PaneFiles, Cmd::PaneLines, Cmd::PaneScanned, Cmd::PaneKeyword};
+constexpr int kIndicators[] = {Cmd::PanePaths, Cmd::PaneFiles, Cmd::PaneLines, Cmd::PaneScanned,
+                               Cmd::PaneKeyword};
 constexpr int kPanes = 1 + std::size(kIndicators);
 
 // The window title: the first field of the document type string.
-wxString FrameTitle() { return FromCp932(LoadStringText(IDS_DOC_TYPE)).BeforeFirst('\n'); }
+wxString FrameTitle() {
+    return FromCp932(LoadStringText(IDS_DOC_TYPE)).BeforeFirst('\n');
+}
 
-wxString Prompt(int id) { return FromCp932(LoadStringText(id)); }
+wxString Prompt(int id) {
+    return FromCp932(LoadStringText(id));
+}
 
 // Keys that run a command. The menu shows more shortcut texts (Ctrl+S, Ctrl+K, Esc) than
 // are bound; those keys are swallowed so that no menu accelerator acts on them.
@@ -46,9 +50,8 @@ constexpr KeyBinding kKeys[] = {
 } // namespace
 
 CMainFrame::CMainFrame(IMainFrameClient& client, CWxMessagePump& pump, const wxRect& placement)
-    : wxFrame(nullptr, wxID_ANY, FrameTitle(), placement.GetPosition(), placement.GetSize()), client_(client),
-      pump_(pump)
-{
+    : wxFrame(nullptr, wxID_ANY, FrameTitle(), placement.GetPosition(), placement.GetSize()),
+      client_(client), pump_(pump) {
     SetMenuBar(BuildMainMenu());
     CreateBars();
     BindCommands();
@@ -56,16 +59,14 @@ CMainFrame::CMainFrame(IMainFrameClient& client, CWxMessagePump& pump, const wxR
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
 }
 
-void CMainFrame::CreateBars()
-{
+void CMainFrame::CreateBars() {
     CreateToolbar();
     CreateStatusPanes();
     SetPaneText(LoadStringText(IDS_IDLE_MESSAGE), 0);
     SetPaneText(nullptr, 0);
 }
 
-void CMainFrame::CreateToolbar()
-{
+void CMainFrame::CreateToolbar() {
     wxToolBar* bar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
     bar->SetToolBitmapSize(wxSize(kToolImageSide, kToolImageSide));
     for (const ToolButton& button : ToolbarButtons()) {
@@ -74,14 +75,22 @@ void CMainFrame::CreateToolbar()
             continue;
         }
         wxItemKind kind = button.id == Cmd::AlwaysOnTop ? wxITEM_CHECK : wxITEM_NORMAL;
-        bar->AddTool(WxIdOf(button.id), button.caption, DrawToolImage(button), wxNullBitmap, kind, Prompt(button.id),
-                     Prompt(button.id));
+        bar->AddTool(WxIdOf(button.id), button.caption, DrawToolImage(button), wxNullBitmap, kind,
+                     ToolTip(button.id), Prompt(button.id));
     }
     bar->Realize();
 }
 
-void CMainFrame::CreateStatusPanes()
-{
+// The prompt; a command without one (the help index) is named by its menu label.
+wxString CMainFrame::ToolTip(int id) const {
+    wxString prompt = Prompt(id);
+    if (!prompt.empty())
+        return prompt;
+    wxMenuItem* item = GetMenuBar()->FindItem(WxIdOf(id));
+    return item ? item->GetItemLabelText() : wxString();
+}
+
+void CMainFrame::CreateStatusPanes() {
     wxStatusBar* bar = CreateStatusBar(kPanes);
     int widths[kPanes] = {-1};
     for (int i = 1; i < kPanes; ++i)
@@ -90,56 +99,56 @@ void CMainFrame::CreateStatusPanes()
     SetStatusBarPane(0);
 }
 
-void CMainFrame::BindCommands()
-{
-    for (auto [first, last] : {std::pair{Cmd::Dive, Cmd::PanePaths}, std::pair{Cmd::FileOpen, Cmd::ToggleStatusBar}}) {
+void CMainFrame::BindCommands() {
+    for (auto [first, last] :
+         {std::pair{Cmd::Dive, Cmd::PanePaths}, std::pair{Cmd::FileOpen, Cmd::ToggleStatusBar}}) {
         Bind(wxEVT_MENU, &CMainFrame::OnCommand, this, WxIdOf(first), WxIdOf(last));
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, WxIdOf(first), WxIdOf(last));
     }
 }
 
-void CMainFrame::SetPaneText(const char* text, int pane)
-{
-    wxStatusBar* bar = GetStatusBar();
-    if (!bar)
-        return;
+// wx paints the status bar at once on every text change, which a dive setting its counters
+// for every hit cannot afford: its texts reach the bar once per repaint interval.
+void CMainFrame::SetPaneText(const char* text, int pane) {
     if (text == nullptr) {
         for (int i = 1; i < kPanes; ++i)
-            bar->SetStatusText(wxString(), i);
+            panes_[i] = wxString();
     } else if (pane >= 0 && pane < kPanes) {
-        bar->SetStatusText(FromCp932(text), pane);
+        panes_[pane] = FromCp932(text);
     }
     RepaintSoon();
 }
 
-wxString CMainFrame::PaneText(int pane) const { return GetStatusBar() ? GetStatusBar()->GetStatusText(pane) : wxString(); }
-
-void CMainFrame::RepaintSoon()
-{
-    if (bDiving && !repaint_.Due())
-        return;
-    if (wxStatusBar* bar = GetStatusBar())
-        bar->Update();
+wxString CMainFrame::PaneText(int pane) const {
+    return pane >= 0 && pane < kPanes ? panes_[pane] : wxString();
 }
 
-CommandState CMainFrame::StateOf(int id)
-{
+void CMainFrame::RepaintSoon() {
+    if (bDiving && !repaint_.Due())
+        return;
+    wxStatusBar* bar = GetStatusBar();
+    if (!bar)
+        return;
+    for (int i = 0; i < kPanes; ++i)
+        if (bar->GetStatusText(i) != panes_[i])
+            bar->SetStatusText(panes_[i], i);
+}
+
+CommandState CMainFrame::StateOf(int id) {
     CommandInputs inputs = client_.CommandInputsNow();
     inputs.toolbarShown = GetToolBar() && GetToolBar()->IsShown();
     inputs.statusBarShown = GetStatusBar() && GetStatusBar()->IsShown();
     return StateOfCommand(id, inputs);
 }
 
-void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
-{
+void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
     CommandState state = StateOf(CommandOfWxId(event.GetId()));
     event.Enable(state.enabled);
     if (state.checked)
         event.Check(*state.checked);
 }
 
-void CMainFrame::OnCommand(wxCommandEvent& event)
-{
+void CMainFrame::OnCommand(wxCommandEvent& event) {
     int id = CommandOfWxId(event.GetId());
     if (!StateOf(id).enabled)
         return;
@@ -150,16 +159,14 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
     client_.RunCommand(id);
 }
 
-void CMainFrame::ToggleBar(wxWindow* bar)
-{
+void CMainFrame::ToggleBar(wxWindow* bar) {
     if (!bar)
         return;
     bar->Show(!bar->IsShown());
     SendSizeEvent();
 }
 
-bool CMainFrame::RunBoundKey(const wxKeyEvent& event)
-{
+bool CMainFrame::RunBoundKey(const wxKeyEvent& event) {
     for (const KeyBinding& binding : kKeys) {
         if (event.GetKeyCode() != binding.key || event.GetModifiers() != binding.modifiers)
             continue;
@@ -172,8 +179,7 @@ bool CMainFrame::RunBoundKey(const wxKeyEvent& event)
 
 // Esc is a dive's stop key and means nothing otherwise; it never reaches a control or a
 // menu accelerator.
-void CMainFrame::OnCharHook(wxKeyEvent& event)
-{
+void CMainFrame::OnCharHook(wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
         if (bDiving)
             pump_.NoteEscape();
@@ -183,8 +189,7 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
         event.Skip();
 }
 
-void CMainFrame::OnClose(wxCloseEvent& event)
-{
+void CMainFrame::OnClose(wxCloseEvent& event) {
     if (bDiving && event.CanVeto()) {
         pump_.NoteClose();
         event.Veto();
@@ -195,37 +200,37 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     Destroy();
 }
 
-void CMainFrame::DoGiveHelp(const wxString& text, bool show)
-{
+void CMainFrame::DoGiveHelp(const wxString& text, bool show) {
     if (!GetStatusBar())
         return;
-    SetStatusText(show && !text.empty() ? text : Prompt(IDS_IDLE_MESSAGE), 0);
+    panes_[0] = show && !text.empty() ? text : Prompt(IDS_IDLE_MESSAGE);
+    RepaintSoon();
 }
 
-void CMainFrame::KeepOnTop(bool onTop)
-{
+void CMainFrame::KeepOnTop(bool onTop) {
     long style = GetWindowStyleFlag();
     SetWindowStyleFlag(onTop ? style | wxSTAY_ON_TOP : style & ~wxSTAY_ON_TOP);
 }
 
-void CMainFrame::ShowRecentFiles(const CRecentFiles& recent)
-{
+void CMainFrame::ShowRecentFiles(const CRecentFiles& recent) {
     wxMenu* menu = GetMenuBar()->GetMenu(0);
     if (recentShown_ == 0) {
-        recentPlaceholder_ = menu->FindChildItem(WxIdOf(Cmd::RecentFirst), &recentPosition_)->GetItemLabel();
+        recentPlaceholder_ =
+            menu->FindChildItem(WxIdOf(Cmd::RecentFirst), &recentPosition_)->GetItemLabel();
         recentShown_ = 1;
     }
     for (int i = 0; i < recentShown_; ++i)
         menu->Destroy(menu->FindItemByPosition(recentPosition_));
     recentShown_ = std::max(recent.Count(), 1);
     if (recent.Count() == 0) {
-        menu->Insert(recentPosition_, WxIdOf(Cmd::RecentFirst), recentPlaceholder_, Prompt(Cmd::RecentFirst));
+        menu->Insert(recentPosition_, WxIdOf(Cmd::RecentFirst), recentPlaceholder_,
+                     Prompt(Cmd::RecentFirst));
         return;
     }
     for (int i = 0; i < recent.Count(); ++i) {
         wxString path = FromCp932(recent.At(i));
         path.Replace("&", "&&");
-        menu->Insert(recentPosition_ + i, WxIdOf(Cmd::RecentFirst + i), wxString::Format("&%d ", i + 1) + path,
-                     Prompt(Cmd::RecentFirst + i));
+        menu->Insert(recentPosition_ + i, WxIdOf(Cmd::RecentFirst + i),
+                     wxString::Format("&%d ", i + 1) + path, Prompt(Cmd::RecentFirst + i));
     }
 }

@@ -41,19 +41,23 @@ public:
     // The state the update handlers give the command now.
     CommandState StateOf(int id);
 
-    // Paints what waits to be painted, at most once per interval while a dive runs.
+    // Shows the status texts set since the last time, at most once per interval while a
+    // dive runs.
     void RepaintSoon();
+    // Pane 0 shows a command's prompt while its item or button is pointed at, and the idle
+    // text when the prompt ends.
+    void DoGiveHelp(const wxString& text, bool show) override;
 
 private:
     void CreateBars();
     void CreateToolbar();
+    wxString ToolTip(int id) const;
     void CreateStatusPanes();
     void BindCommands();
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
-    void DoGiveHelp(const wxString& text, bool show) override;
     void ToggleBar(wxWindow* bar);
     bool RunBoundKey(const wxKeyEvent& event);
 
@@ -63,4 +67,5 @@ private:
     int recentShown_ = 0;       // items it has there (the placeholder counts as one)
     wxString recentPlaceholder_;
     CRepaintThrottle repaint_;
+    wxString panes_[6]; // the status texts, shown at the next repaint
 };

@@ -8,74 +8,71 @@
 
 namespace {
 
-// A hexadecimal escape would swallow a following letter A to F, so each mark is closed by
-// ending the literal: "(\x1E" "Fﾌ)" holds 0x1E, 'F', 0x1F, 'ﾌ' once written with \x1F.
+// The marks are octal escapes (\036 is 0x1E, \037 is 0x1F): an octal escape ends after three
+// digits, where a hexadecimal one would swallow a following letter A to F.
 constexpr MenuItemResource kFileMenu[] = {
-    {Cmd::FileOpen, "開く(\x1E" "O\x1Fﾋ)...\tCtrl+O", false},
-    {Cmd::FileSave, "上書き保存(\x1E" "S\x1Fｳ)\tCtrl+S", false},
-    {Cmd::FileSaveAs, "名前を付けて保存(\x1E" "A\x1Fﾅ)...", false},
+    {Cmd::FileOpen, "開く(\036O\037ﾋ)...\tCtrl+O", false},
+    {Cmd::FileSave, "上書き保存(\036S\037ｳ)\tCtrl+S", false},
+    {Cmd::FileSaveAs, "名前を付けて保存(\036A\037ﾅ)...", false},
     {0, nullptr, false},
-    {Cmd::StartEditor, "ｴﾃﾞｨﾀ起動(\x1E" "E\x1Fｴ)", false},
-    {Cmd::AlwaysOnTop, "常に手前に表示(\x1E" "T\x1Fﾄ)", true},
+    {Cmd::StartEditor, "ｴﾃﾞｨﾀ起動(\036E\037ｴ)", false},
+    {Cmd::AlwaysOnTop, "常に手前に表示(\036T\037ﾄ)", true},
     {0, nullptr, false},
     {Cmd::RecentFirst, "最新のファイル", false},
     {0, nullptr, false},
-    {Cmd::AppExit, "終了(\x1E" "X\x1Fｼ)", false},
+    {Cmd::AppExit, "終了(\036X\037ｼ)", false},
 };
 
 constexpr MenuItemResource kActionMenu[] = {
-    {Cmd::Dive, "ﾀﾞｲﾋﾞﾝｸﾞ(\x1E" "F\x1Fﾀ)...\tCtrl+F", false},
-    {Cmd::StopDive, "ﾀﾞｲﾋﾞﾝｸﾞ中止(\x1E" "T\x1Fﾁ)\tEsc", false},
+    {Cmd::Dive, "ﾀﾞｲﾋﾞﾝｸﾞ(\036F\037ﾀ)...\tCtrl+F", false},
+    {Cmd::StopDive, "ﾀﾞｲﾋﾞﾝｸﾞ中止(\036T\037ﾁ)\tEsc", false},
     {0, nullptr, false},
-    {Cmd::OpenAssociated, "文書ﾋﾞｭｰ(\x1E" "O\x1Fｵ)", false},
-    {Cmd::OpenInEditor, "ｴﾃﾞｨﾀ強制ﾋﾞｭｰ(\x1E" "E\x1Fｴ)", false},
+    {Cmd::OpenAssociated, "文書ﾋﾞｭｰ(\036O\037ｵ)", false},
+    {Cmd::OpenInEditor, "ｴﾃﾞｨﾀ強制ﾋﾞｭｰ(\036E\037ｴ)", false},
     {0, nullptr, false},
-    {Cmd::ClearSelection, "ﾘｽﾄ選択ｸﾘｱ(\x1E" "C\x1Fｸ)", false},
+    {Cmd::ClearSelection, "ﾘｽﾄ選択ｸﾘｱ(\036C\037ｸ)", false},
 };
 
 constexpr MenuItemResource kViewMenu[] = {
-    {Cmd::ViewTree, "ﾂﾘｰﾀｲﾌﾟ(\x1E" "T\x1Fﾂ)", true},
-    {Cmd::ViewList, "ﾘｽﾄﾀｲﾌﾟ(\x1E" "L\x1Fﾘ)", true},
-    {Cmd::ViewByPath, "ﾊﾟｽ分類ﾀｲﾌﾟ(\x1E" "A\x1Fﾊ)", true},
-    {Cmd::ViewByFile, "ﾌｧｲﾙ分類ﾀｲﾌﾟ(\x1E" "E\x1Fﾌ)", true},
+    {Cmd::ViewTree, "ﾂﾘｰﾀｲﾌﾟ(\036T\037ﾂ)", true},
+    {Cmd::ViewList, "ﾘｽﾄﾀｲﾌﾟ(\036L\037ﾘ)", true},
+    {Cmd::ViewByPath, "ﾊﾟｽ分類ﾀｲﾌﾟ(\036A\037ﾊ)", true},
+    {Cmd::ViewByFile, "ﾌｧｲﾙ分類ﾀｲﾌﾟ(\036E\037ﾌ)", true},
     {0, nullptr, false},
-    {Cmd::SortByName, "名前順(\x1E" "N\x1Fﾅ)", true},
-    {Cmd::SortByExtension, "拡張子順(\x1E" "K\x1Fｶ)", true},
-    {Cmd::SortBySize, "ｻｲｽﾞ順(\x1E" "S\x1Fｻ)", true},
-    {Cmd::SortByDate, "日付順(\x1E" "D\x1Fﾋ)", true},
+    {Cmd::SortByName, "名前順(\036N\037ﾅ)", true},
+    {Cmd::SortByExtension, "拡張子順(\036K\037ｶ)", true},
+    {Cmd::SortBySize, "ｻｲｽﾞ順(\036S\037ｻ)", true},
+    {Cmd::SortByDate, "日付順(\036D\037ﾋ)", true},
     {0, nullptr, false},
-    {Cmd::FoldToPaths, "ﾊﾟｽ格納(\x1E" "P\x1Fﾊ)", false},
-    {Cmd::FoldToFiles, "ﾌｧｲﾙ格納(\x1E" "F\x1Fﾌ)", false},
+    {Cmd::FoldToPaths, "ﾊﾟｽ格納(\036P\037ﾊ)", false},
+    {Cmd::FoldToFiles, "ﾌｧｲﾙ格納(\036F\037ﾌ)", false},
 };
 
 constexpr MenuItemResource kOptionMenu[] = {
-    {Cmd::ToggleToolbar, "ﾂｰﾙﾊﾞｰ(\x1E" "T\x1Fﾂ)", true},
-    {Cmd::ToggleStatusBar, "ｽﾃｰﾀｽﾊﾞｰ(\x1E" "S\x1Fｽ)", true},
-    {Cmd::SearchLog, "検索ﾛｸﾞ(\x1E" "L\x1Fﾛ)...\tCtrl+K", false},
+    {Cmd::ToggleToolbar, "ﾂｰﾙﾊﾞｰ(\036T\037ﾂ)", true},
+    {Cmd::ToggleStatusBar, "ｽﾃｰﾀｽﾊﾞｰ(\036S\037ｽ)", true},
+    {Cmd::SearchLog, "検索ﾛｸﾞ(\036L\037ﾛ)...\tCtrl+K", false},
     {0, nullptr, false},
-    {Cmd::IconWhileDiving, "検索時ｱｲｺﾝ(\x1E" "I\x1Fｱ)", true},
-    {Cmd::DragServer, "ﾄﾞﾗｯｸﾞ&&ﾄﾞﾛｯﾌﾟ･ｻｰﾊﾞｰ(\x1E" "D\x1Fﾄ)", true},
-    {Cmd::OptionSettings, "ｵﾌﾟｼｮﾝ設定(\x1E" "O\x1Fｵ)...\tCtrl+O", false},
+    {Cmd::IconWhileDiving, "検索時ｱｲｺﾝ(\036I\037ｱ)", true},
+    {Cmd::DragServer, "ﾄﾞﾗｯｸﾞ&&ﾄﾞﾛｯﾌﾟ･ｻｰﾊﾞｰ(\036D\037ﾄ)", true},
+    {Cmd::OptionSettings, "ｵﾌﾟｼｮﾝ設定(\036O\037ｵ)...\tCtrl+O", false},
     {0, nullptr, false},
-    {Cmd::RegisterKeywords, "ｷｰﾜｰﾄﾞ登録編集(\x1E" "K\x1Fｷ)...\tCtrl+K", false},
+    {Cmd::RegisterKeywords, "ｷｰﾜｰﾄﾞ登録編集(\036K\037ｷ)...\tCtrl+K", false},
 };
 
 constexpr MenuItemResource kHelpMenu[] = {
-    {Cmd::HelpIndex, "目次(\x1E" "C\x1Fﾓ)\tF1", false},
+    {Cmd::HelpIndex, "目次(\036C\037ﾓ)\tF1", false},
     {0, nullptr, false},
-    {Cmd::About, "ﾊﾞｰｼﾞｮﾝ情報(\x1E" "A\x1Fﾊ)...", false},
+    {Cmd::About, "ﾊﾞｰｼﾞｮﾝ情報(\036A\037ﾊ)...", false},
 };
 
 constexpr MenuResource kMainMenu[] = {
-    {"ﾌｧｲﾙ(\x1E" "F\x1Fﾌ)", kFileMenu},
-    {"ｱｸｼｮﾝ(\x1E" "A\x1Fｱ)", kActionMenu},
-    {"表示(\x1E" "V\x1Fﾋ)", kViewMenu},
-    {"ｵﾌﾟｼｮﾝ(\x1E" "O\x1Fｵ)", kOptionMenu},
-    {"ﾍﾙﾌﾟ(\x1E" "H\x1Fﾍ)", kHelpMenu},
+    {"ﾌｧｲﾙ(\036F\037ﾌ)", kFileMenu}, {"ｱｸｼｮﾝ(\036A\037ｱ)", kActionMenu},
+    {"表示(\036V\037ﾋ)", kViewMenu}, {"ｵﾌﾟｼｮﾝ(\036O\037ｵ)", kOptionMenu},
+    {"ﾍﾙﾌﾟ(\036H\037ﾍ)", kHelpMenu},
 };
 
-wxMenu* BuildMenu(const MenuResource& resource)
-{
+wxMenu* BuildMenu(const MenuResource& resource) {
     auto* menu = new wxMenu;
     for (const MenuItemResource& item : resource.items) {
         if (item.id == 0) {
@@ -91,10 +88,11 @@ wxMenu* BuildMenu(const MenuResource& resource)
 
 } // namespace
 
-std::span<const MenuResource> MainMenuResource() { return kMainMenu; }
+std::span<const MenuResource> MainMenuResource() {
+    return kMainMenu;
+}
 
-wxMenuBar* BuildMainMenu()
-{
+wxMenuBar* BuildMainMenu() {
     auto* bar = new wxMenuBar;
     for (const MenuResource& menu : kMainMenu)
         bar->Append(BuildMenu(menu), MnemonicLabel(wxString::FromUTF8(menu.title)));

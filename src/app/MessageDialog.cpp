@@ -11,8 +11,7 @@
 
 namespace {
 
-wxString ButtonLabel(int wxId)
-{
+wxString ButtonLabel(int wxId) {
     switch (wxId) {
     case wxID_CANCEL:
         return wxString::FromUTF8("キャンセル");
@@ -31,8 +30,7 @@ wxString ButtonLabel(int wxId)
     }
 }
 
-wxArtID ArtOfIcon(long iconFlag)
-{
+wxArtID ArtOfIcon(long iconFlag) {
     switch (iconFlag) {
     case wxICON_ERROR:
         return wxART_ERROR;
@@ -48,11 +46,13 @@ wxArtID ArtOfIcon(long iconFlag)
 } // namespace
 
 CMessageDialog::CMessageDialog(wxWindow* parent, const wxString& text, int type)
-    : wxDialog(parent, wxID_ANY, FromCp932(LoadStringText(IDS_APP_TITLE))), style_(StyleOfBox(type))
-{
+    : wxDialog(parent, wxID_ANY, FromCp932(LoadStringText(IDS_APP_TITLE))),
+      style_(StyleOfBox(type)) {
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     if (style_.iconFlag != 0)
-        body->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(ArtOfIcon(style_.iconFlag), wxART_MESSAGE_BOX)),
+        body->Add(new wxStaticBitmap(
+                      this, wxID_ANY,
+                      wxArtProvider::GetBitmap(ArtOfIcon(style_.iconFlag), wxART_MESSAGE_BOX)),
                   0, wxALL, 10);
     auto* message = new wxStaticText(this, wxID_ANY, text);
     message->Wrap(480);
@@ -65,8 +65,7 @@ CMessageDialog::CMessageDialog(wxWindow* parent, const wxString& text, int type)
     CentreOnParent();
 }
 
-wxSizer* CMessageDialog::MakeButtons()
-{
+wxSizer* CMessageDialog::MakeButtons() {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     for (const BoxButton& button : style_.buttons) {
         auto* control = new wxButton(this, button.wxId, ButtonLabel(button.wxId));
@@ -82,6 +81,10 @@ wxSizer* CMessageDialog::MakeButtons()
     return row;
 }
 
-void CMessageDialog::OnButton(wxCommandEvent& event) { EndModal(event.GetId()); }
+void CMessageDialog::OnButton(wxCommandEvent& event) {
+    EndModal(event.GetId());
+}
 
-int CMessageDialog::ShowAndAnswer() { return AnswerOf(ShowModal()); }
+int CMessageDialog::ShowAndAnswer() {
+    return AnswerOf(ShowModal());
+}

@@ -8,12 +8,13 @@ namespace {
 
 constexpr const char* kSection = "Recent File List";
 
-std::string KeyOf(int index) { return "File" + std::to_string(index + 1); }
+std::string KeyOf(int index) {
+    return "File" + std::to_string(index + 1);
+}
 
 } // namespace
 
-void CRecentFiles::Load(CProfileFile& profile)
-{
+void CRecentFiles::Load(CProfileFile& profile) {
     paths_.clear();
     for (int i = 0; i < capacity_; ++i) {
         std::string path = profile.GetString(kSection, KeyOf(i).c_str());
@@ -22,16 +23,14 @@ void CRecentFiles::Load(CProfileFile& profile)
     }
 }
 
-void CRecentFiles::Save(CProfileFile& profile) const
-{
+void CRecentFiles::Save(CProfileFile& profile) const {
     ProfileEntries entries;
     for (int i = 0; i < Count(); ++i)
         entries.emplace_back(KeyOf(i), paths_[i]);
     profile.ReplaceSection(kSection, entries);
 }
 
-void CRecentFiles::Add(const std::string& path)
-{
+void CRecentFiles::Add(const std::string& path) {
     if (path.empty())
         return;
     std::erase(paths_, path);
@@ -40,8 +39,7 @@ void CRecentFiles::Add(const std::string& path)
         paths_.resize(capacity_);
 }
 
-void CRecentFiles::Remove(int index)
-{
+void CRecentFiles::Remove(int index) {
     if (index >= 0 && index < Count())
         paths_.erase(paths_.begin() + index);
 }

@@ -9,8 +9,7 @@ public:
     static constexpr std::chrono::milliseconds kInterval{50};
 
     // True at the first call and then once the interval has passed since the last true.
-    bool Due()
-    {
+    bool Due() {
         auto now = std::chrono::steady_clock::now();
         if (painted_ && now - last_ < kInterval)
             return false;

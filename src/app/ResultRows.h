@@ -6,9 +6,8 @@
 #include "app/RepaintThrottle.h"
 #include "platform/ListBoxPort.h"
 
-#include <wx/vlbox.h>
-
 #include <vector>
+#include <wx/vlbox.h>
 
 class CDBmpStrList;
 
@@ -28,7 +27,7 @@ public:
     int GetRowData(int row) const override;
     int GetCurSel() const override { return GetSelection(); }
     void SetCurSel(int row) override;
-    int GetTopIndex() const override { return static_cast<int>(GetVisibleRowsBegin()); }
+    int GetTopIndex() const override;
     void SetTopIndex(int row) override;
     void SetRedraw(bool on) override;
     bool IsRepaintPending() const override { return pending_; }
@@ -44,10 +43,15 @@ private:
     wxCoord OnMeasureItem(size_t) const override { return rowHeight_; }
     int PlaceOf(int row) const; // -1 and positions past the end append
     void Changed();
+    void ApplyRowCount();
+    void ApplyWaitingChanges();
 
     CDBmpStrList* list_ = nullptr;
     std::vector<int> rows_;
-    int rowHeight_;
+    int rowHeight_ = 16;
+    int textOffset_ = 0;      // from a row's top to its text's
+    bool countStale_ = false; // wx has not been told the row count yet
+    int wantedTop_ = -1;      // the top row asked for and not yet scrolled to
     bool redraw_ = true;
     bool pending_ = false;
     CRepaintThrottle throttle_;

@@ -2,9 +2,8 @@
 // caption in the picture.
 #pragma once
 
-#include <wx/bitmap.h>
-
 #include <span>
+#include <wx/bitmap.h>
 
 constexpr int kToolImageSide = 28;
 

@@ -6,10 +6,11 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
-int CWxMessageBox::Show(const char* text, int type)
-{
+int CWxMessageBox::Show(const char* text, int type) {
     CMessageDialog box(wxTheApp->GetTopWindow(), FromCp932(text), type);
     return box.ShowAndAnswer();
 }
 
-void CWxMessageBox::Beep() { wxBell(); }
+void CWxMessageBox::Beep() {
+    wxBell();
+}

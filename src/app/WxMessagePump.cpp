@@ -1,11 +1,9 @@
 #include "app/WxMessagePump.h"
 
+#include <utility>
 #include <wx/evtloop.h>
 
-#include <utility>
-
-PumpEvent CWxMessagePump::TakeNoted()
-{
+PumpEvent CWxMessagePump::TakeNoted() {
     if (std::exchange(escape_, false))
         return PumpEvent::Escape;
     if (std::exchange(close_, false))
@@ -13,8 +11,7 @@ PumpEvent CWxMessagePump::TakeNoted()
     return PumpEvent::None;
 }
 
-PumpEvent CWxMessagePump::PumpOne()
-{
+PumpEvent CWxMessagePump::PumpOne() {
     PumpEvent noted = TakeNoted();
     if (noted != PumpEvent::None)
         return noted;

@@ -13,7 +13,7 @@ public:
 
     void NoteEscape() { escape_ = true; }
     void NoteClose() { close_ = true; }
-    // Forgets what was noted, so an Esc from an earlier dive cannot stop the next one.
+    // Forgets what was noted, so an Esc meant for an ended dive cannot stop the next one.
     void Reset() { escape_ = close_ = false; }
 
 private:

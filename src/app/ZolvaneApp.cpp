@@ -13,13 +13,11 @@
 #include "results/CFindList.h"
 #include "settings/Options.h"
 
+#include <sys/stat.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
-#include <sys/stat.h>
-
-void CWxBusyCursor::SetBusy(bool busy)
-{
+void CWxBusyCursor::SetBusy(bool busy) {
     if (busy)
         wxBeginBusyCursor();
     else if (wxIsBusy())
@@ -28,14 +26,16 @@ void CWxBusyCursor::SetBusy(bool busy)
 
 namespace {
 
-bool FileExists(const std::string& programPath)
-{
+bool FileExists(const std::string& programPath) {
     std::string disk;
     struct stat info {};
-    return ProgramPathToDisk(programPath.c_str(), disk) && stat(disk.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return ProgramPathToDisk(programPath.c_str(), disk) && stat(disk.c_str(), &info) == 0 &&
+           S_ISREG(info.st_mode);
 }
 
-wxRect PlacementOf(const COptions& options) { return wxRect(options.left, options.top, options.width, options.hight); }
+wxRect PlacementOf(const COptions& options) {
+    return wxRect(options.left, options.top, options.width, options.hight);
+}
 
 } // namespace
 
@@ -44,13 +44,13 @@ CZolvaneApp::~CZolvaneApp() = default;
 
 // The start-up order matters: the screen must answer before the Options record checks the
 // stored placement against it, and the main window is shown before a tag file loads into it.
-bool CZolvaneApp::OnInit()
-{
+bool CZolvaneApp::OnInit() {
     delete wxLog::SetActiveTarget(new wxLogStderr);
     bDiving = false;
     recent_.Load(CProfileFile::Open(SettingsFilePath()));
     InstallPorts();
-    program_ = std::make_unique<CZolvaneProgram>(ProgramFiles{SettingsFilePath(), MetaStrFilePath()});
+    program_ =
+        std::make_unique<CZolvaneProgram>(ProgramFiles{SettingsFilePath(), MetaStrFilePath()});
     CreateMainWindow();
 
     std::string tagFile = StartupTagFile();
@@ -66,8 +66,7 @@ bool CZolvaneApp::OnInit()
     return true;
 }
 
-void CZolvaneApp::InstallPorts()
-{
+void CZolvaneApp::InstallPorts() {
     FrontEndPorts ports;
     ports.box = &box_;
     ports.pump = &pump_;
@@ -79,15 +78,14 @@ void CZolvaneApp::InstallPorts()
     previousPorts_ = InstallFrontEnd(ports);
 }
 
-void CZolvaneApp::CreateMainWindow()
-{
+void CZolvaneApp::CreateMainWindow() {
     frame_ = new CMainFrame(*this, pump_, PlacementOf(program_->Options()));
     frame_->SetIcon(DrawAppIcon());
     SetTopWindow(frame_);
     rows_ = new CResultRows(frame_);
     CFindList& list = program_->Document().List();
     program_->AttachRows(*rows_);
-    list.InitImages(kResultImages, 1, rows_->GetCharHeight(), 0, 0);
+    list.InitImages(kResultImages, 1, rows_->GetCharHeight(), rows_->RowHeight(), 0);
     rows_->ShowList(list);
     measure_.MeasureIn(rows_);
     rows_->SetFocus();
@@ -105,8 +103,7 @@ void CZolvaneApp::CreateMainWindow()
 
 // The whole command line names the tag file; without one the automatic tag file serves
 // when the options ask for it.
-std::string CZolvaneApp::StartupTagFile() const
-{
+std::string CZolvaneApp::StartupTagFile() const {
     if (argc > 1) {
         wxString whole = argv[1];
         for (int i = 2; i < argc; ++i)
@@ -121,22 +118,23 @@ std::string CZolvaneApp::StartupTagFile() const
 
 // The dive runs inside one idle call; it dispatches events itself, so idle processing may be
 // entered again meanwhile and must not start the dive a second time.
-void CZolvaneApp::OnIdle(wxIdleEvent& event)
-{
+void CZolvaneApp::OnIdle(wxIdleEvent& event) {
     event.Skip();
     if (!bDiving || diveRunning_)
         return;
     diveRunning_ = true;
-    pump_.Reset();
     frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     program_->RunRequestedDive();
+    // An Esc or close request the dive did not take must not stop the next one.
+    pump_.Reset();
     diveRunning_ = false;
+    // What the throttle held back during the dive shows now.
     ShowRows();
+    frame_->RepaintSoon();
     event.RequestMore();
 }
 
-void CZolvaneApp::FrameClosing(const wxRect* placement)
-{
+void CZolvaneApp::FrameClosing(const wxRect* placement) {
     COptions& options = program_->Options();
     if (options.fDefTagAuto) {
         std::string autoPath = AutoTagFileProgramPath().c_str();
@@ -161,10 +159,10 @@ void CZolvaneApp::FrameClosing(const wxRect* placement)
     rows_ = nullptr;
 }
 
-int CZolvaneApp::OnExit()
-{
+int CZolvaneApp::OnExit() {
     std::string error;
-    settingsWritten_ = program_->Shutdown(error, [this](CProfileFile& profile) { recent_.Save(profile); });
+    settingsWritten_ =
+        program_->Shutdown(error, [this](CProfileFile& profile) { recent_.Save(profile); });
     if (!settingsWritten_) {
         wxLogError("%s", wxString::FromUTF8(error));
         box_.Show(LoadStringText(IDS_SETTINGS_WRITE_ERROR), BoxType::IconExclamation);
@@ -174,24 +172,23 @@ int CZolvaneApp::OnExit()
     return wxApp::OnExit();
 }
 
-void CZolvaneApp::RestoreFromIcon()
-{
+void CZolvaneApp::RestoreFromIcon() {
     if (frame_ && frame_->IsIconized())
         frame_->Iconize(false);
 }
 
-void CZolvaneApp::ActivateMainWindow()
-{
+void CZolvaneApp::ActivateMainWindow() {
     if (frame_ && !frame_->IsActive())
         frame_->Raise();
 }
 
-void CZolvaneApp::UpdateResultList()
-{
+void CZolvaneApp::UpdateResultList() {
     if (!frame_)
         return;
     rows_->RepaintSoon();
     frame_->RepaintSoon();
 }
 
-std::string CZolvaneApp::DocumentPath() { return program_->Document().GetPathName().c_str(); }
+std::string CZolvaneApp::DocumentPath() {
+    return program_->Document().GetPathName().c_str();
+}

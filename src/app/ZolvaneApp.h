@@ -3,6 +3,7 @@
 // the main window.
 #pragma once
 
+#include "app/CommandIds.h"
 #include "app/DevicePorts.h"
 #include "app/MainFrame.h"
 #include "app/RecentFiles.h"
@@ -12,10 +13,9 @@
 #include "app/CommandIds.h"
 #include "platform/Ports.h"
 
-#include <wx/app.h>
-
 #include <memory>
 #include <string>
+#include <wx/app.h>
 
 class CResultRows;
 class CZolvaneProgram;
@@ -89,4 +89,3 @@ private:
     bool diveRunning_ = false;
     bool settingsWritten_ = false;
 };
-

@@ -4,7 +4,8 @@
 
 #include <wx/button.h>
 
-CChildDlg::CChildDlg(wxWindow* parent, int templateId, int width, int height) : templateId_(templateId) {
+CChildDlg::CChildDlg(wxWindow* parent, int templateId, int width, int height)
+    : templateId_(templateId) {
     Hide();
     Create(parent, templateId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     SetSize(ConvertDialogToPixels(wxSize(width, height)));
@@ -28,7 +29,8 @@ void CChildDlg::OnCharHook(wxKeyEvent& event) {
     bool onButton = wxDynamicCast(event.GetEventObject(), wxButton) != nullptr;
     if (key == WXK_ESCAPE) {
         PostToParent(wxID_CANCEL);
-    } else if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !onButton && !event.HasAnyModifiers()) {
+    } else if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !onButton &&
+               !event.HasAnyModifiers()) {
         PostToParent(wxID_OK);
     } else {
         event.Skip();

@@ -5,14 +5,15 @@
 #include "platform/Ports.h"
 #include "search/Messages.h"
 
+#include <string>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include <string>
-
 namespace {
 
-void ReportNoCp932Form() { BoxMessage(IDS_NO_CP932_FORM, BoxType::Ok | BoxType::IconExclamation); }
+void ReportNoCp932Form() {
+    BoxMessage(IDS_NO_CP932_FORM, BoxType::Ok | BoxType::IconExclamation);
+}
 
 } // namespace
 

@@ -6,10 +6,9 @@
 
 #include "core/text/CDString.h"
 
-#include <wx/string.h>
-
 #include <functional>
 #include <utility>
+#include <wx/string.h>
 
 class wxCommandEvent;
 class wxTextCtrl;

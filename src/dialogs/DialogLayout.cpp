@@ -9,9 +9,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-wxString ResourceLabel(const char* utf8) { return MnemonicLabel(wxString::FromUTF8(utf8)); }
+wxString ResourceLabel(const char* utf8) {
+    return MnemonicLabel(wxString::FromUTF8(utf8));
+}
 
-int WxIdOf(int templateId) {
+int ControlWxId(int templateId) {
     switch (templateId) {
     case 1:
         return wxID_OK;
@@ -32,18 +34,20 @@ wxSize DialogLayout::Pixels(int width, int height) const {
 
 wxStaticText* DialogLayout::Label(const DluRect& r, const char* label) {
     wxRect px = Pixels(r);
-    return new wxStaticText(&parent_, wxID_STATIC, ResourceLabel(label), px.GetPosition(), px.GetSize(),
-                            wxST_NO_AUTORESIZE);
+    return new wxStaticText(&parent_, wxID_STATIC, ResourceLabel(label), px.GetPosition(),
+                            px.GetSize(), wxST_NO_AUTORESIZE);
 }
 
 wxStaticBox* DialogLayout::Group(int id, const DluRect& r, const char* label) {
     wxRect px = Pixels(r);
-    return new wxStaticBox(&parent_, WxIdOf(id), ResourceLabel(label), px.GetPosition(), px.GetSize());
+    return new wxStaticBox(&parent_, ControlWxId(id), ResourceLabel(label), px.GetPosition(),
+                           px.GetSize());
 }
 
 wxButton* DialogLayout::Button(int id, const DluRect& r, const char* label, bool isDefault) {
     wxRect px = Pixels(r);
-    auto* button = new wxButton(&parent_, WxIdOf(id), ResourceLabel(label), px.GetPosition(), px.GetSize());
+    auto* button = new wxButton(&parent_, ControlWxId(id), ResourceLabel(label), px.GetPosition(),
+                                px.GetSize());
     if (isDefault)
         button->SetDefault();
     return button;
@@ -51,22 +55,23 @@ wxButton* DialogLayout::Button(int id, const DluRect& r, const char* label, bool
 
 wxCheckBox* DialogLayout::Check(int id, const DluRect& r, const char* label) {
     wxRect px = Pixels(r);
-    return new wxCheckBox(&parent_, WxIdOf(id), ResourceLabel(label), px.GetPosition(), px.GetSize());
+    return new wxCheckBox(&parent_, ControlWxId(id), ResourceLabel(label), px.GetPosition(),
+                          px.GetSize());
 }
 
 wxTextCtrl* DialogLayout::Edit(int id, const DluRect& r) {
     wxRect px = Pixels(r);
-    return new wxTextCtrl(&parent_, WxIdOf(id), wxString(), px.GetPosition(), px.GetSize());
+    return new wxTextCtrl(&parent_, ControlWxId(id), wxString(), px.GetPosition(), px.GetSize());
 }
 
 wxChoice* DialogLayout::DropList(int id, const DluRect& r) {
     wxRect px = Pixels(r);
-    return new wxChoice(&parent_, WxIdOf(id), px.GetPosition(), px.GetSize());
+    return new wxChoice(&parent_, ControlWxId(id), px.GetPosition(), px.GetSize());
 }
 
 wxWindow* DialogLayout::Placeholder(int id, const DluRect& r) {
     wxRect px = Pixels(r);
-    auto* mark = new wxWindow(&parent_, WxIdOf(id), px.GetPosition(), px.GetSize());
+    auto* mark = new wxWindow(&parent_, ControlWxId(id), px.GetPosition(), px.GetSize());
     mark->Hide();
     return mark;
 }

@@ -22,7 +22,7 @@ struct DluRect {
 // A resource label (UTF-8, mnemonic marks) as wx shows it.
 wxString ResourceLabel(const char* utf8);
 // A template's control id as a wx id.
-int WxIdOf(int templateId);
+int ControlWxId(int templateId);
 
 class DialogLayout {
 public:

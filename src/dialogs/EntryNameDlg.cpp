@@ -12,7 +12,7 @@ CEntryNameDlg::CEntryNameDlg(wxWindow* parent, const char* title, EntryNames& na
 void CEntryNameDlg::Build(const char* okLabel, const char* secondLabel, const char* note) {
     SetClientSize(ConvertDialogToPixels(wxSize(185, 68)));
     DialogLayout layout(*this);
-    layout.Label({7, 9, 100, 8}, "ｴﾝﾄﾘｰ名称(\x1E" "S\x1Fﾓ):");
+    layout.Label({7, 9, 100, 8}, "ｴﾝﾄﾘｰ名称(\036S\037ﾓ):");
     name_ = std::make_unique<Cp932Field>(*layout.Edit(idName, {7, 20, 120, 12}));
     ok_ = layout.Button(1, {134, 7, 44, 14}, okLabel, true);
     layout.Button(2, {134, 24, 44, 14}, "ｷｬﾝｾﾙ");
@@ -50,7 +50,8 @@ void CEntryNameDlg::OnSecond(wxCommandEvent&) {
 
 CNewEntryDlg::CNewEntryDlg(wxWindow* parent, EntryNames& names, int index)
     : CEntryNameDlg(parent, "新規ｴﾝﾄﾘｰ", names, index) {
-    Build("追加(\x1E" "E\x1Fｴ)", "挿入(\x1EI\x1Fｿ)", "追加は末尾に、挿入は選択項目の直前に登録されます。");
+    Build("追加(\036E\037ｴ)", "挿入(\036I\037ｿ)",
+          "追加は末尾に、挿入は選択項目の直前に登録されます。");
     UpdateButtons();
 }
 
@@ -62,7 +63,7 @@ void CNewEntryDlg::UpdateButtons() {
 
 CChangeEntryDlg::CChangeEntryDlg(wxWindow* parent, EntryNames& names, int index, bool keepOne)
     : CEntryNameDlg(parent, "ｴﾝﾄﾘｰ変更", names, index), keepOne_(keepOne) {
-    Build("変更(\x1E" "C\x1Fﾍ)", "削除(\x1E" "D\x1Fｻ)", nullptr);
+    Build("変更(\036C\037ﾍ)", "削除(\036D\037ｻ)", nullptr);
     if (index_ >= 0 && index_ < static_cast<int>(names_.size()))
         NameField().ChangeValue(FromCp932(names_[index_].c_str()));
     NameField().SelectAll();
@@ -70,7 +71,9 @@ CChangeEntryDlg::CChangeEntryDlg(wxWindow* parent, EntryNames& names, int index,
     UpdateButtons();
 }
 
-void CChangeEntryDlg::UpdateButtons() { OkButton().Enable(EntryNameRules::CanRename(TypedName())); }
+void CChangeEntryDlg::UpdateButtons() {
+    OkButton().Enable(EntryNameRules::CanRename(TypedName()));
+}
 
 // With the last name kept, a Delete that slipped past the disabled button does nothing.
 bool CChangeEntryDlg::ApplySecond(const CDString&) {

@@ -6,9 +6,8 @@
 #include "dialogs/Cp932Field.h"
 #include "forms/EntryNameRules.h"
 
-#include <wx/dialog.h>
-
 #include <memory>
+#include <wx/dialog.h>
 
 class wxButton;
 

@@ -2,10 +2,9 @@
 
 #include "dialogs/DialogLayout.h"
 
+#include <span>
 #include <wx/button.h>
 #include <wx/textctrl.h>
-
-#include <span>
 
 namespace {
 
@@ -17,19 +16,19 @@ struct FieldRow {
 
 // Between keywords, then inside a keyword, top to bottom.
 const FieldRow kOuterRows[] = {
-    {CMetaCharSet::mcAnd, -1, "ＡかつＢ(\x1E" "A\x1Fｱ):"},
-    {CMetaCharSet::mcOr, -1, "ＡまたはＢ(\x1EO\x1Fﾏ):"},
-    {CMetaCharSet::mcXor, -1, "ＡまたはＢ一方のみ(\x1E" "A\x1Fｱ):"},
-    {CMetaCharSet::mcNot, -1, "Ａを含まない(\x1E" "A\x1Fｱ):"},
-    {CMetaCharSet::mcOpen, CMetaCharSet::mcClose, "関連括弧(\x1EL\x1Fﾋ):"},
+    {CMetaCharSet::mcAnd, -1, "ＡかつＢ(\036A\037ｱ):"},
+    {CMetaCharSet::mcOr, -1, "ＡまたはＢ(\036O\037ﾏ):"},
+    {CMetaCharSet::mcXor, -1, "ＡまたはＢ一方のみ(\036A\037ｱ):"},
+    {CMetaCharSet::mcNot, -1, "Ａを含まない(\036A\037ｱ):"},
+    {CMetaCharSet::mcOpen, CMetaCharSet::mcClose, "関連括弧(\036L\037ﾋ):"},
 };
 const FieldRow kInnerRows[] = {
-    {CMetaCharSet::mcAnyChar, -1, "任意の１文字(\x1E?\x1Fﾋ):"},
-    {CMetaCharSet::mcAnyString, -1, "任意の０個以上の文字列(\x1E*\x1Fﾚ):"},
-    {CMetaCharSet::mcPrefix, -1, "ﾌﾟﾚﾌｨｯｸｽ文字(\x1EP\x1Fﾌ):"},
-    {CMetaCharSet::mcBlockOpen, CMetaCharSet::mcBlockClose, "関連括弧(\x1EL\x1Fﾋ):"},
-    {CMetaCharSet::mcAlternative, -1, "またはＪ(\x1E" "A\x1Fｱ):"},
-    {CMetaCharSet::mcExclusion, -1, "Ｊ以外(\x1EO\x1Fﾏ):"},
+    {CMetaCharSet::mcAnyChar, -1, "任意の１文字(\036?\037ﾋ):"},
+    {CMetaCharSet::mcAnyString, -1, "任意の０個以上の文字列(\036*\037ﾚ):"},
+    {CMetaCharSet::mcPrefix, -1, "ﾌﾟﾚﾌｨｯｸｽ文字(\036P\037ﾌ):"},
+    {CMetaCharSet::mcBlockOpen, CMetaCharSet::mcBlockClose, "関連括弧(\036L\037ﾋ):"},
+    {CMetaCharSet::mcAlternative, -1, "またはＪ(\036A\037ｱ):"},
+    {CMetaCharSet::mcExclusion, -1, "Ｊ以外(\036O\037ﾏ):"},
 };
 
 struct GroupPlace {
@@ -42,7 +41,8 @@ using Fields = std::array<std::unique_ptr<Cp932Field>, CMetaCharSet::nMetaChars>
 
 // A group box of rows, each a label and the fields of one or two roles, every field as
 // wide as its role's longest text.
-void AddGroup(DialogLayout& layout, const GroupPlace& place, std::span<const FieldRow> rows, Fields& fields) {
+void AddGroup(DialogLayout& layout, const GroupPlace& place, std::span<const FieldRow> rows,
+              Fields& fields) {
     int height = 20 + 14 * static_cast<int>(rows.size());
     layout.Group(wxID_ANY, {place.left, 4, place.labelWidth + 46, height}, place.caption);
     int y = 16;
@@ -68,8 +68,8 @@ CMetaCharPage::CMetaCharPage(wxWindow* parent, CMetaCharSet& working)
     DialogLayout layout(*this);
     AddGroup(layout, {4, 88, "ｷｰﾜｰﾄﾞ関連"}, kOuterRows, fields_);
     AddGroup(layout, {144, 100, "ｷｰﾜｰﾄﾞ内部"}, kInnerRows, fields_);
-    layout.Button(MetaCharForm::idStandard, {4, 114, 66, 14}, "ｽﾀﾝﾀﾞｰﾄﾞ(\x1EK\x1Fｷ)!");
-    layout.Button(MetaCharForm::idBasicLike, {74, 114, 66, 14}, "ﾍﾞｰｼｯｸ風(\x1E" "B\x1Fﾍ)!");
+    layout.Button(MetaCharForm::idStandard, {4, 114, 66, 14}, "ｽﾀﾝﾀﾞｰﾄﾞ(\036K\037ｷ)!");
+    layout.Button(MetaCharForm::idBasicLike, {74, 114, 66, 14}, "ﾍﾞｰｼｯｸ風(\036B\037ﾍ)!");
     Bind(wxEVT_BUTTON, &CMetaCharPage::OnPreset, this, MetaCharForm::idStandard);
     Bind(wxEVT_BUTTON, &CMetaCharPage::OnPreset, this, MetaCharForm::idBasicLike);
     Load();

@@ -14,8 +14,8 @@ CMethodEntryPage::CMethodEntryPage(wxWindow* parent, IEntryListActions& owner)
     names_ = layout.DropList(idNames, {8, 13, 88, 14});
     layout.Button(idUp, {100, 12, 22, 14}, "△");
     layout.Button(idDown, {124, 12, 22, 14}, "▽");
-    layout.Button(idNew, {150, 12, 42, 14}, "新規(\x1EN\x1Fｼ)...");
-    layout.Button(idChange, {194, 12, 42, 14}, "変更(\x1E" "C\x1Fﾍ)...");
+    layout.Button(idNew, {150, 12, 42, 14}, "新規(\036N\037ｼ)...");
+    layout.Button(idChange, {194, 12, 42, 14}, "変更(\036C\037ﾍ)...");
     names_->Bind(wxEVT_CHOICE, &CMethodEntryPage::OnNameChosen, this);
     Button(idNew).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { owner_.NewEntry(); });
     Button(idChange).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { owner_.ChangeEntry(); });
@@ -24,9 +24,13 @@ CMethodEntryPage::CMethodEntryPage(wxWindow* parent, IEntryListActions& owner)
     Show();
 }
 
-wxButton& CMethodEntryPage::Button(int id) const { return *wxStaticCast(FindWindow(id), wxButton); }
+wxButton& CMethodEntryPage::Button(int id) const {
+    return *wxStaticCast(FindWindow(id), wxButton);
+}
 
-void CMethodEntryPage::SetGroupCaption(const wxString& caption) { group_->SetLabel(caption); }
+void CMethodEntryPage::SetGroupCaption(const wxString& caption) {
+    group_->SetLabel(caption);
+}
 
 void CMethodEntryPage::ShowEntries(const MethodEntryList& entries) {
     names_->Clear();
@@ -38,4 +42,6 @@ void CMethodEntryPage::ShowEntries(const MethodEntryList& entries) {
     Button(idDown).Enable(entries.CanMoveDown());
 }
 
-void CMethodEntryPage::OnNameChosen(wxCommandEvent& event) { owner_.SelectEntry(event.GetSelection()); }
+void CMethodEntryPage::OnNameChosen(wxCommandEvent& event) {
+    owner_.SelectEntry(event.GetSelection());
+}

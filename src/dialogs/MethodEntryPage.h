@@ -13,7 +13,15 @@ class wxStaticBox;
 
 class CMethodEntryPage : public CChildDlg {
 public:
-    enum : int { idPage = 217, idGroup = 371, idNew = 372, idChange = 373, idNames = 374, idUp = 376, idDown = 377 };
+    enum : int {
+        idPage = 217,
+        idGroup = 371,
+        idNew = 372,
+        idChange = 373,
+        idNames = 374,
+        idUp = 376,
+        idDown = 377
+    };
 
     CMethodEntryPage(wxWindow* parent, IEntryListActions& owner);
 

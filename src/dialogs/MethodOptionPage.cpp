@@ -3,10 +3,9 @@
 #include "dialogs/DialogLayout.h"
 #include "forms/MethodOptionFields.h"
 
+#include <map>
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
-
-#include <map>
 
 namespace {
 
@@ -18,21 +17,22 @@ struct FlagPlace {
 // Where each check box stands and what it says, by control id.
 const std::map<int, FlagPlace>& FlagPlaces() {
     static const std::map<int, FlagPlace> places = {
-        {359, {{6, 8, 128, 10}, "大文字・小文字区別しない(\x1E" "C\x1Fｵ)"}},
-        {360, {{6, 22, 128, 10}, "全角・半角区別しない(\x1E" "B\x1Fｾ)"}},
-        {361, {{6, 64, 128, 10}, "カタカナのゆらぎ(\x1EK\x1Fｶ)"}},
-        {367, {{6, 36, 128, 10}, "単語の検索(\x1EW\x1Fﾀ)"}},
-        {362, {{148, 16, 78, 10}, "ｽﾍﾟｰｽ文字(\x1ES\x1Fｽ)"}},
-        {363, {{148, 64, 78, 10}, "ﾀﾌﾞ(\x1ET\x1Fﾀ)"}},
-        {364, {{148, 30, 78, 10}, "改行(\x1EL\x1Fﾗ)"}},
-        {368, {{6, 50, 128, 10}, "ﾉﾝﾌﾞﾚｲｷﾝｸﾞ(\x1EN\x1Fﾉ)"}},
+        {359, {{6, 8, 128, 10}, "大文字・小文字区別しない(\036C\037ｵ)"}},
+        {360, {{6, 22, 128, 10}, "全角・半角区別しない(\036B\037ｾ)"}},
+        {361, {{6, 64, 128, 10}, "カタカナのゆらぎ(\036K\037ｶ)"}},
+        {367, {{6, 36, 128, 10}, "単語の検索(\036W\037ﾀ)"}},
+        {362, {{148, 16, 78, 10}, "ｽﾍﾟｰｽ文字(\036S\037ｽ)"}},
+        {363, {{148, 64, 78, 10}, "ﾀﾌﾞ(\036T\037ﾀ)"}},
+        {364, {{148, 30, 78, 10}, "改行(\036L\037ﾗ)"}},
+        {368, {{6, 50, 128, 10}, "ﾉﾝﾌﾞﾚｲｷﾝｸﾞ(\036N\037ﾉ)"}},
     };
     return places;
 }
 
 } // namespace
 
-CMethodOptionPage::CMethodOptionPage(wxWindow* parent, int pageId) : CChildDlg(parent, pageId, 232, 84) {
+CMethodOptionPage::CMethodOptionPage(wxWindow* parent, int pageId)
+    : CChildDlg(parent, pageId, 232, 84) {
     DialogLayout layout(*this);
     layout.Group(wxID_ANY, {142, 2, 88, 78}, "文字の無視");
     for (const MethodFlagField& field : MethodFlagFields()) {
@@ -43,8 +43,9 @@ CMethodOptionPage::CMethodOptionPage(wxWindow* parent, int pageId) : CChildDlg(p
         check->Enable(shown);
         checks_.push_back(check);
     }
-    layout.Label({148, 46, 78, 8}, "その他(\x1EO\x1Fﾀ):");
-    others_ = std::make_unique<Cp932Field>(*layout.Edit(idOthersField, {148, 57, 76, 12}), kOthersMaxBytes);
+    layout.Label({148, 46, 78, 8}, "その他(\036O\037ﾀ):");
+    others_ = std::make_unique<Cp932Field>(*layout.Edit(idOthersField, {148, 57, 76, 12}),
+                                           kOthersMaxBytes);
     Show();
 }
 

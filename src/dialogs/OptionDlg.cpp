@@ -32,7 +32,6 @@ COptionDlg::COptionDlg(wxWindow* parent, COptions& live, IOptionArchives& archiv
     layout.Button(2, {kDialogWidth - 57, kButtonRow, 50, 14}, "ｷｬﾝｾﾙ");
     SetupTabs(OptionForm::idPlaceholder, OptionForm::kTabCount);
     form_.Open(*this);
-    CentreOnParent();
 }
 
 IOptionPage& COptionDlg::Page() const {

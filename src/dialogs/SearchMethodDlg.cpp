@@ -16,7 +16,6 @@ CSearchMethodDlg::CSearchMethodDlg(wxWindow* parent, CSearchMethodList& live, CP
     : CTabDlg(parent, wxString::FromUTF8("検索手法設定"), 260, 194), form_(live, profile) {
     Build();
     form_.Open(*this);
-    CentreOnParent();
 }
 
 void CSearchMethodDlg::Build() {
@@ -28,12 +27,15 @@ void CSearchMethodDlg::Build() {
     layout.Button(2, {202, 174, 50, 14}, "ｷｬﾝｾﾙ");
     SetupTabs(SearchMethodForm::idOptionPlaceholder, 2);
     entryPage_ = new CMethodEntryPage(this, form_);
-    entryPage_->CreateOver(SearchMethodForm::idEntryPlaceholder);
+    if (!entryPage_->CreateOver(SearchMethodForm::idEntryPlaceholder))
+        wxFAIL_MSG("dialog 214 has no placeholder for its entry list page");
     entryPage_->SetGroupCaption(FromCp932(LoadStringText(IDS_ENTRY_NAME_GROUP)));
     entryPage_->MoveBeforeInTabOrder(okButton_);
 }
 
-CMethodOptionPage& CSearchMethodDlg::OptionPage() const { return *static_cast<CMethodOptionPage*>(CurrentPage()); }
+CMethodOptionPage& CSearchMethodDlg::OptionPage() const {
+    return *static_cast<CMethodOptionPage*>(CurrentPage());
+}
 
 void CSearchMethodDlg::OnConfirm() {
     if (IsModal() && form_.Confirm())
@@ -47,8 +49,9 @@ int CSearchMethodDlg::DrawTabText(wxDC& dc, int index, const TabRect& outline) {
     if (width == 0)
         return 0;
     const TabGeometry& tabs = Geometry();
-    MethodTabMark mark = MethodTabMarkFor(tabs.CaptionLeft(outline, width), tabs.CaptionTop(outline),
-                                          tabs.TabHeight(), index == ActiveTab());
+    MethodTabMark mark =
+        MethodTabMarkFor(tabs.CaptionLeft(outline, width), tabs.CaptionTop(outline),
+                         tabs.TabHeight(), index == ActiveTab());
     dc.SetPen(*wxBLACK_PEN);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawEllipse(ToWx(mark.circle));
@@ -64,11 +67,17 @@ void CSearchMethodDlg::ReplaceOptionPage(int pageId) {
     CurrentPage()->MoveBeforeInTabOrder(okButton_);
 }
 
-void CSearchMethodDlg::ShowMethod(const SearchMethod& method) { OptionPage().ShowMethod(method); }
+void CSearchMethodDlg::ShowMethod(const SearchMethod& method) {
+    OptionPage().ShowMethod(method);
+}
 
-bool CSearchMethodDlg::ReadMethod(SearchMethod& method) { return OptionPage().ReadMethod(method); }
+bool CSearchMethodDlg::ReadMethod(SearchMethod& method) {
+    return OptionPage().ReadMethod(method);
+}
 
-void CSearchMethodDlg::ShowEntries(const MethodEntryList& entries) { entryPage_->ShowEntries(entries); }
+void CSearchMethodDlg::ShowEntries(const MethodEntryList& entries) {
+    entryPage_->ShowEntries(entries);
+}
 
 bool CSearchMethodDlg::RunNewEntry(EntryNames& names, int& index) { return RunNewEntryDlg(this, names, index); }
 

@@ -4,4 +4,6 @@
 
 #include <wx/colour.h>
 
-inline wxColour TabDialogBackground() { return wxColour(192, 192, 192); }
+inline wxColour TabDialogBackground() {
+    return wxColour(192, 192, 192);
+}

@@ -8,19 +8,22 @@
 CTabDlg::CTabDlg(wxWindow* parent, const wxString& title, int width, int height)
     : wxDialog(parent, wxID_ANY, title) {
     SetClientSize(ConvertDialogToPixels(wxSize(width, height)));
+    CentreOnParent();
     SetBackgroundColour(TabDialogBackground());
     Bind(wxEVT_PAINT, &CTabDlg::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CTabDlg::OnLeftDown, this);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnConfirm(); }, wxID_OK);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnConfirm(); }, wxID_OK);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
 }
 
-// The page goes with the dialog window; the pointer must not outlive it.
-CTabDlg::~CTabDlg() { currentPage_ = nullptr; }
-
 void CTabDlg::SetupTabs(int placeholderId, int tabCount, int style) {
-    wxRect r = FindWindow(placeholderId)->GetRect();
-    geometry_ = TabGeometry({r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1}, GetCharHeight(), tabCount);
+    wxWindow* placeholder = FindWindow(placeholderId);
+    wxCHECK_RET(placeholder, "the tab dialog has no placeholder for its tabs");
+    wxRect r = placeholder->GetRect();
+    geometry_ = TabGeometry({r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1},
+                            GetCharHeight(), tabCount);
     style_ = style;
     currentPage_ = nullptr;
 }
@@ -40,7 +43,8 @@ void CTabDlg::ReplacePage(CChildDlg* page, int placeholderId) {
     if (currentPage_)
         currentPage_->Destroy();
     currentPage_ = page;
-    page->CreateOver(placeholderId);
+    if (!page->CreateOver(placeholderId))
+        wxFAIL_MSG("the tab dialog has no placeholder for its page");
     InvalidateTabs();
 }
 
@@ -89,7 +93,8 @@ int CTabDlg::DrawCaption(wxDC& dc, const wxString& caption, const TabRect& outli
 }
 
 void CTabDlg::DrawFocusFrame(wxDC& dc, const TabRect& outline, int captionWidth) {
-    TabRect frame = geometry_.FocusFrame(outline, geometry_.CaptionLeft(outline, captionWidth), captionWidth);
+    TabRect frame =
+        geometry_.FocusFrame(outline, geometry_.CaptionLeft(outline, captionWidth), captionWidth);
     dc.SetPen(*wxBLACK_PEN);
     for (const TabPoint& dot : TabGeometry::FocusDots(frame))
         dc.DrawPoint(dot.x, dot.y);

@@ -14,9 +14,8 @@ class wxDC;
 
 class CTabDlg : public wxDialog {
 public:
-    // `size` in dialog units.
+    // `size` in dialog units; the dialog stands centred over its owner.
     CTabDlg(wxWindow* parent, const wxString& title, int width, int height);
-    ~CTabDlg() override;
 
     // Measures the tabs over placeholder `placeholderId`; called once the controls exist
     // and before the first page is built.
@@ -42,7 +41,9 @@ public:
     void OnLeftDown(wxMouseEvent& event);
 
 protected:
-    static wxRect ToWx(const TabRect& r) { return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+    static wxRect ToWx(const TabRect& r) {
+        return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
     // Destroys the current page and makes `page` current, placed over placeholder
     // `placeholderId`, then repaints tabs and frame.
     void ReplacePage(CChildDlg* page, int placeholderId);

@@ -2,14 +2,12 @@
 
 #include "platform/Cp932.h"
 
-#include <wx/strconv.h>
-
 #include <cstring>
+#include <wx/strconv.h>
 
 namespace {
 
-wxCSConv& Cp932Conv()
-{
+wxCSConv& Cp932Conv() {
     static wxCSConv conv("CP932");
     return conv;
 }
@@ -17,11 +15,11 @@ wxCSConv& Cp932Conv()
 constexpr wchar_t kReplacement = 0xFFFD;
 
 // One character at a time, so only the undefined ones are replaced.
-wxString FromCp932ByCharacter(const char* text, std::size_t length)
-{
+wxString FromCp932ByCharacter(const char* text, std::size_t length) {
     wxString shown;
     for (std::size_t i = 0; i < length;) {
-        std::size_t n = IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < length ? 2 : 1;
+        std::size_t n =
+            IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < length ? 2 : 1;
         wxString one(text + i, Cp932Conv(), n);
         if (one.empty())
             shown += kReplacement;
@@ -34,18 +32,18 @@ wxString FromCp932ByCharacter(const char* text, std::size_t length)
 
 } // namespace
 
-wxString FromCp932(const char* text, std::size_t length)
-{
+wxString FromCp932(const char* text, std::size_t length) {
     if (length == 0)
         return wxString();
     wxString converted(text, Cp932Conv(), length);
     return converted.empty() ? FromCp932ByCharacter(text, length) : converted;
 }
 
-wxString FromCp932(const char* text) { return text ? FromCp932(text, std::strlen(text)) : wxString(); }
+wxString FromCp932(const char* text) {
+    return text ? FromCp932(text, std::strlen(text)) : wxString();
+}
 
-bool ToCp932(const wxString& text, std::string& out)
-{
+bool ToCp932(const wxString& text, std::string& out) {
     out.clear();
     if (text.empty())
         return true;
@@ -56,8 +54,7 @@ bool ToCp932(const wxString& text, std::string& out)
     return true;
 }
 
-wxString MnemonicLabel(const wxString& label)
-{
+wxString MnemonicLabel(const wxString& label) {
     wxString shown;
     for (wxUniChar ch : label) {
         if (ch == 0x1E)

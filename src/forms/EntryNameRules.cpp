@@ -4,15 +4,21 @@
 
 namespace {
 
-int Count(const EntryNames& names) { return static_cast<int>(names.size()); }
+int Count(const EntryNames& names) {
+    return static_cast<int>(names.size());
+}
 
-bool Selects(const EntryNames& names, int index) { return index >= 0 && index < Count(names); }
+bool Selects(const EntryNames& names, int index) {
+    return index >= 0 && index < Count(names);
+}
 
 } // namespace
 
 namespace EntryNameRules {
 
-bool CanAdd(const CDString& name) { return !name.IsEmpty(); }
+bool CanAdd(const CDString& name) {
+    return !name.IsEmpty();
+}
 
 bool CanInsert(const CDString& name, const EntryNames& names) {
     return !name.IsEmpty() && !names.empty();
@@ -32,9 +38,13 @@ void Insert(EntryNames& names, const CDString& name, int& index) {
     names.insert(names.begin() + index, name);
 }
 
-bool CanRename(const CDString& name) { return !name.IsEmpty(); }
+bool CanRename(const CDString& name) {
+    return !name.IsEmpty();
+}
 
-bool CanDelete(const EntryNames& names, bool keepOne) { return !(keepOne && names.size() == 1); }
+bool CanDelete(const EntryNames& names, bool keepOne) {
+    return !(keepOne && names.size() == 1);
+}
 
 void Rename(EntryNames& names, const CDString& name, int index) {
     if (CanRename(name) && Selects(names, index))

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-void MethodEntryList::Load(const std::vector<CDString>& newNames, const std::vector<CDString>& newAttrs,
-                           int newIndex) {
+void MethodEntryList::Load(const std::vector<CDString>& newNames,
+                           const std::vector<CDString>& newAttrs, int newIndex) {
     names = newNames;
     attrs = newAttrs;
     attrs.resize(names.size());

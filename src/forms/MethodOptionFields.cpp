@@ -3,22 +3,22 @@
 namespace {
 
 const MethodFlagField kFields[] = {
-    {359, &SearchMethod::fNoCase, true, true},
-    {360, &SearchMethod::fNoWidth, true, false},
-    {361, &SearchMethod::fKanaFuzzy, false, false},
-    {367, &SearchMethod::fWord, true, true},
-    {362, &SearchMethod::fNoSpace, true, true},
-    {363, &SearchMethod::fTab, false, false},
-    {364, &SearchMethod::fNoLineBreak, true, true},
-    {368, &SearchMethod::fNonBreaking, false, true},
+    {359, &SearchMethod::fNoCase, true, true},      {360, &SearchMethod::fNoWidth, true, false},
+    {361, &SearchMethod::fKanaFuzzy, false, false}, {367, &SearchMethod::fWord, true, true},
+    {362, &SearchMethod::fNoSpace, true, true},     {363, &SearchMethod::fTab, false, false},
+    {364, &SearchMethod::fNoLineBreak, true, true}, {368, &SearchMethod::fNonBreaking, false, true},
 };
 
 } // namespace
 
-std::span<const MethodFlagField> MethodFlagFields() { return kFields; }
+std::span<const MethodFlagField> MethodFlagFields() {
+    return kFields;
+}
 
 int MethodPageFor(const CDString& attr) {
     return attr.IsEmpty() || attr.c_str()[0] == '1' ? idJapanesePage : idEnglishPage;
 }
 
-char MethodKindOf(int pageId) { return pageId == idJapanesePage ? '1' : '0'; }
+char MethodKindOf(int pageId) {
+    return pageId == idJapanesePage ? '1' : '0';
+}

@@ -10,7 +10,8 @@ MethodTabMark MethodTabMarkFor(int captionLeft, int captionTop, int tabHeight, b
     MethodTabMark mark{{left, captionTop, left + side, captionTop + side}, {}};
     if (active) {
         int inset = std::max(1, side / 4);
-        mark.dot = {left + inset, captionTop + inset, left + side - inset, captionTop + side - inset};
+        mark.dot = {left + inset, captionTop + inset, left + side - inset,
+                    captionTop + side - inset};
     }
     return mark;
 }

@@ -5,8 +5,6 @@
 #include "platform/Ports.h"
 #include "search/Messages.h"
 
-#include <algorithm>
-
 SearchMethodForm::SearchMethodForm(CSearchMethodList& live, CProfileFile& profile)
     : live_(live), profile_(profile), tabs_(idJapanesePage, 2) {}
 
@@ -70,7 +68,8 @@ void SearchMethodForm::TakeEntries() {
 
 const CDString* SearchMethodForm::CurrentAttr() const {
     int index = working_.nCurSel;
-    return index >= 0 && index < static_cast<int>(working_.attrs.size()) ? &working_.attrs[index] : nullptr;
+    return index >= 0 && index < static_cast<int>(working_.attrs.size()) ? &working_.attrs[index]
+                                                                         : nullptr;
 }
 
 // The method that was current keeps what its option page shows.
@@ -96,13 +95,13 @@ void SearchMethodForm::AfterSelectionChange() {
 }
 
 bool SearchMethodForm::SelectMethod(int index) {
-    if (index == entries_.index)
+    if (index == entries_.index || index < 0 || index >= entries_.Count())
         return true;
     if (!BeforeSelectionChange()) {
         view_->ShowEntries(entries_);
         return false;
     }
-    entries_.index = std::clamp(index, 0, entries_.Count() - 1);
+    entries_.index = index;
     AfterSelectionChange();
     return true;
 }

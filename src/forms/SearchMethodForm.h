@@ -40,7 +40,7 @@ public:
     // A click on a tab: 1 when the other page is shown now.
     int SelectTab(int index) { return tabs_.SelectTab(index, *this); }
     // A method chosen in the list; false (the selection stays) when the option page
-    // refused to store its values.
+    // refused to store its values. An index outside the list changes nothing.
     bool SelectMethod(int index);
     void SelectEntry(int index) override { SelectMethod(index); }
     void NewEntry() override;

@@ -14,7 +14,8 @@ int TabWidthFor(int frameWidth, int tabCount) {
 } // namespace
 
 TabGeometry::TabGeometry(const TabRect& placeholder, int fontHeight, int tabCount)
-    : frame_{placeholder.left - 2, placeholder.top - 2, placeholder.right + 2, placeholder.bottom + 2},
+    : frame_{placeholder.left - 2, placeholder.top - 2, placeholder.right + 2,
+             placeholder.bottom + 2},
       tabCount_(tabCount), tabHeight_(fontHeight * 5 / 3),
       tabWidth_(TabWidthFor(frame_.right - frame_.left, tabCount)) {}
 

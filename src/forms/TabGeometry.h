@@ -42,9 +42,13 @@ public:
     int TabWidth() const { return tabWidth_; }
     const TabRect& Frame() const { return frame_; }
     // The frame with its last column and row: what a switch repaints with the strip.
-    TabRect PageRect() const { return {frame_.left, frame_.top, frame_.right + 1, frame_.bottom + 1}; }
+    TabRect PageRect() const {
+        return {frame_.left, frame_.top, frame_.right + 1, frame_.bottom + 1};
+    }
     // Where clicks select tabs: the row of tabs, without the frame's top line.
-    TabRect Strip() const { return {frame_.left, frame_.top - tabHeight_, frame_.right, frame_.top}; }
+    TabRect Strip() const {
+        return {frame_.left, frame_.top - tabHeight_, frame_.right, frame_.top};
+    }
 
     // The tab under a point, or -1 (outside the strip, or right of the last tab).
     int HitTest(int x, int y) const;
@@ -67,7 +71,9 @@ public:
     static std::vector<TabPoint> FocusDots(const TabRect& focusFrame);
 
     // Style 0 draws highlights white and shadows black; any other style swaps them.
-    static bool IsWhite(TabPen pen, int style) { return (pen == TabPen::Highlight) == (style == 0); }
+    static bool IsWhite(TabPen pen, int style) {
+        return (pen == TabPen::Highlight) == (style == 0);
+    }
 
 private:
     TabRect frame_;

@@ -2,18 +2,14 @@
 
 #include "support/Sjis.h"
 
-#include <gtest/gtest.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/image.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
-GuiRun::GuiRun(const TempDir& home, const std::vector<std::string>& args, const std::string& settings)
-    : home_("ZOLVANE_HOME", home.str())
-{
+GuiRun::GuiRun(const TempDir& home, const std::vector<std::string>& args,
+               const std::string& settings)
+    : home_("ZOLVANE_HOME", home.str()) {
     if (!settings.empty())
         home.Write("zolvane.INI", settings);
     words_.push_back(L"zolvane");
@@ -34,24 +30,41 @@ GuiRun::GuiRun(const TempDir& home, const std::vector<std::string>& args, const 
     Settle();
 }
 
-GuiRun::~GuiRun()
-{
+GuiRun::~GuiRun() {
     Exit();
     wxEntryCleanup();
 }
 
-std::string GuiRun::SettingsFile() const { return std::string(std::getenv("ZOLVANE_HOME")) + "/zolvane.INI"; }
+std::string GuiRun::SettingsFile() const {
+    return std::string(std::getenv("ZOLVANE_HOME")) + "/zolvane.INI";
+}
 
-void GuiRun::Settle()
-{
+void GuiRun::Settle() {
     do {
         while (loop_->Pending())
             loop_->Dispatch();
     } while (app_->ProcessIdle());
 }
 
-bool GuiRun::Close()
-{
+void GuiRun::WaitForPaint(wxWindow& window) {
+    bool painted = false;
+    auto note = [&painted](wxPaintEvent& event) {
+        painted = true;
+        event.Skip();
+    };
+    window.Bind(wxEVT_PAINT, note);
+    window.Refresh();
+    WaitUntil([&painted] { return painted; });
+    window.Unbind(wxEVT_PAINT, note);
+    Settle();
+}
+
+void GuiRun::WaitUntil(const std::function<bool()>& done) {
+    while (!done())
+        loop_->Dispatch();
+}
+
+bool GuiRun::Close() {
     if (!app_->Frame())
         return true;
     app_->Frame()->Close();
@@ -59,8 +72,7 @@ bool GuiRun::Close()
     return app_->Frame() == nullptr;
 }
 
-void GuiRun::Exit()
-{
+void GuiRun::Exit() {
     if (exited_)
         return;
     exited_ = true;
@@ -72,34 +84,15 @@ void GuiRun::Exit()
     loop_.reset();
 }
 
-std::string MakeTagFile(const TempDir& root, const std::string& keyword)
-{
+std::string MakeTagFile(const TempDir& root, const std::string& keyword) {
     root.Write("tree/docs/a.txt", Sjis("一行目\n" + keyword + "の行\n三行目 " + keyword + "\n"));
     root.Write("tree/docs/b.txt", Sjis("関係のない行\n"));
     root.Write("tree/src/main.c", Sjis("/* " + keyword + " */\nint main() { return 0; }\n"));
     root.Write("tree/src/util.h", Sjis("// " + keyword + "\n"));
     std::string tagFile = root.str() + "/results.tax";
-    std::string command = std::string("ZOLVANE_HOME='") + root.str() + "/cli' '" ZOLVANE_DIVE_EXE "' -a '" + root.str() +
-                          "/tree' --save '" + tagFile + "' '" + keyword + "' > /dev/null";
+    std::string command = std::string("ZOLVANE_HOME='") + root.str() +
+                          "/cli' '" ZOLVANE_DIVE_EXE "' -a '" + root.str() + "/tree' --save '" +
+                          tagFile + "' '" + keyword + "' > /dev/null";
     RunFixtureCommand(command);
     return tagFile;
-}
-
-// The screen holds what the window shows once it has been painted; wx cannot read a GTK 3
-// window's own drawing back.
-std::string SaveScreenshot(wxWindow& window, const std::string& name)
-{
-    wxRect rect = window.GetScreenRect();
-    wxBitmap picture(rect.width, rect.height, 24);
-    {
-        wxMemoryDC target(picture);
-        wxScreenDC screen;
-        target.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    std::filesystem::create_directories(ZOLVANE_ARTIFACTS);
-    std::string path = std::string(ZOLVANE_ARTIFACTS) + "/" + name + ".png";
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    EXPECT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
-    return path;
 }

@@ -7,16 +7,17 @@
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
-#include <wx/evtloop.h>
-
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+#include <wx/evtloop.h>
 
 class GuiRun {
 public:
     // `settings` is written to the settings file (zolvane.INI) before the start.
-    GuiRun(const TempDir& home, const std::vector<std::string>& args = {}, const std::string& settings = "");
+    GuiRun(const TempDir& home, const std::vector<std::string>& args = {},
+           const std::string& settings = "");
     ~GuiRun();
     GuiRun(const GuiRun&) = delete;
     GuiRun& operator=(const GuiRun&) = delete;
@@ -27,6 +28,11 @@ public:
 
     // Handles every event waiting, idle processing included, until none is left.
     void Settle();
+    // Handles events until `window` has painted itself once more (GTK paints on its frame
+    // clock, so a refreshed window may paint only after the queue ran empty).
+    void WaitForPaint(wxWindow& window);
+    // Handles events until `done` answers true (the window manager's answers come as events).
+    void WaitUntil(const std::function<bool()>& done);
     // Closes the main window as the user does; false when it stayed open.
     bool Close();
     // Ends the run as the application's exit does (the frame is closed first when open).
@@ -45,6 +51,3 @@ private:
 // A Shift-JIS tree of a few documents below `folder`, and a tag file of a dive over it for
 // `keyword`, written by the command-line dive.
 std::string MakeTagFile(const TempDir& root, const std::string& keyword);
-
-// Saves the main window as it shows now to <build>/gui-artifacts/<name>.png; answers the path.
-std::string SaveScreenshot(wxWindow& window, const std::string& name);

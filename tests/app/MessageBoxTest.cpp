@@ -4,10 +4,9 @@
 #include "platform/Ports.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 #include <wx/button.h>
 #include <wx/statbmp.h>
-
-#include <vector>
 
 namespace {
 
@@ -21,20 +20,34 @@ struct BoxCase {
 
 const BoxCase kBoxes[] = {
     {BoxType::Ok, {wxID_OK}, {BoxAnswer::Ok}, 0, BoxAnswer::Ok},
-    {BoxType::OkCancel | BoxType::IconQuestion, {wxID_OK, wxID_CANCEL}, {BoxAnswer::Ok, BoxAnswer::Cancel},
-     wxICON_QUESTION, BoxAnswer::Cancel},
-    {BoxType::AbortRetryIgnore | BoxType::IconStop, {wxID_ABORT, wxID_RETRY, wxID_IGNORE},
-     {BoxAnswer::Abort, BoxAnswer::Retry, BoxAnswer::Ignore}, wxICON_ERROR, BoxAnswer::Ignore},
-    {BoxType::YesNoCancel | BoxType::IconExclamation, {wxID_YES, wxID_NO, wxID_CANCEL},
-     {BoxAnswer::Yes, BoxAnswer::No, BoxAnswer::Cancel}, wxICON_WARNING, BoxAnswer::Cancel},
-    {BoxType::YesNo | BoxType::IconInformation, {wxID_YES, wxID_NO}, {BoxAnswer::Yes, BoxAnswer::No},
-     wxICON_INFORMATION, BoxAnswer::No},
-    {BoxType::RetryCancel | BoxType::IconStop, {wxID_RETRY, wxID_CANCEL}, {BoxAnswer::Retry, BoxAnswer::Cancel},
-     wxICON_ERROR, BoxAnswer::Cancel},
+    {BoxType::OkCancel | BoxType::IconQuestion,
+     {wxID_OK, wxID_CANCEL},
+     {BoxAnswer::Ok, BoxAnswer::Cancel},
+     wxICON_QUESTION,
+     BoxAnswer::Cancel},
+    {BoxType::AbortRetryIgnore | BoxType::IconStop,
+     {wxID_ABORT, wxID_RETRY, wxID_IGNORE},
+     {BoxAnswer::Abort, BoxAnswer::Retry, BoxAnswer::Ignore},
+     wxICON_ERROR,
+     BoxAnswer::Ignore},
+    {BoxType::YesNoCancel | BoxType::IconExclamation,
+     {wxID_YES, wxID_NO, wxID_CANCEL},
+     {BoxAnswer::Yes, BoxAnswer::No, BoxAnswer::Cancel},
+     wxICON_WARNING,
+     BoxAnswer::Cancel},
+    {BoxType::YesNo | BoxType::IconInformation,
+     {wxID_YES, wxID_NO},
+     {BoxAnswer::Yes, BoxAnswer::No},
+     wxICON_INFORMATION,
+     BoxAnswer::No},
+    {BoxType::RetryCancel | BoxType::IconStop,
+     {wxID_RETRY, wxID_CANCEL},
+     {BoxAnswer::Retry, BoxAnswer::Cancel},
+     wxICON_ERROR,
+     BoxAnswer::Cancel},
 };
 
-std::vector<int> ButtonsOf(wxWindow& dialog)
-{
+std::vector<int> ButtonsOf(wxWindow& dialog) {
     std::vector<int> ids;
     for (wxWindow* child : dialog.GetChildren())
         if (dynamic_cast<wxButton*>(child))
@@ -42,8 +55,7 @@ std::vector<int> ButtonsOf(wxWindow& dialog)
     return ids;
 }
 
-bool HasIcon(wxWindow& dialog)
-{
+bool HasIcon(wxWindow& dialog) {
     for (wxWindow* child : dialog.GetChildren())
         if (dynamic_cast<wxStaticBitmap*>(child))
             return true;
@@ -51,8 +63,7 @@ bool HasIcon(wxWindow& dialog)
 }
 
 // Shows the box modally and presses one button from inside its loop.
-int AnswerAfterPressing(int type, int wxId)
-{
+int AnswerAfterPressing(int type, int wxId) {
     CMessageDialog box(nullptr, "text", type);
     box.CallAfter([&box, wxId] {
         wxCommandEvent press(wxEVT_BUTTON, wxId);
@@ -64,8 +75,7 @@ int AnswerAfterPressing(int type, int wxId)
 
 } // namespace
 
-TEST(MessageBox, EachTypeShowsItsButtonsAndIconAndAnswers)
-{
+TEST(MessageBox, EachTypeShowsItsButtonsAndIconAndAnswers) {
     TempDir home;
     GuiRun run(home);
     for (const BoxCase& c : kBoxes) {
@@ -76,6 +86,7 @@ TEST(MessageBox, EachTypeShowsItsButtonsAndIconAndAnswers)
         EXPECT_EQ(box.Style().iconFlag, c.icon);
         EXPECT_EQ(box.AnswerOf(box.GetEscapeId()), c.escapeAnswer);
         for (std::size_t i = 0; i < c.buttons.size(); ++i)
-            EXPECT_EQ(AnswerAfterPressing(c.type, c.buttons[i]), c.answers[i]) << "button " << c.buttons[i];
+            EXPECT_EQ(AnswerAfterPressing(c.type, c.buttons[i]), c.answers[i])
+                << "button " << c.buttons[i];
     }
 }

@@ -1,14 +1,12 @@
 // The search method dialog's confirmed list is what the command-line dive then uses.
 #include "DiveRunner.h"
-
 #include "forms/SearchMethodForm.h"
 #include "platform/ProfileFile.h"
 #include "support/FakeMethodView.h"
 #include "support/FakePorts.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,10 +21,14 @@ TEST_F(CliTest, DiveUsesTheMethodsTheDialogConfirmed) {
         SearchMethodForm form(live, profile);
         FakeMethodView view;
         form.Open(view);
-        view.nameDialog = [](EntryNames& names, int& index) { EntryNameRules::Rename(names, "loose", index); };
+        view.nameDialog = [](EntryNames& names, int& index) {
+            EntryNameRules::Rename(names, "loose", index);
+        };
         form.ChangeEntry();
         view.shown.fNoWidth = 0; // ignore case, spaces and line breaks only
-        view.nameDialog = [](EntryNames& names, int& index) { EntryNameRules::Add(names, "exact", index); };
+        view.nameDialog = [](EntryNames& names, int& index) {
+            EntryNameRules::Add(names, "exact", index);
+        };
         form.NewEntry(); // fresh: Japanese, nothing ignored
         ASSERT_TRUE(form.Confirm());
     }

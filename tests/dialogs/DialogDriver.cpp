@@ -35,3 +35,19 @@ void PressKey(wxWindow& window, int keyCode) {
     key.SetEventObject(&window);
     window.ProcessWindowEvent(key);
 }
+
+// GTK paints on its frame clock; Dispatch waits for that frame like for any other event.
+void PaintNow(wxWindow& window) {
+    bool painted = false;
+    auto onPaint = [&painted](wxPaintEvent& event) {
+        painted = true;
+        event.Skip();
+    };
+    window.Bind(wxEVT_PAINT, onPaint);
+    window.Refresh();
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    while (!painted)
+        loop->Dispatch();
+    window.Unbind(wxEVT_PAINT, onPaint);
+    Settle();
+}

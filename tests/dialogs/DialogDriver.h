@@ -3,12 +3,11 @@
 // failed step never leaves a test waiting.
 #pragma once
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
-
-#include <functional>
 
 class wxTextCtrl;
 
@@ -37,5 +36,8 @@ template <class D> void WhenModal(std::function<void(D&)> steps) {
 void Press(wxWindow& button);
 // Handles every event waiting, so windows are painted and placed.
 void Settle();
+// Repaints a shown window and returns once the screen holds the new painting, so a
+// screenshot shows what the window shows now.
+void PaintNow(wxWindow& window);
 // A key pressed in `window`, as the dialog's key hooks see it.
 void PressKey(wxWindow& window, int keyCode);

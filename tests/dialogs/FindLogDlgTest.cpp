@@ -3,6 +3,7 @@
 
 #include "DialogDriver.h"
 #include "GuiRun.h"
+#include "Screenshot.h"
 #include "app/CommandIds.h"
 #include "core/text/StringTable.h"
 #include "document/TagDocument.h"

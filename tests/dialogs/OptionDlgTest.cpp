@@ -3,7 +3,7 @@
 
 #include "DialogDriver.h"
 #include "GuiRun.h"
-#include "StillPictures.h"
+#include "Screenshot.h"
 #include "app/CommandIds.h"
 #include "core/text/StringTable.h"
 #include "dialogs/EntryNameDlg.h"
@@ -28,7 +28,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -50,22 +49,6 @@ protected:
             EXPECT_EQ(dialog.SelectTab(tab), 1) << tab;
         }
         return *dynamic_cast<Page*>(dialog.CurrentPage());
-    }
-    // Once the dialog has painted the page switched to: GTK paints on its frame clock, so
-    // the events waiting now need not hold the paint yet. Answers the picture's path.
-    static std::string Snapshot(COptionDlg& dialog, const std::string& name) {
-        bool painted = false;
-        auto onPaint = [&painted](wxPaintEvent& event) {
-            painted = true;
-            event.Skip();
-        };
-        dialog.Bind(wxEVT_PAINT, onPaint);
-        dialog.Refresh();
-        while (!painted)
-            wxEventLoopBase::GetActive()->Dispatch();
-        dialog.Unbind(wxEVT_PAINT, onPaint);
-        Settle();
-        return SaveScreenshot(dialog, name);
     }
     static wxRect ToPixels(const TabRect& r) {
         return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -116,20 +99,16 @@ TEST_F(OptionDlgTest, EachPageShowsTheLiveValues) {
     });
 }
 
-// One picture per test process: the screen read back after a first picture in a process
-// does not show later paints.
-class OptionDlgPageTest : public OptionDlgTest, public ::testing::WithParamInterface<int> {
-protected:
-    OptionDlgPageTest() { TurnOffAnimations(); }
-};
+class OptionDlgPageTest : public OptionDlgTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(OptionDlgPageTest, PageIsDrawnOverTheFrameUnderItsTab) {
     const int tab = GetParam();
     COptionDlg dialog(&run.frame(), Live(), archives);
     RunModal(dialog, [&] {
         dialog.SelectTab(tab);
+        PaintNow(dialog);
         wxImage picture(
-            Snapshot(dialog, "dialog-203-" + std::to_string(OptionForm::idDivePage + tab)),
+            SaveScreenshot(dialog, "dialog-203-" + std::to_string(OptionForm::idDivePage + tab)),
             wxBITMAP_TYPE_PNG);
         ASSERT_TRUE(picture.IsOk());
         wxPoint origin = dialog.ClientToScreen(wxPoint(0, 0)) - dialog.GetScreenPosition();

@@ -1,17 +1,19 @@
 // The search method dialog over the program's own search specification and settings file.
+#include "dialogs/SearchMethodDlg.h"
+
 #include "DialogDriver.h"
 #include "GuiRun.h"
-
+#include "Screenshot.h"
 #include "core/text/StringTable.h"
 #include "dialogs/EntryNameDlg.h"
 #include "dialogs/MethodEntryPage.h"
 #include "dialogs/MethodOptionPage.h"
-#include "dialogs/SearchMethodDlg.h"
 #include "document/ZolvaneProgram.h"
 #include "forms/MethodOptionFields.h"
 #include "platform/ProfileFile.h"
 #include "search/FindSpec.h"
 #include "support/FakePorts.h"
+#include "support/FileBytes.h"
 #include "support/Sjis.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +29,9 @@ class SearchMethodDlgTest : public ::testing::Test {
 protected:
     CSearchMethodList& Live() const { return run.app().Program().FindSettings().methods; }
     CProfileFile& Profile() const { return run.app().Program().Profile(); }
-    CSearchMethodList Saved() const { return CSearchMethodList(CProfileFile::Open(run.SettingsFile())); }
+    CSearchMethodList Saved() const {
+        return CSearchMethodList(CProfileFile::Open(run.SettingsFile()));
+    }
 
     // A click in the middle of a tab.
     static void ClickTab(CSearchMethodDlg& dialog, int index) {
@@ -48,7 +52,8 @@ protected:
         const TabGeometry& tabs = dialog.Geometry();
         TabRect selected = tabs.Outline(dialog.ActiveTab(), true);
         auto colour = [&](int x, int y) {
-            return wxColour(picture.GetRed(origin.x + x, origin.y + y), picture.GetGreen(origin.x + x, origin.y + y),
+            return wxColour(picture.GetRed(origin.x + x, origin.y + y),
+                            picture.GetGreen(origin.x + x, origin.y + y),
                             picture.GetBlue(origin.x + x, origin.y + y));
         };
         int top = tabs.Frame().top;
@@ -70,14 +75,17 @@ TEST_F(SearchMethodDlgTest, OpensOnTheFuzzyMethodWithItsBoxesAndShowsEachPagesCo
         EXPECT_EQ(dialog.EntryPage().Names().GetSelection(), 1);
         for (int id : {359, 360, 362, 364})
             EXPECT_TRUE(dialog.OptionPage().Check(id).GetValue()) << id;
+        PaintNow(dialog);
         ExpectTabsPainted(dialog, SaveScreenshot(dialog, "dialog-214"));
         for (int pageId : {idEnglishPage, idJapanesePage}) {
             ClickTab(dialog, pageId - idJapanesePage);
             ASSERT_EQ(dialog.CurrentPage()->TemplateId(), pageId);
             for (const MethodFlagField& field : MethodFlagFields()) {
                 wxCheckBox& check = dialog.OptionPage().Check(field.controlId);
-                EXPECT_EQ(check.IsShown(), field.ShownOn(pageId)) << field.controlId << " on " << pageId;
-                EXPECT_EQ(check.IsEnabled(), field.ShownOn(pageId)) << field.controlId << " on " << pageId;
+                EXPECT_EQ(check.IsShown(), field.ShownOn(pageId))
+                    << field.controlId << " on " << pageId;
+                EXPECT_EQ(check.IsEnabled(), field.ShownOn(pageId))
+                    << field.controlId << " on " << pageId;
             }
         }
     });
@@ -93,6 +101,8 @@ TEST_F(SearchMethodDlgTest, SwitchingTabsKeepsUnsavedValuesAndEnglishKeepsTheHid
         EXPECT_TRUE(dialog.OptionPage().Check(367).GetValue());
         EXPECT_EQ(dialog.OptionPage().OthersField().GetValue(), "-_");
         EXPECT_TRUE(dialog.OptionPage().Check(360).GetValue()); // hidden on 216, still there
+        PaintNow(dialog);
+        SaveScreenshot(dialog, "dialog-214-english");
         Press(*dialog.FindWindow(wxID_OK));
     });
     EXPECT_EQ(answer, wxID_OK);
@@ -156,9 +166,7 @@ TEST_F(SearchMethodDlgTest, CancelLeavesListAndSettingsFile) {
 TEST_F(SearchMethodDlgTest, EnterInAPageConfirmsTheDialogAndEscCancelsIt) {
     for (int key : {WXK_RETURN, WXK_ESCAPE}) {
         CSearchMethodDlg dialog(&run.frame(), Live(), Profile());
-        int answer = RunModal(dialog, [&] {
-            PressKey(dialog.OptionPage().OthersField(), key);
-        });
+        int answer = RunModal(dialog, [&] { PressKey(dialog.OptionPage().OthersField(), key); });
         EXPECT_EQ(answer, key == WXK_RETURN ? wxID_OK : wxID_CANCEL) << key;
     }
 }
@@ -179,6 +187,26 @@ TEST_F(SearchMethodDlgTest, OthersAreLimitedTo200Cp932Bytes) {
         ASSERT_EQ(ports.boxes.size(), 1u);
         EXPECT_EQ(ports.boxes[0].text, LoadStringText(IDS_NO_CP932_FORM));
     });
+}
+
+// What the desktop program's dialog confirmed is what the command-line dive then finds with.
+TEST_F(SearchMethodDlgTest, CommandLineDiveUsesTheConfirmedMethod) {
+    home.Write("tree/a.txt", "apple pie\r\npineapple\r\n");
+    Live().nCurSel = 0; // "デフォルト": Japanese, ignore case
+    CSearchMethodDlg dialog(&run.frame(), Live(), Profile());
+    RunModal(dialog, [&] {
+        WhenModal<CChangeEntryDlg>([](CChangeEntryDlg& rename) {
+            rename.NameField().SetValue("words");
+            Press(rename.OkButton());
+        });
+        Press(dialog.EntryPage().Button(CMethodEntryPage::idChange));
+        dialog.OptionPage().Check(367).SetValue(true); // whole words
+        Press(*dialog.FindWindow(wxID_OK));
+    });
+    std::string output = home.str() + "/dive.txt";
+    RunFixtureCommand("ZOLVANE_HOME='" + home.str() + "' '" ZOLVANE_DIVE_EXE "' -a '" + home.str() +
+                      "/tree' -m words apple > '" + output + "'");
+    EXPECT_EQ(ReadBytes(output), home.str() + "/tree/a.txt:1:apple pie\n");
 }
 
 } // namespace

@@ -53,11 +53,21 @@ TEST(EntryNameRulesTest, IndexRules) {
         EntryNames names = c.names;
         int index = c.index;
         switch (c.edit) {
-        case Edit::Add: Add(names, c.name, index); break;
-        case Edit::Insert: Insert(names, c.name, index); break;
-        case Edit::Rename: Rename(names, c.name, index); break;
-        case Edit::Delete: Delete(names, index, false); break;
-        case Edit::DeleteKeepOne: Delete(names, index, true); break;
+        case Edit::Add:
+            Add(names, c.name, index);
+            break;
+        case Edit::Insert:
+            Insert(names, c.name, index);
+            break;
+        case Edit::Rename:
+            Rename(names, c.name, index);
+            break;
+        case Edit::Delete:
+            Delete(names, index, false);
+            break;
+        case Edit::DeleteKeepOne:
+            Delete(names, index, true);
+            break;
         }
         EXPECT_EQ(names, c.expected) << c.what;
         EXPECT_EQ(index, c.expectedIndex) << c.what;

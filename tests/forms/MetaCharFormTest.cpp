@@ -34,7 +34,8 @@ TEST(MetaCharFormTest, EachInvalidSetNamesTheFieldAtFault) {
         ASSERT_EQ(ports.boxes.size(), 1u);
         EXPECT_EQ(ports.boxes[0].text, LoadStringText(IDS_ENTER_CHARACTER));
         EXPECT_EQ(ports.boxes[0].type, BoxType::Ok | BoxType::IconInformation);
-        EXPECT_EQ(working.GetText(c.role), CMetaCharSet().GetText(c.role)) << "working set untouched";
+        EXPECT_EQ(working.GetText(c.role), CMetaCharSet().GetText(c.role))
+            << "working set untouched";
     }
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 class SearchMethodFormTest : public ::testing::Test {
 protected:
-    SearchMethodFormTest() : profile(CProfileFile::Open((dir.path() / "zolvane.INI").string())), live(profile) {}
+    SearchMethodFormTest()
+        : profile(CProfileFile::Open((dir.path() / "zolvane.INI").string())), live(profile) {}
 
     // What the settings file holds now.
     CSearchMethodList Saved() const { return CSearchMethodList(profile); }
@@ -121,7 +122,9 @@ TEST_F(SearchMethodFormTest, NewMethodAppendedShowsFreshSettingsAndIsSavedOnLeav
     live.nCurSel = 1;
     SearchMethodForm form(live, profile);
     form.Open(view);
-    view.nameDialog = [](EntryNames& names, int& index) { EntryNameRules::Add(names, "word", index); };
+    view.nameDialog = [](EntryNames& names, int& index) {
+        EntryNameRules::Add(names, "word", index);
+    };
     form.NewEntry();
     EXPECT_EQ(view.list.names.size(), 3u);
     EXPECT_EQ(view.list.index, 2);
@@ -137,7 +140,9 @@ TEST_F(SearchMethodFormTest, NewMethodInsertedBeforeTheSelectedOne) {
     live.nCurSel = 1;
     SearchMethodForm form(live, profile);
     form.Open(view);
-    view.nameDialog = [](EntryNames& names, int& index) { EntryNameRules::Insert(names, "new", index); };
+    view.nameDialog = [](EntryNames& names, int& index) {
+        EntryNameRules::Insert(names, "new", index);
+    };
     form.NewEntry();
     EXPECT_EQ(form.Working().names[1], "new");
     EXPECT_EQ(form.Working().attrs, (std::vector<CDString>{"110000000", "", "111001010"}));
@@ -159,7 +164,9 @@ TEST_F(SearchMethodFormTest, DeletingAMethodTakesItsAttributesAlong) {
     live.nCurSel = 0;
     SearchMethodForm form(live, profile);
     form.Open(view);
-    view.nameDialog = [](EntryNames& names, int& index) { EntryNameRules::Delete(names, index, true); };
+    view.nameDialog = [](EntryNames& names, int& index) {
+        EntryNameRules::Delete(names, index, true);
+    };
     form.ChangeEntry();
     EXPECT_TRUE(view.keptOne);
     EXPECT_EQ(form.Working().names, (std::vector<CDString>{LoadStringText(IDS_METHOD_FUZZY)}));
@@ -193,7 +200,9 @@ TEST_F(SearchMethodFormTest, ConfirmedListReachesTheSettingsFileCancelledDoesNot
     {
         SearchMethodForm cancelled(live, profile);
         cancelled.Open(view);
-        view.nameDialog = [](EntryNames& names, int& index) { EntryNameRules::Delete(names, index, true); };
+        view.nameDialog = [](EntryNames& names, int& index) {
+            EntryNameRules::Delete(names, index, true);
+        };
         cancelled.ChangeEntry();
         // Cancel: the form goes without Confirm.
     }
@@ -204,12 +213,18 @@ TEST_F(SearchMethodFormTest, ConfirmedListReachesTheSettingsFileCancelledDoesNot
     SearchMethodForm form(live, profile);
     form.Open(view);
     view.shown.fWord = 1;
-    view.nameDialog = [](EntryNames& names, int& index) { EntryNameRules::Rename(names, "loose", index); };
+    view.nameDialog = [](EntryNames& names, int& index) {
+        EntryNameRules::Rename(names, "loose", index);
+    };
     form.ChangeEntry();
     form.MoveUp();
-    view.nameDialog = [](EntryNames& names, int& index) { EntryNameRules::Add(names, "gone", index); };
+    view.nameDialog = [](EntryNames& names, int& index) {
+        EntryNameRules::Add(names, "gone", index);
+    };
     form.NewEntry();
-    view.nameDialog = [](EntryNames& names, int& index) { EntryNameRules::Delete(names, index, true); };
+    view.nameDialog = [](EntryNames& names, int& index) {
+        EntryNameRules::Delete(names, index, true);
+    };
     form.ChangeEntry();
     ASSERT_TRUE(form.Confirm());
     CSearchMethodList saved = Saved();
@@ -218,6 +233,26 @@ TEST_F(SearchMethodFormTest, ConfirmedListReachesTheSettingsFileCancelledDoesNot
     EXPECT_EQ(saved.nCurSel, 1);
     EXPECT_EQ(live.names, saved.names);
     EXPECT_TRUE(ports.boxes.empty());
+}
+
+TEST_F(SearchMethodFormTest, TheFirstMethodOfAnEmptyList) {
+    live.names.clear();
+    live.attrs.clear();
+    live.nCurSel = -1;
+    SearchMethodForm form(live, profile);
+    form.Open(view);
+    EXPECT_EQ(view.page, idJapanesePage);
+    EXPECT_FALSE(view.list.HasSelection());
+    EXPECT_TRUE(form.SelectMethod(0)); // nothing to choose
+    view.nameDialog = [](EntryNames& names, int& index) {
+        EntryNameRules::Add(names, "first", index);
+    };
+    form.NewEntry();
+    view.shown.fNoCase = 1;
+    ASSERT_TRUE(form.Confirm());
+    EXPECT_EQ(Saved().names, (std::vector<CDString>{"first"}));
+    EXPECT_EQ(Saved().attrs, (std::vector<CDString>{"110000000"}));
+    EXPECT_EQ(Saved().nCurSel, 0);
 }
 
 TEST_F(SearchMethodFormTest, AFailedWriteIsReported) {

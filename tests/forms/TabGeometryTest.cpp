@@ -1,8 +1,7 @@
 #include "forms/TabGeometry.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -37,7 +36,8 @@ TEST(TabGeometryTest, HitTest) {
     struct Case {
         int x, y, tab;
     } cases[] = {
-        {10, 20, 0},  {81, 39, 0},  {82, 30, 1},  {369, 30, 4}, {370, 30, -1}, // right of the last tab
+        {10, 20, 0},   {81, 39, 0}, {82, 30, 1},  {369, 30, 4},
+        {370, 30, -1},                                          // right of the last tab
         {409, 30, -1}, {9, 30, -1}, {10, 19, -1}, {50, 40, -1}, // the frame's top line
         {50, 100, -1},
     };
@@ -70,10 +70,8 @@ TEST(TabGeometryTest, FrameTopLineIsOpenUnderTheSelectedTab) {
     TabGeometry tabs = Tabs(300, 2);
     std::vector<TabStroke> frame = tabs.FrameStrokes(1); // tab 1 spans 110 to 210
     std::vector<TabStroke> expected = {
-        {{10, 40, 111, 41}, TabPen::Highlight},
-        {{210, 40, 311, 41}, TabPen::Highlight},
-        {{10, 40, 11, 241}, TabPen::Highlight},
-        {{10, 239, 311, 241}, TabPen::Shadow},
+        {{10, 40, 111, 41}, TabPen::Highlight}, {{210, 40, 311, 41}, TabPen::Highlight},
+        {{10, 40, 11, 241}, TabPen::Highlight}, {{10, 239, 311, 241}, TabPen::Shadow},
         {{309, 40, 311, 241}, TabPen::Shadow},
     };
     EXPECT_EQ(frame, expected);
@@ -116,7 +114,7 @@ TEST(MethodTabMarkTest, CircleBeforeTheCaptionDotOnTheActiveTab) {
         bool active;
         MethodTabMark mark;
     } cases[] = {
-        {20, false, {{85, 24, 97, 36}, {}}},             // side 12, 15 left of the caption
+        {20, false, {{85, 24, 97, 36}, {}}},              // side 12, 15 left of the caption
         {20, true, {{85, 24, 97, 36}, {88, 27, 94, 33}}}, // inset 3
         {5, true, {{97, 24, 100, 27}, {98, 25, 99, 26}}}, // side 3, inset at least 1
     };

@@ -1,7 +1,6 @@
 #include "forms/TabSelection.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

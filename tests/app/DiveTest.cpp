@@ -1,0 +1,162 @@
+// A dive run from idle time in the window: the message pump's answers, Esc and closing.
+#include "GuiRun.h"
+#include "app/CommandIds.h"
+#include "app/ResultRows.h"
+#include "document/TagDocument.h"
+#include "document/ZolvaneProgram.h"
+#include "platform/DiveFlag.h"
+#include "platform/PathRules.h"
+#include "results/CFindList.h"
+#include "search/FindSpec.h"
+#include "support/Sjis.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+#include <wx/uiaction.h>
+
+namespace {
+
+// Passes every step on to the window's pump and keeps its answers. At step `atStep` it
+// first does what `act` says, in the middle of the dive; for real input (which the X server
+// delivers in its own time) it then steps until the input is seen.
+class InjectingPump : public IMessagePump {
+public:
+    enum Wait { untilInputSeen, noWait };
+    InjectingPump(IMessagePump& inner, std::function<void()> act, int atStep = 1,
+                  Wait wait = untilInputSeen)
+        : inner_(inner), act_(std::move(act)), atStep_(atStep), wait_(wait) {}
+    PumpEvent PumpOne() override {
+        PumpEvent answer = inner_.PumpOne();
+        if (act_ && ++steps_ >= atStep_) {
+            std::exchange(act_, nullptr)();
+            while (wait_ == untilInputSeen && (answer = inner_.PumpOne()) == PumpEvent::None) {
+            }
+        }
+        return answers.emplace_back(answer);
+    }
+    std::vector<PumpEvent> answers;
+
+private:
+    IMessagePump& inner_;
+    std::function<void()> act_;
+    int atStep_;
+    Wait wait_;
+    int steps_ = 0;
+};
+
+class GuiDive : public testing::Test {
+protected:
+    GuiDive() : run_(home_, {}, "[FindOption]\nfDefTagAuto=0\nfIcon=0\n") {
+        for (int i = 0; i < 20; ++i)
+            tree_.Write("docs/" + std::to_string(i) + ".txt", Sjis("検索の行\n"));
+    }
+
+    // The dive command with the find settings confirmed; the dive runs at the next idle time.
+    void RequestDive() {
+        FindSpec& spec = run_.app().Program().FindSettings();
+        std::string area;
+        // The dive walks a folder path that ends with its separator.
+        ASSERT_TRUE(DiskPathToProgram((tree_.str() + "/").c_str(), area));
+        spec.strKeyword = Sjis("検索").c_str();
+        spec.strFileType = "*.*";
+        spec.strArea = area.c_str();
+        spec.fNoKeyword = 0;
+        spec.fMetaChars = 0;
+        ASSERT_EQ(spec.PrepareSpec(), 1);
+        run_.app().Program().RequestDive();
+    }
+
+    // The pointer over the window gives it the keyboard on a display without window manager.
+    void PointAtWindow() {
+        input_.MouseMove(run_.frame().GetScreenRect().GetPosition() + wxPoint(200, 200));
+    }
+    void PressEscape() {
+        PointAtWindow();
+        input_.Char(WXK_ESCAPE);
+    }
+    int Files() { return run_.app().Program().Document().List().nFiles; }
+
+    TempDir home_, tree_;
+    GuiRun run_;
+    wxUIActionSimulator input_;
+};
+
+} // namespace
+
+TEST_F(GuiDive, RunsFromIdleTimeToItsEnd) {
+    RequestDive();
+    EXPECT_TRUE(run_.frame().StateOf(Cmd::StopDive).enabled);
+    run_.Settle();
+    EXPECT_FALSE(bDiving);
+    EXPECT_EQ(Files(), 20);
+    EXPECT_GT(run_.app().Rows()->GetCount(), 20);
+    EXPECT_FALSE(run_.frame().StateOf(Cmd::StopDive).enabled);
+}
+
+TEST_F(GuiDive, EscapeAnswersEscapeAndStopsTheDive) {
+    InjectingPump pump(Pump(), [this] { PressEscape(); });
+    ScopedPorts recording(FrontEndPorts{.pump = &pump});
+    RequestDive();
+    run_.Settle();
+    EXPECT_FALSE(bDiving);
+    ASSERT_FALSE(pump.answers.empty());
+    EXPECT_EQ(pump.answers.back(), PumpEvent::Escape);
+    EXPECT_LT(Files(), 20);
+}
+
+// A close request before the dive's first step waits for it; the dive drops it and goes on.
+TEST_F(GuiDive, CloseDuringADiveIsDroppedAndAfterTheDiveTheWindowCloses) {
+    InjectingPump pump(Pump(), nullptr);
+    ScopedPorts recording(FrontEndPorts{.pump = &pump});
+    RequestDive();
+    EXPECT_FALSE(run_.Close());
+    run_.Settle();
+    ASSERT_NE(run_.app().Frame(), nullptr);
+    ASSERT_FALSE(pump.answers.empty());
+    EXPECT_EQ(pump.answers.front(), PumpEvent::Close);
+    EXPECT_EQ(Files(), 20);
+    EXPECT_TRUE(run_.Close());
+}
+
+TEST_F(GuiDive, OtherEventsAreDispatchedAndTheDiveGoesOn) {
+    InjectingPump pump(Pump(), [this] { PointAtWindow(); });
+    ScopedPorts recording(FrontEndPorts{.pump = &pump});
+    RequestDive();
+    run_.Settle();
+    ASSERT_FALSE(pump.answers.empty());
+    EXPECT_EQ(pump.answers.front(), PumpEvent::Other);
+    EXPECT_EQ(Files(), 20);
+}
+
+TEST_F(GuiDive, NewestRowStaysInViewAndTheCountersShowTheEnd) {
+    RequestDive();
+    run_.Settle();
+    CResultRows& rows = *run_.app().Rows();
+    ASSERT_GT(static_cast<size_t>(rows.GetCount()),
+              rows.GetVisibleRowsEnd() - rows.GetVisibleRowsBegin());
+    EXPECT_EQ(rows.GetVisibleRowsEnd(), static_cast<size_t>(rows.GetCount()));
+    EXPECT_EQ(run_.frame().PaneText(2), "  20");  // files, "%4d"
+    EXPECT_EQ(run_.frame().PaneText(3), "   20"); // lines, "%5d"
+}
+
+// Once a row is selected the list stops following the newest row.
+TEST_F(GuiDive, ListStopsFollowingOnceARowIsSelected) {
+    CResultRows* rows = run_.app().Rows();
+    int topWhenSelected = -1;
+    InjectingPump pump(
+        Pump(),
+        [rows, &topWhenSelected] {
+            rows->SetCurSel(0);
+            topWhenSelected = rows->GetTopIndex();
+        },
+        5, InjectingPump::noWait);
+    ScopedPorts recording(FrontEndPorts{.pump = &pump});
+    RequestDive();
+    run_.Settle();
+    EXPECT_EQ(rows->GetCurSel(), 0);
+    EXPECT_EQ(rows->GetTopIndex(), topWhenSelected);
+    EXPECT_LT(rows->GetVisibleRowsEnd(), static_cast<size_t>(rows->GetCount()));
+    EXPECT_EQ(Files(), 20);
+}
