@@ -120,7 +120,7 @@ public:
         ++hits;
         return true;
     }
-    void DropLastPending() override {}
+    void ReleaseHeldLine(int64_t) override {}
     bool CommitPending(int) override { return true; }
     ~CInPlaceTarget() override { RestoreTerminator(); }
 

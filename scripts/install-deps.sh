@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Zolvane needs to build, test and benchmark.
+# Installs the Debian packages Zolvane needs.
+#
+# usage: scripts/install-deps.sh [programs]
+#   programs  only what building and running the programs needs (the demo's set)
+#   (none)    that, and what the tests and benchmarks need as well
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config clang clang-format
-  libgtest-dev libbenchmark-dev
+  build-essential cmake pkg-config
   libarchive-dev
-  # the desktop program, and a virtual display with a window manager and Japanese fonts for its tests
-  libwxgtk3.2-dev libgtk-3-dev libx11-dev xvfb xauth fonts-noto-cjk openbox
-  # desktop integration: the checks of the installed desktop entry and tag file type
-  desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
-  # archive tools that the tests use to make their fixtures
-  libarchive-tools jlha-utils default-jre-headless lhasa zip unzip python3
-  # the desktop's file types, which opening a result asks for
+  # the desktop program, and Japanese fonts for it
+  # (and GTK itself: the program chooser adds a filter to the GTK file dialog)
+  libwxgtk3.2-dev libgtk-3-dev libx11-dev fonts-noto-cjk
+  python3 # the sample tree of the demo, the test fixtures
+  # the desktop's file types and default applications, which opening a result asks for
   xdg-utils file
 )
+if [ "${1:-}" != programs ]; then
+  packages+=(
+    clang clang-format
+    libgtest-dev libbenchmark-dev
+    # a virtual display with a window manager for the desktop program's tests
+    xvfb xauth openbox
+    # archive tools that the tests use to make their fixtures
+    libarchive-tools jlha-utils default-jre-headless lhasa zip unzip
+    # the checks of the installed desktop entry and tag file type
+    desktop-file-utils shared-mime-info libglib2.0-bin
+    time # the peak-memory benchmark
+  )
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

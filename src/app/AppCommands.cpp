@@ -1,4 +1,5 @@
 #include "app/AboutDialog.h"
+#include "app/HelpBook.h"
 #include "app/CommandIds.h"
 #include "app/ResultRows.h"
 #include "app/ZolvaneApp.h"
@@ -56,6 +57,7 @@ CommandInputs CZolvaneApp::CommandInputsNow() {
     in.dirRows = options.fDir != 0;
     in.fileRows = options.fFile != 0;
     in.recentFiles = recent_.Count();
+    in.helpAvailable = CHelpBook::Available();
     return in;
 }
 
@@ -65,6 +67,12 @@ void CZolvaneApp::RunCommand(int id) {
     if (RunFileCommand(id) || RunViewCommand(id) || RunOptionCommand(id) || RunDialogCommand(id))
         return;
     switch (id) {
+    case Cmd::Dive:
+        RunDiveCommand();
+        break;
+    case Cmd::HelpIndex:
+        ShowHelpIndex();
+        break;
     case Cmd::StopDive:
         bDiving = false;
         break;
@@ -188,7 +196,7 @@ bool CZolvaneApp::OpenTagFile(const std::string& path) {
 void CZolvaneApp::ReportTagFile(const TagFileResult& result, const std::string& path) {
     // A wrong version was already reported by the document.
     if (result.status != TagFileResult::badVersion)
-        box_.Show(result.Describe(path.c_str()), BoxType::IconExclamation);
+        MessageBoxPort().Show(result.Describe(path.c_str()), BoxType::IconExclamation);
 }
 
 // Choosing the open document again reads it anew.
@@ -245,15 +253,16 @@ void CZolvaneApp::SaveAs() {
     ShowDocumentTitle();
 }
 
-// The editor the options name, else the desktop's text editor in place of the system's.
+// The editor the options name, else "notepad.exe", which the program-start port takes for
+// the desktop's text editor.
 void CZolvaneApp::StartEditor() {
     const COptions& options = program_->Options();
     std::string program;
     if (!options.Editer.IsEmpty())
-        program = programs_.FindExecutable(options.Editer.c_str());
+        program = ProgramStart().FindExecutable(options.Editer.c_str());
     if (program.empty())
-        program = programs_.TextFileProgram();
-    if (program.empty() || !programs_.Start({program}, ProgramFolder().c_str()))
+        program = ProgramStart().FindExecutable("notepad.exe");
+    if (program.empty() || !ProgramStart().Start({program}, ProgramFolder().c_str()))
         BoxMessage(IDS_EDITOR_START_FAILED, BoxType::IconStop);
 }
 
@@ -263,4 +272,14 @@ void CZolvaneApp::ShowDocumentTitle() {
     std::string path = DocumentPath();
     wxString name = path.empty() ? fields[2] : wxFileName(FromCp932(path)).GetFullName();
     frame_->SetTitle(name + " - " + fields[0]);
+}
+
+// The book opens at its index; one that cannot be loaded is named in the file error message.
+void CZolvaneApp::ShowHelpIndex()
+{
+    if (help_.ShowIndex())
+        return;
+    std::string text = LoadStringText(IDS_FILE_OPEN_ERROR);
+    text += CHelpBook::BookPath();
+    MessageBoxPort().Show(text.c_str(), BoxType::IconExclamation);
 }

@@ -4,13 +4,18 @@
 
 namespace {
 
-CommandState Plain(bool enabled) { return {enabled, std::nullopt}; }
-CommandState Checked(bool enabled, bool checked) { return {enabled, checked}; }
+CommandState Plain(bool enabled) {
+    return {enabled, std::nullopt};
+}
+CommandState Checked(bool enabled, bool checked) {
+    return {enabled, checked};
+}
 
-bool CanOpenSelection(const CommandInputs& in) { return in.rowSelected && !in.selectedIsFolder; }
+bool CanOpenSelection(const CommandInputs& in) {
+    return in.rowSelected && !in.selectedIsFolder;
+}
 
-std::optional<CommandState> ViewState(int id, const CommandInputs& in)
-{
+std::optional<CommandState> ViewState(int id, const CommandInputs& in) {
     bool some = in.entries > 0;
     switch (id) {
     case Cmd::ViewTree:
@@ -34,8 +39,7 @@ std::optional<CommandState> ViewState(int id, const CommandInputs& in)
     }
 }
 
-std::optional<CommandState> OptionState(int id, const CommandInputs& in)
-{
+std::optional<CommandState> OptionState(int id, const CommandInputs& in) {
     switch (id) {
     case Cmd::AlwaysOnTop:
         return Checked(true, in.alwaysTop);
@@ -52,8 +56,7 @@ std::optional<CommandState> OptionState(int id, const CommandInputs& in)
     }
 }
 
-std::optional<CommandState> ActionState(int id, const CommandInputs& in)
-{
+std::optional<CommandState> ActionState(int id, const CommandInputs& in) {
     switch (id) {
     case Cmd::FileOpen:
     case Cmd::FileSave:
@@ -63,10 +66,10 @@ std::optional<CommandState> ActionState(int id, const CommandInputs& in)
         return Plain(!in.diving);
     case Cmd::HelpIndex:
         return Plain(!in.diving && in.helpAvailable);
+    case Cmd::Dive:
     case Cmd::OptionSettings:
     case Cmd::SearchLog:
         return Plain(!in.diving);
-    case Cmd::Dive:
     case Cmd::RegisterKeywords:
         return Plain(!in.diving && in.dialogsAvailable);
     case Cmd::StopDive:
@@ -86,8 +89,7 @@ std::optional<CommandState> ActionState(int id, const CommandInputs& in)
 
 } // namespace
 
-CommandState StateOfCommand(int id, const CommandInputs& in)
-{
+CommandState StateOfCommand(int id, const CommandInputs& in) {
     if (id >= Cmd::RecentFirst && id <= Cmd::RecentLast)
         return Plain(id - Cmd::RecentFirst < in.recentFiles);
     if (id >= Cmd::PaneLines && id <= Cmd::PanePaths)

@@ -6,21 +6,21 @@
 
 // What the rules look at.
 struct CommandInputs {
-    bool diving = false;            // bDiving
-    int entries = 0;                // nSize of the result array
-    int rows = 0;                   // rows of the result list
+    bool diving = false; // bDiving
+    int entries = 0;     // nSize of the result array
+    int rows = 0;        // rows of the result list
     bool rowSelected = false;
     bool selectedIsFolder = false;
-    int sortMode = 0;               // nSortMode
-    bool alwaysTop = false;         // fAlwaysTop
-    bool iconWhileDiving = false;   // fIcon
-    bool dragServer = false;        // fDragServer
-    bool dirRows = false;           // fDir
-    bool fileRows = false;          // fFile
+    int sortMode = 0;             // nSortMode
+    bool alwaysTop = false;       // fAlwaysTop
+    bool iconWhileDiving = false; // fIcon
+    bool dragServer = false;      // fDragServer
+    bool dirRows = false;         // fDir
+    bool fileRows = false;        // fFile
     bool toolbarShown = false;
     bool statusBarShown = false;
-    int recentFiles = 0;            // entries of the recent file list
-    // Commands whose dialogs or help book are not there yet stay disabled.
+    int recentFiles = 0; // entries of the recent file list
+    // Commands whose dialogs or help viewer are not there yet stay disabled.
     bool dialogsAvailable = false;
     bool helpAvailable = false;
 };

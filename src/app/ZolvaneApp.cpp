@@ -11,6 +11,7 @@
 #include "platform/ProfileFile.h"
 #include "platform/ProgramFolders.h"
 #include "results/CFindList.h"
+#include "search/Messages.h"
 #include "settings/Options.h"
 
 #include <sys/stat.h>
@@ -165,7 +166,7 @@ int CZolvaneApp::OnExit() {
         program_->Shutdown(error, [this](CProfileFile& profile) { recent_.Save(profile); });
     if (!settingsWritten_) {
         wxLogError("%s", wxString::FromUTF8(error));
-        box_.Show(LoadStringText(IDS_SETTINGS_WRITE_ERROR), BoxType::IconExclamation);
+        BoxMessage(IDS_SETTINGS_WRITE_ERROR, BoxType::IconExclamation);
     }
     program_.reset();
     InstallFrontEnd(previousPorts_);

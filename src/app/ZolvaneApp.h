@@ -5,13 +5,14 @@
 
 #include "app/CommandIds.h"
 #include "app/DevicePorts.h"
+#include "app/HelpBook.h"
 #include "app/MainFrame.h"
 #include "app/RecentFiles.h"
 #include "app/WxMessageBox.h"
 #include "app/WxMessagePump.h"
-#include "platform/PosixProgramStart.h"
-#include "app/CommandIds.h"
+#include "dialogs/FindDialog.h"
 #include "platform/Ports.h"
+#include "platform/PosixProgramStart.h"
 
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@ public:
     CZolvaneProgram& Program() const { return *program_; }
     CMainFrame* Frame() const { return frame_; }
     CResultRows* Rows() const { return rows_; }
+    const CHelpBook& Help() const { return help_; }
     const CRecentFiles& RecentFiles() const { return recent_; }
     // Whether the settings reached the disk at exit.
     bool SettingsWritten() const { return settingsWritten_; }
@@ -44,6 +46,13 @@ public:
     CommandInputs CommandInputsNow() override;
     void RunCommand(int id) override;
     void FrameClosing(const wxRect* placement) override;
+
+    // The dive command (DiveCommand.cpp): the find dialog, then the dive it confirmed, which
+    // runs at the next idle time.
+    FindDialogContext FindContext() const;
+    FindDialogLinks FindLinks();
+    void RunDiveCommand();
+    void StartConfirmedDive();
 
     // What a dive asks of the main window.
     void RestoreFromIcon() override;
@@ -64,6 +73,7 @@ private:
     void Save();
     void SaveAs();
     void StartEditor();
+    void ShowHelpIndex();
     void SetView(bool dirRows, bool fileRows);
     void ShowDocumentTitle();
     void ShowRows();
@@ -81,6 +91,7 @@ private:
     CWxKeyState keys_;
     PosixProgramStart programs_;
     CWxBusyCursor busy_;
+    CHelpBook help_;
     FrontEndPorts previousPorts_;
     std::unique_ptr<CZolvaneProgram> program_;
     CRecentFiles recent_{kRecentFiles};

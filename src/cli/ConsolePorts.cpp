@@ -2,9 +2,9 @@
 
 #include "cli/TerminalText.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <algorithm>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -15,7 +15,9 @@ struct sigaction previousAction;
 
 // A second Ctrl+C ends the program the ordinary way, in case the dive is stuck somewhere
 // it does not look at the pump.
-void OnInterrupt(int) { interrupted = 1; }
+void OnInterrupt(int) {
+    interrupted = 1;
+}
 
 void InstallInterruptHandler() {
     struct sigaction action = {};
@@ -51,7 +53,10 @@ std::string FitToColumns(const std::string& text, int columns) {
     while (i < text.size()) {
         unsigned char lead = static_cast<unsigned char>(text[i]);
         std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = lead < 0x80 ? lead : lead < 0xE0 ? lead & 0x1F : lead < 0xF0 ? lead & 0x0F : lead & 0x07;
+        char32_t code = lead < 0x80   ? lead
+                        : lead < 0xE0 ? lead & 0x1F
+                        : lead < 0xF0 ? lead & 0x0F
+                                      : lead & 0x07;
         for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
             code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         used += CharColumns(code);
@@ -94,6 +99,9 @@ void CConsolePorts::SetPaneText(const char* text, int pane) {
 
 int CConsolePorts::Show(const char* text, int type) {
     ClearProgress();
+    std::fputs("zolvane-dive: ", stderr);
+    if (!subject_.empty())
+        std::fprintf(stderr, "%s: ", subject_.c_str());
     WriteText(stderr, text, false);
     std::fputc('\n', stderr);
     std::fflush(stderr);
@@ -103,11 +111,15 @@ int CConsolePorts::Show(const char* text, int type) {
 // Ignore lets a dive pass a file it cannot open; Retry would ask forever.
 int CConsolePorts::AnswerFor(int type) {
     switch (type & BoxType::ButtonsMask) {
-    case BoxType::AbortRetryIgnore: return BoxAnswer::Ignore;
+    case BoxType::AbortRetryIgnore:
+        return BoxAnswer::Ignore;
     case BoxType::YesNo:
-    case BoxType::YesNoCancel: return BoxAnswer::Yes;
-    case BoxType::RetryCancel: return BoxAnswer::Cancel;
-    default: return BoxAnswer::Ok;
+    case BoxType::YesNoCancel:
+        return BoxAnswer::Yes;
+    case BoxType::RetryCancel:
+        return BoxAnswer::Cancel;
+    default:
+        return BoxAnswer::Ok;
     }
 }
 
@@ -115,6 +127,7 @@ PumpEvent CConsolePorts::PumpOne() {
     if (!interrupted)
         return PumpEvent::None;
     interrupted = 0;
+    interruptSeen_ = true;
     return PumpEvent::Escape;
 }
 

@@ -24,10 +24,16 @@ public:
     void Beep() override {}
     PumpEvent PumpOne() override;
 
-    // The last text of status pane 0 (CP932): after a dive, its end report.
-    const std::string& StatusText() const { return panes_[0]; }
+    // What the engine's messages are about until it is cleared (UTF-8, e.g. the keyword
+    // while it is compiled): printed between the program name and the message.
+    void SetSubject(const std::string& subject) { subject_ = subject; }
+    // Ctrl+C was pressed and reported to the dive.
+    bool Interrupted() const { return interruptSeen_; }
     // Removes the progress line, so that what follows starts on a clean line.
     void ClearProgress();
+    // Hit lines printed on the same terminal show the progress themselves; a progress line
+    // between them would break them.
+    void HideProgress() { progress_ = false; }
 
     // The answer a box of this type gets.
     static int AnswerFor(int type);
@@ -37,8 +43,10 @@ private:
 
     static constexpr int kPanes = 6;
     std::string panes_[kPanes];
-    bool progress_ = false;   // stderr is a terminal
-    bool lineShown_ = false;  // a progress line stands on the terminal
+    bool progress_ = false;  // stderr is a terminal
+    bool lineShown_ = false; // a progress line stands on the terminal
+    bool interruptSeen_ = false;
+    std::string subject_;
     std::chrono::steady_clock::time_point lastDraw_{};
     PosixProgramStart programs_;
     FrontEndPorts previous_;

@@ -1,70 +1,21 @@
 #include "cli/DiveArguments.h"
 
+#include "cli/ArgumentValues.h"
 #include "cli/TerminalText.h"
 #include "files/DocumentEncoding.h"
-#include "files/FileFilter.h"
 #include "results/ListEntry.h"
 
 #include <climits>
-#include <ctime>
-#include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The range of the read buffer the settings accept (iReadSize, in kilobytes).
 constexpr int kMaxReadKb = 500;
 constexpr int kMaxRepeat = 1000;
-
-const char kUsage[] =
-    "Usage: zolvane-dive [options] [KEYWORD]\n"
-    "Searches the files below a folder for KEYWORD (Shift-JIS text) and prints what it found.\n"
-    "Without a keyword the files that meet the conditions are listed.\n"
-    "\n"
-    "What and where:\n"
-    "  -a, --area DIR        folder to search (default: the current folder)\n"
-    "  -t, --types LIST      file-name patterns, e.g. \"*.h;*.c\" (default: *.*)\n"
-    "      --subdirs, --no-subdirs    search subfolders too (default: on)\n"
-    "      --archives, --no-archives  search inside LZH and ZIP archives (default: on)\n"
-    "  -e, --expr            the keyword is an expression with metacharacters\n"
-    "  -m, --method NAME     a search method of the settings\n"
-    "      --attr TEXT       a search method as its attribute text, e.g. 111001010\n"
-    "      --nocase --nowidth --nospace --nolinebreak --word --english\n"
-    "                        switch one matching option on over the method\n"
-    "      --classes LIST    file classes: sys,hidden,prog,doc,other\n"
-    "      --from DATE, --to DATE     modification dates, e.g. 2024-05-01 or \"2024-05-01 13:30\"\n"
-    "      --max-lines N     stop after N line entries\n"
-    "      --read-kb N       read buffer in kilobytes, 1 to 500\n"
-    "      --encoding auto|sjis|utf8|eucjp|jis|utf16\n"
-    "                        document encoding: found per document (auto), or the one named\n"
-    "\n"
-    "Output:\n"
-    "      --format grep     PATH:LINE:TEXT per line, PATH alone for a file without lines (default)\n"
-    "      --format rows     the rows of the result list, indented by level\n"
-    "      --view tree|list|path|file   view type of --format rows\n"
-    "      --sort name|ext|size|date    sort order of --format rows\n"
-    "      --fold paths|files           fold --format rows to folders or to files\n"
-    "      --raw             print Shift-JIS bytes instead of UTF-8\n"
-    "      --log             print the search log at the end\n"
-    "\n"
-    "Tag files and settings:\n"
-    "      --save FILE.tax   save the results as a tag file\n"
-    "      --show FILE.tax   print a tag file instead of diving\n"
-    "      --save-settings   write the settings and histories back (never done otherwise)\n"
-    "\n"
-    "Measuring:\n"
-    "      --repeat N        dive N times in one process, as a user repeating the search in\n"
-    "                        the program would: archive member lists and the extracted\n"
-    "                        copies kept by optFTRemain 1 stay between the dives; only the\n"
-    "                        last dive's results are printed\n"
-    "      --times           print each dive's wall time to stderr\n"
-    "\n"
-    "  -h, --help            this text\n"
-    "\n"
-    "Exit status: 0 something was found, 1 nothing was found, 2 an error.\n";
+constexpr int kMaxContext = 10000;
 
 class Parser {
 public:
@@ -80,15 +31,18 @@ private:
         error_ = text;
         return false;
     }
-    bool TakeOption(const std::string& arg, int& i);
-    bool Value(const std::string& name, std::optional<std::string> inlineValue, int& i, std::string& value);
+    bool TakeLongOption(const std::string& arg, int& i);
+    bool TakeShortOptions(const std::string& arg, int& i);
+    bool Flag(const std::string& name);
+    bool Valued(const std::string& name, const std::string& value);
+    bool NextValue(const std::string& name, int& i, std::string& value);
     bool Positional(const std::string& arg);
-    bool Text(const std::string& name, const std::string& utf8, std::string& cp932, bool isPath);
-    bool Number(const std::string& name, const std::string& text, int most, int& value);
-    bool Area(const std::string& text);
+    bool Text(const std::string& name, const std::string& utf8, std::string& cp932);
+    bool Number(const std::string& name, const std::string& text, int least, int most, int& value);
+    bool Area(const std::string& text, bool given);
     bool FilePath(const std::string& name, const std::string& text, std::string& path);
-    bool Classes(const std::string& text);
-    bool Date(const std::string& name, const std::string& text, bool end, std::optional<int32_t>& time);
+    bool Choice(const std::string& name, const std::string& value);
+    bool Check();
 
     int argc_;
     char** argv_;
@@ -97,243 +51,317 @@ private:
     bool keywordSeen_ = false;
 };
 
+// Letters that take a value; the others are switches and may be bundled (-inl).
+const std::map<char, std::string> kShortValued = {
+    {'a', "--area"}, {'t', "--types"}, {'m', "--method"}, {'A', "-A"}, {'B', "-B"}, {'C', "-C"}};
+const std::map<char, std::string> kShortFlags = {
+    {'e', "--expr"},
+    {'i', "--ignore-case"},
+    {'s', "--case-sensitive"},
+    {'w', "--word"},
+    {'l', "--files-with-matches"},
+    {'c', "--count"},
+    {'q', "--quiet"},
+    {'n', "--line-number"},
+    {'N', "--no-line-number"},
+    {'H', "--with-filename"},
+    {'h', "--no-filename"},
+    {'0', "--null"},
+    {'r', "--subdirs"},
+    {'R', "--subdirs"}}; // grep -r asks for what is the default here
+
+const std::set<std::string> kLongValued = {
+    "--area",    "--types",     "--method",  "--attr",   "--classes",       "--from",
+    "--to",      "--max-lines", "--read-kb", "--repeat", "--after-context", "--before-context",
+    "--context", "--save",      "--show",    "--format", "--view",          "--sort",
+    "--fold",    "--encoding"};
+
 bool Parser::Run() {
     bool optionsEnd = false;
     for (int i = 1; i < argc_; ++i) {
         std::string arg = argv_[i];
-        if (!optionsEnd && arg == "--") {
+        bool ok = true;
+        if (!optionsEnd && arg == "--")
             optionsEnd = true;
-        } else if (!optionsEnd && arg.size() > 1 && arg[0] == '-') {
-            if (!TakeOption(arg, i))
-                return false;
-        } else if (!Positional(arg)) {
+        else if (!optionsEnd && arg.rfind("--", 0) == 0)
+            ok = TakeLongOption(arg, i);
+        else if (!optionsEnd && arg.size() > 1 && arg[0] == '-')
+            ok = TakeShortOptions(arg, i);
+        else
+            ok = Positional(arg);
+        if (!ok)
             return false;
-        }
     }
-    if (args_.area.empty() && !Area("."))
+    if (args_.help || args_.version)
+        return true;
+    if (args_.areas.empty() && !Area(".", false))
         return false;
+    return Check();
+}
+
+bool Parser::Check() {
     if (args_.show && (keywordSeen_ || args_.save))
         return Fail("--show prints a tag file; it takes no keyword and no --save");
     if (args_.show && (args_.repeat != 1 || args_.times))
-        return Fail("--show prints a tag file; --repeat and --times measure dives");
+        return Fail("--show prints a tag file; --repeat and --times measure searches");
+    if (args_.areas.size() > 1 && args_.KeepsResults())
+        return Fail("--save and --format rows keep the results of one area; give only one");
     return true;
 }
 
+// The keyword, then the paths to search.
 bool Parser::Positional(const std::string& arg) {
     if (keywordSeen_)
-        return Fail("only one keyword may be given (quote a keyword with spaces): " + arg);
+        return Area(arg, true);
     keywordSeen_ = true;
-    return Text("the keyword", arg, args_.keyword, false);
+    return Text("the keyword", arg, args_.keyword);
 }
 
-bool Parser::TakeOption(const std::string& arg, int& i) {
-    std::string name = arg;
-    std::optional<std::string> inlineValue;
-    if (std::size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-        name = arg.substr(0, eq);
-        inlineValue = arg.substr(eq + 1);
+bool Parser::TakeLongOption(const std::string& arg, int& i) {
+    std::size_t eq = arg.find('=');
+    std::string name = arg.substr(0, eq);
+    if (eq == std::string::npos) {
+        if (Flag(name))
+            return true;
+        std::string value;
+        return NextValue(name, i, value) && Valued(name, value);
     }
-    const std::map<std::string, bool*> flags = {
-        {"--subdirs", nullptr}, {"--no-subdirs", nullptr}, {"--archives", nullptr},
-        {"--no-archives", nullptr}, {"-e", &args_.expression}, {"--expr", &args_.expression},
-        {"--nocase", &args_.noCase}, {"--nowidth", &args_.noWidth}, {"--nospace", &args_.noSpace},
-        {"--nolinebreak", &args_.noLineBreak}, {"--word", &args_.word}, {"--english", &args_.english},
-        {"--raw", &args_.raw}, {"--log", &args_.log}, {"--save-settings", &args_.saveSettings},
-        {"--times", &args_.times},
-        {"-h", &args_.help}, {"--help", &args_.help},
-    };
-    if (auto flag = flags.find(name); flag != flags.end()) {
-        if (inlineValue)
-            return Fail(name + " takes no value");
-        if (name == "--subdirs" || name == "--no-subdirs")
-            args_.subfolders = name == "--subdirs";
-        else if (name == "--archives" || name == "--no-archives")
-            args_.archives = name == "--archives";
-        else
-            *flag->second = true;
-        return true;
-    }
+    std::string value = arg.substr(eq + 1);
+    if (name == "--color" || name == "--colour" || name == "--log")
+        return Valued(name, value);
+    if (Flag(name))
+        return Fail(name + " takes no value");
+    return Valued(name, value);
+}
 
+bool Parser::TakeShortOptions(const std::string& arg, int& i) {
+    for (std::size_t k = 1; k < arg.size(); ++k) {
+        char letter = arg[k];
+        if (auto valued = kShortValued.find(letter); valued != kShortValued.end()) {
+            std::string value = arg.substr(k + 1);
+            if (value.empty() && !NextValue(std::string("-") + letter, i, value))
+                return false;
+            return Valued(valued->second, value);
+        }
+        auto flag = kShortFlags.find(letter);
+        if (flag == kShortFlags.end())
+            return Fail(std::string("unknown option -") + letter);
+        Flag(flag->second);
+    }
+    return true;
+}
+
+// Answers whether `name` is a switch (and sets it).
+bool Parser::Flag(const std::string& name) {
+    using Report = DiveArguments::Report;
+    const std::map<std::string, std::function<void()>> flags = {
+        {"--subdirs", [&] { args_.subfolders = true; }},
+        {"--no-subdirs", [&] { args_.subfolders = false; }},
+        {"--archives", [&] { args_.archives = true; }},
+        {"--no-archives", [&] { args_.archives = false; }},
+        {"--expr", [&] { args_.expression = true; }},
+        {"--ignore-case", [&] { args_.noCase = true; }},
+        {"--nocase", [&] { args_.noCase = true; }},
+        {"--case-sensitive", [&] { args_.noCase = false; }},
+        {"--nowidth", [&] { args_.noWidth = true; }},
+        {"--nospace", [&] { args_.noSpace = true; }},
+        {"--nolinebreak", [&] { args_.noLineBreak = true; }},
+        {"--word", [&] { args_.word = true; }},
+        {"--english", [&] { args_.english = true; }},
+        {"--files-with-matches", [&] { args_.report = Report::files; }},
+        {"--count", [&] { args_.report = Report::counts; }},
+        {"--quiet", [&] { args_.report = Report::nothing; }},
+        {"--line-number", [&] { args_.lineNumbers = true; }},
+        {"--no-line-number", [&] { args_.lineNumbers = false; }},
+        {"--with-filename", [&] { args_.paths = true; }},
+        {"--no-filename", [&] { args_.paths = false; }},
+        {"--null", [&] { args_.nullAfterPath = true; }},
+        {"--color", [&] { args_.color = DiveArguments::Color::always; }},
+        {"--colour", [&] { args_.color = DiveArguments::Color::always; }},
+        {"--text", [&] { args_.binaryAsText = true; }},
+        {"--line-buffered", [&] { args_.lineBuffered = true; }},
+        {"--raw", [&] { args_.raw = true; }},
+        {"--log", [&] { args_.log = true; }},
+        {"--save-settings", [&] { args_.saveSettings = true; }},
+        {"--times", [&] { args_.times = true; }},
+        {"--help", [&] { args_.help = true; }},
+        {"--version", [&] { args_.version = true; }},
+    };
+    auto flag = flags.find(name);
+    if (flag == flags.end())
+        return false;
+    flag->second();
+    return true;
+}
+
+bool Parser::Valued(const std::string& name, const std::string& v) {
     const std::map<std::string, Handler> valued = {
-        {"--area", [&](const std::string& v) { return Area(v); }},
-        {"--types", [&](const std::string& v) { return Text("the file types", v, args_.types, false); }},
-        {"--method", [&](const std::string& v) { return Text("the method", v, args_.method.emplace(), false); }},
-        {"--attr", [&](const std::string& v) {
-             if (v.size() < 9)
-                 return Fail("--attr needs nine flag characters, then the characters to skip");
-             return Text("the attribute text", v, args_.methodAttr.emplace(), false);
+        {"--area", [&](const std::string& text) { return Area(text, true); }},
+        {"--types",
+         [&](const std::string& text) { return Text("--types", FileTypeList(text), args_.types); }},
+        {"--method",
+         [&](const std::string& text) { return Text("--method", text, args_.method.emplace()); }},
+        {"--attr",
+         [&](const std::string& text) {
+             if (text.size() < 9)
+                 return Fail("--attr needs nine digits, then the characters to skip, not " + text);
+             return Text("--attr", text, args_.methodAttr.emplace());
          }},
-        {"--classes", [&](const std::string& v) { return Classes(v); }},
-        {"--from", [&](const std::string& v) { return Date("--from", v, false, args_.fromTime); }},
-        {"--to", [&](const std::string& v) { return Date("--to", v, true, args_.toTime); }},
-        {"--max-lines", [&](const std::string& v) { return Number("--max-lines", v, INT_MAX, args_.maxLines.emplace()); }},
-        {"--read-kb", [&](const std::string& v) { return Number("--read-kb", v, kMaxReadKb, args_.readKb.emplace()); }},
-        {"--repeat", [&](const std::string& v) { return Number("--repeat", v, kMaxRepeat, args_.repeat); }},
-        {"--encoding", [&](const std::string& v) {
-             const std::map<std::string, int> choices = {{"auto", ecAuto}, {"sjis", ecShiftJis},
-                 {"utf8", ecUtf8}, {"eucjp", ecEucJp}, {"jis", ecJis}, {"utf16", ecUtf16}};
-             auto found = choices.find(v);
+        {"--classes",
+         [&](const std::string& text) {
+             std::string problem;
+             return ParseClasses(text, args_.classMask.emplace(), problem) || Fail(problem);
+         }},
+        {"--from",
+         [&](const std::string& text) {
+             std::string problem;
+             return ParseDate("--from", text, false, args_.fromTime, problem) || Fail(problem);
+         }},
+        {"--to",
+         [&](const std::string& text) {
+             std::string problem;
+             return ParseDate("--to", text, true, args_.toTime, problem) || Fail(problem);
+         }},
+        {"--max-lines",
+         [&](const std::string& text) {
+             return Number("--max-lines", text, 1, INT_MAX, args_.maxLines.emplace());
+         }},
+        {"--read-kb",
+         [&](const std::string& text) {
+             return Number("--read-kb", text, 1, kMaxReadKb, args_.readKb.emplace());
+         }},
+        {"--repeat",
+         [&](const std::string& text) {
+             return Number("--repeat", text, 1, kMaxRepeat, args_.repeat);
+         }},
+        {"--encoding",
+         [&](const std::string& text) {
+             const std::map<std::string, int> choices = {{"auto", ecAuto},   {"sjis", ecShiftJis},
+                                                         {"utf8", ecUtf8},   {"eucjp", ecEucJp},
+                                                         {"jis", ecJis},     {"utf16", ecUtf16}};
+             auto found = choices.find(text);
              if (found == choices.end())
-                 return Fail("--encoding is auto, sjis, utf8, eucjp, jis or utf16, not " + v);
+                 return Fail("--encoding is auto, sjis, utf8, eucjp, jis or utf16, not " + text);
              args_.encoding = found->second;
              return true;
          }},
-        {"--format", [&](const std::string& v) {
-             if (v != "grep" && v != "rows")
-                 return Fail("--format is grep or rows, not " + v);
-             args_.format = v == "grep" ? DiveArguments::Format::grep : DiveArguments::Format::rows;
+        {"-A",
+         [&](const std::string& text) { return Number("-A", text, 0, kMaxContext, args_.after); }},
+        {"-B",
+         [&](const std::string& text) { return Number("-B", text, 0, kMaxContext, args_.before); }},
+        {"-C",
+         [&](const std::string& text) {
+             return Number("-C", text, 0, kMaxContext, args_.after) &&
+                    Number("-C", text, 0, kMaxContext, args_.before);
+         }},
+        {"--after-context",
+         [&](const std::string& text) { return Number(name, text, 0, kMaxContext, args_.after); }},
+        {"--before-context",
+         [&](const std::string& text) { return Number(name, text, 0, kMaxContext, args_.before); }},
+        {"--context",
+         [&](const std::string& text) {
+             return Number(name, text, 0, kMaxContext, args_.after) &&
+                    Number(name, text, 0, kMaxContext, args_.before);
+         }},
+        {"--log",
+         [&](const std::string& text) {
+             if (text.empty())
+                 return Fail("--log=FILE needs a file name");
+             args_.log = true;
+             args_.logFile = text;
              return true;
          }},
-        {"--view", [&](const std::string& v) {
-             const std::map<std::string, DiveArguments::View> views = {
-                 {"tree", DiveArguments::View::tree}, {"list", DiveArguments::View::list},
-                 {"path", DiveArguments::View::path}, {"file", DiveArguments::View::file}};
-             auto found = views.find(v);
-             if (found == views.end())
-                 return Fail("--view is tree, list, path or file, not " + v);
-             args_.view = found->second;
-             return true;
-         }},
-        {"--sort", [&](const std::string& v) {
-             const std::map<std::string, int> sorts = {{"name", smName}, {"ext", smExt}, {"size", smSize}, {"date", smDate}};
-             auto found = sorts.find(v);
-             if (found == sorts.end())
-                 return Fail("--sort is name, ext, size or date, not " + v);
-             args_.sort = found->second;
-             return true;
-         }},
-        {"--fold", [&](const std::string& v) {
-             if (v != "paths" && v != "files")
-                 return Fail("--fold is paths or files, not " + v);
-             args_.foldPaths = v == "paths";
-             return true;
-         }},
-        {"--save", [&](const std::string& v) { return FilePath("--save", v, args_.save.emplace()); }},
-        {"--show", [&](const std::string& v) { return FilePath("--show", v, args_.show.emplace()); }},
+        {"--save",
+         [&](const std::string& text) { return FilePath("--save", text, args_.save.emplace()); }},
+        {"--show",
+         [&](const std::string& text) { return FilePath("--show", text, args_.show.emplace()); }},
     };
-    const std::map<std::string, std::string> shortNames = {
-        {"-a", "--area"}, {"-t", "--types"}, {"-m", "--method"}};
-    if (auto shortName = shortNames.find(name); shortName != shortNames.end())
-        name = shortName->second;
     auto handler = valued.find(name);
-    if (handler == valued.end())
-        return Fail("unknown option " + arg);
-    std::string value;
-    return Value(name, inlineValue, i, value) && handler->second(value);
+    if (handler != valued.end())
+        return handler->second(v);
+    return Choice(name, v);
 }
 
-bool Parser::Value(const std::string& name, std::optional<std::string> inlineValue, int& i, std::string& value) {
-    if (inlineValue) {
-        value = *inlineValue;
+// Options whose value is one of a few words.
+bool Parser::Choice(const std::string& name, const std::string& v) {
+    using Format = DiveArguments::Format;
+    using View = DiveArguments::View;
+    using Color = DiveArguments::Color;
+    const std::map<std::string, std::map<std::string, std::function<void()>>> choices = {
+        {"--format",
+         {{"grep", [&] { args_.format = Format::grep; }},
+          {"rows", [&] { args_.format = Format::rows; }}}},
+        {"--view",
+         {{"tree", [&] { args_.view = View::tree; }},
+          {"list", [&] { args_.view = View::list; }},
+          {"path", [&] { args_.view = View::path; }},
+          {"file", [&] { args_.view = View::file; }}}},
+        {"--sort",
+         {{"name", [&] { args_.sort = smName; }},
+          {"ext", [&] { args_.sort = smExt; }},
+          {"size", [&] { args_.sort = smSize; }},
+          {"date", [&] { args_.sort = smDate; }}}},
+        {"--fold",
+         {{"paths", [&] { args_.foldPaths = true; }}, {"files", [&] { args_.foldPaths = false; }}}},
+        {"--color",
+         {{"auto", [&] { args_.color = Color::automatic; }},
+          {"always", [&] { args_.color = Color::always; }},
+          {"never", [&] { args_.color = Color::never; }}}},
+    };
+    std::string key = name == "--colour" ? "--color" : name;
+    auto choice = choices.find(key);
+    if (choice == choices.end())
+        return Fail("unknown option " + name);
+    auto word = choice->second.find(v);
+    if (word != choice->second.end()) {
+        word->second();
         return true;
     }
+    std::string words;
+    for (const auto& [text, set] : choice->second)
+        words += (words.empty() ? "" : ", ") + text;
+    return Fail(key + " takes one of " + words + ", not '" + v + "'");
+}
+
+bool Parser::NextValue(const std::string& name, int& i, std::string& value) {
+    if (name.rfind("--", 0) == 0 && !kLongValued.count(name))
+        return Fail("unknown option " + name);
     if (i + 1 >= argc_)
         return Fail(name + " needs a value");
     value = argv_[++i];
     return true;
 }
 
-bool Parser::Text(const std::string& name, const std::string& utf8, std::string& cp932, bool isPath) {
-    if (!ArgumentToCp932(utf8, cp932, isPath))
+bool Parser::Text(const std::string& name, const std::string& utf8, std::string& cp932) {
+    if (!ArgumentToCp932(utf8, cp932, false))
         return Fail(name + " holds characters Shift-JIS cannot write: " + utf8);
     return true;
 }
 
-bool Parser::Number(const std::string& name, const std::string& text, int most, int& value) {
+bool Parser::Number(const std::string& name, const std::string& text, int least, int most,
+                    int& value) {
     char* end = nullptr;
     long number = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || number < 1 || number > most)
-        return Fail(name + " needs a number from 1 to " + std::to_string(most) + ", not " + text);
+    if (text.empty() || *end != '\0' || number < least || number > most)
+        return Fail(name + " needs a number from " + std::to_string(least) + " to " +
+                    std::to_string(most) + ", not '" + text + "'");
     value = static_cast<int>(number);
     return true;
 }
 
-// The dive walks an absolute folder path that ends with its separator.
-bool Parser::Area(const std::string& text) {
-    std::error_code ec;
-    fs::path folder = fs::absolute(fs::path(text), ec).lexically_normal();
-    if (ec)
-        return Fail("cannot make an absolute path of " + text + ": " + ec.message());
-    std::string path = folder.string();
-    if (path.empty() || path.back() != '/')
-        path += '/';
-    return Text("--area", path, args_.area, true);
+bool Parser::Area(const std::string& text, bool given) {
+    std::string problem;
+    DiveArea area;
+    if (!ParseArea(text, given, area, problem))
+        return Fail(problem);
+    args_.areas.push_back(area);
+    return true;
 }
 
 // The dive changes the current folder when it ends, so a relative name is taken now.
 bool Parser::FilePath(const std::string& name, const std::string& text, std::string& path) {
-    std::error_code ec;
-    fs::path absolute = fs::absolute(fs::path(text), ec);
-    if (ec || text.empty())
-        return Fail(name + " needs a file name");
-    return Text(name, absolute.lexically_normal().string(), path, true);
-}
-
-bool Parser::Classes(const std::string& text) {
-    const std::map<std::string, int> classes = {{"sys", FileClass::System}, {"hidden", FileClass::Hidden},
-        {"prog", FileClass::Program}, {"doc", FileClass::Document}, {"other", FileClass::Other}};
-    int mask = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t comma = text.find(',', start);
-        std::string name = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (!name.empty()) {
-            auto found = classes.find(name);
-            if (found == classes.end())
-                return Fail("--classes takes sys, hidden, prog, doc and other, not " + name);
-            mask |= found->second;
-        }
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    args_.classMask = mask;
-    return true;
-}
-
-// Scans numbers the way the file conditions dialog reads its fields: digits build a number,
-// any other character moves on to the next one. A date and an optional time, split at the
-// first space or 'T'; a missing time is 00:00 for a start and 23:59 for an end.
-bool Parser::Date(const std::string& name, const std::string& text, bool end, std::optional<int32_t>& time) {
-    std::size_t split = text.find_first_of(" T");
-    std::string datePart = text.substr(0, split);
-    std::string timePart = split == std::string::npos ? std::string() : text.substr(split + 1);
-    auto scan = [](const std::string& part, int* numbers, int count) {
-        int n = 0;
-        bool any = false;
-        for (char c : part) {
-            if (c >= '0' && c <= '9') {
-                if (n < count)
-                    numbers[n] = numbers[n] * 10 + (c - '0');
-                any = true;
-            } else if (++n >= count) {
-                break;
-            }
-        }
-        return any;
-    };
-    int date[3] = {0, 0, 0};
-    int clock[2] = {end ? 23 : 0, end ? 59 : 0};
-    if (!scan(datePart, date, 3) || date[1] == 0 || date[2] == 0)
-        return Fail(name + " needs a date such as 2024-05-01, not " + text);
-    if (!timePart.empty()) {
-        clock[0] = clock[1] = 0;
-        scan(timePart, clock, 2);
-    }
-    if (date[0] < 100)
-        date[0] += date[0] < 70 ? 2000 : 1900;
-    std::tm local = {};
-    local.tm_year = date[0] - 1900;
-    local.tm_mon = date[1] - 1;
-    local.tm_mday = date[2];
-    local.tm_hour = clock[0];
-    local.tm_min = clock[1];
-    local.tm_isdst = -1;
-    std::time_t seconds = std::mktime(&local);
-    if (seconds == static_cast<std::time_t>(-1) || seconds < 0 || seconds > INT32_MAX)
-        return Fail(name + " is outside the dates a file can carry: " + text);
-    time = static_cast<int32_t>(seconds);
-    return true;
+    std::string problem;
+    return ParseFilePath(name, text, path, problem) || Fail(problem);
 }
 
 } // namespace
@@ -341,5 +369,3 @@ bool Parser::Date(const std::string& name, const std::string& text, bool end, st
 bool ParseDiveArguments(int argc, char** argv, DiveArguments& args, std::string& error) {
     return Parser(argc, argv, args, error).Run();
 }
-
-const char* DiveUsage() { return kUsage; }

@@ -5,24 +5,38 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+// One place to search: a folder, or a single file (searched as its folder with the file's
+// name as the only file type).
+struct DiveArea {
+    std::string given;    // the path as given (UTF-8), for messages
+    std::string folder;   // a program path ending with '/'
+    std::string fileName; // the file's name (CP932) when the area is a file, else empty
+    std::string shown;    // how printed paths begin: the area as given (UTF-8), "" for the
+                          // current folder when no area was given
+};
 
 struct DiveArguments {
     enum class Format { grep, rows };
     enum class View { tree, list, path, file };
+    enum class Report { lines, files, counts, nothing };
+    enum class Color { automatic, always, never };
 
     // The search.
     std::string keyword;         // empty: list the files
-    std::string area;            // a program path ending with '/'
-    std::string types = "*.*";
+    std::vector<DiveArea> areas; // at least one after parsing
+    std::string types = "*.*";   // ';' between patterns
     bool subfolders = true;
     bool archives = true;
-    bool expression = false;     // metacharacters on
+    bool expression = false;               // metacharacters on
     std::optional<std::string> method;     // a method name of the settings
     std::optional<std::string> methodAttr; // a method as its attribute text
     // Single switches laid over the chosen method.
-    bool noCase = false, noWidth = false, noSpace = false, noLineBreak = false;
+    std::optional<bool> noCase; // -i on, -s off
+    bool noWidth = false, noSpace = false, noLineBreak = false;
     bool word = false, english = false;
-    std::optional<int> classMask;          // FileClass bits
+    std::optional<int> classMask;            // FileClass bits
     std::optional<int32_t> fromTime, toTime; // local dates as seconds since 1970
     std::optional<int> maxLines;
     std::optional<int> readKb;
@@ -30,22 +44,35 @@ struct DiveArguments {
 
     // The output.
     Format format = Format::grep;
+    Report report = Report::lines;
+    bool lineNumbers = true;
+    std::optional<bool> paths; // -H / -h
+    bool nullAfterPath = false;
+    int before = 0, after = 0; // context lines
+    Color color = Color::automatic;
+    bool binaryAsText = false;
+    bool lineBuffered = false;
     std::optional<View> view;
-    std::optional<int> sort;               // a SortMode
-    std::optional<bool> foldPaths;         // true: fold to folders, false: to files
+    std::optional<int> sort;       // a SortMode
+    std::optional<bool> foldPaths; // true: fold to folders, false: to files
     bool raw = false;
     bool log = false;
+    std::optional<std::string> logFile; // UTF-8 file name of --log=FILE
 
     // Tag files and settings.
-    std::optional<std::string> save;       // program path of the tag file to write
-    std::optional<std::string> show;       // program path of the tag file to print
+    std::optional<std::string> save; // program path of the tag file to write
+    std::optional<std::string> show; // program path of the tag file to print
     bool saveSettings = false;
 
     // Measuring.
-    int repeat = 1;              // the same dive this many times in one process
-    bool times = false;          // each dive's wall time to stderr
+    int repeat = 1;     // the same dive this many times in one process
+    bool times = false; // each dive's wall time to stderr
 
     bool help = false;
+    bool version = false;
+
+    // The results are needed after the dive: for a tag file or the list's rows.
+    bool KeepsResults() const { return save.has_value() || format == Format::rows; }
 };
 
 // Parses argv. False with `error` (UTF-8) for a bad command line.

@@ -1,110 +1,196 @@
 #include "cli/DiveCommand.h"
 
-#include "core/text/StringTable.h"
+#include "files/DocumentEncoding.h"
+
 #include "cli/ConsolePorts.h"
 #include "cli/DiveArguments.h"
+#include "cli/DiveSetup.h"
+#include "cli/GrepPrinter.h"
 #include "cli/MethodChoice.h"
+#include "cli/Output.h"
+#include "cli/PrintingSink.h"
 #include "cli/ResultPrinter.h"
 #include "cli/TerminalText.h"
-#include "core/keyword/OuterExpr.h"
-#include "files/FileFilter.h"
-#include "files/FolderUtil.h"
-#include "platform/DiveFlag.h"
-#include "platform/Ports.h"
-#include "results/CFindList.h"
-#include "search/CDive.h"
-#include "search/DiveIdle.h"
-#include "search/FindSpec.h"
-#include "search/Messages.h"
-#include "settings/Options.h"
+#include "core/text/StringTable.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
+#include "files/FolderUtil.h"
+#include "results/CFindList.h"
+#include "search/FindSpec.h"
+#include "settings/Options.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdio>
-#include <ctime>
+#include <cstring>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-void Complain(const char* cp932) {
-    std::fputs("zolvane-dive: ", stderr);
-    WriteText(stderr, cp932, false);
-    std::fputc('\n', stderr);
+void Complain(const std::string& text) {
+    std::fprintf(stderr, "zolvane-dive: %s\n", text.c_str());
 }
 
-// The view type, the row limit, the read buffer and the document encoding are options of
-// the Options record.
-void ApplyOptions(COptions& options, const DiveArguments& args) {
-    if (args.view) {
-        using View = DiveArguments::View;
-        options.fDir = *args.view == View::tree || *args.view == View::path;
-        options.fFile = *args.view == View::tree || *args.view == View::file;
+GrepFormat FormatFor(const DiveArguments& args) {
+    GrepFormat format;
+    format.report = static_cast<GrepFormat::Report>(args.report);
+    format.lineNumbers = args.lineNumbers;
+    format.paths = args.paths.value_or(true);
+    format.nullAfterPath = args.nullAfterPath;
+    format.before = args.before;
+    format.after = args.after;
+    format.binaryAsText = args.binaryAsText;
+    format.raw = args.raw;
+    bool color =
+        args.color == DiveArguments::Color::always ||
+        (args.color == DiveArguments::Color::automatic && OutputColors::WantedFor(STDOUT_FILENO));
+    if (color)
+        format.colors = OutputColors::FromEnvironment();
+    return format;
+}
+
+// What the dives of one run came to, beyond what the sink counted.
+struct RunState {
+    bool error = false;       // something could not be searched, or a dive could not run
+    bool interrupted = false; // Ctrl+C
+    bool over = false;        // no further dive: stopped by the user, the output or a limit
+    bool anyDive = false;     // a dive ran, so there are results to print or save
+};
+
+enum class DiveEnd { notStarted, stopped, completed };
+
+// The dive command of the view, then the idle step that runs the requested dive. A dive
+// that did not start has shown its message.
+DiveEnd RunDive(CZolvaneProgram& session, CPrintingSink& sink, CConsolePorts& ports) {
+    CFindList& list = session.Document().List();
+    session.RequestDive(&sink);
+    bool completed = session.RunRequestedDive();
+    sink.FinishDive();
+    ports.ClearProgress();
+    if (list.log.strLog.IsEmpty())
+        return DiveEnd::notStarted;
+    return completed ? DiveEnd::completed : DiveEnd::stopped;
+}
+
+// The log holds the line naming the search, a line for everything that could not be
+// searched, the note of the encodings met, and the end report; the lines between the first
+// and the last are this dive's errors, but for the note. Their paths are printed as the
+// hits' paths are.
+int ReportProblems(const CFindLog& log, const DiveArea& area) {
+    std::vector<std::string> lines;
+    std::string text(log.strLog.c_str());
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(text.find("\r\n", start), text.size());
+        std::string line = text.substr(start, end - start);
+        if (!IsEncodingNote(line.substr(std::min(line.find_first_not_of(' '), line.size()))))
+            lines.push_back(line);
+        start = end + 2;
     }
-    if (args.maxLines)
-        options.iMaxLines = *args.maxLines;
-    if (args.readKb)
-        options.iReadSize = *args.readKb * 1024;
-    if (args.encoding)
-        options.optEncoding = *args.encoding;
-}
-
-void SetClasses(FileConditions& cond, int mask) {
-    cond.fSysFile = (mask & FileClass::System) != 0;
-    cond.fHideFile = (mask & FileClass::Hidden) != 0;
-    cond.fProgFile = (mask & FileClass::Program) != 0;
-    cond.fDocFile = (mask & FileClass::Document) != 0;
-    cond.fOtherFile = (mask & FileClass::Other) != 0;
-}
-
-// The checks of the file conditions dialog. A start alone reaches up to any later date.
-bool ApplyConditions(FileConditions& cond, const DiveArguments& args) {
-    if (args.classMask)
-        SetClasses(cond, *args.classMask);
-    if (cond.GetClassMask() == 0) {
-        BoxMessage(IDS_NO_FILE_CLASS, BoxType::IconInformation);
-        return false;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        std::string line =
+            lines[i].substr(std::min(lines[i].find_first_not_of(' '), lines[i].size()));
+        bool inArea = line.compare(0, area.folder.size(), area.folder) == 0;
+        Complain(inArea ? area.shown + ToTerminal(line.c_str() + area.folder.size())
+                        : ToTerminal(line.c_str()));
     }
-    if (!args.fromTime && !args.toTime)
+    return lines.size() > 2 ? static_cast<int>(lines.size()) - 2 : 0;
+}
+
+void WriteLog(const CFindLog& log, const DiveArguments& args) {
+    if (!args.log)
+        return;
+    std::FILE* out = stderr;
+    if (args.logFile) {
+        out = std::fopen(args.logFile->c_str(), "a");
+        if (!out) {
+            Complain("--log: " + *args.logFile + ": " + std::strerror(errno));
+            return;
+        }
+    }
+    PrintLog(out, log, args.raw);
+    if (out != stderr && std::fclose(out) != 0)
+        Complain("--log: " + *args.logFile + ": " + std::strerror(errno));
+}
+
+void ReportTime(int dive, int dives, std::chrono::steady_clock::duration taken) {
+    std::fprintf(stderr, "zolvane-dive: dive %d of %d: %.6f s\n", dive, dives,
+                 std::chrono::duration<double>(taken).count());
+}
+
+// The dives of one area: the find dialog confirmed and its dive run, `args.repeat` times
+// over as a user repeating the search would; only the last one prints.
+void DiveOneArea(CZolvaneProgram& session, const DiveArguments& args, const DiveArea& area,
+                 CPrintingSink& sink, CConsolePorts& ports, RunState& state) {
+    FindSpec& findSpec = session.FindSettings();
+    for (int n = 1; n <= args.repeat && !state.over; ++n) {
+        auto start = std::chrono::steady_clock::now();
+        if (args.expression)
+            ports.SetSubject("-e '" + ToTerminal(args.keyword.c_str()) + "'");
+        bool prepared = findSpec.PrepareSpec() != 0;
+        ports.SetSubject("");
+        if (!prepared) { // the keyword compiler has said why
+            state.error = state.over = true;
+            return;
+        }
+        findSpec.AddHistory();
+        sink.SetQuiet(n < args.repeat);
+        DiveEnd end = RunDive(session, sink, ports);
+        state.anyDive = state.anyDive || end != DiveEnd::notStarted;
+        if (args.times)
+            ReportTime(n, args.repeat, std::chrono::steady_clock::now() - start);
+        state.interrupted = ports.Interrupted();
+        if (end == DiveEnd::notStarted ||
+            (end == DiveEnd::stopped && sink.StopReason() == CPrintingSink::Stop::none))
+            state.error = true;
+        state.over = state.interrupted || sink.StopReason() != CPrintingSink::Stop::none ||
+                     end == DiveEnd::notStarted;
+    }
+    CFindLog& log = session.Document().List().log;
+    if (ReportProblems(log, area) > 0)
+        state.error = true;
+    WriteLog(log, args);
+}
+
+// An area that is not there is reported and left out, as grep does with a missing file.
+bool AreaExists(const DiveArea& area) {
+    if (FolderExists(area.folder.c_str()))
         return true;
-    if (!args.fromTime) {
-        BoxMessage(IDS_ENTER_DATE, BoxType::IconInformation);
-        return false;
-    }
-    if (*args.fromTime > std::time(nullptr)) {
-        BoxMessage(IDS_START_TIME_FUTURE, BoxType::IconInformation);
-        return false;
-    }
-    cond.nDateCond = FileConditions::dcRange;
-    cond.startTime = *args.fromTime;
-    cond.endTime = args.toTime ? *args.toTime : INT32_MAX;
-    return true;
+    Complain(area.given + ": " + ToTerminal(LoadStringText(IDS_PATH_NOT_FOUND)));
+    return false;
 }
 
-// What the find dialog takes from its controls before it is confirmed.
-bool FillSpec(FindSpec& findSpec, const DiveArguments& args) {
-    findSpec.strKeyword = args.keyword.c_str();
-    findSpec.strFileType = args.types.c_str();
-    findSpec.strArea = args.area.c_str();
-    findSpec.fSubDir = args.subfolders;
-    findSpec.fArc = args.archives;
-    findSpec.fMetaChars = args.expression;
-    return ApplyConditions(findSpec.fileCond, args);
+void DiveAreas(CZolvaneProgram& session, const DiveArguments& args, CPrintingSink& sink,
+               CGrepPrinter& printer, CConsolePorts& ports, RunState& state) {
+    for (const DiveArea& area : args.areas) {
+        if (state.over)
+            break;
+        if (!AreaExists(area)) {
+            state.error = true;
+            continue;
+        }
+        std::string problem;
+        if (!FillSpec(session.FindSettings(), args, area, problem)) {
+            Complain(problem);
+            state.error = state.over = true;
+            break;
+        }
+        printer.SetArea(area.folder, area.shown);
+        DiveOneArea(session, args, area, sink, ports, state);
+        state.error = state.error || printer.ReadFailed();
+    }
 }
 
-void Print(CFindList& list, const DiveArguments& args) {
-    if (args.format == DiveArguments::Format::rows) {
-        if (args.sort)
-            list.SortResults(*args.sort);
-        if (args.foldPaths)
-            list.StoreResults(*args.foldPaths);
-        PrintRows(stdout, list, args.raw);
-    } else {
-        PrintGrep(stdout, list, args.raw);
-    }
-    if (args.log)
-        PrintLog(stdout, list.log, args.raw);
+void PrintRowsIfAsked(CFindList& list, const DiveArguments& args) {
+    if (args.format != DiveArguments::Format::rows)
+        return;
+    if (args.sort)
+        list.SortResults(*args.sort);
+    if (args.foldPaths)
+        list.StoreResults(*args.foldPaths);
+    PrintRows(stdout, list, args.raw);
     std::fflush(stdout);
 }
 
@@ -113,50 +199,31 @@ bool SaveIfAsked(CZolvaneDoc& doc, const DiveArguments& args) {
         return true;
     TagFileResult result = doc.OnSaveDocument(args.save->c_str());
     if (!result.Succeeded())
-        Complain(result.Describe(args.save->c_str()));
+        Complain(ToTerminal(result.Describe(args.save->c_str())));
     return result.Succeeded();
 }
 
-bool Found(const CFindList& list) { return list.nPaths > 0 || list.nFiles > 0 || list.nLines > 0; }
-
-enum class DiveEnd { notStarted, stopped, completed };
-
-// The dive command of the view, then the idle step that runs the requested dive. A dive
-// that did not start has shown its message.
-DiveEnd RunDive(CZolvaneProgram& session, CConsolePorts& ports) {
-    CFindList& list = session.Document().List();
-    session.RequestDive();
-    bool completed = session.RunRequestedDive();
-    ports.ClearProgress();
-    if (list.log.strLog.IsEmpty())
-        return DiveEnd::notStarted;
-    WriteText(stderr, ports.StatusText().c_str(), false);
-    std::fputc('\n', stderr);
-    return completed ? DiveEnd::completed : DiveEnd::stopped;
-}
-
-void ReportTime(int dive, int dives, std::chrono::steady_clock::duration taken) {
-    std::fprintf(stderr, "zolvane-dive: dive %d of %d: %.6f s\n", dive, dives,
-                 std::chrono::duration<double>(taken).count());
-}
-
-// The find dialog confirmed and its dive run, `args.repeat` times over as a user repeating
-// the search would; the results of the last dive stay. A dive stopped by Ctrl+C ends the
-// series. False when a dive did not start.
-bool RunDives(CZolvaneProgram& session, const DiveArguments& args, CConsolePorts& ports) {
-    FindSpec& findSpec = session.FindSettings();
-    for (int n = 1; n <= args.repeat; ++n) {
-        auto start = std::chrono::steady_clock::now();
-        if (!findSpec.PrepareSpec())
-            return false; // the keyword compiler has shown why
-        findSpec.AddHistory();
-        DiveEnd end = RunDive(session, ports);
-        if (args.times)
-            ReportTime(n, args.repeat, std::chrono::steady_clock::now() - start);
-        if (end != DiveEnd::completed)
-            return end == DiveEnd::stopped;
+int StatusOf(const RunState& state, const CPrintingSink& sink, const COutput& out,
+             const DiveArguments& args) {
+    using Stop = CPrintingSink::Stop;
+    if (state.interrupted)
+        return kExitInterrupted;
+    if (sink.StopReason() == Stop::outputFailed) {
+        if (out.Error() == EPIPE)
+            return kExitBrokenPipe;
+        Complain(std::string("write error: ") + std::strerror(out.Error()));
+        return kExitError;
     }
-    return true;
+    bool found = sink.Total().Found();
+    if (args.report == DiveArguments::Report::nothing && found)
+        return kExitFound;
+    if (state.error)
+        return kExitError;
+    if (sink.StopReason() == Stop::lineLimit) {
+        Complain("stopped after " + std::to_string(*args.maxLines) + " lines (--max-lines)");
+        return kExitLineLimit;
+    }
+    return found ? kExitFound : kExitNothing;
 }
 
 } // namespace
@@ -164,28 +231,38 @@ bool RunDives(CZolvaneProgram& session, const DiveArguments& args, CConsolePorts
 int DiveAndPrint(CZolvaneProgram& session, const DiveArguments& args, CConsolePorts& ports) {
     FindSpec& findSpec = session.FindSettings();
     ApplyOptions(session.Options(), args);
-    if (!FillSpec(findSpec, args))
-        return kExitError;
-    if (!FolderExists(findSpec.strArea)) {
-        BoxMessage(IDS_PATH_NOT_FOUND, BoxType::IconExclamation);
+    CRunOverrides overrides(session.Options(), findSpec, args);
+    CMethodChoice choice(findSpec.methods);
+    std::string error;
+    if (!choice.Apply(args, error)) {
+        Complain(error);
         return kExitError;
     }
-    {
-        CMethodChoice choice(findSpec.methods);
-        std::string error;
-        if (!choice.Apply(args, error)) {
-            Complain(error.c_str());
-            return kExitError;
-        }
-        findSpec.nMethodIndex = choice.Current();
-        if (!RunDives(session, args, ports))
-            return kExitError;
-    }
-    CFindList& list = session.Document().List();
-    Print(list, args);
-    if (!SaveIfAsked(session.Document(), args))
+    findSpec.nMethodIndex = choice.Current();
+
+    bool grep = args.format == DiveArguments::Format::grep;
+    bool terminal = ::isatty(STDOUT_FILENO) == 1;
+    if (grep && terminal)
+        ports.HideProgress();
+    COutput out(STDOUT_FILENO, args.lineBuffered || terminal);
+    CGrepPrinter printer(out, FormatFor(args));
+    CPrintingSink::Rules rules;
+    rules.keep = args.KeepsResults();
+    rules.maxLines = args.maxLines.value_or(0);
+    rules.stopAtFirstHit = args.report == DiveArguments::Report::nothing;
+    CPrintingSink sink(session.Document().List(), grep ? &printer : nullptr, out, rules);
+    RunState state;
+    DiveAreas(session, args, sink, printer, ports, state);
+    out.Flush();
+
+    int status = StatusOf(state, sink, out, args);
+    if (status == kExitBrokenPipe || !state.anyDive)
+        return status;
+    PrintRowsIfAsked(session.Document().List(), args);
+    // A dive cut short by Ctrl+C shows what it found but leaves the tag file alone.
+    if (status != kExitInterrupted && !SaveIfAsked(session.Document(), args))
         return kExitError;
-    return Found(list) ? kExitFound : kExitNothing;
+    return status;
 }
 
 int ShowTagFile(CZolvaneProgram& session, const DiveArguments& args) {
@@ -193,9 +270,18 @@ int ShowTagFile(CZolvaneProgram& session, const DiveArguments& args) {
     CZolvaneDoc& doc = session.Document();
     TagFileResult result = doc.OnOpenDocument(args.show->c_str());
     if (!result.Succeeded()) {
-        Complain(result.Describe(args.show->c_str()));
+        Complain(ToTerminal(result.Describe(args.show->c_str())));
         return kExitError;
     }
-    Print(doc.List(), args);
-    return doc.List().Array().GetSize() > 0 ? kExitFound : kExitNothing;
+    CFindList& list = doc.List();
+    if (args.format == DiveArguments::Format::rows)
+        PrintRowsIfAsked(list, args);
+    else
+        PrintGrep(stdout, list, args.raw);
+    WriteLog(list.log, args);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        Complain(std::string("write error: ") + std::strerror(errno));
+        return kExitError;
+    }
+    return list.Array().GetSize() > 0 ? kExitFound : kExitNothing;
 }

@@ -1,6 +1,7 @@
 #include "cli/MethodChoice.h"
 
 #include "cli/DiveArguments.h"
+#include "cli/TerminalText.h"
 #include "core/match/SearchMethod.h"
 
 CMethodChoice::CMethodChoice(CSearchMethodList& list)
@@ -12,7 +13,9 @@ CMethodChoice::~CMethodChoice() {
     list_.nCurSel = keptSel_;
 }
 
-int CMethodChoice::Current() const { return list_.nCurSel; }
+int CMethodChoice::Current() const {
+    return list_.nCurSel;
+}
 
 bool CMethodChoice::Apply(const DiveArguments& args, std::string& error) {
     if (args.method) {
@@ -21,18 +24,21 @@ bool CMethodChoice::Apply(const DiveArguments& args, std::string& error) {
             if (list_.names[i] == args.method->c_str())
                 found = i;
         if (found < 0) {
-            error = "the settings hold no search method of that name";
+            error = "--method: " + ToTerminal(args.method->c_str()) +
+                    ": no search method of that name; the settings have " + MethodNames();
             return false;
         }
         list_.nCurSel = keptSel_ = found;
     }
     if (args.methodAttr)
         list_.nCurSel = AppendTemporary(args.methodAttr->c_str());
-    bool overrides = args.noCase || args.noWidth || args.noSpace || args.noLineBreak || args.word || args.english;
+    bool overrides = args.noCase || args.noWidth || args.noSpace || args.noLineBreak || args.word ||
+                     args.english;
     if (!overrides)
         return true;
     SearchMethod method = list_.GetCurrent();
-    method.fNoCase |= args.noCase;
+    if (args.noCase)
+        method.fNoCase = *args.noCase ? 1 : 0;
     method.fNoWidth |= args.noWidth;
     method.fNoSpace |= args.noSpace;
     method.fNoLineBreak |= args.noLineBreak;
@@ -41,6 +47,14 @@ bool CMethodChoice::Apply(const DiveArguments& args, std::string& error) {
         method.chKind = '0';
     list_.nCurSel = AppendTemporary(CSearchMethodList::Encode(method));
     return true;
+}
+
+// The names as a quoted list, for the message about a name the list lacks.
+std::string CMethodChoice::MethodNames() const {
+    std::string names;
+    for (const CDString& name : list_.names)
+        names += (names.empty() ? "'" : ", '") + ToTerminal(name.c_str()) + "'";
+    return names.empty() ? "none" : names;
 }
 
 // An entry of no name, removed again when the choice goes.

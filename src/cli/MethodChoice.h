@@ -26,6 +26,7 @@ public:
 
 private:
     int AppendTemporary(const CDString& attr);
+    std::string MethodNames() const;
 
     CSearchMethodList& list_;
     std::vector<CDString> names_;

@@ -48,7 +48,8 @@ void PrintLog(std::FILE* out, const CFindLog& log, bool raw) {
     std::string::size_type start = 0;
     while (start < text.size()) {
         std::string::size_type end = text.find("\r\n", start);
-        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string line =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         WriteText(out, line.c_str(), raw);
         std::fputc('\n', out);
         if (end == std::string::npos)

@@ -8,29 +8,55 @@ namespace {
 
 const char kReplacement[] = "\xEF\xBF\xBD"; // U+FFFD
 
-// One character at a time: slow, but only reached for text that failed as a whole.
-std::string ToTerminalByCharacter(const char* text, std::size_t length) {
-    std::string out;
-    std::string one;
-    for (std::size_t i = 0; i < length;) {
-        std::size_t width = IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < length ? 2 : 1;
-        if (Cp932ToUtf8(text + i, width, one))
-            out += one;
-        else
-            out += kReplacement;
-        i += width;
+// The UTF-8 form of each CP932 character, converted once when it is first met: printing a
+// line then costs a table look-up per character instead of a conversion call per line. A
+// code CP932 does not define (a file may hold anything) becomes U+FFFD.
+class CCharForms {
+public:
+    void Append(const char* text, std::size_t width, std::string& out) {
+        unsigned code = static_cast<unsigned char>(text[0]);
+        if (width == 2)
+            code = code << 8 | static_cast<unsigned char>(text[1]);
+        Form& form = forms_[code];
+        if (form.length == 0)
+            Convert(text, width, form);
+        out.append(form.bytes, form.length);
     }
-    return out;
-}
+
+private:
+    struct Form {
+        char bytes[7];
+        unsigned char length; // 0 until converted
+    };
+
+    void Convert(const char* text, std::size_t width, Form& form) {
+        std::string utf8;
+        if (!Cp932ToUtf8(text, width, utf8) || utf8.empty() || utf8.size() > sizeof form.bytes)
+            utf8 = kReplacement;
+        std::memcpy(form.bytes, utf8.data(), utf8.size());
+        form.length = static_cast<unsigned char>(utf8.size());
+    }
+
+    Form forms_[0x10000] = {};
+};
 
 } // namespace
 
+void ToTerminal(const char* cp932, std::size_t length, std::string& out) {
+    static CCharForms forms;
+    out.clear();
+    for (std::size_t i = 0; i < length;) {
+        std::size_t width =
+            IsCp932LeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < length ? 2 : 1;
+        forms.Append(cp932 + i, width, out);
+        i += width;
+    }
+}
+
 std::string ToTerminal(const char* cp932) {
-    std::size_t length = std::strlen(cp932);
     std::string out;
-    if (Cp932ToUtf8(cp932, length, out))
-        return out;
-    return ToTerminalByCharacter(cp932, length);
+    ToTerminal(cp932, std::strlen(cp932), out);
+    return out;
 }
 
 void WriteText(std::FILE* out, const char* cp932, bool raw) {

@@ -8,6 +8,9 @@
 // CP932 to UTF-8 for the terminal. A byte CP932 does not define (a file may hold anything)
 // becomes U+FFFD, so one bad byte never hides the rest of a line.
 std::string ToTerminal(const char* cp932);
+// The same for `length` bytes into `out`, whose room is reused (nothing is allocated once it
+// has grown to the longest text).
+void ToTerminal(const char* cp932, std::size_t length, std::string& out);
 
 // Writes program text to `out`: converted, or the CP932 bytes themselves when `raw`.
 void WriteText(std::FILE* out, const char* cp932, bool raw);

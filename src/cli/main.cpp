@@ -6,6 +6,7 @@
 #include "cli/TerminalText.h"
 #include "document/ZolvaneProgram.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -14,7 +15,9 @@
 
 namespace {
 
-void Complain(const std::string& text) { std::fprintf(stderr, "zolvane-dive: %s\n", text.c_str()); }
+void Complain(const std::string& text) {
+    std::fprintf(stderr, "zolvane-dive: %s\n", text.c_str());
+}
 
 int RunWithSession(const DiveArguments& args, CConsolePorts& ports) {
     CSettingsPlace place(args.saveSettings);
@@ -32,23 +35,7 @@ int RunWithSession(const DiveArguments& args, CConsolePorts& ports) {
     return status;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    // Without TZ the C library looks at the system's time-zone file again on every mktime,
-    // which libarchive calls for each member it lists; naming that same file reads it once.
-    setenv("TZ", ":/etc/localtime", 0);
-    DiveArguments args;
-    std::string error;
-    if (!ParseDiveArguments(argc, argv, args, error)) {
-        Complain(error);
-        std::fputs("Try 'zolvane-dive --help'.\n", stderr);
-        return kExitError;
-    }
-    if (args.help) {
-        std::fputs(DiveUsage(), stdout);
-        return kExitFound;
-    }
+int Run(const DiveArguments& args) {
     try {
         CConsolePorts ports;
         return RunWithSession(args, ports);
@@ -58,4 +45,35 @@ int main(int argc, char** argv) {
         Complain(std::string("unexpected failure: ") + e.what());
     }
     return kExitError;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Without TZ the C library looks at the system's time-zone file again on every mktime,
+    // which libarchive calls for each member it lists; naming that same file reads it once.
+    setenv("TZ", ":/etc/localtime", 0);
+    // A reader that goes away shows as a failed write, so the dive can end cleanly.
+    std::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit (ulimit -f) is then a write error like a full disk, which every
+    // writer reports and cleans up after, instead of a signal that kills the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    DiveArguments args;
+    std::string error;
+    if (!ParseDiveArguments(argc, argv, args, error)) {
+        Complain(error);
+        std::fputs("Try 'zolvane-dive --help'.\n", stderr);
+        return kExitError;
+    }
+    if (args.help || args.version) {
+        std::fputs(args.help ? DiveUsage() : "zolvane-dive " ZOLVANE_VERSION "\n", stdout);
+        return std::fflush(stdout) == 0 ? kExitFound : kExitError;
+    }
+    int status = Run(args);
+    if (status == kExitBrokenPipe) {
+        // Everything is cleaned up by now; the reader that left learns of it as grep's would.
+        std::signal(SIGPIPE, SIG_DFL);
+        std::raise(SIGPIPE);
+    }
+    return status;
 }

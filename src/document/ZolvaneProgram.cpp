@@ -38,9 +38,12 @@ void CZolvaneProgram::AttachRows(IListBox& rows) { doc_->List().Create(rows); }
 
 void CZolvaneProgram::DetachRows() { doc_->List().Create(memoryRows_); }
 
-void CZolvaneProgram::RequestDive() {
+void CZolvaneProgram::RequestDive(IResultSink* results) {
     CDive& dive = *dive_;
-    dive.PointAt(doc_->List());
+    if (results)
+        dive.PointAt(*results);
+    else
+        dive.PointAt(doc_->List());
     bDiving = true;
     dive.Prepare(findSpec_->preparedArea.path, findSpec_->preparedTypes.GetText(), findSpec_->fSubDir != 0,
                  findSpec_->fArc != 0);

@@ -25,6 +25,7 @@ class CProfileFile;
 class CZolvaneDoc;
 class FindSpec;
 class IListBox;
+class IResultSink;
 
 // Where the run's settings live.
 struct ProgramFiles {
@@ -55,9 +56,10 @@ public:
     void DetachRows();
 
     // The dive command once the find settings are confirmed and prepared: the document's
-    // result list becomes the dive's, the dive flag goes up and the dive is set up over the
-    // prepared area, types and switches. The dive itself runs at the next idle step.
-    void RequestDive();
+    // result list (or `results`, a front end's sink in front of it) becomes the dive's, the
+    // dive flag goes up and the dive is set up over the prepared area, types and switches.
+    // The dive itself runs at the next idle step.
+    void RequestDive(IResultSink* results = nullptr);
     // The idle step: runs a requested dive to its end (FinishDive included). True when a
     // dive ran and completed; false when none was requested, it could not start, or it was
     // stopped.

@@ -1,10 +1,30 @@
 #include "files/CDirWalker.h"
 
 #include "files/CDFile.h"
+#include "platform/PathRules.h"
+#include "platform/Ports.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+// A folder is opened once per file type and once more for its subfolders; it is reported
+// once.
+void CDirWalker::LogUnreadableFolder(const char* searchPath, int error)
+{
+    std::string folder(searchPath, static_cast<std::size_t>(std::max(PathLastSeparator(searchPath), 0)));
+    if (folder == lastUnreadable_)
+        return;
+    lastUnreadable_ = folder;
+    std::string line = folder + " (folder not searched: " + std::strerror(error) + ")";
+    LogToSearchLog(line.c_str());
+}
 
 void CDirWalker::Setup(int classMask, const char* patterns, int32_t dateFrom, int32_t dateTo, bool listOnly)
 {
     hFind.Close();
+    lastUnreadable_.clear();
     filter.classMask = listOnly ? 0 : classMask;
     if (patterns)
         filter.patterns.SetText(patterns);
@@ -29,9 +49,13 @@ bool CDirWalker::FindFirst(const char* searchPath, bool filesOnly)
     filter.includeAttr = filesOnly ? kFileAttrMask : static_cast<int>(FileAttr::Folder);
     filter.excludeAttr = filesOnly ? static_cast<int>(FileAttr::Folder) : 0;
     hFind.Close();
-    hFind = FindFirstFile(searchPath, findData, filesOnly ? FindLimit::Files : FindLimit::Folders);
-    if (!hFind)
+    int openError = 0;
+    hFind = FindFirstFile(searchPath, findData, filesOnly ? FindLimit::Files : FindLimit::Folders, &openError);
+    if (!hFind) {
+        if (openError != 0 && openError != ENOENT && openError != ENOTDIR)
+            LogUnreadableFolder(searchPath, openError);
         return false;
+    }
     return Accept() || FindNext();
 }
 
@@ -45,9 +69,12 @@ bool CDirWalker::FindNext()
     return false;
 }
 
+// The folder's own entries "." and ".." are no files to visit; other names beginning with a
+// period are hidden ones, for the class test.
 bool CDirWalker::Accept(const FindRecord& record) const
 {
-    if (record.name[0] == '.')
+    const char* name = record.name;
+    if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
         return false;
     int attributes = static_cast<int>(record.attributes);
     if (!(attributes & filter.includeAttr) || (attributes & filter.excludeAttr))

@@ -8,6 +8,7 @@
 #include "platform/FindFile.h"
 
 #include <cstdint>
+#include <string>
 
 class CDirWalker {
 public:
@@ -57,4 +58,7 @@ protected:
 
 private:
     bool PassesClassTest(const FindRecord& record) const;
+    void LogUnreadableFolder(const char* searchPath, int error);
+
+    std::string lastUnreadable_; // the folder last reported as unreadable in this dive
 };

@@ -2,6 +2,7 @@
 
 #include "files/CDFile.h"
 #include "platform/Cp932.h"
+#include "platform/FindFile.h"
 
 #include <cstring>
 
@@ -91,41 +92,6 @@ int CTokenList::MatchName(const CDFile& file) const
 
 namespace {
 
-// Position of the next period at or after `from` in [text, text + end), or -1.
-int NextPeriod(const char* text, int from, int end)
-{
-    for (int i = from; i < end; ++i)
-        if (text[i] == '.')
-            return i;
-    return -1;
-}
-
-// The program's own pattern rule: "*" stands for the rest of one period-separated part and
-// "?" for one byte. A cursor of -1 is absent.
-bool PatternMatches(const char* pattern, int patternEnd, const char* name, int nameEnd)
-{
-    int s = 0;
-    int p = 0;
-    while (s >= 0 && s < patternEnd) {
-        char ch = pattern[s];
-        if (ch == '*') {
-            s = NextPeriod(pattern, s, patternEnd);
-            if (p >= 0)
-                p = NextPeriod(name, p, nameEnd);
-        } else if (ch == '?') {
-            if (p >= 0 && p == nameEnd)
-                return false;
-        } else if (p < 0 || p == nameEnd || name[p] != ch) {
-            return false;
-        }
-        if (s >= 0)
-            ++s;
-        if (p >= 0)
-            ++p;
-    }
-    return (s < 0 && p < 0) || (s == patternEnd && p == nameEnd);
-}
-
 bool IsCatchAll(const char* pattern, int length)
 {
     return (length == 3 && std::memcmp(pattern, "*.*", 3) == 0) || (length == 1 && pattern[0] == '*');
@@ -133,20 +99,18 @@ bool IsCatchAll(const char* pattern, int length)
 
 } // namespace
 
+// The usual wildcard rule, case folded: names with several periods are as common here as
+// names with none, and "*.*" and "*" both select every name.
 int CTokenList::MatchName(const char* fileName) const
 {
-    // Both sides fold case, so a pattern typed in capitals still selects.
-    CDString name(fileName);
-    name.MakeLower();
-    CTokenList patterns(text_, separator_);
-    patterns.text_.MakeLower();
-
     int start = 0;
     int end = 0;
-    for (int i = 0; patterns.ItemRange(i, start, end) && end > start; ++i) {
-        const char* pattern = patterns.text_.c_str() + start;
-        if (PatternMatches(pattern, end - start, name.c_str(), name.GetLength()))
-            return IsCatchAll(pattern, end - start) ? 2 : 1;
+    for (int i = 0; ItemRange(i, start, end) && end > start; ++i) {
+        const char* pattern = text_.c_str() + start;
+        if (IsCatchAll(pattern, end - start))
+            return 2;
+        if (MatchesWildcard(pattern, end - start, fileName))
+            return 1;
     }
     return 0;
 }

@@ -151,8 +151,14 @@ const char* EncodingName(DocumentEncoding encoding) {
     return names[static_cast<int>(encoding)];
 }
 
+namespace {
+const char kEncodingNote[] = "Encodings->";
+}
+
+bool IsEncodingNote(const std::string& line) { return line.rfind(kEncodingNote, 0) == 0; }
+
 std::string EncodingCountsText(const EncodingCounts& counts) {
-    std::string text = "Encodings->";
+    std::string text = kEncodingNote;
     const char* separator = " ";
     for (int i = 0; i < kDocumentEncodings; ++i) {
         if (counts[static_cast<std::size_t>(i)] == 0)

@@ -119,7 +119,8 @@ unsigned CDocumentReader::ReadBytes(int kept)
 
 // Counts the lines of the rest of the block that is about to be left, so that the next
 // block starts with the number of the line at its scanStart, and keeps the head of the
-// last line for hits on it in the next block.
+// line that the next block begins in: the only line of that block whose start it does not
+// hold. A hit may begin anywhere in the next block, its repeated bytes included.
 void CDocumentReader::FinishLineCount()
 {
     // A line that began inside the buffer is counted from its start; one that began in an
@@ -130,13 +131,19 @@ void CDocumentReader::FinishLineCount()
     int line = block.curLine + CountLineFeeds(block.buffer, start, block.count, lineStart);
     // A line that began in an earlier block and runs through this whole one keeps its
     // start and its head.
-    if (startsHere || line != block.curLine) {
+    if (startsHere || line != block.curLine)
         block.lineStartPos = block.blockPos + lineStart;
-        if (fLineText)
-            KeepLineHead(lineStart);
-    }
     block.curLine = line;
     block.scanLine = line;
+    if (fLineText) {
+        int nextFirst = block.count - kOverlap;
+        const void* feed = memrchr(block.buffer, '\n', static_cast<std::size_t>(nextFirst));
+        if (feed != nullptr)
+            KeepLineHead(static_cast<int>(static_cast<const unsigned char*>(feed) - block.buffer) + 1);
+        else if (block.blockPos == 0)
+            KeepLineHead(0);
+        // Otherwise that line began before this block too, and its head is kept already.
+    }
 }
 
 void CDocumentReader::KeepLineHead(int lineStart)
@@ -151,17 +158,35 @@ void CDocumentReader::KeepLineHead(int lineStart)
     lineHeadEnd = block.blockPos + block.count;
 }
 
+// Counting goes on from the line of the last hit, or from scanStart when that line began
+// before the block; a hit before that place is counted back from it.
 CDocumentReader::LineInfo CDocumentReader::LineAt(int64_t pos)
 {
     int rel = static_cast<int>(pos - block.blockPos);
-    bool fromLineStart = pos >= block.lineStartPos && block.lineStartPos >= block.blockPos;
+    bool fromLineStart = block.lineStartPos >= block.blockPos;
     int start = fromLineStart ? static_cast<int>(block.lineStartPos - block.blockPos) : block.scanStart;
+    int startLine = fromLineStart ? block.curLine : block.scanLine;
+    if (rel < start)
+        return LineBefore(rel, start, startLine);
     int lineStart = start;
-    int line = (fromLineStart ? block.curLine : block.scanLine) +
-               (rel > start ? CountLineFeeds(block.buffer, start, rel, lineStart) : 0);
+    int line = startLine + (rel > start ? CountLineFeeds(block.buffer, start, rel, lineStart) : 0);
 
     if (line == block.curLine && block.lineStartPos < block.blockPos)
         return {block.curLine, fLineText ? ContinuedLineHead() : nullptr};
+    block.curLine = line;
+    block.lineStartPos = block.blockPos + lineStart;
+    return {line, fLineText ? reinterpret_cast<const char*>(block.buffer) + lineStart : nullptr};
+}
+
+// The line of buffer offset `rel`, before `start`, whose line number is `startLine`.
+CDocumentReader::LineInfo CDocumentReader::LineBefore(int rel, int start, int startLine)
+{
+    int unused = 0;
+    int line = startLine - CountLineFeeds(block.buffer, rel, start, unused);
+    const void* feed = rel > 0 ? memrchr(block.buffer, '\n', static_cast<std::size_t>(rel)) : nullptr;
+    if (feed == nullptr && block.blockPos > 0)
+        return {line, fLineText ? ContinuedLineHead() : nullptr}; // the line the block begins in
+    int lineStart = feed ? static_cast<int>(static_cast<const unsigned char*>(feed) - block.buffer) + 1 : 0;
     block.curLine = line;
     block.lineStartPos = block.blockPos + lineStart;
     return {line, fLineText ? reinterpret_cast<const char*>(block.buffer) + lineStart : nullptr};

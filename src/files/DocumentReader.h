@@ -46,8 +46,8 @@ public:
     // Bytes now in the buffer (more than 0), 0 when nothing more is to be searched, -1
     // after a read error (the document is closed and LastError tells why).
     int ReadBlock();
-    // The line of file offset `pos` in the current block. Hits come in rising order of
-    // position within a document.
+    // The line of file offset `pos` in the current block, the bytes repeated from the block
+    // before included. Hits may come in any order; counting is cheapest in rising order.
     LineInfo LineAt(int64_t pos);
 
     const BlockState& Block() const { return block; }
@@ -66,6 +66,7 @@ public:
 
 private:
     void FinishLineCount();
+    LineInfo LineBefore(int rel, int start, int startLine);
     void KeepLineHead(int lineStart);
     const char* ContinuedLineHead();
 

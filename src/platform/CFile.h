@@ -84,6 +84,9 @@ public:
     virtual void Abort();
 
     bool IsOpen() const { return hFile >= 0; }
+    // The open descriptor (-1 when closed), for a reader that duplicates it to read the
+    // same file at its own offsets.
+    int Descriptor() const { return hFile; }
 
     // The status of the entry at `path` (CP932). A symbolic link answers for its target; a
     // link whose target is missing still exists and answers for itself. False when the

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -112,26 +114,60 @@ bool NarrowingMatch(const std::string& pattern, const char* name, bool cp932)
            WildcardMatch(begin, end - 2, name, cp932);
 }
 
+// Bytes of the UTF-8 character at `text`, 0 when no valid one starts there.
+int Utf8CharLength(const unsigned char* text)
+{
+    int follow = *text < 0x80 ? 0 : (*text & 0xE0) == 0xC0 ? 1 : (*text & 0xF0) == 0xE0 ? 2 : (*text & 0xF8) == 0xF0 ? 3 : -1;
+    if (follow < 0 || (follow == 1 && *text < 0xC2))
+        return 0;
+    for (int i = 1; i <= follow; ++i)
+        if ((text[i] & 0xC0) != 0x80)
+            return 0;
+    return follow + 1;
+}
+
 // Tells the two reasons a conversion fails apart: bytes that are no UTF-8 at all, or a
 // character that CP932 lacks.
 bool IsValidUtf8(const char* text)
 {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p) {
-        int follow = *p < 0x80 ? 0 : (*p & 0xE0) == 0xC0 ? 1 : (*p & 0xF0) == 0xE0 ? 2 : (*p & 0xF8) == 0xF0 ? 3 : -1;
-        if (follow < 0 || (follow == 1 && *p < 0xC2))
+    for (int length; *p; p += length)
+        if ((length = Utf8CharLength(p)) == 0)
             return false;
-        for (int i = 1; i <= follow; ++i)
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-        p += follow + 1;
-    }
     return true;
+}
+
+// The search log is CP932 text: a disk path goes in character by character, a character
+// without CP932 form as \uXXXX (\UXXXXXXXX beyond 16 bits), a byte that is no UTF-8 as \xNN.
+std::string ReadableInCp932(const std::string& diskPath)
+{
+    std::string out;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(diskPath.c_str());
+    char escape[16];
+    while (*p) {
+        int length = Utf8CharLength(p);
+        std::string converted;
+        if (length > 0 && Utf8ToCp932Exact(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length), converted)) {
+            out += converted;
+        } else if (length > 0) {
+            uint32_t code = length == 1 ? p[0] : p[0] & (0x7F >> length);
+            for (int i = 1; i < length; ++i)
+                code = code << 6 | (p[i] & 0x3F);
+            std::snprintf(escape, sizeof escape, code > 0xFFFF ? "\\U%08X" : "\\u%04X", code);
+            out += escape;
+        } else {
+            std::snprintf(escape, sizeof escape, "\\x%02X", p[0]);
+            out += escape;
+            length = 1;
+        }
+        p += length;
+    }
+    return out;
 }
 
 void LogSkipped(const FindHandle::State& s, const char* rawName, const char* reason)
 {
-    std::string line = s.folder + rawName + " " + reason;
+    std::string line = ReadableInCp932(s.folder + rawName) + " " + reason;
     LogToSearchLog(line.c_str());
 }
 
@@ -185,6 +221,8 @@ void FillRecord(const struct stat& st, bool throughLink, const std::string& name
     bool isFolder = S_ISDIR(st.st_mode);
     record.attributes = isFolder ? FileAttr::Folder
                                  : FileAttr::Archive | ((st.st_mode & S_IWUSR) ? 0u : FileAttr::ReadOnly);
+    if (name[0] == '.') // what makes a name hidden here
+        record.attributes |= FileAttr::Hidden;
     record.lastWriteTime = FileTime::FromUnix(st.st_mtime);
     uint64_t size = isFolder ? 0 : static_cast<uint64_t>(st.st_size);
     record.sizeHigh = static_cast<uint32_t>(size >> 32);
@@ -253,7 +291,7 @@ bool ReadEntry(FindHandle::State& s, FindRecord& record)
     }
     if (s.readError) {
         s.readError = false;
-        LogToSearchLog((s.folder + " (folder read error, listing incomplete)").c_str());
+        LogToSearchLog((ReadableInCp932(s.folder) + " (folder read error, listing incomplete)").c_str());
     }
     return false;
 }
@@ -274,8 +312,10 @@ void SplitSearchPath(const char* searchPath, std::string& folder, std::string& p
 
 } // namespace
 
-FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit limit)
+FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit limit, int* openError)
 {
+    if (openError)
+        *openError = 0;
     FindHandle handle;
     std::string folder;
     std::string pattern;
@@ -286,8 +326,11 @@ FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit l
 
     auto state = std::make_unique<FindHandle::State>();
     state->dir = opendir(diskFolder.c_str());
-    if (!state->dir)
+    if (!state->dir) {
+        if (openError)
+            *openError = errno;
         return handle;
+    }
     state->folder = diskFolder == "." ? std::string() : diskFolder;
     if (!state->folder.empty() && state->folder.back() != kPathSeparator)
         state->folder += kPathSeparator;
@@ -303,6 +346,11 @@ FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit l
 bool FindNextFile(FindHandle& handle, FindRecord& record)
 {
     return handle.state_ && ReadEntry(*handle.state_, record);
+}
+
+bool MatchesWildcard(const char* pattern, int length, const char* name)
+{
+    return WildcardMatch(pattern, pattern + length, name, true);
 }
 
 bool MatchesFindPattern(const char* pattern, const char* name)

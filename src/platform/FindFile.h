@@ -64,17 +64,22 @@ public:
     struct State;
 
 private:
-    friend FindHandle FindFirstFile(const char*, FindRecord&, FindLimit);
+    friend FindHandle FindFirstFile(const char*, FindRecord&, FindLimit, int*);
     friend bool FindNextFile(FindHandle&, FindRecord&);
     std::unique_ptr<State> state_;
 };
 
 // Opens a search on `searchPath` (CP932: folder, '/', pattern; no folder means the current
 // one) and fills `record` with its first entry. The handle is closed (false) when the
-// folder cannot be read or no entry matches.
-FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit limit = FindLimit::Any);
+// folder cannot be read or no entry matches; `openError`, when given, receives the errno of
+// a folder that could not be opened (0 otherwise).
+FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit limit = FindLimit::Any,
+                         int* openError = nullptr);
 // The next entry; false at the end (the handle stays open until closed).
 bool FindNextFile(FindHandle& handle, FindRecord& record);
 
 // The narrowing test on its own: does a CP932 name match the pattern?
 bool MatchesFindPattern(const char* pattern, const char* name);
+// The wildcard rule alone: "*" any run of characters (periods included), "?" one character,
+// case folded; `length` bytes of `pattern`, a CP932 name.
+bool MatchesWildcard(const char* pattern, int length, const char* name);

@@ -10,6 +10,7 @@
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -36,23 +37,6 @@ std::string Trim(const std::string& text) {
 }
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Compares character by character, so the trail byte of a double-byte character is never
-// folded as if it were a letter.
-bool EqualNoCase(const std::string& a, const char* b, std::size_t n) {
-    if (a.size() != n)
-        return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (IsCp932LeadByte(static_cast<unsigned char>(a[i])) && i + 1 < n) {
-            if (a[i] != b[i] || a[i + 1] != b[i + 1])
-                return false;
-            ++i;
-        } else if (AsciiLower(a[i]) != AsciiLower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Offset of the last ']' that is a character of its own (0x5D is also a trail byte).
 std::size_t LastClosingBracket(const std::string& text) {
@@ -117,6 +101,27 @@ int ParseInt(const std::string& text) {
     return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
+// A name as the lookups compare it: ASCII letters folded, double-byte characters kept whole.
+void AppendFolded(std::string& out, const char* name) {
+    for (std::size_t i = 0; name[i] != '\0'; ++i) {
+        if (IsCp932LeadByte(static_cast<unsigned char>(name[i])) && name[i + 1] != '\0') {
+            out += name[i];
+            out += name[++i];
+        } else {
+            out += AsciiLower(name[i]);
+        }
+    }
+}
+
+std::string LookupKey(const char* section, const char* key) {
+    std::string folded;
+    AppendFolded(folded, section);
+    folded += '\0';
+    if (key)
+        AppendFolded(folded, key);
+    return folded;
+}
+
 std::string ErrorText(const std::string& what, const std::string& path, int error) {
     return what + " " + path + ": " + std::strerror(error);
 }
@@ -177,16 +182,56 @@ std::string NormalizePath(const std::string& path) {
 struct CProfileFile::Document {
     std::vector<Line> lines;
     bool crlf = false; // the file's line breaks; new files get plain line feeds
-    bool operator==(const Document&) const = default;
+    bool operator==(const Document& other) const {
+        return crlf == other.crlf && lines == other.lines;
+    }
+
+    // Where the first section of each name and the first entry of each key in it stand,
+    // built on the first lookup after a change of the lines: a settings file with tens of
+    // thousands of keys is read in linear time. Every change that moves lines calls Changed.
+    mutable std::unordered_map<std::string, std::size_t> index;
+    mutable bool indexed = false;
+
+    void Changed() {
+        index.clear();
+        indexed = false;
+    }
+    void BuildIndex() const {
+        index.clear();
+        std::string section;
+        bool first = false;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Line& line = lines[i];
+            if (line.kind == Line::Section) {
+                section = LookupKey(line.name.c_str(), nullptr);
+                first = index.emplace(section, i).second;
+            } else if (line.kind == Line::Entry && first) {
+                std::string key = section;
+                AppendFolded(key, line.name.c_str());
+                index.emplace(std::move(key), i);
+            }
+        }
+        indexed = true;
+    }
+    // A line was inserted at `at`, an entry of the first section of its name: the index
+    // follows without being built again, so that writing many new keys stays linear.
+    void EntryInserted(std::size_t at, const char* section, const char* key) {
+        if (!indexed)
+            return;
+        for (auto& [name, line] : index)
+            if (line >= at)
+                ++line;
+        index.emplace(LookupKey(section, key), at);
+    }
+    std::size_t Lookup(const char* section, const char* key) const {
+        if (!indexed)
+            BuildIndex();
+        auto found = index.find(LookupKey(section, key));
+        return found == index.end() ? std::string::npos : found->second;
+    }
 
     // First line of the first section of that name, or npos.
-    std::size_t FindSection(const char* section) const {
-        std::size_t length = std::strlen(section);
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].kind == Line::Section && EqualNoCase(lines[i].name, section, length))
-                return i;
-        return std::string::npos;
-    }
+    std::size_t FindSection(const char* section) const { return Lookup(section, nullptr); }
     // One past the last line of the section starting at `header`.
     std::size_t SectionEnd(std::size_t header) const {
         std::size_t i = header + 1;
@@ -195,14 +240,8 @@ struct CProfileFile::Document {
         return i;
     }
     const Line* FindEntry(const char* section, const char* key) const {
-        std::size_t header = FindSection(section);
-        if (header == std::string::npos)
-            return nullptr;
-        std::size_t length = std::strlen(key);
-        for (std::size_t i = header + 1; i < lines.size() && lines[i].kind != Line::Section; ++i)
-            if (lines[i].kind == Line::Entry && EqualNoCase(lines[i].name, key, length))
-                return &lines[i];
-        return nullptr;
+        std::size_t at = Lookup(section, key);
+        return at == std::string::npos ? nullptr : &lines[at];
     }
     void SetEntry(const char* section, const char* key, const char* value) {
         Line* existing = const_cast<Line*>(FindEntry(section, key));
@@ -212,7 +251,10 @@ struct CProfileFile::Document {
         }
         std::size_t header = FindSection(section);
         if (header == std::string::npos) {
+            if (indexed)
+                index.emplace(LookupKey(section, nullptr), lines.size());
             lines.push_back(ClassifyLine(std::string("[") + section + "]"));
+            EntryInserted(lines.size(), section, key);
             lines.push_back(MakeEntry(key, value));
             return;
         }
@@ -221,8 +263,10 @@ struct CProfileFile::Document {
         while (at > header + 1 && Trim(lines[at - 1].text).empty())
             --at;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), MakeEntry(key, value));
+        EntryInserted(at, section, key);
     }
     void EraseSection(std::size_t header) {
+        Changed();
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(header),
                     lines.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
     }
@@ -383,6 +427,16 @@ bool CProfileFile::DeleteSection(const char* section) {
     });
 }
 
+bool CProfileFile::DeleteKey(const char* section, const char* key) {
+    return Apply([&](Document& doc) {
+        std::size_t at = doc.Lookup(section, key);
+        if (at == std::string::npos)
+            return;
+        doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(at));
+        doc.Changed();
+    });
+}
+
 bool CProfileFile::ReplaceSection(const char* section, const ProfileEntries& entries) {
     return Apply([&](Document& doc) {
         std::size_t at = doc.FindSection(section);
@@ -398,6 +452,7 @@ bool CProfileFile::ReplaceSection(const char* section, const ProfileEntries& ent
             replacement.push_back(MakeEntry(key, value.c_str()));
         doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(at), replacement.begin(),
                          replacement.end());
+        doc.Changed();
     });
 }
 

@@ -50,6 +50,8 @@ public:
     bool WriteInt(const char* section, const char* key, int value);
     // Removes every section of that name.
     bool DeleteSection(const char* section);
+    // Removes the key from the first section of that name (nothing when it is not there).
+    bool DeleteKey(const char* section, const char* key);
     // The section afterwards holds exactly these lines, in this order, where the section
     // stood (or at the end of the file); further sections of the same name are removed.
     bool ReplaceSection(const char* section, const ProfileEntries& entries);

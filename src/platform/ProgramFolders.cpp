@@ -75,9 +75,15 @@ std::string DataFolder() {
     std::string exeFolder = ExecutableFolder();
     if (exeFolder.empty())
         return exeFolder;
-    std::error_code ec;
-    fs::path shared = (fs::path(exeFolder).parent_path() / "share" / "zolvane").lexically_normal();
-    return fs::is_directory(shared, ec) ? shared.string() : exeFolder;
+    // Installed: <prefix>/bin and <prefix>/share/zolvane; in the build folder the data lies
+    // in share/zolvane below the programs.
+    fs::path exe(exeFolder);
+    for (const fs::path& shared : {exe.parent_path() / "share" / "zolvane", exe / "share" / "zolvane"}) {
+        std::error_code ec;
+        if (fs::is_directory(shared, ec))
+            return shared.lexically_normal().string();
+    }
+    return exeFolder;
 }
 
 CProfileFile& SettingsProfile() { return CProfileFile::Open(SettingsFilePath()); }

@@ -28,6 +28,9 @@ void CFindList::ResetResults() {
     nPending = 0;
     bCommitting = 0;
     nLastLine = -1;
+    fileEntry_ = -1;
+    fileMaxLine_ = 0;
+    heldLines_.clear();
     assocProbe.SetPath("readme.txt");
 }
 

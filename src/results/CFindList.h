@@ -25,7 +25,7 @@ public:
     // The adding operations of a running dive. False refuses the entry and stops the dive.
     bool AddFileHit(CDive& dive, int nMode) override;
     bool AddLineHit(CDive& dive, int64_t nPos, const unsigned char* pHit, int nMode) override;
-    void DropLastPending() override;
+    void ReleaseHeldLine(int64_t nPos) override;
     bool CommitPending(CDive& dive, int bAccept) override;
     CFindLog& SearchLog() override { return log; }
     // The same, reading the dive through a hit source.
@@ -105,7 +105,10 @@ private:
     void KeepInView(bool wasPending, int rowsBefore);
     void TakeFolder(IHitSource& source);
     void TakeFile(IHitSource& source);
-    int TakeLineText(IHitSource& source, int64_t nPos, const unsigned char* pHit, char* out, bool& repeat);
+    int TakeLineText(IHitSource& source, int64_t nPos, const unsigned char* pHit, char* out,
+                     int& listedAt);
+    int ListedLine(int line);
+    void DropReleasedLines();
     bool FileRowsShown() const;
     void InsertChildRows(int row, int i);
     void RemoveChildRows(int row, int i);
@@ -114,8 +117,19 @@ private:
     CDString ExtractedCopy(int i, int nExtract);
     bool ExtractAgain(int i);
 
+    // A held-back line entry and the hit that holds it; an entry that no hit holds any more
+    // is taken back when the pending entries are committed.
+    struct HeldLine {
+        int64_t pos;
+        int entry;
+    };
+
     const FindSpec& findSpec_;
     CArchiveManager* archives_ = nullptr;
+    int fileEntry_ = -1;  // the entry of the file whose lines are being added
+    int fileMaxLine_ = 0; // the highest line number among them
+    std::vector<HeldLine> heldLines_;
+    std::vector<char> keepPending_; // scratch of DropReleasedLines
     CDFileExp curFile_;
     CDString curText_;
 };

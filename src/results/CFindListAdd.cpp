@@ -103,10 +103,18 @@ bool CFindList::AddFileHit(IHitSource& source, int nMode) {
         }
     }
     TakeFile(source);
-    if (nMode != amShow)
-        return HoldEntry();
-    ShowCounter(paneFiles, ++nFiles);
-    return ShowEntry();
+    bool added = true;
+    if (nMode != amShow) {
+        added = HoldEntry();
+    } else {
+        ShowCounter(paneFiles, ++nFiles);
+        added = ShowEntry();
+    }
+    // The lines that follow are this file's own: none of them is a repeat yet.
+    fileEntry_ = Array().GetSize() - 1;
+    fileMaxLine_ = 0;
+    nLastLine = -1;
+    return added;
 }
 
 // The folder keeps the directory data curEntry last held; nothing reads it for folders.
@@ -143,28 +151,38 @@ bool CFindList::AddLineHit(IHitSource& source, int64_t nPos, const unsigned char
     curEntry.nLineOrOpen = 0;
     curEntry.nPosOrRank = static_cast<int32_t>(source.DocumentOffset(nPos));
     char* text = curText_.GetBuffer(Options().iMaxLineText);
-    bool repeat = false;
-    int length = TakeLineText(source, nPos, pHit, text, repeat);
-    if (repeat)
+    int listedAt = -1;
+    int length = TakeLineText(source, nPos, pHit, text, listedAt);
+    if (listedAt >= 0) {
+        if (nMode != amShow && listedAt >= Array().GetSize() - nPending)
+            heldLines_.push_back({nPos, listedAt});
         return true;
+    }
     MaskControlBytes(text, length);
     curText_.ReleaseBuffer(length);
-    if (nMode != amShow)
-        return HoldEntry();
+    if (nMode != amShow) {
+        if (!HoldEntry())
+            return false;
+        heldLines_.push_back({nPos, Array().GetSize() - 1});
+        return true;
+    }
     ShowCounter(paneLines, ++nLines);
     return ShowEntry();
 }
 
-// With line numbers a second hit on the same line is a repeat and adds nothing; the text is
-// then the line itself. Without them it is the text from the hit on.
-int CFindList::TakeLineText(IHitSource& source, int64_t nPos, const unsigned char* pHit, char* out, bool& repeat) {
+// With line numbers a line of a file is listed once: another hit on it, in whatever order
+// the hits come, adds nothing (listedAt is then the line's entry). The text is then the
+// line itself; without line numbers it is the text from the hit on.
+int CFindList::TakeLineText(IHitSource& source, int64_t nPos, const unsigned char* pHit, char* out,
+                            int& listedAt) {
     int limit = Options().iMaxLineText;
     if (findSpec_.fCountLines == 1) {
         CDocumentReader::LineInfo info = source.LineAt(nPos);
         const CDString& document = source.DocumentPath();
-        repeat = info.line == nLastLine && strLastFile == document;
-        if (repeat)
+        listedAt = ListedLine(info.line);
+        if (listedAt >= 0)
             return 0;
+        fileMaxLine_ = std::max(fileMaxLine_, info.line);
         nLastLine = info.line;
         strLastFile = document;
         curEntry.nLineOrOpen = info.line;
@@ -175,6 +193,18 @@ int CFindList::TakeLineText(IHitSource& source, int64_t nPos, const unsigned cha
     const BlockState& block = source.Block();
     int64_t left = block.buffer ? block.buffer + block.count - pHit : 0;
     return CopyHitText(pHit, static_cast<int>(std::clamp<int64_t>(left, 0, limit - 1)), out);
+}
+
+// The entry of `line` among the current file's lines, -1 when it is not listed. Hits mostly
+// come in rising order, so a line above all listed ones needs no search.
+int CFindList::ListedLine(int line) {
+    if (line > fileMaxLine_)
+        return -1;
+    CListEntryArray& array = Array();
+    for (int i = array.GetSize() - 1; i > fileEntry_; --i)
+        if (array.IsLine(i) && array[i].nLineOrOpen == line)
+            return i;
+    return -1;
 }
 
 // The row limit counts line rows; only a line add raises nLines past it.
@@ -209,14 +239,40 @@ bool CFindList::HoldEntry() {
     return true;
 }
 
-void CFindList::DropLastPending() {
-    if (nPending == 0)
-        return;
-    --Array().nSize;
-    --nPending;
+void CFindList::ReleaseHeldLine(int64_t nPos) {
+    for (auto held = heldLines_.rbegin(); held != heldLines_.rend(); ++held) {
+        if (held->pos == nPos) {
+            *held = heldLines_.back();
+            heldLines_.pop_back();
+            return;
+        }
+    }
+}
+
+// Takes back the held-back lines that no hit holds any more, keeping the order of the rest.
+void CFindList::DropReleasedLines() {
+    CListEntryArray& array = Array();
+    const int first = array.GetSize() - nPending;
+    keepPending_.assign(static_cast<std::size_t>(nPending), 0);
+    for (const HeldLine& held : heldLines_)
+        if (held.entry >= first)
+            keepPending_[static_cast<std::size_t>(held.entry - first)] = 1;
+    int to = first;
+    for (int i = first; i < array.GetSize(); ++i) {
+        if (array.IsLine(i) && !keepPending_[static_cast<std::size_t>(i - first)])
+            continue;
+        if (to != i)
+            std::swap(array[to], array[i]); // elements own their buffers: swap, never copy
+        ++to;
+    }
+    nPending -= array.GetSize() - to;
+    array.nSize = static_cast<uint32_t>(to);
 }
 
 bool CFindList::CommitPending(IHitSource& source, int bAccept) {
+    if (bAccept == 1)
+        DropReleasedLines();
+    heldLines_.clear();
     if (nPending == 0)
         return true;
     bool complete = bAccept != 1;

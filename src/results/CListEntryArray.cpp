@@ -244,9 +244,15 @@ void CListEntryArray::Serialize(CDStream& ar) {
     ar >> count;
     ar.RequireAvailable(count * kMinStoredEntry);
     RemoveAll();
-    if (!SetSize(count))
+    // When the stream's length is unknown (a pipe) the count is only a claim: the block
+    // grows with the entries actually read, doubling, so memory follows the bytes present.
+    const bool lengthKnown = ar.Remaining() >= 0;
+    if (!SetSize(lengthKnown ? count : std::min(count, kFirstBlock)))
         throw std::bad_alloc();
-    for (int i = 0; i < GetSize(); ++i) {
+    for (uint32_t i = 0; i < count; ++i) {
+        if (i == nSize &&
+            !SetSize(static_cast<uint32_t>(std::min<uint64_t>(count, uint64_t{nSize} * 2))))
+            throw std::bad_alloc();
         ListEntry& entry = pEntries[i];
         entry.pFile->Serialize(ar);
         ar >> *entry.pText >> entry.nLineOrOpen >> entry.nPosOrRank;

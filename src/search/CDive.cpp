@@ -11,9 +11,14 @@ bool CDive::AddLineHit(int64_t filePos, const unsigned char* hit, int mode) {
     return results_ && results_->AddLineHit(*this, filePos, hit, mode);
 }
 
-void CDive::DropLastPending() {
+void CDive::NoteHitLength(int length) {
     if (results_)
-        results_->DropLastPending();
+        results_->NoteHitLength(length);
+}
+
+void CDive::ReleaseHeldLine(int64_t filePos) {
+    if (results_)
+        results_->ReleaseHeldLine(filePos);
 }
 
 // Without a result list nothing can have been held back.

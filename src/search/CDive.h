@@ -71,7 +71,8 @@ public:
     // Forwarded to the result list the dive points at; without one every entry is refused.
     bool AddFileHit(int mode) override;
     bool AddLineHit(int64_t filePos, const unsigned char* hit, int mode) override;
-    void DropLastPending() override;
+    void ReleaseHeldLine(int64_t filePos) override;
+    void NoteHitLength(int length) override;
     bool CommitPending(int accept) override;
 
     bool subfolders = false;    // search subfolders too (fSubDir)
@@ -86,6 +87,7 @@ public:
     // entry before the first file of that folder.
     bool newFolder = false;
     CArchiveCursor* cursor = nullptr; // steps through the members of the archives found
+    bool stoppedByError = false;      // the last run was stopped by a read error
 
     FindSpec& Spec() const { return findSpec_; }
 

@@ -110,6 +110,7 @@ bool CDive::Run(CMatcher* pMatcher, int bufSize, int prepared) {
     if (bufSize != 0 && !AllocReadBuffer(bufSize, prepared))
         return false;
     matcher = pMatcher;
+    stoppedByError = false;
     CFindLog& log = results_->SearchLog();
     // The search log gets the lines of the walker and the archives while the dive runs.
     FrontEndPorts logPort;
@@ -227,7 +228,7 @@ bool CDive::DiveSubfolders(CDFile& dir) {
         if (CheckCancel())
             return false;
         const FindRecord& entry = walker.findData;
-        if (entry.name[0] != '.' && (entry.attributes & FileAttr::Folder)) {
+        if (entry.attributes & FileAttr::Folder) {
             CDString sub = dir.GetDirectory();
             sub += entry.name;
             sub += kPathSeparator;
@@ -289,6 +290,7 @@ bool CDive::ExamineDocument(CDFile& current) {
 // The reader closes a document whose reading failed; the end report then says only that the
 // dive stopped, so the log tells where and why.
 void CDive::LogReadError() {
+    stoppedByError = true;
     CDString line = File().path;
     line += " (read error: ";
     line += reader.LastError().what();

@@ -11,8 +11,10 @@
 #include "search/Messages.h"
 #include "settings/Options.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <strings.h>
 
 namespace {
 
@@ -49,12 +51,29 @@ void LoadHistory(CProfileFile& profile, const char* prefix, FindSpec::History& h
     }
 }
 
+// The number of a key made of `prefix` and decimal digits, -1 for any other key.
+int HistoryNumber(const std::string& key, const char* prefix) {
+    std::size_t length = std::strlen(prefix);
+    if (key.size() <= length || strncasecmp(key.c_str(), prefix, length) != 0 ||
+        key.size() - length > 6)
+        return -1;
+    for (std::size_t i = length; i < key.size(); ++i)
+        if (key[i] < '0' || key[i] > '9')
+            return -1;
+    return std::stoi(key.substr(length));
+}
+
+// The keys of entries that are no longer in the history go, so that the history read back
+// is the one written.
 void SaveHistory(CProfileFile& profile, const char* prefix, const FindSpec::History& history) {
     int n = 0;
     for (const CDString& entry : history) {
         if (!entry.IsEmpty())
             profile.WriteString(kSection, HistoryKey(prefix, n++).c_str(), entry);
     }
+    for (const std::string& key : profile.GetKeys(kSection))
+        if (HistoryNumber(key, prefix) >= n)
+            profile.DeleteKey(kSection, key.c_str());
 }
 
 // A repeated text moves to slot 0 without duplication; a new one pushes the oldest out.

@@ -23,7 +23,10 @@ public:
     // The adding operations; a false answer refuses the entry and stops the dive.
     virtual bool AddFileHit(CDive& dive, int nMode) = 0;
     virtual bool AddLineHit(CDive& dive, int64_t nPos, const unsigned char* pHit, int nMode) = 0;
-    virtual void DropLastPending() = 0;
+    // Takes back one hold of the held-back line added for the hit at nPos.
+    virtual void ReleaseHeldLine(int64_t nPos) = 0;
+    // The length of the hit the next AddLineHit adds; only a list that marks hits needs it.
+    virtual void NoteHitLength(int length) { (void)length; }
     virtual bool CommitPending(CDive& dive, int bAccept) = 0;
 
     // Empties entries, rows and counters before a dive.

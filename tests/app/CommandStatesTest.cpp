@@ -1,19 +1,20 @@
 // The enable and check rules of every command, in three situations of the program.
-#include "app/CommandIds.h"
 #include "app/CommandStates.h"
 
-#include <gtest/gtest.h>
+#include "app/CommandIds.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
 // Nothing found yet, all options off.
-CommandInputs Empty() { return {}; }
+CommandInputs Empty() {
+    return {};
+}
 
 // Results in tree view sorted by extension, a file row selected, every option on.
-CommandInputs Results()
-{
+CommandInputs Results() {
     CommandInputs in;
     in.entries = 10;
     in.rows = 8;
@@ -27,8 +28,7 @@ CommandInputs Results()
 }
 
 // A dive adding rows, grouped by path, a folder row selected.
-CommandInputs Diving()
-{
+CommandInputs Diving() {
     CommandInputs in;
     in.diving = true;
     in.entries = 10;
@@ -45,30 +45,57 @@ struct Row {
     const char* checked; // the same, or "-" for a command without a check mark
 };
 
-// The commands whose dialogs or help come later are disabled throughout.
+// The commands whose dialogs or help viewer come later are disabled throughout.
 constexpr Row kTable[] = {
-    {Cmd::FileOpen, "110", "-"},        {Cmd::FileSave, "110", "-"},        {Cmd::FileSaveAs, "110", "-"},
-    {Cmd::RecentFirst, "011", "-"},     {Cmd::RecentFirst + 1, "011", "-"}, {Cmd::RecentFirst + 2, "001", "-"},
-    {Cmd::RecentLast, "001", "-"},      {Cmd::AppExit, "110", "-"},         {Cmd::ExitByPost, "110", "-"},
-    {Cmd::StartEditor, "111", "-"},     {Cmd::AlwaysOnTop, "111", "010"},   {Cmd::Dive, "000", "-"},
-    {Cmd::StopDive, "001", "-"},        {Cmd::OpenAssociated, "010", "-"},  {Cmd::OpenInEditor, "010", "-"},
-    {Cmd::ClearSelection, "011", "-"},  {Cmd::ViewTree, "011", "010"},      {Cmd::ViewList, "011", "100"},
-    {Cmd::ViewByPath, "011", "001"},    {Cmd::ViewByFile, "011", "000"},    {Cmd::SortByName, "010", "000"},
-    {Cmd::SortByExtension, "010", "010"}, {Cmd::SortBySize, "010", "000"},  {Cmd::SortByDate, "010", "000"},
-    {Cmd::FoldToPaths, "010", "-"},     {Cmd::FoldToFiles, "010", "-"},     {Cmd::ToggleToolbar, "111", "010"},
-    {Cmd::ToggleStatusBar, "111", "010"}, {Cmd::SearchLog, "110", "-"},     {Cmd::IconWhileDiving, "110", "010"},
-    {Cmd::DragServer, "111", "010"},    {Cmd::OptionSettings, "110", "-"},  {Cmd::RegisterKeywords, "000", "-"},
-    {Cmd::HelpIndex, "000", "-"},       {Cmd::About, "111", "-"},           {Cmd::PaneLines, "111", "-"},
-    {Cmd::PaneScanned, "111", "-"},     {Cmd::PaneKeyword, "111", "-"},     {Cmd::PaneFiles, "111", "-"},
+    {Cmd::FileOpen, "110", "-"},
+    {Cmd::FileSave, "110", "-"},
+    {Cmd::FileSaveAs, "110", "-"},
+    {Cmd::RecentFirst, "011", "-"},
+    {Cmd::RecentFirst + 1, "011", "-"},
+    {Cmd::RecentFirst + 2, "001", "-"},
+    {Cmd::RecentLast, "001", "-"},
+    {Cmd::AppExit, "110", "-"},
+    {Cmd::ExitByPost, "110", "-"},
+    {Cmd::StartEditor, "111", "-"},
+    {Cmd::AlwaysOnTop, "111", "010"},
+    {Cmd::Dive, "110", "-"},
+    {Cmd::StopDive, "001", "-"},
+    {Cmd::OpenAssociated, "010", "-"},
+    {Cmd::OpenInEditor, "010", "-"},
+    {Cmd::ClearSelection, "011", "-"},
+    {Cmd::ViewTree, "011", "010"},
+    {Cmd::ViewList, "011", "100"},
+    {Cmd::ViewByPath, "011", "001"},
+    {Cmd::ViewByFile, "011", "000"},
+    {Cmd::SortByName, "010", "000"},
+    {Cmd::SortByExtension, "010", "010"},
+    {Cmd::SortBySize, "010", "000"},
+    {Cmd::SortByDate, "010", "000"},
+    {Cmd::FoldToPaths, "010", "-"},
+    {Cmd::FoldToFiles, "010", "-"},
+    {Cmd::ToggleToolbar, "111", "010"},
+    {Cmd::ToggleStatusBar, "111", "010"},
+    {Cmd::SearchLog, "110", "-"},
+    {Cmd::IconWhileDiving, "110", "010"},
+    {Cmd::DragServer, "111", "010"},
+    {Cmd::OptionSettings, "110", "-"},
+    {Cmd::RegisterKeywords, "000", "-"},
+    {Cmd::HelpIndex, "000", "-"},
+    {Cmd::About, "111", "-"},
+    {Cmd::PaneLines, "111", "-"},
+    {Cmd::PaneScanned, "111", "-"},
+    {Cmd::PaneKeyword, "111", "-"},
+    {Cmd::PaneFiles, "111", "-"},
     {Cmd::PanePaths, "111", "-"},
 };
 
-std::string Digit(bool on) { return on ? "1" : "0"; }
+std::string Digit(bool on) {
+    return on ? "1" : "0";
+}
 
 } // namespace
 
-TEST(CommandStates, WholeTable)
-{
+TEST(CommandStates, WholeTable) {
     const CommandInputs situations[] = {Empty(), Results(), Diving()};
     for (const Row& row : kTable) {
         std::string enabled, checked;
@@ -78,14 +105,15 @@ TEST(CommandStates, WholeTable)
             checked += state.checked ? Digit(*state.checked) : "-";
         }
         EXPECT_EQ(enabled, row.enabled) << "command " << row.id;
-        EXPECT_EQ(checked, std::string(row.checked) == "-" ? "---" : row.checked) << "command " << row.id;
+        EXPECT_EQ(checked, std::string(row.checked) == "-" ? "---" : row.checked)
+            << "command " << row.id;
     }
 }
 
 // Once their dialogs and the help book are there, these follow the dive flag alone.
-TEST(CommandStates, LaterCommandsAreDisabledOnlyDuringADive)
-{
-    for (int id : {Cmd::Dive, Cmd::OptionSettings, Cmd::SearchLog, Cmd::RegisterKeywords, Cmd::HelpIndex}) {
+TEST(CommandStates, LaterCommandsAreDisabledOnlyDuringADive) {
+    for (int id :
+         {Cmd::Dive, Cmd::OptionSettings, Cmd::SearchLog, Cmd::RegisterKeywords, Cmd::HelpIndex}) {
         CommandInputs in = Results();
         in.dialogsAvailable = in.helpAvailable = true;
         EXPECT_TRUE(StateOfCommand(id, in).enabled) << id;
@@ -94,4 +122,14 @@ TEST(CommandStates, LaterCommandsAreDisabledOnlyDuringADive)
     }
 }
 
-TEST(CommandStates, UnknownCommandsAreDisabled) { EXPECT_FALSE(StateOfCommand(4242, Results()).enabled); }
+// The open commands keep their rule during a dive.
+TEST(CommandStates, OpenCommandsStayEnabledDuringADive) {
+    CommandInputs in = Diving();
+    in.selectedIsFolder = false;
+    EXPECT_TRUE(StateOfCommand(Cmd::OpenAssociated, in).enabled);
+    EXPECT_TRUE(StateOfCommand(Cmd::OpenInEditor, in).enabled);
+}
+
+TEST(CommandStates, UnknownCommandsAreDisabled) {
+    EXPECT_FALSE(StateOfCommand(4242, Results()).enabled);
+}

@@ -1,11 +1,19 @@
 #include "GuiRun.h"
 
+#include "app/BoxStyle.h"
+#include "dialogs/WxText.h"
 #include "support/Sjis.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+
+int UnexpectedBox::Show(const char* text, int type) {
+    ADD_FAILURE() << "message box " << type << ": "
+                  << static_cast<const char*>(FromCp932(text).utf8_str());
+    return StyleOfBox(type).buttons.front().answer;
+}
 
 GuiRun::GuiRun(const TempDir& home, const std::vector<std::string>& args,
                const std::string& settings)
@@ -27,6 +35,7 @@ GuiRun::GuiRun(const TempDir& home, const std::vector<std::string>& args,
     wxEventLoopBase::SetActive(loop_.get());
     if (!app_->CallOnInit())
         std::abort();
+    boxGuard_.emplace(FrontEndPorts{.box = &unexpectedBox_});
     Settle();
 }
 
@@ -79,6 +88,7 @@ void GuiRun::Exit() {
     if (app_->Frame())
         app_->Frame()->Close(true);
     Settle();
+    boxGuard_.reset();
     app_->OnExit();
     wxEventLoopBase::SetActive(nullptr);
     loop_.reset();

@@ -9,9 +9,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <wx/evtloop.h>
+
+// A message box in a test would wait for a click that never comes: boxes a test does not
+// expect fail it and answer the first button.
+class UnexpectedBox : public IMessageBox {
+public:
+    int Show(const char* text, int type) override;
+    void Beep() override {}
+};
 
 class GuiRun {
 public:
@@ -46,6 +55,8 @@ private:
     std::vector<wchar_t*> argv_;
     int argc_ = 0;
     bool exited_ = false;
+    UnexpectedBox unexpectedBox_;
+    std::optional<ScopedPorts> boxGuard_;
 };
 
 // A Shift-JIS tree of a few documents below `folder`, and a tag file of a dive over it for

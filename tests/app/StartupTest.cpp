@@ -1,11 +1,13 @@
 // Start-up with and without a tag file, and the one write of the settings at exit.
 #include "GuiRun.h"
+#include "app/CommandIds.h"
 #include "app/ResultRows.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
 #include "results/CFindList.h"
 #include "support/FileBytes.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -94,4 +96,44 @@ TEST(Startup, ExitWritesTheSettingsOnceWithTheRecentList) {
     std::string settings = ReadBytes(run.SettingsFile());
     EXPECT_NE(settings.find("[Recent File List]"), std::string::npos) << settings;
     EXPECT_NE(settings.find("File1=" + tagFile), std::string::npos) << settings;
+}
+
+namespace {
+
+class CountingBox : public IMessageBox {
+public:
+    int Show(const char*, int) override { return ++shown, BoxAnswer::Ok; }
+    void Beep() override {}
+    int shown = 0;
+};
+
+} // namespace
+
+TEST(RecentFiles, EntryOpensItsTagFileAndAGoneOneIsDroppedWithAMessage) {
+    TempDir root, home;
+    std::string tagFile = MakeTagFile(root, "検索");
+    GuiRun run(home, {tagFile}, kNoAutoTag);
+    int rows = run.app().Rows()->GetCount();
+    ASSERT_EQ(run.app().RecentFiles().Count(), 1);
+
+    run.app().RunCommand(Cmd::RecentFirst);
+    EXPECT_EQ(run.app().Rows()->GetCount(), rows);
+    EXPECT_EQ(run.app().DocumentPath(), tagFile);
+
+    std::filesystem::remove(tagFile);
+    CountingBox box;
+    ScopedPorts ports(FrontEndPorts{.box = &box});
+    run.app().RunCommand(Cmd::RecentFirst);
+    EXPECT_EQ(box.shown, 1);
+    EXPECT_EQ(run.app().RecentFiles().Count(), 0);
+}
+
+TEST(SaveCommand, WritesTheOpenTagFileAgain) {
+    TempDir root, home;
+    std::string tagFile = MakeTagFile(root, "検索");
+    std::string before = ReadBytes(tagFile);
+    GuiRun run(home, {tagFile}, kNoAutoTag);
+    std::filesystem::remove(tagFile);
+    run.app().RunCommand(Cmd::FileSave);
+    EXPECT_EQ(ReadBytes(tagFile), before);
 }

@@ -39,6 +39,38 @@ TEST_F(ExpressionTest, OperatorsAndBlocksSelectTheFilesAndLines) {
     }
 }
 
+// A refuted place takes back only its own line, and a line stands once however its hits
+// were found.
+TEST(ExpressionLines, EachListedLineIsShownOnceAndOnlyRefutedPlacesAreWithdrawn) {
+    struct Case {
+        const char* expression;
+        const char* text;
+        std::vector<std::string> args;
+        std::string lines; // what follows the path on each output line
+    };
+    const Case cases[] = {
+        {"A || B[^2]", "A B2\n", {}, ":1:A B2\n"},
+        {"A[^2]", "A2 A3\n", {}, ":1:A2 A3\n"},
+        {"A[^2]", "A3\nA2\n", {}, ":1:A3\n"},
+        {"A[^2]", "A2\nA3\n", {}, ":2:A3\n"},
+        {"x || y || a*b", "x a\ny b\n", {"--nolinebreak"}, ":1:x a\n:2:y b\n"},
+        {"a*b || x", "x a\nb\nx\n", {"--nolinebreak"}, ":1:x a\n:3:x\n"},
+    };
+    for (const Case& t : cases) {
+        TempDir temp;
+        DiveRunner runner(temp);
+        std::string file = temp.Write("t/a.txt", t.text).string();
+        std::vector<std::string> args = {"-a", temp.str() + "/t", "-e"};
+        args.insert(args.end(), t.args.begin(), t.args.end());
+        args.push_back(t.expression);
+        DiveResult r = runner.Run(args);
+        std::string expected;
+        for (const std::string& line : Lines(t.lines))
+            expected += file + line + "\n";
+        EXPECT_EQ(r.out, expected) << t.expression << " on " << t.text << "\n" << r.err;
+    }
+}
+
 TEST_F(ExpressionTest, WithoutMetacharactersTheKeywordIsPlainText) {
     File("d.txt", "x apple && banana y\r\n");
     DiveResult r = Dive({"apple && banana"});

@@ -15,7 +15,7 @@ TEST_F(CliTest, JapaneseKeywordPrintsPathLineAndText) {
     DiveResult r = Dive({"日本語"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, j + ":2:日本語のテキスト\n");
-    EXPECT_EQ(r.err, Message(647) + ": 1 paths - 1 files - 1 lines Found\n"); // no progress off a terminal
+    EXPECT_EQ(r.err, ""); // no progress off a terminal, no report of a complete dive
 }
 
 TEST_F(CliTest, RowsFormatPrintsTheRowTextsOfEachView) {
@@ -44,7 +44,7 @@ TEST_F(CliTest, NothingFoundAnswersOne) {
     DiveResult r = Dive({"cherry"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find(Message(662)), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "");
 }
 
 TEST_F(CliTest, NoKeywordListsEveryFileOfTheTypes) {
@@ -58,12 +58,13 @@ TEST_F(CliTest, NoKeywordListsEveryFileOfTheTypes) {
     EXPECT_EQ(r.out, a + "\n");
 }
 
+// Paths are printed as the area was given, as grep and rg print them.
 TEST_F(CliTest, AreaDefaultsToTheCurrentFolder) {
-    std::string a = File("a.txt", "apple\r\n");
+    File("a.txt", "apple\r\n");
     runner.cwd = Tree();
     DiveResult r = runner.Run({"apple"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, a + ":1:apple\n");
+    EXPECT_EQ(r.out, "a.txt:1:apple\n");
 }
 
 TEST_F(CliTest, MethodSwitchesChangeWhatMatches) {
@@ -102,6 +103,42 @@ TEST_F(CliTest, BadCommandLinesAnswerTwo) {
         EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
         EXPECT_FALSE(r.err.empty());
         EXPECT_EQ(r.out, "");
+    }
+}
+
+// Dates and times that do not exist are refused, not rolled over; times keep their seconds,
+// and a date alone as the end takes in the whole day.
+TEST_F(CliTest, DatesAreCheckedAndTimesKeepTheirSeconds) {
+    for (const char* bad : {"2024-13-45", "2024-02-30", "2023-02-29", "2024-01-01 25:61",
+                            "2024-01-01 10:00:60", "2024-00-10", "2024-04-31"}) {
+        for (const char* option : {"--from", "--to"}) {
+            DiveResult r = Dive({option, bad, "a"});
+            EXPECT_EQ(r.status, 2) << option << " " << bad;
+            EXPECT_NE(r.err.find("exist"), std::string::npos) << r.err;
+        }
+    }
+    std::string a = File("a.txt", "apple\r\n");
+    // 2024-04-01 09:30:30 UTC; the dive runs with TZ=UTC.
+    fs::last_write_time(a, fs::file_time_type::clock::from_sys(
+                               std::chrono::sys_seconds(std::chrono::seconds(1711963830))));
+    struct Case {
+        std::vector<std::string> args;
+        bool found;
+    };
+    const Case cases[] = {
+        {{"--from", "2024-04-01 09:30:30", "--to", "2024-12-31"}, true},
+        {{"--from", "2024-04-01 09:30:31", "--to", "2024-12-31"}, false},
+        {{"--from", "2024-02-29", "--to", "2024-04-01 09:30:29"}, false},
+        {{"--from", "2024-02-29", "--to", "2024-04-01 09:30:30"}, true},
+        {{"--from", "2024-02-29", "--to", "2024-04-01 09:30"}, false},
+        {{"--from", "2024-02-29", "--to", "2024-04-01"}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back("apple");
+        DiveResult r = Dive(args);
+        EXPECT_EQ(r.out == a + ":1:apple\n", c.found)
+            << testing::PrintToString(c.args) << r.out << r.err;
     }
 }
 

@@ -11,23 +11,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Repeat(const std::string& line, int n) {
-    std::string text;
-    for (int i = 0; i < n; ++i)
-        text += line;
-    return text;
-}
-
-TEST_F(CliTest, MaxLinesStopsTheDiveWithMessage654InTheLog) {
+// A dive cut short by the limit says so and answers 3, not the 0 of a complete dive; the
+// log reports it stopped. Without --max-lines there is no limit (the settings allow 5000).
+TEST_F(CliTest, MaxLinesStopsTheDiveAndSaysSo) {
     File("a.txt", Repeat("hit\r\n", 10));
     DiveResult r = Dive({"--max-lines", "3", "--log", "hit"});
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(Lines(r.out).size(), 3u) << r.out;
+    EXPECT_NE(r.err.find("zolvane-dive: stopped after 3 lines (--max-lines)\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" " + Message(638) + ": 1 paths - 1 files - 3 lines Found"), std::string::npos) << r.err;
+
+    EXPECT_EQ(Dive({"--max-lines", "10", "hit"}).status, 0);
+    File("b.txt", Repeat("hit\n", 6000));
+    r = Dive({"hit"});
     EXPECT_EQ(r.status, 0) << r.err;
-    std::vector<std::string> lines = Lines(r.out);
-    ASSERT_GE(lines.size(), 5u) << r.out;
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find(":hit") != std::string::npos; }), 3);
-    EXPECT_NE(r.out.find(" " + Message(654) + "\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find(" " + Message(638) + ": 1 paths - 1 files - 3 lines Found"), std::string::npos) << r.out;
-    EXPECT_NE(r.err.find(Message(638)), std::string::npos);
+    EXPECT_EQ(Lines(r.out).size(), 6010u);
+}
+
+// A read error stops the dive: what was found before it is printed, and the exit status
+// says the dive failed. Reading the process's own memory file at offset 0 fails with EIO.
+TEST_F(CliTest, ADiveStoppedByAReadErrorExitsWithTwo) {
+    File("a.txt", "hit\r\n");
+    fs::create_symlink("/proc/self/mem", Tree() + "/b.txt");
+    DiveResult r = Dive({"--log", "hit"});
+    EXPECT_EQ(r.status, 2) << r.out << r.err;
+    EXPECT_NE(r.out.find("/a.txt:1:hit"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("/b.txt (read error: "), std::string::npos) << r.err;
 }
 
 // Root reads every file, so the dive runs as an unprivileged user when the tests run as root.
@@ -43,12 +52,14 @@ protected:
     std::string good, bad;
 };
 
-TEST_F(UnreadableTest, AFileThatCannotBeOpenedIsLoggedAndSkipped) {
+// The other files are searched; the one that could not be read is named and the exit
+// status is 2, as with grep.
+TEST_F(UnreadableTest, AFileThatCannotBeOpenedIsNamedAndSkipped) {
     DiveResult r = Dive({"--log", "hit"});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find(good + ":1:hit\n"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find(bad + ":"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find(" " + bad + " " + Message(661) + "\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(r.out, good + ":1:hit\n");
+    EXPECT_NE(r.err.find("zolvane-dive: " + bad + " " + Message(661) + "\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" " + bad + " " + Message(661) + "\n"), std::string::npos) << r.err; // the log
 }
 
 TEST_F(UnreadableTest, WithErrorBoxesOnTheBoxIsAnsweredWithIgnore) {
@@ -57,10 +68,10 @@ TEST_F(UnreadableTest, WithErrorBoxesOnTheBoxIsAnsweredWithIgnore) {
     fs::permissions(runner.home, fs::perms::all, fs::perm_options::add);
     fs::permissions(runner.home + "/zolvane.INI", fs::perms::all, fs::perm_options::add);
     DiveResult r = Dive({"--log", "hit"});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find(Message(644) + bad), std::string::npos) << r.err;
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("zolvane-dive: " + Message(644) + bad), std::string::npos) << r.err;
     EXPECT_NE(r.out.find(good + ":1:hit\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find(Message(647)), std::string::npos) << r.out; // the dive went on to its end
+    EXPECT_NE(r.err.find(Message(647)), std::string::npos) << r.err; // the dive went on to its end
 }
 
 // A dive over many files and one huge (sparse) one cannot end before the signal arrives.
@@ -77,9 +88,8 @@ TEST_F(CliTest, CtrlCStopsTheDiveAsEscDoes) {
     }
     ::kill(pid, SIGINT);
     DiveResult r = runner.Wait(pid);
-    EXPECT_EQ(r.status, 1) << r.err;
-    EXPECT_NE(r.err.find(Message(638) + ": 0 paths - 0 files - 0 lines Found"), std::string::npos) << r.err;
-    EXPECT_NE(r.out.find(" " + Message(638)), std::string::npos) << r.out;
+    EXPECT_EQ(r.status, 130) << r.err;
+    EXPECT_NE(r.err.find(" " + Message(638) + ": 0 paths - 0 files - 0 lines Found"), std::string::npos) << r.err;
 }
 
 } // namespace

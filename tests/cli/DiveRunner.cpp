@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -51,7 +52,20 @@ DiveRunner::DiveRunner(const TempDir& root)
     fs::create_directories(tempFolder);
 }
 
-pid_t DiveRunner::Start(const std::vector<std::string>& args) {
+pid_t DiveRunner::Start(const std::vector<std::string>& args) { return StartWritingTo(args, -1); }
+
+pid_t DiveRunner::StartPiped(const std::vector<std::string>& args, int& readEnd) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return -1;
+    pid_t pid = StartWritingTo(args, ends[1]);
+    ::close(ends[1]);
+    readEnd = ends[0];
+    return pid;
+}
+
+// `outFd` >= 0: the dive's stdout, else the output file.
+pid_t DiveRunner::StartWritingTo(const std::vector<std::string>& args, int outFd) {
     if (asNobody) {
         OpenUpForNobody(cwd);
         OpenUpForNobody(tempFolder);
@@ -69,9 +83,11 @@ pid_t DiveRunner::Start(const std::vector<std::string>& args) {
         envp.push_back(entry.data());
     envp.push_back(nullptr);
 
+    std::error_code ec;
+    fs::remove(outFile_, ec); // a dive writing elsewhere leaves none
     pid_t pid = ::fork();
     if (pid == 0) {
-        int out = ::open(outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        int out = outFd >= 0 ? outFd : ::open(outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         int err = ::open(errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         int in = ::open("/dev/null", O_RDONLY);
         if (out < 0 || err < 0 || in < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::dup2(in, 0) < 0)
@@ -80,6 +96,11 @@ pid_t DiveRunner::Start(const std::vector<std::string>& args) {
             ::_exit(127);
         if (asNobody && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(127);
+        if (fileSizeLimit >= 0) {
+            struct rlimit limit = {static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(127);
+        }
         ::execve(exe.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
@@ -102,7 +123,9 @@ DiveResult DiveRunner::Wait(pid_t pid) {
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = ReadBytes(outFile_);
+    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    std::error_code ec;
+    result.out = fs::exists(outFile_, ec) ? ReadBytes(outFile_) : std::string();
     result.err = ReadBytes(errFile_);
     return result;
 }
@@ -127,6 +150,13 @@ std::string Message(int id) {
     std::string out;
     Cp932ToUtf8(std::string(LoadStringText(id)), out);
     return out;
+}
+
+std::string Repeat(const std::string& line, int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += line;
+    return text;
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -12,6 +12,7 @@
 
 struct DiveResult {
     int status = -1; // exit status, -1 when it did not exit normally
+    int signal = 0;  // the signal that ended it, 0 when it exited
     std::string out; // stdout (UTF-8 unless --raw)
     std::string err; // stderr
 };
@@ -24,6 +25,10 @@ public:
     DiveResult Run(const std::vector<std::string>& args);
     // Starts the dive without waiting for it.
     pid_t Start(const std::vector<std::string>& args);
+    // Starts it with its stdout going into a pipe; `readEnd` is the test's end.
+    pid_t StartPiped(const std::vector<std::string>& args, int& readEnd);
+    // Starts it with `fd` as its stdout (Wait then answers no output).
+    pid_t StartWritingTo(const std::vector<std::string>& args, int fd);
     DiveResult Wait(pid_t pid);
     // Waits until the started dive has made its private settings folder, which it does only
     // after its Ctrl+C handler is in place; false when the process ended first.
@@ -37,6 +42,8 @@ public:
     // that the folders above the checkout need not be open to that user. The test opens up
     // whatever else the dive must reach.
     bool asNobody = false;
+    // The largest file the dive may write (RLIMIT_FSIZE), in bytes; negative: no limit.
+    long fileSizeLimit = -1;
 
 private:
     // The program to start: the built one, or for an unprivileged run a copy of it.
@@ -48,6 +55,8 @@ private:
 
 // A CP932 string-table text in UTF-8, for comparing with the output.
 std::string Message(int id);
+// `line` written `n` times.
+std::string Repeat(const std::string& line, int n);
 // The lines of a text.
 std::vector<std::string> Lines(const std::string& text);
 // The lines of a text in byte order, for comparing which lines a dive printed whatever

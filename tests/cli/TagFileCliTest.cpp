@@ -1,9 +1,9 @@
 #include "DiveRunner.h"
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -49,7 +49,8 @@ TEST_F(TagFileCliTest, ShowKeepsTheLogOfTheDive) {
     DiveResult dived = Dive({"--save", tax, "--log", "cherry"});
     DiveResult shown = runner.Run({"--show", tax, "--log"});
     EXPECT_EQ(shown.out, dived.out);
-    EXPECT_NE(shown.out.find("FindSpec-> KeyWord: cherry"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.err, dived.err);
+    EXPECT_NE(shown.err.find("FindSpec-> KeyWord: cherry"), std::string::npos) << shown.err;
 }
 
 TEST_F(TagFileCliTest, BadTagFilesAnswerTwoWithTheirMessage) {
@@ -76,6 +77,28 @@ TEST_F(TagFileCliTest, AnEmptyResultSetShowsNothingAndAnswersOne) {
     DiveResult r = runner.Run({"--show", tax});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
+}
+
+// A file-size limit (ulimit -f) is a write error like any other: the save fails with its
+// message, the tag file that stood there stays, and nothing is left beside it. The many hit
+// lines fill the tag file; -c keeps the output (a file under the same limit) to one line.
+TEST_F(TagFileCliTest, AFileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
+    std::string lines;
+    for (int i = 0; i < 200; ++i)
+        lines += "cherry " + std::to_string(i) + "\n";
+    File("many.txt", lines);
+    std::ofstream(tax) << "OLD";
+    runner.fileSizeLimit = 1500;
+    DiveResult r = Dive({"-c", "--save", tax, "cherry"});
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(tax), "OLD");
+    std::vector<std::string> files;
+    for (const auto& item : fs::directory_iterator(temp.path()))
+        if (!item.is_directory())
+            files.push_back(item.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"dive.err", "dive.out", "r.tax"}));
 }
 
 } // namespace

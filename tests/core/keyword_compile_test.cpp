@@ -28,6 +28,25 @@ TEST_P(KeywordTokens, CompileToTokensWithoutMessage) {
     EXPECT_EQ(compiler.expr.pLengths.size(), compiler.expr.strTokens.size() + 1);
 }
 
+// A keyword of many words compiles as one of few: each word's tokens extend the state of
+// those before (the cost is measured in bench/keyword_bench).
+TEST(KeywordCompileLong, ThousandsOfWordsGiveTheSameTokensAsOneWord) {
+    std::string spaced;
+    std::string joined;
+    for (int i = 0; i < 5000; ++i) {
+        spaced += "hello&& ";
+        joined += "hello&&";
+    }
+    KeywordCompiler words;
+    KeywordCompiler word;
+    ASSERT_EQ(words.Compile((spaced + "x").c_str()), 1);
+    ASSERT_EQ(word.Compile((joined + "x").c_str()), 1);
+    EXPECT_EQ(words.expr.strTokens, word.expr.strTokens);
+    EXPECT_EQ(words.expr.strTokens.size(), 10001u);
+    EXPECT_EQ(words.expr.strSeen, std::string(10001, '2'));
+    EXPECT_EQ(words.expr.pLengths, std::vector<int>(10002, 0));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     StandardSet, KeywordTokens,
     testing::Values(TokenCase{"A && (B || D)", "2&(2|2)", {"2", "2", "2"}},

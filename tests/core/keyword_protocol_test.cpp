@@ -86,9 +86,12 @@ TEST(KeywordProtocol, MissingPieceFailsThePlace) {
 
 // Running off the buffer counts as not found for the pieces before as well: the matcher is
 // never asked to try them.
-TEST(KeywordProtocol, RanOutReportsThePreviousPiecesNotFound) {
+// What ran off the start of the buffer is not there; a shorter piece before it may still fit
+// at the same place, so it is tried.
+TEST(KeywordProtocol, RanOutIsNotFoundAndThePiecesBeforeAreStillTried) {
     ProtocolDriver driver("M[J]K");
     ExpectOutcome(driver.Report(prFound, 1), raPreviousPiece, 1, evUndecided, "J");
+    ExpectOutcome(driver.Report(prRanOut), raPreviousPiece, 1, evUndecided, "M");
     ExpectOutcome(driver.Report(prRanOut), raAllTried, 0, evFalse, "M");
     EXPECT_EQ(driver.Operand(0).strTokens, "0[0]1");
 }
@@ -157,9 +160,12 @@ TEST(KeywordProtocol, ExclusionWaitsForTheEnd) {
     EXPECT_EQ(driver.expr.UnmarkFound(0), 0);
     EXPECT_EQ(driver.expr.strSeen, "2");
 
+    // J found refutes the place before it; M may still end here, where J is not matched.
     driver.expr.NextOperandPiece();
-    ExpectOutcome(driver.Report(prFound, 1), raAllTried, 0, evFalse,
-                  "J"); // J follows: refuted here
+    ExpectOutcome(driver.Report(prFound, 1), raPreviousPiece, 0, evUndecided, "M");
+    EXPECT_TRUE(driver.expr.Refuted());
+    ExpectOutcome(driver.Report(prNotFound), raAllTried, 0, evFalse, "M");
+    EXPECT_FALSE(driver.expr.Refuted());
     driver.expr.NextOperandPiece();
     ExpectOutcome(driver.Report(prNotFound), raPreviousPiece, 0, evUndecided, "M");
     ExpectOutcome(driver.Report(prFound, 1), raAllTried, 0, evTrue, "M");

@@ -33,10 +33,10 @@ public:
         events.push_back("line " + std::to_string(filePos) + " " + std::to_string(mode));
         return CMemoryScanTarget::AddLineHit(filePos, hit, mode);
     }
-    void DropLastPending() override
+    void ReleaseHeldLine(int64_t filePos) override
     {
-        events.push_back("drop");
-        CMemoryScanTarget::DropLastPending();
+        events.push_back("release " + std::to_string(filePos));
+        CMemoryScanTarget::ReleaseHeldLine(filePos);
     }
     bool CommitPending(int accept) override
     {

@@ -83,11 +83,15 @@ bool CMemoryScanTarget::AddLineHit(int64_t filePos, const unsigned char* hit, in
     return true;
 }
 
-void CMemoryScanTarget::DropLastPending()
+void CMemoryScanTarget::ReleaseHeldLine(int64_t filePos)
 {
     ++drops;
-    if (!pending.empty())
-        pending.pop_back();
+    for (auto entry = pending.rbegin(); entry != pending.rend(); ++entry) {
+        if (!entry->file && entry->pos == filePos) {
+            pending.erase(std::next(entry).base());
+            return;
+        }
+    }
 }
 
 bool CMemoryScanTarget::CommitPending(int accept)

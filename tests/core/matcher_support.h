@@ -33,7 +33,7 @@ public:
     bool CheckCancel() override;
     bool AddFileHit(int mode) override;
     bool AddLineHit(int64_t filePos, const unsigned char* hit, int mode) override;
-    void DropLastPending() override;
+    void ReleaseHeldLine(int64_t filePos) override;
     bool CommitPending(int accept) override;
 
     // Starts the document again from its beginning.

@@ -95,15 +95,19 @@ TEST_F(ArchiveSafetyTest, LinksInTheWorkFolderAreNeverFollowed)
     std::string archive = MakeZip(dir, "a.zip", {{"b.txt", "bee", ""}, {"docs/c.txt", "sea", ""}});
     CDString folder = ExtractionFolderOf(work.c_str(), CDString(archive.c_str()));
 
-    // The extraction folder is a link to a folder outside.
+    // The extraction folder is a link to a folder outside: the copy goes to another folder.
     fs::create_directory_symlink(outside, folder.c_str());
     CDString destination;
-    EXPECT_EQ(Extract(1, archive, "b.txt", destination), erFailed);
-    EXPECT_TRUE(LogMentions("symbolic link or file in the way"));
+    EXPECT_EQ(Extract(1, archive, "b.txt", destination), erOk);
+    EXPECT_EQ(std::string(destination), std::string(folder) + "_1/b.txt");
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_TRUE(LogMentions("belongs to another user or is open to others"));
     fs::remove(folder.c_str());
+    fs::remove_all(std::string(folder) + "_1");
 
     // A folder on the member's way is a link.
     fs::create_directory(folder.c_str());
+    fs::permissions(folder.c_str(), fs::perms::owner_all, fs::perm_options::replace);
     fs::create_directory_symlink(outside, std::string(folder) + "/docs");
     EXPECT_EQ(Extract(1, archive, "docs/c.txt", destination), erFailed);
     EXPECT_TRUE(fs::is_empty(outside));
@@ -115,6 +119,18 @@ TEST_F(ArchiveSafetyTest, LinksInTheWorkFolderAreNeverFollowed)
     EXPECT_FALSE(fs::is_symlink(destination.c_str()));
     EXPECT_EQ(ReadBytes(destination.c_str()), "bee");
     EXPECT_EQ(ReadBytes(outside + "/target.txt"), "outside");
+}
+
+// With the root as the work folder an extraction folder could never be removed again by the
+// deletion rule: nothing is extracted, and nothing is made in the root.
+TEST_F(ArchiveSafetyTest, AWorkFolderWhoseCopiesCouldNotBeRemovedIsRefused)
+{
+    std::string archive = MakeZip(dir, "a.zip", {{"b.txt", "bee", ""}});
+    work = "/";
+    CDString destination;
+    EXPECT_EQ(Extract(1, archive, "b.txt", destination), erRefused);
+    EXPECT_TRUE(LogMentions("not extracted"));
+    EXPECT_FALSE(fs::exists(ExtractionFolderOf("/", CDString(archive.c_str())).c_str()));
 }
 
 TEST(ArchiveDeleteRule, NeedsAnAbsolutePathWithTwoSeparatorsInsideTheWorkFolder)

@@ -22,6 +22,35 @@ std::string Pattern(int length)
     return bytes;
 }
 
+// A generated document of `lines` lines with an 'X' now and then; one line in `longEvery` is
+// up to `longLength` bytes, the others up to `shortLength`. For every byte: its line number
+// and the offset where its line starts.
+struct CountedLines {
+    CountedLines(unsigned seed, int lines, unsigned longEvery, unsigned longLength, unsigned shortLength,
+                 unsigned hitEvery)
+    {
+        auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+        for (int line = 0; line < lines; ++line) {
+            unsigned length = next() % longEvery == 0 ? next() % longLength : next() % shortLength;
+            for (unsigned i = 0; i < length; ++i)
+                text += next() % hitEvery == 0 ? 'X' : static_cast<char>('a' + next() % 26);
+            text += next() % 3 == 0 ? "\r\n" : "\n";
+        }
+        lineOf.resize(text.size());
+        startOf.resize(text.size());
+        for (size_t i = 0, line = 1, start = 0; i < text.size(); ++i) {
+            lineOf[i] = static_cast<int>(line);
+            startOf[i] = start;
+            if (text[i] == '\n')
+                ++line, start = i + 1;
+        }
+    }
+
+    std::string text;
+    std::vector<int> lineOf;
+    std::vector<size_t> startOf;
+};
+
 class DocumentReaderTest : public ::testing::Test {
 protected:
     // Opens `bytes` as a document read with a buffer of `bufSize` bytes.
@@ -52,6 +81,23 @@ protected:
     std::string LineTextOf(const CDocumentReader::LineInfo& info) const
     {
         return std::string(info.text, std::strcspn(info.text, "\r\n"));
+    }
+
+    // The hit at buffer offset i gets the number and the text of its line; a text read
+    // from the buffer ends at the latest where the block ends.
+    void ExpectLineOf(const CountedLines& counted, int i, size_t leastText)
+    {
+        const BlockState& b = reader.Block();
+        size_t pos = static_cast<size_t>(b.blockPos + i);
+        CDocumentReader::LineInfo info = reader.LineAt(static_cast<int64_t>(pos));
+        ASSERT_EQ(info.line, counted.lineOf[pos]) << pos;
+        const std::string& text = counted.text;
+        size_t start = counted.startOf[pos];
+        std::string got = LineTextOf(info);
+        std::string real = text.substr(start, text.find_first_of("\r\n", start) - start);
+        ASSERT_EQ(real.compare(0, got.size(), got), 0) << pos;
+        size_t toBlockEnd = static_cast<size_t>(b.blockPos + b.count) - start;
+        ASSERT_GE(got.size(), std::min({real.size(), leastText, toBlockEnd})) << pos;
     }
 
     TempDir dir;
@@ -257,46 +303,45 @@ TEST_F(DocumentReaderTest, LongLineTextContinuesTheHead)
 // the number is 1 plus the line feeds before the hit, and the text is the start of the line.
 TEST_F(DocumentReaderTest, LineNumbersAndTextsMatchACountingOracle)
 {
-    std::string text;
-    unsigned seed = 12345;
-    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
-    for (int line = 0; line < 400; ++line) {
-        unsigned length = next() % 7 == 0 ? next() % 2500 : next() % 160;
-        for (unsigned i = 0; i < length; ++i)
-            text += next() % 40 == 0 ? 'X' : static_cast<char>('a' + next() % 26);
-        text += next() % 3 == 0 ? "\r\n" : "\n";
-    }
-    std::vector<int> lineOf(text.size());
-    std::vector<size_t> startOf(text.size());
-    for (size_t i = 0, line = 1, start = 0; i < text.size(); ++i) {
-        lineOf[i] = static_cast<int>(line);
-        startOf[i] = start;
-        if (text[i] == '\n')
-            ++line, start = i + 1;
-    }
+    const CountedLines counted(12345, 400, 7, 2500, 160, 40);
 
     for (int bufSize : {1024, 1500, 4096, 100 * 1024}) {
         SCOPED_TRACE(bufSize);
-        OpenDocument(text, bufSize);
+        OpenDocument(counted.text, bufSize);
         int hits = 0;
         for (int r; (r = reader.ReadBlock()) > 0;) {
             const BlockState& b = reader.Block();
             for (int i = b.scanStart; i < b.count; ++i) {
                 if (b.buffer[i] != 'X')
                     continue;
-                size_t pos = static_cast<size_t>(b.blockPos + i);
-                CDocumentReader::LineInfo info = reader.LineAt(static_cast<int64_t>(pos));
-                ASSERT_EQ(info.line, lineOf[pos]) << pos;
-                std::string got = LineTextOf(info);
-                std::string real = text.substr(startOf[pos], text.find_first_of("\r\n", startOf[pos]) - startOf[pos]);
-                ASSERT_EQ(real.compare(0, got.size(), got), 0) << pos;
-                // A text read from the buffer also ends where the block ends.
-                size_t toBlockEnd = static_cast<size_t>(b.blockPos + b.count) - startOf[pos];
-                ASSERT_GE(got.size(), std::min({real.size(), size_t{127}, toBlockEnd})) << pos;
+                ASSERT_NO_FATAL_FAILURE(ExpectLineOf(counted, i, 127));
                 ++hits;
             }
         }
         EXPECT_GT(hits, 1000);
+    }
+}
+
+// Hits may come in any order and may begin in the bytes a block repeats from the one
+// before (a match across a line break is confirmed from its end): every 'X' of each block,
+// from the last to the first, gets the number and text of its own line.
+TEST_F(DocumentReaderTest, HitsInAnyOrderAndInTheRepeatedBytesGetTheirOwnLine)
+{
+    const CountedLines counted(777, 300, 9, 1500, 90, 30);
+    for (int bufSize : {700, 1024, 4096}) {
+        SCOPED_TRACE(bufSize);
+        OpenDocument(counted.text, bufSize);
+        int hits = 0;
+        for (int r; (r = reader.ReadBlock()) > 0;) {
+            const BlockState& b = reader.Block();
+            for (int i = b.count - 1; i >= 0; --i) {
+                if (b.buffer[i] != 'X')
+                    continue;
+                ASSERT_NO_FATAL_FAILURE(ExpectLineOf(counted, i, 40));
+                ++hits;
+            }
+        }
+        EXPECT_GT(hits, 500);
     }
 }
 

@@ -32,11 +32,15 @@ TEST(TokenListTest, MatchNameFollowsThePatternRules)
     const Case cases[] = {
         {"*.c;*.h", "x.c", 1},    {"*.c;*.h", "x.h", 1},     {"*.c;*.h", "x.cpp", 0},
         {"*.c;*.h", "x.c.bak", 0}, {"*.*", "readme", 2},      {"*.*", "a.txt", 2},
-        {"*.*", "a.b.txt", 0},    {"*", "readme", 2},        {"*", "a.txt", 0},
-        {"ab*", "abc", 1},        {"ab*", "abc.txt", 0},     {"*.c", "a.b.c", 0},
-        {"a.c??", "a.c", 0},      {"a.c?", "a.cc", 1},       {"*xyz.txt", "a.txt", 1},
+        {"*.*", "a.b.txt", 2},    {"*", "readme", 2},        {"*", "a.txt", 2},
+        {"ab*", "abc", 1},        {"ab*", "abc.txt", 1},     {"*.c", "a.b.c", 1},
+        {"a.c??", "a.c", 0},      {"a.c?", "a.cc", 1},       {"*xyz.txt", "a.txt", 0},
+        {"*xyz.txt", "axyz.txt", 1}, {"*.txt", "report.2024.txt", 1}, {"*.2024.*", "report.2024.txt", 1},
+        {"*.tar.gz", "a.b.tar.gz", 1}, {"*.gz", "a.tar", 0}, {"*.*", ".profile", 2},
+        {".*", ".profile", 1},    {"*rc", ".bashrc", 1},     {"a*b*c", "a.x.b.y.c", 1},
         {"?.txt", "a.txt", 1},    {"?.txt", "ab.txt", 0},    {"*.txt", "README.TXT", 1},
-        {"*.TXT", "notes.txt", 1}, {"??", "\x95\x5C", 1},     {"?", "\x95\x5C", 0},
+        {"*.TXT", "notes.txt", 1}, {"??", "\x95\x5C", 0},     {"?", "\x95\x5C", 1},
+        {"\x82\x60*", "\x82\x81.txt", 1},
         {"*.txt;*.*", "a.txt", 1}, {"*.txt;*.*", "a.doc", 2}, {";*.c", "x.c", 0},
         {"*.h;;*.c", "x.c", 0},   {"", "x.c", 0},            {"readme", "README", 1},
     };
@@ -69,10 +73,10 @@ TEST(TokenListTest, AddItemSkipsNamesTheListAlreadySelects)
     types.AddItems("*.h;*.c;*.txt;;*.md");
     EXPECT_STREQ(types.GetText(), "*.c;*.h;*.txt");
 
-    CTokenList self("*.c");
-    self.AddItem(CTokenList("*.h").GetText());
+    CTokenList self("a.c");
+    self.AddItem(CTokenList("b.h").GetText());
     self.AddItem(self.GetText()); // the name points into the list it grows
-    EXPECT_STREQ(self.GetText(), "*.c;*.h;*.c;*.h");
+    EXPECT_STREQ(self.GetText(), "a.c;b.h;a.c;b.h");
 }
 
 TEST(TokenListTest, SetAtRebuildsThroughAddItem)

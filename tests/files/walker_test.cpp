@@ -51,10 +51,10 @@ void Walk(CDirWalker& walker, const CTokenList& types, const std::string& folder
     }
 }
 
-std::vector<std::string> Walked(const TempDir& dir, const char* types)
+std::vector<std::string> Walked(const TempDir& dir, const char* types, int classMask = 0)
 {
     CDirWalker walker;
-    walker.Setup(0, types, 0, 0, false);
+    walker.Setup(classMask, types, 0, 0, false);
     std::vector<std::string> visited;
     Walk(walker, CTokenList(types), dir.str() + "/", visited);
     for (std::string& path : visited) // relative to the tree
@@ -177,14 +177,17 @@ TEST(WalkerAcceptTest, DateTestIncludesBothBounds)
     }
 }
 
-TEST(WalkerAcceptTest, NamesBeginningWithAPeriodAreDropped)
+
+
+TEST(WalkerAcceptTest, OnlyTheFoldersOwnEntriesAreDropped)
 {
     CDirWalker walker;
     walker.Setup(0, "*.*", 0, 0, false);
-    EXPECT_FALSE(walker.Accept(Entry(".profile")));
+    EXPECT_TRUE(walker.Accept(Entry(".profile", FileAttr::Archive | FileAttr::Hidden)));
     walker.filter.includeAttr = FileAttr::Folder;
-    for (const char* name : {".", "..", ".git"})
+    for (const char* name : {".", ".."})
         EXPECT_FALSE(walker.Accept(Entry(name, FileAttr::Folder))) << name;
+    EXPECT_TRUE(walker.Accept(Entry(".git", FileAttr::Folder | FileAttr::Hidden)));
 }
 
 TEST(WalkerAcceptTest, FolderPassKeepsEveryFolderButLinkedOnes)
@@ -236,13 +239,27 @@ TEST(WalkerTest, AFileTwoTypesSelectIsVisitedForEach)
     EXPECT_EQ(Walked(dir, "*.c;*.*"), (std::vector<std::string>{"x.c", "x.c"}));
 }
 
-TEST(WalkerTest, DotFoldersAndDotFilesStayOut)
+// A name beginning with a period is hidden: the class test decides about it as about any
+// hidden file, and a folder passes whatever its attributes.
+TEST(WalkerTest, DotNamesAreHiddenAndTheClassTestDecides)
 {
     TempDir dir;
     dir.Write(".git/config.txt", "");
     dir.Write(".hidden.txt", "");
     dir.Write("kept.txt", "");
-    EXPECT_EQ(Walked(dir, "*.txt"), (std::vector<std::string>{"kept.txt"}));
+    struct Case {
+        int mask;
+        const char* types;
+        std::vector<std::string> visited;
+    };
+    const Case cases[] = {
+        {0, "*.txt", {".hidden.txt", "kept.txt", ".git/config.txt"}},
+        {24, "*.txt", {".hidden.txt", "kept.txt", ".git/config.txt"}}, // a pattern naming them
+        {24, "*.*", {"kept.txt", ".git/config.txt"}},
+        {26, "*.*", {".hidden.txt", "kept.txt", ".git/config.txt"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Walked(dir, c.types, c.mask), c.visited) << c.mask << " " << c.types;
 }
 
 TEST(WalkerTest, LinkLoopIsNotFollowedAndLinkedFilesAre)
@@ -279,11 +296,14 @@ TEST(WalkerTest, NamesThatAreNotUtf8AreLoggedAndNotVisited)
     EXPECT_EQ(Walked(dir, "*.txt"), (std::vector<std::string>{"ok.txt"}));
     ASSERT_EQ(log.lines.size(), 2u); // the file in its file pass, the folder in the folder pass
     std::sort(log.lines.begin(), log.lines.end());
-    EXPECT_EQ(log.lines[0], dir.str() + "/bad\xFE.txt (name is not valid UTF-8, not searched)");
-    EXPECT_EQ(log.lines[1], dir.str() + "/dir\xFF (name is not valid UTF-8, not searched)");
+    // The log is CP932 text: a byte that is no UTF-8 is written as an escape.
+    EXPECT_EQ(log.lines[0], dir.str() + "/bad\\xFE.txt (name is not valid UTF-8, not searched)");
+    EXPECT_EQ(log.lines[1], dir.str() + "/dir\\xFF (name is not valid UTF-8, not searched)");
 }
 
-TEST(WalkerTest, UnreadableFolderIsSkippedSilently)
+// A folder that cannot be opened is named in the search log once, however many file types
+// look into it.
+TEST(WalkerTest, UnreadableFolderIsSkippedAndLoggedOnce)
 {
     TempDir dir;
     dir.Write("open/a.txt", "");
@@ -292,8 +312,8 @@ TEST(WalkerTest, UnreadableFolderIsSkippedSilently)
     if (!LockFolder(closed))
         GTEST_SKIP() << "folder permissions are not enforced for this user";
     SearchLogCapture log;
-    EXPECT_EQ(Walked(dir, "*.txt"), (std::vector<std::string>{"open/a.txt"}));
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(Walked(dir, "*.txt;*.doc"), (std::vector<std::string>{"open/a.txt"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{closed.string() + " (folder not searched: Permission denied)"}));
 }
 
 TEST(WalkerTest, KanjiWithBackslashTrailByteInAFolderName)

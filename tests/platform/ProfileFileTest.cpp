@@ -65,6 +65,37 @@ TEST_F(ProfileFileTest, WindowsProfileReadingRules) {
     EXPECT_EQ(profile.GetKeys("FindOption"), (std::vector<std::string>{"fSound", "Editer", "Dup", "dup"}));
 }
 
+// Lookups go through an index of the file: it must answer as the line-by-line rules do,
+// after every kind of change, for a file with tens of thousands of keys.
+TEST_F(ProfileFileTest, ManyKeysReadBackThroughTheIndexAfterEveryChange) {
+    std::string text = "[Other]\r\nKey5=other\r\n[FindOption]\r\n";
+    for (int i = 0; i < 40000; ++i)
+        text += "FindFileEnt" + std::to_string(i) + "=*.t" + std::to_string(i) + "\r\n";
+    text += "\x95"
+            "A=kanji\r\n\x95"
+            "a=other kanji\r\n[findoption]\r\nFindFileEnt7=later\r\n";
+    dir.Write("test.INI", text);
+    CProfileFile& profile = Open();
+    for (int i = 0; i < 40000; ++i)
+        ASSERT_EQ(profile.GetString("FindOption", ("findfileent" + std::to_string(i)).c_str()),
+                  "*.t" + std::to_string(i));
+    EXPECT_EQ(profile.GetString("FINDOPTION", "FindFileEnt7"), "*.t7"); // the first section wins
+    EXPECT_EQ(profile.GetString("FindOption", "\x95"
+                                              "a"),
+              "other kanji"); // a trail byte is no letter
+    EXPECT_EQ(profile.GetString("FindOption", "Key5", "none"), "none");
+
+    ASSERT_TRUE(profile.WriteString("Other", "New", "inserted")); // moves every later line
+    EXPECT_EQ(profile.GetString("FindOption", "FindFileEnt39999"), "*.t39999");
+    EXPECT_EQ(profile.GetString("other", "new"), "inserted");
+    ASSERT_TRUE(profile.DeleteSection("Other"));
+    EXPECT_EQ(profile.GetString("FindOption", "FindFileEnt0"), "*.t0");
+    EXPECT_EQ(profile.GetString("Other", "Key5", "gone"), "gone");
+    ASSERT_TRUE(profile.ReplaceSection("FindOption", {{"Only", "one"}}));
+    EXPECT_EQ(profile.GetString("FindOption", "FindFileEnt1", "gone"), "gone");
+    EXPECT_EQ(profile.GetString("FindOption", "only"), "one");
+}
+
 TEST_F(ProfileFileTest, IntegerForms) {
     struct Case {
         const char* stored;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -80,6 +82,8 @@ TEST(FindFileTest, GivesAttributesOfFilesAndFolders)
     fs::path readOnly = dir.Write("locked.txt", "x");
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
     fs::create_directory(dir.path() / "sub");
+    dir.Write(".profile", "");
+    fs::create_directory(dir.path() / ".git");
 
     auto found = List(dir.str() + "/*.*");
     ASSERT_TRUE(Has(found, "plain.txt"));
@@ -87,6 +91,8 @@ TEST(FindFileTest, GivesAttributesOfFilesAndFolders)
     EXPECT_EQ(found["plain.txt"].sizeLow, 3u);
     EXPECT_EQ(found["locked.txt"].attributes, FileAttr::Archive | FileAttr::ReadOnly);
     EXPECT_EQ(found["sub"].attributes, FileAttr::Folder);
+    EXPECT_EQ(found[".profile"].attributes, FileAttr::Archive | FileAttr::Hidden);
+    EXPECT_EQ(found[".git"].attributes, FileAttr::Folder | FileAttr::Hidden);
     EXPECT_FALSE(found["sub"].throughLink);
     // The folder's own entries come as the platform gives them; the selection test drops them.
     EXPECT_TRUE(Has(found, ".") && Has(found, ".."));
@@ -205,13 +211,20 @@ TEST(FindFileTest, LogsNamesWithoutCp932FormOnceForTheirKind)
     EXPECT_EQ(files.size(), 1u);
     EXPECT_TRUE(Has(files, "good.txt"));
     ASSERT_EQ(log.lines.size(), 2u);
+    // The log is CP932 text: what has no CP932 form is written as an escape.
     for (const std::string& line : log.lines) {
-        bool isInvalid = line.find(invalid) != std::string::npos;
-        bool isEmoji = line.find(emoji) != std::string::npos;
+        bool isInvalid = line.find("bad\\xFF.txt") != std::string::npos;
+        bool isEmoji = line.find("smile\\U0001F600.txt") != std::string::npos;
         EXPECT_TRUE(isInvalid != isEmoji) << line;
         EXPECT_EQ(line.rfind(dir.str() + "/", 0), 0u) << line;
         EXPECT_NE(line.find(isInvalid ? "not valid UTF-8" : "no CP932 form"), std::string::npos) << line;
     }
+
+    log.lines.clear();
+    dir.Write("\xE8\xA1\xA8/\xE8\xA1\xA8\xE3\x80\x9C.txt", ""); // 表 has a CP932 form, the wave dash U+301C none
+    List(dir.str() + "/\x95\x5C/*.txt", FindLimit::Files);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], dir.str() + "/\x95\x5C/\x95\x5C\\u301C.txt (name has no CP932 form, not searched)");
 
     log.lines.clear();
     List(dir.str() + "/*.*", FindLimit::Folders);
@@ -228,7 +241,9 @@ TEST(FindFileTest, UnreadableFolderListsNothingAndSaysNothing)
         GTEST_SKIP() << "folder permissions are not enforced for this user";
     SearchLogCapture log;
     FindRecord record;
-    EXPECT_FALSE(FindFirstFile((closed.string() + "/*.*").c_str(), record));
+    int openError = 0;
+    EXPECT_FALSE(FindFirstFile((closed.string() + "/*.*").c_str(), record, FindLimit::Any, &openError));
+    EXPECT_EQ(openError, EACCES); // the walker reports it
     EXPECT_TRUE(log.lines.empty());
 }
 

@@ -157,13 +157,52 @@ TEST_F(ResultsTest, AFailedExpressionLeavesNothingAndTheFolderComesWithTheNextFi
     EXPECT_FALSE(hits.newFolder);
 }
 
-TEST_F(ResultsTest, DropLastPendingTakesBackOneHeldEntry) {
-    ASSERT_TRUE(AddFile("/a/x.txt", "hit\nhit\n", amHold));
+TEST_F(ResultsTest, ReleasingAHeldLineTakesBackOnlyThatLine) {
+    bDiving = true;
+    ASSERT_TRUE(AddFile("/a/x.txt", "hit\nhit\nhit\n", amHold));
+    for (int pos : {0, 4, 8})
+        ASSERT_TRUE(AddLine(pos, amHold));
+    list.ReleaseHeldLine(4);
+    EXPECT_TRUE(list.CommitPending(hits, 1));
+    EXPECT_EQ(Array().GetSize(), 4);
+    EXPECT_EQ(Array()[2].nLineOrOpen, 1);
+    EXPECT_EQ(Array()[3].nLineOrOpen, 3);
+    EXPECT_EQ(list.nLines, 2);
+}
+
+// A line held by two hits stays while one of them still holds it.
+TEST_F(ResultsTest, ALineHeldTwiceStaysUntilBothHitsAreReleased) {
+    bDiving = true;
+    ASSERT_TRUE(AddFile("/a/x.txt", "hit hit\n", amHold));
     ASSERT_TRUE(AddLine(0, amHold));
     ASSERT_TRUE(AddLine(4, amHold));
-    list.DropLastPending();
-    EXPECT_EQ(list.nPending, 3);
-    EXPECT_EQ(Array().GetSize(), 3);
+    list.ReleaseHeldLine(4);
+    EXPECT_TRUE(list.CommitPending(hits, 1));
+    EXPECT_EQ(list.nLines, 1);
+
+    ASSERT_TRUE(AddFile("/a/y.txt", "hit hit\n", amHold));
+    ASSERT_TRUE(AddLine(0, amHold));
+    ASSERT_TRUE(AddLine(4, amHold));
+    list.ReleaseHeldLine(0);
+    list.ReleaseHeldLine(4);
+    EXPECT_TRUE(list.CommitPending(hits, 1));
+    EXPECT_EQ(list.nLines, 1);
+    EXPECT_EQ(list.nFiles, 2);
+}
+
+// A line of a file is listed once, whatever order its hits come in; another file, even of
+// the same name, starts with none listed.
+TEST_F(ResultsTest, ALineIsListedOncePerFileWhateverTheOrderOfItsHits) {
+    bDiving = true;
+    ASSERT_TRUE(AddFile("/a/x.txt", "x a\ny b\n", amHold));
+    for (int pos : {0, 4, 2})
+        ASSERT_TRUE(AddLine(pos, amHold));
+    EXPECT_TRUE(list.CommitPending(hits, 1));
+    EXPECT_EQ(list.nLines, 2);
+    ASSERT_TRUE(AddFile("/a/x.txt", "x a\ny b\n", amHold));
+    ASSERT_TRUE(AddLine(4, amHold));
+    EXPECT_TRUE(list.CommitPending(hits, 1));
+    EXPECT_EQ(list.nLines, 3);
 }
 
 TEST_F(ResultsTest, EscDuringACommitDropsTheEntriesNotYetShown) {

@@ -1,7 +1,9 @@
 #include "ResultsFixture.h"
-
 #include "core/text/CDStream.h"
 
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 TEST(EntryArray, GrowsTo4096AtOnceThenToTheSizeAskedForPlus256) {
@@ -168,4 +170,75 @@ TEST_F(ResultsTest, AnImpossibleEntryCountIsRefusedBeforeAllocating) {
     CDStream ar(bytes, CDStream::load);
     EXPECT_THROW(list.Serialize(ar), CDStreamException);
     EXPECT_EQ(Array().nMaxSize, 0u);
+}
+
+namespace {
+
+// The bytes read back through a pipe, whose length the reader cannot know; a thread feeds it.
+class PipedBytes {
+public:
+    explicit PipedBytes(const std::vector<unsigned char>& bytes) : bytes_(bytes) {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        file = fdopen(fds[0], "rb");
+        writer_ = std::thread([this, out = fds[1]] {
+            std::size_t done = 0;
+            while (done < bytes_.size()) {
+                ssize_t n = write(out, bytes_.data() + done, bytes_.size() - done);
+                if (n <= 0)
+                    break;
+                done += static_cast<std::size_t>(n);
+            }
+            close(out);
+        });
+    }
+    ~PipedBytes() {
+        if (file)
+            std::fclose(file); // a writer still blocked then fails and ends
+        if (writer_.joinable())
+            writer_.join();
+    }
+
+    std::FILE* file = nullptr;
+
+private:
+    std::vector<unsigned char> bytes_;
+    std::thread writer_;
+};
+
+} // namespace
+
+// Through a pipe the entry count is only a claim: memory follows the entries that arrive.
+TEST_F(ResultsTest, AnEntryCountClaimedThroughAPipeAllocatesOnlyForWhatArrives) {
+    PipedBytes piped({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x2D, 0x31, 0x01});
+    ASSERT_NE(piped.file, nullptr);
+    CDStream ar(piped.file, CDStream::load);
+    EXPECT_THROW(list.Serialize(ar), CDStreamException);
+    EXPECT_LE(Array().nMaxSize, CListEntryArray::kFirstBlock + CListEntryArray::kSpare);
+}
+
+TEST_F(ResultsTest, EntriesReadThroughAPipeGrowTheArrayAsTheyArrive) {
+    std::string text;
+    for (int line = 0; line < 10000; ++line)
+        text += "x\n";
+    Options().iMaxLines = 20000;
+    ASSERT_TRUE(AddFile("/a/x.txt", text));
+    for (int line = 0; line < 10000; ++line)
+        ASSERT_TRUE(AddLine(2 * line));
+    std::vector<unsigned char> bytes;
+    {
+        CDStream ar(bytes, CDStream::store);
+        list.Serialize(ar);
+    }
+    PipedBytes piped(bytes);
+    ASSERT_NE(piped.file, nullptr);
+    TempDir other;
+    FindSpec otherFindSpec(CProfileFile::Open(other.str() + "/zolvane.INI"));
+    CFindList loaded(otherFindSpec);
+    CDStream ar(piped.file, CDStream::load);
+    loaded.Serialize(ar);
+    ASSERT_EQ(loaded.Array().GetSize(), 10002);
+    EXPECT_EQ(loaded.Array()[10001].nPosOrRank, 2 * 9999);
+    EXPECT_EQ(loaded.Array()[10001].nLineOrOpen, 10000);
 }

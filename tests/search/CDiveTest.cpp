@@ -28,7 +28,9 @@ public:
                         std::string(reinterpret_cast<const char*>(pHit), 1));
         return accept;
     }
-    void DropLastPending() override { calls.push_back("drop"); }
+    void ReleaseHeldLine(int64_t nPos) override {
+        calls.push_back("release " + std::to_string(nPos));
+    }
     bool CommitPending(CDive&, int bAccept) override {
         calls.push_back("commit " + std::to_string(bAccept));
         return accept;
@@ -60,11 +62,11 @@ TEST_F(CDiveTest, HitsGoToTheListTheDivePointsAt) {
     EXPECT_TRUE(target.CommitPending(0));
     EXPECT_TRUE(target.AddFileHit(amHold));
     EXPECT_TRUE(target.AddLineHit(42, hit, amShow));
-    target.DropLastPending();
+    target.ReleaseHeldLine(42);
     results.accept = false;
     EXPECT_FALSE(target.CommitPending(1));
-    EXPECT_EQ(results.calls, (std::vector<std::string>{"commit 0", "file 2 /docs/a.txt", "line 42 1 x", "drop",
-                                                        "commit 1"}));
+    EXPECT_EQ(results.calls, (std::vector<std::string>{"commit 0", "file 2 /docs/a.txt",
+                                                       "line 42 1 x", "release 42", "commit 1"}));
 }
 
 TEST_F(CDiveTest, WithoutAResultListEntriesAreRefused) {
@@ -74,7 +76,7 @@ TEST_F(CDiveTest, WithoutAResultListEntriesAreRefused) {
     EXPECT_FALSE(alone.AddFileHit(amShow));
     EXPECT_FALSE(alone.AddLineHit(0, hit, amShow));
     EXPECT_TRUE(alone.CommitPending(1)); // nothing can be held back
-    alone.DropLastPending();
+    alone.ReleaseHeldLine(0);
     EXPECT_TRUE(results.calls.empty());
 }
 

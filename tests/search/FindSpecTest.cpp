@@ -10,10 +10,10 @@
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -51,6 +51,34 @@ TEST_F(FindSpecTest, HistoryGapsCloseUpOnLoading) {
     EXPECT_STREQ(find.fileTypeHistory[0], "*.c");
     EXPECT_EQ(Used(find.keywordHistory), 1);
     EXPECT_EQ(Used(find.fileTypeHistory), 1);
+}
+
+// A history saved and read back is the history written: keys numbered above the saved
+// entries go, whatever gaps the file had.
+TEST_F(FindSpecTest, ASavedHistoryReadsBackAsWritten) {
+    CProfileFile& profile =
+        Settings("Str0=\nStr1=kw1\nStr3=kw3\nSTR9=kw9\nStrange=kept\nFile5=*.c\n");
+    FindSpec find(profile);
+    ASSERT_EQ(Used(find.keywordHistory), 3);
+    find.SaveProfile();
+    FindSpec again(profile);
+    for (int i = 0; i < FindSpec::nHistory; ++i) {
+        EXPECT_STREQ(again.keywordHistory[i], find.keywordHistory[i]) << i;
+        EXPECT_STREQ(again.fileTypeHistory[i], find.fileTypeHistory[i]) << i;
+    }
+    std::vector<std::string> keys = profile.GetKeys("FindDlg");
+    for (const char* gone : {"Str3", "STR9", "File5"})
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), gone), 0) << gone;
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "Str2"), 1);
+    EXPECT_EQ(profile.GetString("FindDlg", "Strange"), "kept");
+
+    again.strKeyword = "kw1"; // moves to the front: one entry stands once
+    ASSERT_EQ(again.PrepareSpec(), 1);
+    again.AddHistory();
+    again.SaveProfile();
+    FindSpec third(profile);
+    EXPECT_EQ(Used(third.keywordHistory), 3);
+    EXPECT_STREQ(third.keywordHistory[0], "kw1");
 }
 
 TEST_F(FindSpecTest, FileTypesLoadInLowerCaseWhileKeywordsAndPathsKeepTheirCase) {

@@ -166,6 +166,10 @@ TEST_F(DiveTest, ReadErrorInTheMiddleOfADocumentStopsTheDive) {
     EXPECT_EQ(log[1].rfind(" " + AreaPath() + "a.txt (read error: ", 0), 0u) << log[1];
     EXPECT_EQ(log[2], EndLine(IDS_DIVE_STOPPED, 0, 0, 0));
     EXPECT_FALSE(dive.File().IsOpen());
+    EXPECT_TRUE(dive.stoppedByError);
+    dive.failingRead = 0;
+    EXPECT_TRUE(Dive("hit", "*.txt"));
+    EXPECT_FALSE(dive.stoppedByError); // each run starts afresh
 }
 
 TEST_F(DiveTest, RunningOutOfMemoryStopsTheDiveWithItsMessage) {

@@ -102,6 +102,7 @@ int CInnerExpr::Combine(char op, int a, int b) {
 }
 
 void CInnerExpr::DefinitelyFalse() {
+    excludedFound = true;
     nResult = evFalse;
     throw CMacroException();
 }
@@ -115,6 +116,7 @@ CKeyPiece* CInnerExpr::CurrentPiece() const {
 // ---- piece walk ---------------------------------------------------------------------------
 
 bool CInnerExpr::WalkFirst() {
+    choices.reserve(strTokens.size()); // the scan then never grows it
     walkFrames.clear();
     walkFrames.push_back({0, kNoValue, false});
     walkValue = 0;
@@ -180,31 +182,95 @@ void CInnerExpr::WalkOver(int index) {
 
 void CInnerExpr::NameLastPiece() {
     ResetTokenValues();
+    choices.clear();
+    refuted = false;
     nCursor = LastValueToken();
     if (nCursor < 0)
         nCursor = TokenCount();
 }
 
+// A comparison that ran off the start of the buffer found nothing there; the pieces before
+// it may still fit (a shorter one ending at the same place), and each is compared in turn.
 bool CInnerExpr::TakeReport(int kind, int& length, int& value) {
     bool found = kind == prFound;
+    refuted = false;
+    if (found && OpensChoice(nCursor))
+        choices.push_back(nCursor);
     strTokens[static_cast<std::size_t>(nCursor)] = found ? tokTrue : tokFalse;
     if (found)
         pLengths[static_cast<std::size_t>(nCursor)] = length;
-    value = Evaluate();
-    while (value == evUndecided) {
-        int previous = PreviousPiece(nCursor, found);
-        if (previous < 0)
-            return false;
-        nCursor = previous;
-        length = FoundLengthFrom(nCursor + 1);
-        if (kind != prRanOut)
+    value = EvaluatePlace();
+    found = found && !refuted;
+    for (;;) {
+        if (value == evUndecided) {
+            int previous = PreviousPiece(nCursor, found);
+            if (previous < 0)
+                return false;
+            nCursor = previous;
+            length = FoundLengthAfter(nCursor);
             return true;
-        // What ran off the buffer cannot be completed further back either.
-        strTokens[static_cast<std::size_t>(nCursor)] = tokFalse;
+        }
+        if (value != evFalse || choices.empty())
+            return false;
+        ResumeChoice();
         found = false;
-        value = Evaluate();
+        value = EvaluatePlace();
     }
-    return false;
+}
+
+// A found alternative makes the walk skip the alternatives before it, and a found optional
+// piece makes it look for the pieces before it in front of the piece: both are guesses.
+bool CInnerExpr::OpensChoice(int index) const {
+    if (index <= 0)
+        return false;
+    char before = strTokens[static_cast<std::size_t>(index - 1)];
+    if (before == opOr)
+        return true;
+    return before == tokBlockOpen && index >= 2 && index + 1 < TokenCount() &&
+           strTokens[static_cast<std::size_t>(index + 1)] == tokBlockClose;
+}
+
+// The other way: the piece counts as not found here, and everything before it starts again.
+void CInnerExpr::ResumeChoice() {
+    int choice = choices.back();
+    choices.pop_back();
+    for (int i = 0; i < choice; ++i)
+        if (IsValueToken(strTokens[static_cast<std::size_t>(i)]))
+            strTokens[static_cast<std::size_t>(i)] = tokUndecided;
+    strTokens[static_cast<std::size_t>(choice)] = tokFalse;
+    nCursor = choice;
+}
+
+// The operand's value with the outcomes so far. A completed excluded part does not decide
+// the place: it is recorded as a refutation and left out.
+int CInnerExpr::EvaluatePlace() {
+    for (;;) {
+        nResult = evUndecided;
+        excludedFound = false;
+        int value = Evaluate();
+        if (!excludedFound)
+            return value;
+        refuted = true;
+        if (!ClearExcludedParts())
+            return evFalse;
+    }
+}
+
+bool CInnerExpr::ClearExcludedParts() {
+    bool cleared = false;
+    for (int k = 0; k + 1 < TokenCount(); ++k) {
+        if (strTokens[static_cast<std::size_t>(k)] != opExclude)
+            continue;
+        int last =
+            strTokens[static_cast<std::size_t>(k + 1)] == tokBlockOpen ? BlockEnd(k + 1) : k + 1;
+        for (int i = k + 1; i <= last && i < TokenCount(); ++i) {
+            if (strTokens[static_cast<std::size_t>(i)] == tokTrue) {
+                strTokens[static_cast<std::size_t>(i)] = tokFalse;
+                cleared = true;
+            }
+        }
+    }
+    return cleared;
 }
 
 // The piece before `index`; after a found alternative, the piece before its block.
@@ -215,15 +281,47 @@ int CInnerExpr::PreviousPiece(int index, bool skipAlternatives) const {
 }
 
 int CInnerExpr::EnclosingBlockStart(int index) const {
+    return BlockBorder(index, -1);
+}
+
+// The end of the block that the token at `index` stands in (the closing token), or the
+// token count at the top level.
+int CInnerExpr::BlockEnd(int index) const {
+    return BlockBorder(index, 1);
+}
+
+// The first token from `index` in `step` direction that closes the block `index` stands in.
+int CInnerExpr::BlockBorder(int index, int step) const {
+    const char inward = step > 0 ? tokBlockOpen : tokBlockClose;
+    const char outward = step > 0 ? tokBlockClose : tokBlockOpen;
     int depth = 0;
-    for (int i = index - 1; i >= 0; --i) {
+    for (int i = index + step; i >= 0 && i < TokenCount(); i += step) {
         char token = strTokens[static_cast<std::size_t>(i)];
-        if (token == tokBlockClose) {
+        if (token == inward) {
             ++depth;
-        } else if (token == tokBlockOpen) {
+        } else if (token == outward) {
             if (depth == 0)
                 return i;
             --depth;
+        }
+    }
+    return step > 0 ? TokenCount() : 0;
+}
+
+// The length found by what follows the piece at `index` in the text: the alternatives after
+// it in its block are not among that.
+int CInnerExpr::FoundLengthAfter(int index) const {
+    int depth = 0;
+    for (int i = index + 1; i < TokenCount(); ++i) {
+        char token = strTokens[static_cast<std::size_t>(i)];
+        if (token == tokBlockOpen) {
+            ++depth;
+        } else if (token == tokBlockClose) {
+            depth = std::max(depth - 1, 0);
+        } else if (token == opOr && depth == 0) {
+            i = BlockEnd(i);
+        } else if (token == tokTrue) {
+            return pLengths[static_cast<std::size_t>(i)];
         }
     }
     return 0;

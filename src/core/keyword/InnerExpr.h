@@ -39,9 +39,15 @@ public:
     // piece current. TakeReport records the outcome of the current piece (a PieceReport, as for
     // COuterExpr::ReportPiece) and answers true when a previous piece is named for the
     // matcher to try, `length` telling how much of the candidate the found part covers;
-    // otherwise `value` is the operand's value at this place.
+    // otherwise `value` is the operand's value at this place. When the operand turns out
+    // false after a found alternative or optional piece, the ways not taken are tried before
+    // the place is given up.
     void NameLastPiece();
     bool TakeReport(int kind, int& length, int& value);
+    // Whether the last report completed an excluded part. That refutes a match of the operand
+    // that ended just before the part's first byte; at this place the part only stands for
+    // text that is not matched.
+    bool Refuted() const { return refuted; }
     // The length of the candidate matched so far: that of the nearest found piece at or
     // after the current one.
     int MatchedLength() const { return FoundLengthFrom(nCursor); }
@@ -62,11 +68,26 @@ private:
 
     int PreviousPiece(int index, bool skipAlternatives) const;
     int EnclosingBlockStart(int index) const;
+    int BlockEnd(int index) const;
+    int BlockBorder(int index, int step) const;
     int FoundLengthFrom(int index) const;
+    int FoundLengthAfter(int index) const;
+
+    bool OpensChoice(int index) const;
+    void ResumeChoice();
+    int EvaluatePlace();
+    bool ClearExcludedParts();
 
     bool WalkBackFrom(int index);
     void WalkOver(int index);
 
     std::vector<CWalkFrame> walkFrames;
     int walkValue = 0;
+
+    // Found pieces at this place whose alternatives before them, or whose absence, have not
+    // been tried yet; the nearest is last. Pieces are visited from the last one backwards, so
+    // every token before such a piece was still undecided when it was found.
+    std::vector<int> choices;
+    bool refuted = false;
+    bool excludedFound = false; // set while evaluating: an exclusion met a found part
 };

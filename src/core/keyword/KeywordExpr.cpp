@@ -116,9 +116,11 @@ void CKeywordExpr::AppendOperator(char canonical) {
     strTokens += canonical;
 }
 
+// Grows with the tokens instead of being written afresh for each word, so that compiling
+// stays linear in the keyword's length. Nothing is recorded in them while compiling.
 void CKeywordExpr::FitTokenState() {
-    strSeen.assign(strTokens.size(), tokUndecided);
-    pLengths.assign(strTokens.size() + 1, 0);
+    strSeen.resize(strTokens.size(), tokUndecided);
+    pLengths.resize(strTokens.size() + 1, 0);
 }
 
 int CKeywordExpr::PreviousValueToken(int index) const {

@@ -193,6 +193,8 @@ int COuterExpr::MinLength() const {
 
 void COuterExpr::ResetValues() {
     ResetTokenValues();
+    seenPlaces.assign(strTokens.size(), 0);
+    refuted = false;
     for (CExprNode& node : nodes)
         if (node.pInner)
             node.pInner->ResetTokenValues();
@@ -216,12 +218,15 @@ CKeyPiece* COuterExpr::CurrentPiece() const {
 
 int COuterExpr::ReportPiece(int kind, int& length, int& operandValue, int& exprValue) {
     CInnerExpr* inner = Inner(nCursor);
+    refuted = false;
     if (inner == nullptr || inner->CurrentPiece() == nullptr) {
         operandValue = evFalse;
         exprValue = nResult;
         return raAllTried;
     }
-    if (inner->TakeReport(kind, length, operandValue)) {
+    bool named = inner->TakeReport(kind, length, operandValue);
+    refuted = inner->Refuted();
+    if (named) {
         exprValue = nResult;
         return raPreviousPiece;
     }
@@ -244,6 +249,8 @@ void COuterExpr::MarkOperandFound(int length) {
     const std::size_t at = static_cast<std::size_t>(nCursor);
     if (Inner(nCursor)->HasExclusion()) {
         strSeen[at] = tokTrue;
+        if (at < seenPlaces.size())
+            ++seenPlaces[at];
         return;
     }
     strTokens[at] = tokTrue;
@@ -255,10 +262,12 @@ void COuterExpr::NextOperandPiece() {
 }
 
 int COuterExpr::UnmarkFound(int operand) {
-    if (operand < 0 || operand >= TokenCount() ||
-        strSeen[static_cast<std::size_t>(operand)] != tokTrue)
+    const std::size_t at = static_cast<std::size_t>(operand);
+    if (operand < 0 || operand >= TokenCount() || strSeen[at] != tokTrue)
         return 0;
-    strSeen[static_cast<std::size_t>(operand)] = tokUndecided;
+    int left = at < seenPlaces.size() && seenPlaces[at] > 0 ? --seenPlaces[at] : 0;
+    if (left == 0)
+        strSeen[at] = tokUndecided;
     return 1;
 }
 

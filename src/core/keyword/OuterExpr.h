@@ -50,10 +50,14 @@ public:
     // out is how much of the candidate the part already found covers; otherwise it is 0.
     // `operandValue` is the operand's value at this place, `exprValue` the expression's.
     int ReportPiece(int kind, int& length, int& operandValue, int& exprValue);
+    // Whether the last report completed an excluded part of the current operand, refuting
+    // a place where that operand was seen satisfied just before the part's first byte.
+    bool Refuted() const { return refuted; }
     // The next place: the last piece of the last operand is named again.
     void NextOperandPiece();
-    // Withdraws the deferred "seen" mark of an operand with an exclusion: 1 when there was
-    // one, else 0.
+    // Withdraws one deferred "seen" mark of an operand with an exclusion: 1 when there was
+    // one, else 0. Every place where the operand was seen counts once, so one refuted place
+    // leaves the others standing.
     int UnmarkFound(int operand);
     // At the end of the document every undecided operand becomes true when it was seen,
     // else false; Evaluate then decides the document.
@@ -71,4 +75,7 @@ private:
     bool StartOperandWalk(int operand, CKeyPiece*& piece);
     void NameOperand(int operand);
     void MarkOperandFound(int length);
+
+    std::vector<int> seenPlaces; // per token: the places an operand was seen and not refuted
+    bool refuted = false;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "core/match/BlockReader.h"
 #include "core/match/CandidateFilter.h"
@@ -27,7 +28,17 @@ inline int NextPlaceAfter(const CompareResult& result, int end, const CShiftTabl
 int SearchPlainDocument(IScanTarget& target, const CKeyPiece& piece, const CCandidateFilter& filter,
                         const CShiftTable& shift, const MatchRules& rules);
 
+// A place where an operand with an exclusion was satisfied, which what follows it may
+// still refute.
+struct HeldPlace {
+    int64_t follower; // file offset just after the match
+    int64_t hitPos;   // file offset of the line recorded for it
+    int operand;
+};
+using HeldPlaces = std::vector<HeldPlace>;
+
 // Expression mode: the file and its lines are held back until the end of the document
-// shows whether the expression is satisfied.
-int SearchExpressionDocument(IScanTarget& target, COuterExpr& expr, const CCandidateFilter& filter,
+// shows whether the expression is satisfied. `held` is the matcher's storage for the
+// places still open to refutation, kept from document to document.
+int SearchExpressionDocument(IScanTarget& target, COuterExpr& expr, HeldPlaces& held, const CCandidateFilter& filter,
                              const CShiftTable& shift, const MatchRules& rules);

@@ -13,9 +13,9 @@ enum PlaceOutcome {
 
 class CExpressionScan {
 public:
-    CExpressionScan(IScanTarget& target, COuterExpr& expr, const CCandidateFilter& filter, const CShiftTable& shift,
-                    const MatchRules& rules)
-        : target_(target), expr_(expr), filter_(filter), shift_(shift), rules_(rules),
+    CExpressionScan(IScanTarget& target, COuterExpr& expr, HeldPlaces& held, const CCandidateFilter& filter,
+                    const CShiftTable& shift, const MatchRules& rules)
+        : target_(target), expr_(expr), held_(held), filter_(filter), shift_(shift), rules_(rules),
           blocks_(target, rules.fJapanese, rules.fWord), comparer_(rules)
     {
         comparer_.SetView(blocks_.View());
@@ -25,6 +25,7 @@ public:
     {
         target_.CommitPending(0);
         expr_.ResetValues();
+        held_.clear();
         if (!target_.AddFileHit(amHold))
             return 0;
         for (;;) {
@@ -100,9 +101,9 @@ private:
         }
     }
 
-    // Tells the expression how the comparison came out and records or withdraws a line as
-    // the operand's value says. Answers what the expression asks next, -1 when the result
-    // list refused the line. `length`: the part found so far, in and out.
+    // Tells the expression how the comparison came out and records or withdraws lines as
+    // it answers. Answers what the expression asks next, -1 when the result list refused the
+    // line. `length`: the part found so far, in and out.
     int Report(const CompareResult& result, int end, int& length)
     {
         int kind = result.outcome == coFound ? prFound : result.outcome == coRanOut ? prRanOut : prNotFound;
@@ -112,33 +113,40 @@ private:
         int operandValue = evUndecided;
         int exprValue = evUndecided;
         int answer = expr_.ReportPiece(kind, length, operandValue, exprValue);
+        if (expr_.Refuted())
+            WithdrawPlacesBefore(operand, blocks_.View().blockPos + result.pos);
         if (operandValue == evTrue && !RecordLine(place, end, operand))
             return -1;
-        if (kind == prFound && operandValue == evFalse && (answer == raPreviousOperand || answer == raAllTried))
-            WithdrawLineBefore(result.pos);
         return answer;
     }
 
+    // A line of an operand with an exclusion stays withdrawable until the end of the
+    // document: what follows the match may still refute it.
     bool RecordLine(int place, int end, int operand)
     {
         const CBlockView& view = blocks_.View();
-        if (!target_.AddLineHit(view.blockPos + place, view.buf + place, amHold))
+        int64_t hitPos = view.blockPos + place;
+        target_.NoteHitLength(end - place + 1);
+        if (!target_.AddLineHit(hitPos, view.buf + place, amHold))
             return false;
-        lineFollower_ = view.blockPos + end + 1;
-        lineOperand_ = operand;
+        if (expr_.nodes[static_cast<std::size_t>(operand)].pInner->HasExclusion())
+            held_.push_back({view.blockPos + end + 1, hitPos, operand});
         return true;
     }
 
-    // An operand with an exclusion is refuted by what follows its match directly: the
-    // line just recorded for it is taken back when the refuting piece begins right where
-    // that match ended.
-    void WithdrawLineBefore(int start)
+    // An excluded part beginning at `start` refutes every place of the operand whose match
+    // ended just before it; only the lines those places held are taken back.
+    void WithdrawPlacesBefore(int operand, int64_t start)
     {
-        if (lineFollower_ != blocks_.View().blockPos + start)
-            return;
-        if (expr_.UnmarkFound(lineOperand_)) {
-            target_.DropLastPending();
-            lineFollower_ = -1;
+        for (std::size_t i = 0; i < held_.size();) {
+            if (held_[i].operand != operand || held_[i].follower != start) {
+                ++i;
+                continue;
+            }
+            expr_.UnmarkFound(operand);
+            target_.ReleaseHeldLine(held_[i].hitPos);
+            held_[i] = held_.back();
+            held_.pop_back();
         }
     }
 
@@ -159,19 +167,18 @@ private:
 
     IScanTarget& target_;
     COuterExpr& expr_;
+    HeldPlaces& held_;
     const CCandidateFilter& filter_;
     const CShiftTable& shift_;
     const MatchRules& rules_;
     CBlockReader blocks_;
     CPieceComparer comparer_;
-    int64_t lineFollower_ = -1; // file offset just after the last recorded match
-    int lineOperand_ = -1;
 };
 
 } // namespace
 
-int SearchExpressionDocument(IScanTarget& target, COuterExpr& expr, const CCandidateFilter& filter,
+int SearchExpressionDocument(IScanTarget& target, COuterExpr& expr, HeldPlaces& held, const CCandidateFilter& filter,
                              const CShiftTable& shift, const MatchRules& rules)
 {
-    return CExpressionScan(target, expr, filter, shift, rules).Run();
+    return CExpressionScan(target, expr, held, filter, shift, rules).Run();
 }

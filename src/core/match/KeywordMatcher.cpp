@@ -77,12 +77,17 @@ void CKeywordMatcher::TakeOptions(const MatcherSetup& setup)
     rules.fNoLineBreak = method.fNoLineBreak != 0;
     rules.fWord = method.fWord != 0;
 
-    // Whole words only make sense for keywords that begin and end with single-byte text.
+    // Whole words only make sense for keywords that begin and end with single-byte
+    // characters. The last byte alone does not tell: a trail byte may lie below 0x80.
     int length = strKeyword.GetLength();
     if (rules.fWord && rules.fJapanese && length > 0) {
+        const char* text = strKeyword.c_str();
+        int lastChar = 0;
+        for (int at = 0; at < length; at += IsCp932LeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1)
+            lastChar = at;
         unsigned char first = FirstByte(strKeyword);
-        unsigned char last = static_cast<unsigned char>(strKeyword.c_str()[length - 1]);
-        if (WordClass(first, true) == 2 || WordClass(last, true) == 2)
+        unsigned char last = static_cast<unsigned char>(text[lastChar]);
+        if (WordClass(first, true) == 2 || lastChar != length - 1 || WordClass(last, true) == 2)
             rules.fWord = false;
     }
 }
@@ -257,7 +262,7 @@ PieceRules CKeywordMatcher::CurrentPieceRules() const
 int CKeywordMatcher::SearchDocument(IScanTarget& target)
 {
     if (fExpr)
-        return SearchExpressionDocument(target, *pExpr, filter, shift, rules);
+        return SearchExpressionDocument(target, *pExpr, heldPlaces, filter, shift, rules);
     if (!pPiece) {
         target.CommitPending(0);
         return 1;

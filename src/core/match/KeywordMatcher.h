@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/match/CandidateFilter.h"
+#include "core/match/DocumentScan.h"
 #include "core/match/Matcher.h"
 #include "core/match/MatchRules.h"
 #include "core/keyword/PieceCompiler.h"
@@ -48,4 +49,5 @@ private:
     CShiftTable shift;
     std::vector<const CKeyPiece*> endPieces; // pieces that may end an operand
     CCandidateFilter filter;
+    HeldPlaces heldPlaces;
 };

@@ -35,14 +35,14 @@ private:
         FilterCursor cursor;
         while ((pos = filter_.Next(buf, pos, limit, cursor)) < limit) {
             CompareResult result = comparer_.Compare(piece_, pos, 0, true);
-            if (result.outcome == coFound && !ReportHit(result.pos))
+            if (result.outcome == coFound && !ReportHit(result.pos, result.len))
                 return false;
             pos = NextPlaceAfter(result, pos, shift_, buf);
         }
         return true;
     }
 
-    bool ReportHit(int start)
+    bool ReportHit(int start, int length)
     {
         if (target_.CheckCancel())
             return false;
@@ -52,6 +52,7 @@ private:
             fileAdded_ = true;
         }
         const CBlockView& view = blocks_.View();
+        target_.NoteHitLength(length);
         return target_.AddLineHit(view.blockPos + start, view.buf + start, amShow);
     }
 

@@ -41,6 +41,11 @@ public:
     // and stops the dive.
     virtual bool AddFileHit(int mode) = 0;
     virtual bool AddLineHit(int64_t filePos, const unsigned char* hit, int mode) = 0;
-    virtual void DropLastPending() = 0;
+    // Takes back one held-back line added for the hit at `filePos`; the line entry goes
+    // when no other hit holds it.
+    virtual void ReleaseHeldLine(int64_t filePos) = 0;
+    // The length in bytes of the hit the next AddLineHit adds, for a target that marks hits
+    // in the line it shows.
+    virtual void NoteHitLength(int length) { (void)length; }
     virtual bool CommitPending(int accept) = 0;
 };

@@ -1,6 +1,7 @@
 #include "files/archives/CArchiveCursor.h"
 
 #include "files/archives/ArchiveChain.h"
+#include "files/archives/ArchiveLog.h"
 #include "files/archives/ArchiveTypes.h"
 #include "files/archives/CArchiveManager.h"
 #include "files/archives/WorkFolderFiles.h"
@@ -48,13 +49,34 @@ void CArchiveCursor::DeleteSearchedCopy(int remainOption, bool linesFound)
         DeleteWorkFile(current->path, manager_.WorkFolder());
 }
 
+namespace {
+
+// Counts the levels of the nesting while the cursor is inside one.
+class CNestingLevel {
+public:
+    explicit CNestingLevel(int& depth) : depth_(++depth) {}
+    ~CNestingLevel() { --depth_; }
+    CNestingLevel(const CNestingLevel&) = delete;
+    CNestingLevel& operator=(const CNestingLevel&) = delete;
+
+private:
+    int& depth_;
+};
+
+} // namespace
+
 int CArchiveCursor::Advance()
 {
+    if (depth_ >= kMaxNesting && manager_.CanHandle(current->GetExtension(), archiveSearch)) {
+        LogArchiveLine(nameChain.GetText(), "archive nested more than 32 levels deep, not searched");
+        return -1;
+    }
     CArchiveFile* archive = manager_.GetArchive(*current, archiveSearch);
     if (!archive)
         return 0;
     if (!root)
         root = archive;
+    CNestingLevel level(depth_);
 
     // Resume inside the nested archive the last member came from.
     const FindRecord* member = archive->CurrentMember();
@@ -120,13 +142,13 @@ void CArchiveCursor::ClearChains()
 
 CArchiveCursor::Saved CArchiveCursor::Save() const
 {
-    return Saved{current->path, nameChain.GetText(), fileChain.GetText(), leaf_};
+    return Saved{current->path, nameChain.GetText().GetLength(), fileChain.GetText().GetLength(), leaf_};
 }
 
 void CArchiveCursor::Restore(const Saved& saved)
 {
     current->SetPath(saved.path);
-    nameChain.SetText(saved.names);
-    fileChain.SetText(saved.files);
+    nameChain.SetText(CDString(nameChain.GetText().c_str(), saved.names));
+    fileChain.SetText(CDString(fileChain.GetText().c_str(), saved.files));
     leaf_ = saved.leaf;
 }

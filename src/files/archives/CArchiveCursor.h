@@ -42,11 +42,17 @@ public:
     CTokenList fileChain;         // the extracted copy of each level
     bool inArchive = false;       // the current document is an extracted member
 
+    // Archives nested deeper than this are logged and left out: the copies of every level
+    // stand in the work folder at once, so each level costs disk space.
+    static constexpr int kMaxNesting = 32;
+
 private:
+    // Where to come back to after trying a member: the chains only grow meanwhile, so
+    // their lengths say enough, and a level costs the same however deep it lies.
     struct Saved {
         CDString path;
-        CDString names;
-        CDString files;
+        int names;
+        int files;
         CArchiveFile* leaf;
     };
 
@@ -61,4 +67,5 @@ private:
 
     CArchiveManager& manager_;
     CArchiveFile* leaf_ = nullptr; // the archive whose member is the current document
+    int depth_ = 0;                // archives open around the current document
 };

@@ -88,14 +88,15 @@ int CArchiver::Extract(const char* memberPath, CDString& destination, CDString& 
 {
     if (!loaded_)
         return -1;
-    extractFolder = ExtractionFolderOf(workFolder, current.path);
-    destination = extractFolder;
-    destination += kPathSeparator;
-    destination += memberPath;
     if (const char* refusal = MemberPathRefusal(memberPath)) {
         LogMemberLine(current.path, memberPath, refusal);
         return erRefused;
     }
+    if (!ClaimExtractionFolder(extractFolder))
+        return erRefused;
+    destination = extractFolder;
+    destination += kPathSeparator;
+    destination += memberPath;
     if (WorkFileExists(destination, workFolder))
         return 0;
 
@@ -113,6 +114,39 @@ int CArchiver::Extract(const char* memberPath, CDString& destination, CDString& 
         Panes().SetPaneText(status, 0);
     }
     return answer;
+}
+
+// The work folder may be shared with other users: a folder of the extraction folder's name
+// that this user did not make for itself could hold anything, so its contents are never
+// taken for a member's copy, nor deleted. The first free variant of the name serves
+// instead, the same one for every member of the archive. Without one `folder` stays empty,
+// so that nothing is removed for the archive either.
+bool CArchiver::ClaimExtractionFolder(CDString& folder)
+{
+    folder.Empty();
+    const CDString usual = ExtractionFolderOf(workFolder, current.path);
+    if (!MayDelete(usual, workFolder)) {
+        LogArchiveLine(usual, "not extracted: the work folder is no folder whose copies could be removed again");
+        return false;
+    }
+    for (int variant = 0; variant < kFolderVariants; ++variant) {
+        folder = usual;
+        if (variant > 0) {
+            folder += '_';
+            folder += std::to_string(variant).c_str();
+        }
+        FolderClaim claim = ClaimWorkFolder(folder, workFolder);
+        if (claim == FolderClaim::made && variant > 0)
+            LogArchiveLine(usual, ("belongs to another user or is open to others; copies go to " +
+                                   std::string(folder.c_str())).c_str());
+        if (claim == FolderClaim::made || claim == FolderClaim::ours)
+            return true;
+        if (claim == FolderClaim::failed)
+            break;
+    }
+    LogArchiveLine(usual, "not extracted: no extraction folder of this user could be made");
+    folder.Empty();
+    return false;
 }
 
 void CArchiver::ReleaseLibrary()

@@ -39,6 +39,10 @@ public:
     ArchiveMemberInfo member;   // the member read last
 
 private:
+    static constexpr int kFolderVariants = 100;
+
+    bool ClaimExtractionFolder(CDString& folder);
+
     std::unique_ptr<IArchiverLibrary> library_;
     std::unique_ptr<IMemberListing> listing_;
     CDosStampCache stamps_;

@@ -164,6 +164,22 @@ bool MayDelete(const char* path, const char* workFolder)
     return path[0] == kPathSeparator && PathCountSeparators(path) >= 2 && RelativeBelow(path, workFolder, relative);
 }
 
+FolderClaim ClaimWorkFolder(const char* folder, const char* workFolder)
+{
+    ParentFolder parent;
+    if (!OpenParent(folder, workFolder, true, parent))
+        return FolderClaim::failed;
+    if (mkdirat(parent.fd, parent.leaf.c_str(), 0700) == 0)
+        return FolderClaim::made;
+    if (errno != EEXIST)
+        return FolderClaim::failed;
+    struct stat st;
+    if (fstatat(parent.fd, parent.leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return FolderClaim::failed;
+    bool ours = S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    return ours ? FolderClaim::ours : FolderClaim::foreign;
+}
+
 bool WorkFileExists(const char* path, const char* workFolder)
 {
     // A path that names nothing even when links are followed names nothing without them:

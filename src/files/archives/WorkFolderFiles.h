@@ -11,6 +11,15 @@
 // inside the work folder (below it, with no '..' component).
 bool MayDelete(const char* path, const char* workFolder);
 
+// What stands at a folder path below the work folder that the program wants for itself.
+enum class FolderClaim {
+    made,    // it was missing and has been made, open to this user only
+    ours,    // a real folder of this user, closed to everyone else
+    foreign, // a link, a file, or a folder of another user or open to others
+    failed,  // it could not be looked at or made
+};
+FolderClaim ClaimWorkFolder(const char* folder, const char* workFolder);
+
 // A regular file is at `path` below the work folder, reached without symbolic links.
 bool WorkFileExists(const char* path, const char* workFolder);
 

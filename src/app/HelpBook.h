@@ -1,0 +1,24 @@
+// The program's help book: an HTML help project kept under the name zolvane.hlp in the data
+// folder, opened at its index.
+#pragma once
+
+#include <wx/html/helpctrl.h>
+
+#include <memory>
+#include <string>
+
+class CHelpBook {
+public:
+    // The book's path in the data folder; it need not exist.
+    static std::string BookPath();
+    // Whether there is a book to open.
+    static bool Available();
+
+    // Opens the book at its index; false when it cannot be loaded.
+    bool ShowIndex();
+    // The help window, while it is open.
+    wxWindow* Window() const;
+
+private:
+    std::unique_ptr<wxHtmlHelpController> controller_;
+};

@@ -1,0 +1,59 @@
+// The lines of the document being searched, read through a descriptor of its own (a
+// duplicate of the dive's), so that whole lines, context lines and the binary test do not
+// depend on what the dive's current block holds, and stay readable after the dive closed the
+// document (an extracted archive copy may already be deleted). One window buffer serves
+// every document; reading allocates nothing.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// A part of a line: its bytes without the line break, and whether it is the line's whole
+// text (a line longer than the shown width is cut to a window around the place asked for).
+struct LineText {
+    const char* bytes = nullptr;
+    int length = 0;
+    int64_t start = 0;     // file offset of bytes[0]
+    int64_t lineStart = 0; // file offset where the line begins
+    int64_t next = -1;     // file offset of the next line, -1 when the document ends here
+};
+
+class CDocumentLines {
+public:
+    // Lines longer than this are shown as this many bytes around the hit.
+    static constexpr int kMaxShown = 4096;
+
+    CDocumentLines();
+    ~CDocumentLines();
+    CDocumentLines(const CDocumentLines&) = delete;
+    CDocumentLines& operator=(const CDocumentLines&) = delete;
+
+    // Starts on the document open on `fd`; false with errno when it cannot be duplicated.
+    bool Attach(int fd);
+    void Detach();
+    bool Attached() const { return fd_ >= 0; }
+
+    // A NUL byte among the document's first bytes.
+    bool LooksBinary();
+    // The line that begins at `lineStart`, cut around `place` when it is too long.
+    LineText LineAt(int64_t lineStart, int64_t place);
+    // The line that ends just before `lineStart` (line start 0 has none: length -1).
+    LineText LineBefore(int64_t lineStart);
+    // errno of the last failed read, 0 when none failed.
+    int Error() const { return error_; }
+
+private:
+    bool Load(int64_t from);
+    bool Covers(int64_t from, int64_t to) const;
+    const char* At(int64_t pos) const { return window_.data() + (pos - windowStart_); }
+    int64_t FindLineEnd(int64_t from, int64_t limit);
+    int64_t FindLineStart(int64_t end, int64_t limit);
+    LineText Cut(int64_t lineStart, int64_t lineEnd, int64_t place);
+
+    int fd_ = -1;
+    std::vector<char> window_;
+    int64_t windowStart_ = 0;
+    int64_t windowLength_ = 0; // bytes of the file in window_
+    bool atEnd_ = false;       // the window reaches the end of the file
+    int error_ = 0;
+};

@@ -1,0 +1,295 @@
+#include "cli/GrepPrinter.h"
+
+#include "cli/Output.h"
+#include "cli/TerminalText.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// Hits beyond this many on one line are still printed, just not marked.
+constexpr std::size_t kMarksPerLine = 64;
+
+} // namespace
+
+CGrepPrinter::CGrepPrinter(COutput& out, const GrepFormat& format) : out_(out), format_(format) {
+    beforeStarts_.reserve(static_cast<std::size_t>(std::max(format.before, 0)));
+    marks_.reserve(kMarksPerLine);
+}
+
+void CGrepPrinter::SetArea(const std::string& diveArea, const std::string& shownArea) {
+    diveArea_ = diveArea;
+    shownArea_ = shownArea;
+}
+
+void CGrepPrinter::BeginFile(const char* path, int fd, bool converted) {
+    if (inFile_)
+        EndFile();
+    inFile_ = true;
+    otherEncoding_ = converted;
+    binary_ = binaryNoticed_ = fileFailed_ = false;
+    hits_ = hitLine_ = lastPrinted_ = afterLeft_ = 0;
+    nextStart_ = -1;
+    const char* rest = path;
+    if (std::strncmp(path, diveArea_.c_str(), diveArea_.size()) == 0)
+        rest += diveArea_.size();
+    if (format_.raw) {
+        shownPath_ = shownArea_ + rest;
+    } else {
+        ToTerminal(rest, std::strlen(rest), shownPath_);
+        shownPath_.insert(0, shownArea_);
+    }
+    bool needLines = format_.report == GrepFormat::Report::lines && !otherEncoding_;
+    if (needLines && fd >= 0 && !lines_.Attach(fd))
+        NoteReadError();
+    if (format_.report == GrepFormat::Report::files) {
+        PrintFileLine();
+    }
+}
+
+void CGrepPrinter::Hit(int line, int64_t lineStart, int64_t hitPos, int hitLength, const char* lineText) {
+    if (line == hitLine_) {
+        if (marks_.size() < kMarksPerLine)
+            marks_.push_back({hitPos, hitPos + hitLength});
+        return;
+    }
+    ++hits_;
+    if (format_.report == GrepFormat::Report::lines)
+        PrintHitLine();
+    hitLine_ = line;
+    hitLineStart_ = lineStart;
+    if (otherEncoding_)
+        convertedLine_.assign(lineText ? lineText : "");
+    marks_.clear();
+    marks_.push_back({hitPos, hitPos + hitLength});
+}
+
+void CGrepPrinter::EndFile() {
+    if (!inFile_)
+        return;
+    inFile_ = false;
+    switch (format_.report) {
+    case GrepFormat::Report::lines:
+        PrintHitLine();
+        PrintAfterContext(INT32_MAX);
+        if (hits_ == 0) {
+            PrintFileLine();
+        }
+        break;
+    case GrepFormat::Report::counts:
+        PrintCount();
+        break;
+    default:
+        break;
+    }
+    lines_.Detach();
+}
+
+// The line whose hits were gathered, after the context it is owed.
+void CGrepPrinter::PrintHitLine() {
+    if (hitLine_ == 0 || format_.report != GrepFormat::Report::lines)
+        return;
+    int line = std::exchange(hitLine_, 0);
+    if (otherEncoding_)
+        return PrintConvertedLine(line);
+    if (!lines_.Attached() || TakeBinaryNotice())
+        return;
+    PrintAfterContext(line - 1);
+    PrintBeforeContext(line, hitLineStart_);
+    PrintGroupSeparator(line);
+    LineText text = lines_.LineAt(hitLineStart_, marks_.front().start);
+    if (lines_.Error() != 0)
+        NoteReadError();
+    PrintLine(text, line, ':', true);
+    afterLeft_ = format_.after;
+}
+
+void CGrepPrinter::PrintConvertedLine(int line) {
+    LineText text;
+    text.bytes = convertedLine_.data();
+    text.length = static_cast<int>(convertedLine_.size());
+    text.start = text.lineStart = hitLineStart_;
+    PrintLine(text, line, ':', true);
+}
+
+// The first hit of a binary file prints the notice; its lines are left out.
+bool CGrepPrinter::TakeBinaryNotice() {
+    if (!binaryNoticed_) {
+        binaryNoticed_ = true;
+        binary_ = !format_.binaryAsText && lines_.LooksBinary();
+        if (binary_) {
+            PrintFileName();
+            out_.Write(": binary file matches", 21);
+            out_.EndLine();
+        }
+    }
+    return binary_;
+}
+
+void CGrepPrinter::PrintAfterContext(int upTo) {
+    for (; afterLeft_ > 0 && nextStart_ >= 0 && lastPrinted_ < upTo; --afterLeft_) {
+        LineText text = lines_.LineAt(nextStart_, nextStart_);
+        PrintLine(text, lastPrinted_ + 1, '-', false);
+    }
+}
+
+// The starts of the lines before the hit line are found backwards, then printed forwards.
+void CGrepPrinter::PrintBeforeContext(int line, int64_t lineStart) {
+    if (format_.before == 0)
+        return;
+    beforeStarts_.clear();
+    int64_t start = lineStart;
+    int first = std::max(line - format_.before, lastPrinted_ + 1);
+    for (int n = line - 1; n >= first && start > 0; --n) {
+        LineText text = lines_.LineBefore(start);
+        if (text.lineStart < 0)
+            break;
+        start = text.lineStart;
+        beforeStarts_.push_back(start);
+    }
+    int number = line - static_cast<int>(beforeStarts_.size());
+    for (auto it = beforeStarts_.rbegin(); it != beforeStarts_.rend(); ++it) {
+        PrintGroupSeparator(number);
+        LineText text = lines_.LineAt(*it, *it);
+        PrintLine(text, number++, '-', false);
+    }
+}
+
+// "--" between groups of context that do not touch.
+void CGrepPrinter::PrintGroupSeparator(int firstLine) {
+    if (format_.before == 0 && format_.after == 0)
+        return;
+    bool touches = lastPrinted_ > 0 && firstLine == lastPrinted_ + 1;
+    if (anyGroup_ && !touches) {
+        PrintColored(format_.colors.separator, "--", 2);
+        out_.EndLine();
+    }
+    anyGroup_ = true;
+}
+
+void CGrepPrinter::PrintLine(const LineText& text, int line, char separator, bool marked) {
+    PrintPrefix(line, separator);
+    PrintText(text, marked);
+    out_.EndLine();
+    lastPrinted_ = line;
+    nextStart_ = text.next;
+}
+
+void CGrepPrinter::PrintCount() {
+    if (format_.paths) {
+        PrintPath();
+        if (format_.nullAfterPath)
+            out_.Put('\0');
+        else
+            PrintColored(format_.colors.separator, ":", 1);
+    }
+    char count[16];
+    int length = std::snprintf(count, sizeof count, "%d", hits_);
+    out_.Write(count, static_cast<std::size_t>(length));
+    out_.EndLine();
+}
+
+// A line that stands for the whole file names it whatever -h says.
+void CGrepPrinter::PrintFileName() {
+    PrintColored(format_.colors.path, shownPath_.data(), shownPath_.size());
+}
+
+// The path as a line of its own (-l, a file without lines), NUL-ended with -0.
+void CGrepPrinter::PrintFileLine() {
+    PrintFileName();
+    if (format_.nullAfterPath)
+        out_.Put('\0');
+    else
+        out_.EndLine();
+}
+
+void CGrepPrinter::PrintPath() {
+    if (format_.paths)
+        PrintFileName();
+}
+
+void CGrepPrinter::PrintPrefix(int line, char separator) {
+    if (format_.paths) {
+        PrintPath();
+        if (format_.nullAfterPath)
+            out_.Put('\0');
+        else
+            PrintColored(format_.colors.separator, &separator, 1);
+    }
+    if (format_.lineNumbers) {
+        char number[16];
+        std::to_chars_result end = std::to_chars(number, number + sizeof number, line);
+        PrintColored(format_.colors.line, number, static_cast<std::size_t>(end.ptr - number));
+        PrintColored(format_.colors.separator, &separator, 1);
+    }
+}
+
+// The text, with the hits marked when colours are on.
+void CGrepPrinter::PrintText(const LineText& text, bool marked) {
+    if (!marked || !format_.colors.on) {
+        PrintBytes(text.bytes, static_cast<std::size_t>(text.length));
+        return;
+    }
+    int64_t end = text.start + text.length;
+    int64_t pos = text.start;
+    for (const Mark& mark : marks_) {
+        int64_t from = std::clamp(mark.start, pos, end);
+        int64_t to = std::clamp(mark.end, from, end);
+        PrintBytes(text.bytes + (pos - text.start), static_cast<std::size_t>(from - pos));
+        PrintMatch(text.bytes + (from - text.start), static_cast<std::size_t>(to - from));
+        pos = to;
+    }
+    PrintBytes(text.bytes + (pos - text.start), static_cast<std::size_t>(end - pos));
+}
+
+void CGrepPrinter::PrintBytes(const char* bytes, std::size_t length) {
+    if (length == 0)
+        return;
+    if (format_.raw) {
+        out_.Write(bytes, length);
+        return;
+    }
+    ToTerminal(bytes, length, converted_);
+    out_.Write(converted_.data(), converted_.size());
+}
+
+void CGrepPrinter::PrintMatch(const char* bytes, std::size_t length) {
+    if (length == 0)
+        return;
+    if (format_.raw) {
+        PrintColored(format_.colors.match, bytes, length);
+        return;
+    }
+    ToTerminal(bytes, length, converted_);
+    PrintColored(format_.colors.match, converted_.data(), converted_.size());
+}
+
+// The text is in its output form already.
+void CGrepPrinter::PrintColored(const std::string& color, const char* bytes, std::size_t length) {
+    if (length == 0)
+        return;
+    if (!format_.colors.on) {
+        out_.Write(bytes, length);
+        return;
+    }
+    out_.Write("\x1b[", 2);
+    out_.Write(color.data(), color.size());
+    out_.Write("m\x1b[K", 4);
+    out_.Write(bytes, length);
+    out_.Write("\x1b[m\x1b[K", 6);
+}
+
+// The hits still count; the file is named once with the reason its lines are missing.
+void CGrepPrinter::NoteReadError() {
+    int error = lines_.Error() != 0 ? lines_.Error() : errno;
+    readFailed_ = true;
+    if (std::exchange(fileFailed_, true))
+        return;
+    std::fprintf(stderr, "zolvane-dive: %s: cannot read its lines: %s\n", shownPath_.c_str(),
+                 std::strerror(error));
+}

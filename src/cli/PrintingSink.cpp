@@ -1,0 +1,204 @@
+#include "cli/PrintingSink.h"
+
+#include "cli/GrepPrinter.h"
+#include "cli/Output.h"
+#include "platform/DiveFlag.h"
+#include "platform/PathRules.h"
+#include "results/CFindList.h"
+#include "results/DiveHitSource.h"
+#include "search/CDive.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr std::size_t kHeldLines = 256;
+
+// The path a file's lines are printed under: for an archive member the folder of the
+// archive and the chain of names down to the member.
+void EntryPath(DiveHitSource& source, std::string& path) {
+    if (!source.InArchive()) {
+        path.assign(source.DocumentPath().c_str());
+        return;
+    }
+    path.assign(source.BaseFolder().c_str());
+    if (!path.empty() && !PathEndsWithFolderMark(path.c_str()))
+        path += kPathSeparator;
+    path += source.NameChain();
+}
+
+} // namespace
+
+CPrintingSink::CPrintingSink(CFindList& list, CGrepPrinter* printer, COutput& out,
+                             const Rules& rules)
+    : list_(list), printer_(printer), out_(out), rules_(rules) {
+    held_.reserve(kHeldLines);
+}
+
+// The dive's folder flag says whether the folder still waits for its entry; the result
+// list clears it when it records that entry, and without the list this does.
+void CPrintingSink::CountFolder(CDive& dive, bool newFolder) {
+    if (!newFolder)
+        return;
+    ++counts_.nPaths;
+    total_.nPaths += quiet_ ? 0 : 1;
+    dive.newFolder = false;
+}
+
+bool CPrintingSink::AddFileHit(CDive& dive, int nMode) {
+    bool newFolder = dive.newFolder;
+    if (rules_.keep && !list_.AddFileHit(dive, nMode))
+        return false;
+    lastLine_ = -1;
+    lineTexts_.clear();
+    if (nMode != amShow) {
+        heldFile_ = true;
+        heldFolder_ = newFolder;
+        held_.clear();
+        return true;
+    }
+    CountFolder(dive, newFolder);
+    return StartFile(dive);
+}
+
+bool CPrintingSink::StartFile(CDive& dive) {
+    ++counts_.nFiles;
+    total_.nFiles += quiet_ ? 0 : 1;
+    if (printer_ && !quiet_) {
+        thread_local std::string path;
+        DiveHitSource source(dive);
+        EntryPath(source, path);
+        printer_->BeginFile(path.c_str(), dive.File().Descriptor(), dive.reader.Decoder().Converting());
+    }
+    if (rules_.stopAtFirstHit && !quiet_)
+        stop_ = Stop::firstHit;
+    return OutputOk() && stop_ == Stop::none;
+}
+
+bool CPrintingSink::AddLineHit(CDive& dive, int64_t nPos, const unsigned char* pHit, int nMode) {
+    CDocumentReader::LineInfo info = dive.LineAt(nPos);
+    int line = info.line;
+    HeldLine hit = {line, dive.Block().lineStartPos, nPos, hitLength_, KeepLineText(dive, info.text)};
+    bool repeat = line == lastLine_;
+    if (nMode == amShow && !repeat && !WithinLimit())
+        return false;
+    if (rules_.keep && !list_.AddLineHit(dive, nPos, pHit, nMode))
+        return false;
+    lastLine_ = line;
+    if (nMode == amShow)
+        return TakeLine(hit, repeat);
+    // Every held hit is kept: one may be taken back while another on its line stands.
+    held_.push_back(hit);
+    return true;
+}
+
+bool CPrintingSink::WithinLimit() {
+    int lines = quiet_ ? counts_.nLines : total_.nLines;
+    if (rules_.maxLines == 0 || lines < rules_.maxLines)
+        return true;
+    stop_ = Stop::lineLimit;
+    return false;
+}
+
+// A line entry is counted once; every hit on it reaches the printer, which marks them all.
+bool CPrintingSink::TakeLine(const HeldLine& hit, bool repeat) {
+    if (!repeat) {
+        ++counts_.nLines;
+        total_.nLines += quiet_ ? 0 : 1;
+    }
+    if (printer_ && !quiet_)
+        printer_->Hit(hit.line, hit.lineStart, hit.hitPos, hit.hitLength,
+                      hit.textAt < 0 ? nullptr : lineTexts_.c_str() + hit.textAt);
+    return OutputOk();
+}
+
+// The hit at nPos no longer counts; its line goes unless another hit holds it.
+void CPrintingSink::ReleaseHeldLine(int64_t nPos) {
+    if (rules_.keep)
+        list_.ReleaseHeldLine(nPos);
+    auto hit = std::find_if(held_.rbegin(), held_.rend(), [nPos](const HeldLine& h) { return h.hitPos == nPos; });
+    if (hit != held_.rend())
+        held_.erase(std::next(hit).base());
+}
+
+bool CPrintingSink::CommitPending(CDive& dive, int bAccept) {
+    bool newFolder = dive.newFolder;
+    bool complete = !rules_.keep || list_.CommitPending(dive, bAccept);
+    bool accepted = bAccept == 1 && heldFile_;
+    heldFile_ = false;
+    if (!accepted) {
+        held_.clear();
+        return complete;
+    }
+    CountFolder(dive, heldFolder_ && newFolder);
+    if (!StartFile(dive))
+        return false;
+    // The expression's operands record their lines in the order they are found.
+    std::sort(held_.begin(), held_.end(),
+              [](const HeldLine& a, const HeldLine& b) { return a.hitPos < b.hitPos; });
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+        bool repeat = i > 0 && held_[i].line == held_[i - 1].line;
+        if ((!repeat && !WithinLimit()) || !TakeLine(held_[i], repeat))
+            return false;
+    }
+    held_.clear();
+    return complete;
+}
+
+// A converted document's lines are printed from the texts the dive gives with the hits; they
+// are kept, one after another, until the document's lines are printed.
+int CPrintingSink::KeepLineText(CDive& dive, const char* text) {
+    if (!text || !dive.reader.Decoder().Converting())
+        return -1;
+    int at = static_cast<int>(lineTexts_.size());
+    lineTexts_.append(text, std::strcspn(text, "\r\n"));
+    lineTexts_.push_back('\0');
+    return at;
+}
+
+void CPrintingSink::ResetResults() {
+    list_.ResetResults();
+    counts_ = ResultCounts();
+    lastLine_ = -1;
+    heldFile_ = false;
+    held_.clear();
+}
+
+// A document boundary: what the last one printed reaches the reader now.
+void CPrintingSink::AddScanned() {
+    list_.AddScanned();
+    if (printer_)
+        printer_->EndFile();
+    out_.Flush();
+    if (!OutputOk())
+        bDiving = false;
+}
+
+void CPrintingSink::FinishDive() {
+    if (printer_)
+        printer_->EndFile();
+    out_.Flush();
+    OutputOk();
+}
+
+void CPrintingSink::SetRedraw(bool on) {
+    list_.SetRedraw(on);
+}
+
+void CPrintingSink::ScrollToEnd() {
+    list_.ScrollToEnd();
+}
+
+CFindLog& CPrintingSink::SearchLog() {
+    return list_.SearchLog();
+}
+
+bool CPrintingSink::OutputOk() {
+    if (!out_.Failed())
+        return true;
+    stop_ = Stop::outputFailed;
+    return false;
+}

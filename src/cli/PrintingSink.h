@@ -1,0 +1,82 @@
+// Where a command-line dive puts its hits: printed as the dive reaches them and, only when
+// something needs the results afterwards (a tag file, the list's rows), kept in the result
+// list as well. It keeps its own counters, so that a dive whose results are not kept still
+// reports what it found, and it stops the dive when the output fails, when the line limit
+// is reached or, for a question that the first hit answers (-q), at the first hit.
+#pragma once
+
+#include "search/ResultSink.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CFindList;
+class CGrepPrinter;
+class COutput;
+
+class CPrintingSink : public IResultSink {
+public:
+    enum class Stop { none, lineLimit, firstHit, outputFailed };
+
+    struct Rules {
+        bool keep = false; // the result list gets every entry too
+        int maxLines = 0;  // line entries at most, 0 for no limit
+        bool stopAtFirstHit = false;
+    };
+
+    // `printer` is null when nothing is printed while the dive runs.
+    CPrintingSink(CFindList& list, CGrepPrinter* printer, COutput& out, const Rules& rules);
+
+    bool AddFileHit(CDive& dive, int nMode) override;
+    bool AddLineHit(CDive& dive, int64_t nPos, const unsigned char* pHit, int nMode) override;
+    void NoteHitLength(int length) override { hitLength_ = length; }
+    void ReleaseHeldLine(int64_t nPos) override;
+    bool CommitPending(CDive& dive, int bAccept) override;
+    void ResetResults() override;
+    void AddScanned() override;
+    ResultCounts Counts() const override { return counts_; }
+    void SetRedraw(bool on) override;
+    void ScrollToEnd() override;
+    CFindLog& SearchLog() override;
+
+    // A dive whose results are neither printed nor counted in the total (--repeat measures
+    // the earlier ones).
+    void SetQuiet(bool quiet) { quiet_ = quiet; }
+    // Ends the last file's output once a dive is over.
+    void FinishDive();
+    // What every dive of the run found.
+    const ResultCounts& Total() const { return total_; }
+    Stop StopReason() const { return stop_; }
+
+private:
+    struct HeldLine {
+        int line;
+        int64_t lineStart;
+        int64_t hitPos;
+        int hitLength;
+        int textAt; // where lineTexts_ holds the line's text, -1 when the document is read as it is
+    };
+
+    void CountFolder(CDive& dive, bool newFolder);
+    bool StartFile(CDive& dive);
+    bool WithinLimit();
+    bool TakeLine(const HeldLine& hit, bool repeat);
+    int KeepLineText(CDive& dive, const char* text);
+    bool OutputOk();
+
+    CFindList& list_;
+    CGrepPrinter* printer_;
+    COutput& out_;
+    Rules rules_;
+    ResultCounts counts_;
+    ResultCounts total_;
+    Stop stop_ = Stop::none;
+    bool quiet_ = false;
+    int hitLength_ = 0;
+    int lastLine_ = -1;          // line of the file's last line entry, -1 for none
+    bool heldFile_ = false;      // the file entry waits for CommitPending
+    bool heldFolder_ = false;    // so does its folder's entry
+    std::vector<HeldLine> held_; // the held-back lines of the document
+    std::string lineTexts_;      // the line texts of a converted document's hits
+};

@@ -1,0 +1,188 @@
+// The find dialog over the run's search settings, and a whole dive started from it.
+#include "GuiRun.h"
+#include "Screenshot.h"
+#include "app/ResultRows.h"
+#include "document/TagDocument.h"
+#include "document/ZolvaneProgram.h"
+#include "platform/DiveFlag.h"
+#include "platform/Ports.h"
+#include "results/CFindList.h"
+#include "search/FindSpec.h"
+#include "support/FakePorts.h"
+#include "support/Sjis.h"
+#include "core/text/StringTable.h"
+#include "document/MetaStrArray.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Records the boxes the dialog shows instead of showing them.
+class RecordedBoxes : public IMessageBox {
+public:
+    int Show(const char* text, int) override
+    {
+        texts.emplace_back(text);
+        return BoxAnswer::Ok;
+    }
+    void Beep() override {}
+    std::vector<std::string> texts;
+};
+
+class FindDialogTest : public ::testing::Test {
+protected:
+    FindSpec& Spec() { return run.app().Program().FindSettings(); }
+    std::unique_ptr<CFindDlg> Open()
+    {
+        auto dialog = std::make_unique<CFindDlg>(&run.frame(), run.app().FindContext(), FindDialogLinks{});
+        dialog->Show();
+        run.Settle();
+        return dialog;
+    }
+    std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+    TempDir home;
+    GuiRun run{home};
+    RecordedBoxes boxes;
+    ScopedPorts recordBoxes{FrontEndPorts{.box = &boxes}};
+};
+
+TEST_F(FindDialogTest, OpensWithTheFieldsHistoriesAndTheNewestArea)
+{
+    FindSpec& spec = Spec();
+    spec.strKeyword = Sjis("検索").c_str();
+    spec.strFileType = "*.txt";
+    spec.keywordHistory[0] = Sjis("検索").c_str();
+    spec.keywordHistory[2] = "older";
+    spec.areaHistory[0] = "/newest/";
+    spec.areaHistory[1] = "/older/";
+    spec.fSubDir = 0;
+    spec.fMetaChars = 7; // a state a box does not have reads back as 0
+    auto dialog = Open();
+    EXPECT_EQ(Utf8(dialog->KeywordField().GetValue()), "検索");
+    EXPECT_EQ(dialog->KeywordField().GetCount(), 2u);
+    EXPECT_EQ(Utf8(dialog->FileTypeField().GetValue()), "*.txt");
+    EXPECT_EQ(Utf8(dialog->AreaList().GetStringSelection()), "/newest/");
+    EXPECT_EQ(dialog->MethodList().GetCount(), spec.methods.names.size());
+    EXPECT_FALSE(dialog->SubDirBox().GetValue());
+    EXPECT_FALSE(dialog->MetaCharsBox().GetValue());
+    SaveScreenshot(*dialog, "find-dialog-202");
+}
+
+TEST_F(FindDialogTest, ConfirmingReadsTheControlsPreparesAndAddsHistory)
+{
+    Spec().areaHistory[0] = "/first/";
+    Spec().areaHistory[1] = "/second/";
+    auto dialog = Open();
+    dialog->KeywordField().SetValue(wxString::FromUTF8("潜水"));
+    dialog->FileTypeField().SetValue("*.TXT;*.c");
+    dialog->AreaList().SetSelection(1);
+    dialog->SubDirBox().SetValue(false);
+    ASSERT_TRUE(dialog->Confirm());
+    const FindSpec& spec = Spec();
+    EXPECT_EQ(std::string(spec.strKeyword.c_str()), Sjis("潜水"));
+    EXPECT_STREQ(spec.strArea.c_str(), "/second/");
+    EXPECT_EQ(spec.fSubDir, 0);
+    EXPECT_STREQ(spec.keywordHistory[0].c_str(), Sjis("潜水").c_str());
+    EXPECT_STREQ(spec.areaHistory[0].c_str(), "/second/");
+    EXPECT_STREQ(spec.preparedArea.path.c_str(), "/second/");
+    EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(FindDialogTest, FieldsThatCannotBeTakenKeepTheDialogOpen)
+{
+    struct Case {
+        std::string keyword;
+        std::string message;
+    } cases[] = {
+        {std::string(256, 'k'), "Please enter no more than 255 characters."},
+        {"emoji \xF0\x9F\x98\x80", LoadStringText(IDS_NO_CP932_FORM)},
+    };
+    auto dialog = Open();
+    for (const Case& c : cases) {
+        boxes.texts.clear();
+        Spec().strKeyword = "before";
+        dialog->KeywordField().SetValue(wxString::FromUTF8(c.keyword));
+        EXPECT_FALSE(dialog->Confirm()) << c.keyword;
+        ASSERT_EQ(boxes.texts.size(), 1u) << c.keyword;
+        EXPECT_EQ(boxes.texts[0], c.message);
+        EXPECT_STREQ(Spec().strKeyword.c_str(), "before") << "a refused keyword is not taken";
+    }
+    std::string limit(255, 'k');
+    dialog->KeywordField().SetValue(limit);
+    EXPECT_TRUE(dialog->Confirm());
+}
+
+TEST_F(FindDialogTest, TheKeywordButtonListsReferencesOpensAndClosesTheList)
+{
+    CMetaStrArray& keywords = run.app().Program().Keywords();
+    keywords.entries = {{"company", "x"}, {"os", "y"}};
+    auto dialog = Open();
+    dialog->PressKeywordDrop();
+    run.Settle();
+    EXPECT_TRUE(dialog->MetaCharsBox().GetValue());
+    ASSERT_EQ(dialog->KeywordField().GetCount(), 2u);
+    EXPECT_EQ(Utf8(dialog->KeywordField().GetString(0)), "[[company]]");
+    // The drop-down the button caused did not refill the list from the (empty) history.
+    EXPECT_TRUE(dialog->KeywordListOpen());
+    dialog->PressKeywordDrop();
+    run.Settle();
+    EXPECT_FALSE(dialog->KeywordListOpen());
+}
+
+TEST_F(FindDialogTest, OpeningTheKeywordListRefillsItFromTheHistory)
+{
+    Spec().keywordHistory[0] = "Alpha one";
+    Spec().keywordHistory[1] = "beta";
+    auto dialog = Open();
+    dialog->KeywordField().SetValue("alp");
+    dialog->OpenKeywordList();
+    EXPECT_EQ(dialog->KeywordField().GetCount(), 2u);
+    EXPECT_EQ(Utf8(dialog->KeywordField().GetValue()), "Alpha one");
+}
+
+// The dive the dialog confirms fills the window's list with what the command-line dive finds.
+TEST_F(FindDialogTest, AConfirmedDiveFindsWhatTheCommandLineDiveFinds)
+{
+    TempDir work;
+    std::string cliTagFile = MakeTagFile(work, "潜水");
+    Spec().areaHistory[0] = (work.str() + "/tree/").c_str();
+    auto dialog = Open();
+    dialog->KeywordField().SetValue(wxString::FromUTF8("潜水"));
+    dialog->FileTypeField().SetValue("*.*");
+    ASSERT_TRUE(dialog->Confirm());
+    dialog.reset();
+    run.app().StartConfirmedDive();
+    EXPECT_TRUE(bDiving);
+    run.Settle();
+    EXPECT_FALSE(bDiving);
+
+    CZolvaneDoc& document = run.app().Program().Document();
+    std::string guiTagFile = work.str() + "/gui.tax";
+    ASSERT_TRUE(document.OnSaveDocument(guiTagFile.c_str()).Succeeded());
+    CFindList& list = document.List();
+    EXPECT_EQ(list.nLines, 4);
+    EXPECT_GT(run.app().Rows()->GetCount(), 0);
+    // Both tag files list the same rows.
+    auto rows = [&](const std::string& tagFile) {
+        std::string command = "ZOLVANE_HOME='" + work.str() + "/cli' '" ZOLVANE_DIVE_EXE "' --show '" + tagFile +
+                              "' --format rows";
+        std::string out;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, n);
+        pclose(pipe);
+        return out;
+    };
+    EXPECT_EQ(rows(guiTagFile), rows(cliTagFile));
+    SaveScreenshot(run.frame(), "main-window-after-dive");
+}
+
+} // namespace
