@@ -62,6 +62,7 @@ void COptionDlg::ReplacePage(int pageId) {
     case OptionForm::idMetaCharPage:
         page = new COptMetaCharPage(this, form_.Working().metaChars);
         break;
+    case OptionForm::idConvPage:
     default:
         page = new COptConvPage(this, form_);
         break;
