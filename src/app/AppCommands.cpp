@@ -65,7 +65,7 @@ CommandInputs CZolvaneApp::CommandInputsNow() {
 void CZolvaneApp::RunCommand(int id) {
     if (id >= Cmd::RecentFirst && id <= Cmd::RecentLast)
         return OpenRecent(id - Cmd::RecentFirst);
-    if (RunFileCommand(id) || RunViewCommand(id) || RunOptionCommand(id))
+    if (RunFileCommand(id) || RunViewCommand(id) || RunOptionCommand(id) || RunDialogCommand(id))
         return;
     switch (id) {
     case Cmd::Dive:

@@ -68,10 +68,9 @@ std::optional<CommandState> ActionState(int id, const CommandInputs& in) {
     case Cmd::HelpIndex:
         return Plain(!in.diving && in.helpAvailable);
     case Cmd::Dive:
-        return Plain(!in.diving);
     case Cmd::OptionSettings:
     case Cmd::SearchLog:
-        return Plain(!in.diving && in.dialogsAvailable);
+        return Plain(!in.diving);
     case Cmd::StopDive:
         return Plain(in.diving);
     case Cmd::OpenAssociated:

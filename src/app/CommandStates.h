@@ -20,8 +20,7 @@ struct CommandInputs {
     bool toolbarShown = false;
     bool statusBarShown = false;
     int recentFiles = 0; // entries of the recent file list
-    // Commands whose dialogs or help viewer are not there yet stay disabled.
-    bool dialogsAvailable = false;
+    // The help index needs a help book to open.
     bool helpAvailable = false;
 };
 

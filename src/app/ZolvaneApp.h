@@ -81,6 +81,8 @@ private:
     bool RunViewCommand(int id);
     bool RunOptionCommand(int id);
     bool RunFileCommand(int id);
+    // The option settings and the search log (DialogCommands.cpp).
+    bool RunDialogCommand(int id);
     void ReportTagFile(const TagFileResult& result, const std::string& path);
 
     CWxMessageBox box_;

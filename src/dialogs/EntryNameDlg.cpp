@@ -82,3 +82,24 @@ bool CChangeEntryDlg::ApplySecond(const CDString&) {
     EntryNameRules::Delete(names_, index_, keepOne_);
     return true;
 }
+
+namespace {
+
+bool RunEntryNameDlg(CEntryNameDlg& dialog, int& index) {
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    index = dialog.Index();
+    return true;
+}
+
+} // namespace
+
+bool RunNewEntryDlg(wxWindow* parent, EntryNames& names, int& index) {
+    CNewEntryDlg dialog(parent, names, index);
+    return RunEntryNameDlg(dialog, index);
+}
+
+bool RunChangeEntryDlg(wxWindow* parent, EntryNames& names, int& index, bool keepOne) {
+    CChangeEntryDlg dialog(parent, names, index, keepOne);
+    return RunEntryNameDlg(dialog, index);
+}

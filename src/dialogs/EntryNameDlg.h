@@ -68,3 +68,8 @@ private:
 
     bool keepOne_;
 };
+
+// Runs a dialog over the names; true when it was confirmed, `index` then holding its
+// selection.
+bool RunNewEntryDlg(wxWindow* parent, EntryNames& names, int& index);
+bool RunChangeEntryDlg(wxWindow* parent, EntryNames& names, int& index, bool keepOne);

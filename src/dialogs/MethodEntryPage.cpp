@@ -2,14 +2,13 @@
 
 #include "dialogs/DialogLayout.h"
 #include "dialogs/WxText.h"
-#include "forms/SearchMethodForm.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/statbox.h>
 
-CMethodEntryPage::CMethodEntryPage(wxWindow* parent, SearchMethodForm& form)
-    : CChildDlg(parent, SearchMethodForm::idEntryPage, 240, 36), form_(form) {
+CMethodEntryPage::CMethodEntryPage(wxWindow* parent, IEntryListActions& owner)
+    : CChildDlg(parent, idPage, 240, 36), owner_(owner) {
     DialogLayout layout(*this);
     group_ = layout.Group(idGroup, {0, 0, 240, 34}, "");
     names_ = layout.DropList(idNames, {8, 13, 88, 14});
@@ -18,10 +17,10 @@ CMethodEntryPage::CMethodEntryPage(wxWindow* parent, SearchMethodForm& form)
     layout.Button(idNew, {150, 12, 42, 14}, "新規(\036N\037ｼ)...");
     layout.Button(idChange, {194, 12, 42, 14}, "変更(\036C\037ﾍ)...");
     names_->Bind(wxEVT_CHOICE, &CMethodEntryPage::OnNameChosen, this);
-    Button(idNew).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { form_.NewEntry(); });
-    Button(idChange).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { form_.ChangeEntry(); });
-    Button(idUp).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { form_.MoveUp(); });
-    Button(idDown).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { form_.MoveDown(); });
+    Button(idNew).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { owner_.NewEntry(); });
+    Button(idChange).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { owner_.ChangeEntry(); });
+    Button(idUp).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { owner_.MoveUp(); });
+    Button(idDown).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { owner_.MoveDown(); });
     Show();
 }
 
@@ -44,5 +43,5 @@ void CMethodEntryPage::ShowEntries(const MethodEntryList& entries) {
 }
 
 void CMethodEntryPage::OnNameChosen(wxCommandEvent& event) {
-    form_.SelectMethod(event.GetSelection());
+    owner_.SelectEntry(event.GetSelection());
 }

@@ -1,12 +1,12 @@
-// The entry list page (217) of the search method dialog: the method names in a drop-down
-// list, with New, Change, up and down. Every change goes to the dialog's form, which
-// saves the option page first and shows the page that suits the new current method.
+// The entry list page (217): names in a drop-down list, with New, Change, up and down.
+// Every change goes to its owner: the search method dialog's form, which saves the option
+// page first and shows the page that suits the new current method, or an option page's
+// list of strings.
 #pragma once
 
 #include "dialogs/ChildDlg.h"
-#include "forms/MethodEntryList.h"
+#include "forms/EntryListActions.h"
 
-class SearchMethodForm;
 class wxButton;
 class wxChoice;
 class wxStaticBox;
@@ -14,6 +14,7 @@ class wxStaticBox;
 class CMethodEntryPage : public CChildDlg {
 public:
     enum : int {
+        idPage = 217,
         idGroup = 371,
         idNew = 372,
         idChange = 373,
@@ -22,7 +23,7 @@ public:
         idDown = 377
     };
 
-    CMethodEntryPage(wxWindow* parent, SearchMethodForm& form);
+    CMethodEntryPage(wxWindow* parent, IEntryListActions& owner);
 
     void ShowEntries(const MethodEntryList& entries);
     void SetGroupCaption(const wxString& caption);
@@ -33,7 +34,7 @@ public:
     void OnNameChosen(wxCommandEvent& event);
 
 private:
-    SearchMethodForm& form_;
+    IEntryListActions& owner_;
     wxStaticBox* group_;
     wxChoice* names_;
 };

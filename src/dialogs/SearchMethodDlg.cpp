@@ -79,18 +79,8 @@ void CSearchMethodDlg::ShowEntries(const MethodEntryList& entries) {
     entryPage_->ShowEntries(entries);
 }
 
-bool CSearchMethodDlg::RunNewEntry(EntryNames& names, int& index) {
-    CNewEntryDlg dialog(this, names, index);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    index = dialog.Index();
-    return true;
-}
+bool CSearchMethodDlg::RunNewEntry(EntryNames& names, int& index) { return RunNewEntryDlg(this, names, index); }
 
 bool CSearchMethodDlg::RunChangeEntry(EntryNames& names, int& index, bool keepOne) {
-    CChangeEntryDlg dialog(this, names, index, keepOne);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    index = dialog.Index();
-    return true;
+    return RunChangeEntryDlg(this, names, index, keepOne);
 }

@@ -1,7 +1,9 @@
 #include "forms/FindForm.h"
 
 #include "core/keyword/MetaCharSet.h"
+#include "core/text/StringTable.h"
 #include "document/MetaStrArray.h"
+#include "forms/FrameworkMessage.h"
 
 #include <cstring>
 #include <string>
@@ -55,7 +57,7 @@ CDString FindForm::ShownText(const Items& items, const char* text) {
 }
 
 std::string FindForm::TooLongMessage(int limit) {
-    return "Please enter no more than " + std::to_string(limit) + " characters.";
+    return FormatStringText(IDS_PARSE_STRING_SIZE, {std::to_string(limit)});
 }
 
 void FindForm::InsertChosenArea(Items& areas, const CDString& folder) {

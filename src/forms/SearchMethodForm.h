@@ -8,16 +8,14 @@
 #pragma once
 
 #include "core/match/SearchMethod.h"
-#include "forms/EntryNameRules.h"
-#include "forms/MethodEntryList.h"
+#include "forms/EntryListActions.h"
 #include "forms/TabSelection.h"
 
 class CProfileFile;
 
 // The dialog's controls, as the form drives them.
-class ISearchMethodView {
+class ISearchMethodView : public IEntryListView {
 public:
-    virtual ~ISearchMethodView() = default;
     // Destroys the option page and builds page `pageId` (215 or 216) in its place.
     virtual void ReplaceOptionPage(int pageId) = 0;
     virtual void InvalidateTabs() = 0;
@@ -25,21 +23,11 @@ public:
     virtual void ShowMethod(const SearchMethod& method) = 0;
     // False when a control's value was refused (the user has been told why).
     virtual bool ReadMethod(SearchMethod& method) = 0;
-    // The entry list page's names, selection and button states.
-    virtual void ShowEntries(const MethodEntryList& entries) = 0;
-    // The entry name dialogs over the names; true when confirmed.
-    virtual bool RunNewEntry(EntryNames& names, int& index) = 0;
-    virtual bool RunChangeEntry(EntryNames& names, int& index, bool keepOne) = 0;
 };
 
-class SearchMethodForm : private ITabPages {
+class SearchMethodForm : public IEntryListActions, private ITabPages {
 public:
-    enum : int {
-        idDialog = 214,
-        idEntryPage = 217,
-        idOptionPlaceholder = 384,
-        idEntryPlaceholder = 484
-    };
+    enum : int { idDialog = 214, idOptionPlaceholder = 384, idEntryPlaceholder = 484 };
 
     // `live` is the search specification's list; `profile` the settings file the confirmed
     // list is written to.
@@ -54,10 +42,11 @@ public:
     // A method chosen in the list; false (the selection stays) when the option page
     // refused to store its values. An index outside the list changes nothing.
     bool SelectMethod(int index);
-    void NewEntry();
-    void ChangeEntry();
-    void MoveUp();
-    void MoveDown();
+    void SelectEntry(int index) override { SelectMethod(index); }
+    void NewEntry() override;
+    void ChangeEntry() override;
+    void MoveUp() override;
+    void MoveDown() override;
     // OK: false keeps the dialog open. Otherwise the working copy becomes the live list and
     // is written to the settings file (a failed write is reported).
     bool Confirm();

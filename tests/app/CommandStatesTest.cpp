@@ -75,10 +75,10 @@ constexpr Row kTable[] = {
     {Cmd::FoldToFiles, "010", "-"},
     {Cmd::ToggleToolbar, "111", "010"},
     {Cmd::ToggleStatusBar, "111", "010"},
-    {Cmd::SearchLog, "000", "-"},
+    {Cmd::SearchLog, "110", "-"},
     {Cmd::IconWhileDiving, "110", "010"},
     {Cmd::DragServer, "111", "010"},
-    {Cmd::OptionSettings, "000", "-"},
+    {Cmd::OptionSettings, "110", "-"},
     {Cmd::RegisterKeywords, "110", "-"},
     {Cmd::HelpIndex, "000", "-"},
     {Cmd::About, "111", "-"},
@@ -110,12 +110,12 @@ TEST(CommandStates, WholeTable) {
     }
 }
 
-// Once their dialogs and the help book are there, these follow the dive flag alone.
+// With a help book there, these follow the dive flag alone.
 TEST(CommandStates, LaterCommandsAreDisabledOnlyDuringADive) {
     for (int id :
          {Cmd::Dive, Cmd::OptionSettings, Cmd::SearchLog, Cmd::RegisterKeywords, Cmd::HelpIndex}) {
         CommandInputs in = Results();
-        in.dialogsAvailable = in.helpAvailable = true;
+        in.helpAvailable = true;
         EXPECT_TRUE(StateOfCommand(id, in).enabled) << id;
         in.diving = true;
         EXPECT_FALSE(StateOfCommand(id, in).enabled) << id;

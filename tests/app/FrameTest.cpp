@@ -6,6 +6,7 @@
 #include "app/ToolbarImages.h"
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -16,6 +17,15 @@ protected:
     Frame() : run_(home_, {}, "[FindOption]\nfDefTagAuto=0\n") {}
     CMainFrame& frame() { return run_.frame(); }
     wxMenuItem* Item(int command) { return frame().GetMenuBar()->FindItem(WxIdOf(command)); }
+
+    // Ctrl+O opens the option settings: the dialog is closed as soon as its loop runs.
+    static void CloseTheDialogAKeyOpens() {
+        wxTheApp->CallAfter([] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal())
+                    dialog->EndModal(wxID_CANCEL);
+        });
+    }
 
     TempDir home_;
     GuiRun run_;
@@ -110,6 +120,7 @@ TEST_F(Frame, OnlyTheBoundKeysAreTaken) {
     // still takes their keys.
     bDiving = true;
     for (const Case& c : cases) {
+        CloseTheDialogAKeyOpens();
         wxKeyEvent key(wxEVT_CHAR_HOOK);
         key.m_keyCode = c.key;
         key.m_controlDown = c.modifiers == wxMOD_CONTROL;

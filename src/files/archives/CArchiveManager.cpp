@@ -27,11 +27,12 @@ void CArchiveManager::CreateArchivers(const char* workFolder)
     }
 }
 
-bool CArchiveManager::IsUsable(int type) const
+bool CArchiveManager::IsLoaded(int type) const
 {
-    return type >= 0 && type < kArchiverCount && archivers_[type] && archivers_[type]->IsLoaded() &&
-           switchOf_(type) != 0;
+    return type >= 0 && type < kArchiverCount && archivers_[type] && archivers_[type]->IsLoaded();
 }
+
+bool CArchiveManager::IsUsable(int type) const { return IsLoaded(type) && switchOf_(type) != 0; }
 
 bool CArchiveManager::AnyUsable() const
 {

@@ -32,6 +32,8 @@ public:
     // Creates and readies the archivers that do not exist yet; a later call with another
     // work folder changes nothing (it takes effect at the next start).
     void CreateArchivers(const char* workFolder);
+    // The type's archiver exists and its library is loaded, whatever its switch says.
+    bool IsLoaded(int type) const;
     // The type's library is ready and its switch is on.
     bool IsUsable(int type) const;
     bool AnyUsable() const; // LZH, ZIP or ARJ

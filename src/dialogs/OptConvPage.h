@@ -1,0 +1,35 @@
+// Page 208 "ﾌｧｲﾙ変換": which archives are searched (a kind whose library is not loaded
+// cannot be switched, but keeps its switch), the work folder members are extracted to,
+// how much of the work area is kept, and the encoding documents are read in.
+#pragma once
+
+#include "dialogs/Cp932Field.h"
+#include "dialogs/OptionPage.h"
+
+#include <memory>
+
+class wxChoice;
+
+class COptConvPage : public COptionPage {
+public:
+    enum : int {
+        idLha = 432,
+        idZip = 433,
+        idWorkPath = 434,
+        idSmallest = 435,
+        idSpeed = 436,
+        idEncoding = 437,
+    };
+
+    COptConvPage(wxWindow* parent, OptionForm& form);
+
+    void LoadOptions() override;
+    bool StoreOptions() override;
+
+    wxTextCtrl& WorkPath() const { return workPath_->Control(); }
+    wxChoice& Encoding() const { return *encoding_; }
+
+private:
+    std::unique_ptr<Cp932Field> workPath_;
+    wxChoice* encoding_;
+};
