@@ -88,6 +88,7 @@ void CZolvaneApp::CreateMainWindow() {
     program_->AttachRows(*rows_);
     measure_.MeasureIn(rows_);
     rows_->SetFocus();
+    AcceptDrops();
 
     FrontEndPorts ports = InstalledFrontEnd();
     ports.panes = frame_;

@@ -54,6 +54,11 @@ public:
     void RunDiveCommand();
     void StartConfirmedDive();
 
+    // Drag and drop (DragDrop.cpp): the selected row's file dragged out, files dropped on
+    // the window taken as the next dive's types and area (false when refused).
+    void DragSelectedResult();
+    bool DropFiles(const wxArrayString& files);
+
     // What a dive asks of the main window.
     void RestoreFromIcon() override;
     void ActivateMainWindow() override;
@@ -62,6 +67,7 @@ public:
 
 private:
     void InstallPorts();
+    void AcceptDrops();
     void CreateMainWindow();
     std::string StartupTagFile() const;
     void OnIdle(wxIdleEvent& event);
@@ -93,6 +99,7 @@ private:
     PosixProgramStart programs_;
     CWxBusyCursor busy_;
     CHelpBook help_;
+    bool draggingOut_ = false;
     FrontEndPorts previousPorts_;
     std::unique_ptr<CZolvaneProgram> program_;
     CRecentFiles recent_{kRecentFiles};

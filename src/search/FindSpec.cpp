@@ -182,6 +182,8 @@ bool FindSpec::KeywordCompiles() {
     return compiler_->CompileKeyword(strKeyword, Options().metaChars, *keywords_) != 0;
 }
 
+void FindSpec::PutAreaFirst(const char* folder) { MoveToFront(areaHistory, folder); }
+
 void FindSpec::AddHistory() {
     MoveToFront(keywordHistory, strKeyword);
     strFileType = preparedTypes.GetText();

@@ -49,6 +49,8 @@ public:
     // Puts the keyword, the prepared file types and the prepared area at the front of their
     // histories; the file type becomes the prepared text.
     void AddHistory();
+    // Moves a folder to the front of the area history (files dropped on the window).
+    void PutAreaFirst(const char* folder);
     // The tag-file record: keyword, prepared file types, prepared area, fSubDir,
     // fNoKeyword, fArc. Loading also runs AddHistory.
     void Serialize(CDStream& ar);
