@@ -79,6 +79,7 @@ private:
     void OnCharEntered(wxKeyEvent& event);
     void OnKeyPressed(wxKeyEvent& event);
     void OnLeftButton(wxMouseEvent& event);
+    void OnMouseMoved(wxMouseEvent& event);
     void OnDoubleClick(wxCommandEvent& event);
     void OnSelectionChanged(wxCommandEvent& event);
 
@@ -90,4 +91,6 @@ private:
     int wantedTop_ = -1; // the top row wx has yet to show, -1 when none
     CRepaintThrottle throttle_;
     std::function<void()> dragOut_;
+    bool dragArmed_ = false; // the left button went down on a row with the drag server on
+    wxPoint dragStart_;
 };

@@ -4,12 +4,21 @@
 #include "results/CFindList.h"
 #include "settings/Options.h"
 
+#include <wx/settings.h>
 #include <wx/toplevel.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 void CResultRows::BindInput() {
     Bind(wxEVT_CHAR, &CResultRows::OnCharEntered, this);
     Bind(wxEVT_KEY_DOWN, &CResultRows::OnKeyPressed, this);
     Bind(wxEVT_LEFT_DOWN, &CResultRows::OnLeftButton, this);
+    Bind(wxEVT_MOTION, &CResultRows::OnMouseMoved, this);
+    Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
+        dragArmed_ = false;
+        event.Skip();
+    });
     Bind(wxEVT_LISTBOX_DCLICK, &CResultRows::OnDoubleClick, this);
     Bind(wxEVT_LISTBOX, &CResultRows::OnSelectionChanged, this);
 }
@@ -29,11 +38,24 @@ void CResultRows::OnKeyPressed(wxKeyEvent& event) {
     event.Skip();
 }
 
-// The row is selected as a list box selects it; only then may a drag of it start.
+// The row is selected as a list box selects it; only then may a drag of it start, once the
+// pointer moves with the button held: a click alone hands out nothing.
 void CResultRows::OnLeftButton(wxMouseEvent& event) {
     wxVListBox::OnLeftDown(event);
-    if (Options().fDragServer && dragOut_)
-        dragOut_();
+    dragArmed_ = Options().fDragServer && dragOut_;
+    dragStart_ = event.GetPosition();
+}
+
+void CResultRows::OnMouseMoved(wxMouseEvent& event) {
+    event.Skip();
+    if (!dragArmed_ || !event.LeftIsDown())
+        return;
+    wxPoint moved = event.GetPosition() - dragStart_;
+    int threshold = std::max(wxSystemSettings::GetMetric(wxSYS_DRAG_X, this), 1);
+    if (std::abs(moved.x) < threshold && std::abs(moved.y) < threshold)
+        return;
+    dragArmed_ = false;
+    dragOut_();
 }
 
 void CResultRows::OnDoubleClick(wxCommandEvent& event) {

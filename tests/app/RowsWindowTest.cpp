@@ -16,20 +16,33 @@ class RowsWindow : public RowsTest {
 protected:
     RowsWindow() { Start("検索"); }
 
-    // A real left click on the row, handled without idle time in between.
-    void ClickRow(int row) {
+    // Real mouse input on the row, handled without idle time in between: `press` gets the
+    // point over the row and acts there; the events are handled until the button is up.
+    template <class Press> void OnRow(int row, Press press) {
         wxRect rect = Rows().GetItemRect(static_cast<size_t>(row));
-        input_.MouseMove(Rows().ClientToScreen(rect.GetPosition() + wxPoint(100, rect.height / 2)));
+        wxPoint at = Rows().ClientToScreen(rect.GetPosition() + wxPoint(100, rect.height / 2));
+        input_.MouseMove(at);
         bool released = false;
         auto note = [&released](wxMouseEvent& event) {
             released = true;
             event.Skip();
         };
         Rows().Bind(wxEVT_LEFT_UP, note);
-        input_.MouseClick();
+        press(at);
         while (!released)
             wxEventLoopBase::GetActive()->Dispatch();
         Rows().Unbind(wxEVT_LEFT_UP, note);
+    }
+    void ClickRow(int row) {
+        OnRow(row, [this](wxPoint) { input_.MouseClick(); });
+    }
+    // The button pressed on the row, the pointer moved well past the drag threshold, released.
+    void PressAndMove(int row) {
+        OnRow(row, [this](wxPoint at) {
+            input_.MouseDown();
+            input_.MouseMove(at + wxPoint(40, 0));
+            input_.MouseUp();
+        });
     }
 
     bool ToolEnabled(int command) {
@@ -94,13 +107,14 @@ TEST_F(RowsWindow, AClickSelectsAndTheCommandStatesFollowAtOnce) {
     EXPECT_TRUE(ToolEnabled(Cmd::ClearSelection));
 }
 
-TEST_F(RowsWindow, AClickStartsTheDragOutOfTheSelectedRowOnlyWithTheDragServerOn) {
+TEST_F(RowsWindow, PressingAndMovingDragsTheSelectedRowOnlyWithTheDragServerOn) {
     std::vector<int> dragged;
     Rows().SetDragOut([&] { dragged.push_back(Rows().GetCurSel()); });
     Options().fDragServer = 0;
-    ClickRow(1);
+    PressAndMove(1);
     Options().fDragServer = 1;
-    ClickRow(2);
+    ClickRow(3); // a click without moving hands out nothing
+    PressAndMove(2);
     EXPECT_EQ(dragged, std::vector<int>{2});
 }
 
