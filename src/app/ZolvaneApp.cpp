@@ -47,6 +47,8 @@ CZolvaneApp::~CZolvaneApp() = default;
 // stored placement against it, and the main window is shown before a tag file loads into it.
 bool CZolvaneApp::OnInit() {
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    if (HandedToRunningProgram())
+        return true;
     bDiving = false;
     recent_.Load(CProfileFile::Open(SettingsFilePath()));
     InstallPorts();
@@ -64,6 +66,30 @@ bool CZolvaneApp::OnInit() {
         frame_->SetTitle(FromCp932(LoadStringText(IDS_APP_TITLE)));
     frame_->Show();
     Bind(wxEVT_IDLE, &CZolvaneApp::OnIdle, this);
+    shellOpen_.Listen();
+    return true;
+}
+
+int CZolvaneApp::OnRun() { return handedOver_ ? 0 : wxApp::OnRun(); }
+
+// A start through the desktop entry gives its tag file to the program already running, unless
+// that one refuses it (while it dives): then this start runs as a program of its own.
+bool CZolvaneApp::HandedToRunningProgram()
+{
+    if (argc < 3 || argv[1] != kShellOpenSwitch)
+        return false;
+    handedOver_ = CShellOpen::HandToRunningProgram(std::string(argv[2].utf8_str())) == ShellOpenAnswer::Opened;
+    return handedOver_;
+}
+
+// An open request of a later start; refused while a dive runs.
+bool CZolvaneApp::OpenForLaterStart(const std::string& diskPath)
+{
+    std::string path;
+    if (bDiving || !frame_ || !DiskPathToProgram(diskPath.c_str(), path))
+        return false;
+    OpenTagFile(path);
+    frame_->Raise();
     return true;
 }
 
@@ -105,8 +131,9 @@ void CZolvaneApp::CreateMainWindow() {
 // when the options ask for it.
 std::string CZolvaneApp::StartupTagFile() const {
     if (argc > 1) {
-        wxString whole = argv[1];
-        for (int i = 2; i < argc; ++i)
+        int first = argv[1] == kShellOpenSwitch ? 2 : 1;
+        wxString whole = argc > first ? argv[first] : wxString();
+        for (int i = first + 1; i < argc; ++i)
             whole += " " + argv[i];
         std::string path;
         return DiskPathToProgram(whole.utf8_str(), path) ? path : std::string();
@@ -160,6 +187,8 @@ void CZolvaneApp::FrameClosing(const wxRect* placement) {
 }
 
 int CZolvaneApp::OnExit() {
+    if (handedOver_)
+        return wxApp::OnExit();
     std::string error;
     settingsWritten_ =
         program_->Shutdown(error, [this](CProfileFile& profile) { recent_.Save(profile); });

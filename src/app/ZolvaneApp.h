@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "app/DevicePorts.h"
 #include "app/HelpBook.h"
+#include "app/ShellOpen.h"
 #include "app/MainFrame.h"
 #include "app/RecentFiles.h"
 #include "app/WxMessageBox.h"
@@ -32,12 +33,14 @@ public:
     CZolvaneApp();
     ~CZolvaneApp() override;
     bool OnInit() override;
+    int OnRun() override;
     int OnExit() override;
 
     CZolvaneProgram& Program() const { return *program_; }
     CMainFrame* Frame() const { return frame_; }
     CResultRows* Rows() const { return rows_; }
     const CHelpBook& Help() const { return help_; }
+    const CShellOpen& ShellOpenRequests() const { return shellOpen_; }
     const CRecentFiles& RecentFiles() const { return recent_; }
     // Whether the settings reached the disk at exit.
     bool SettingsWritten() const { return settingsWritten_; }
@@ -66,6 +69,8 @@ public:
     std::string DocumentPath() override;
 
 private:
+    bool HandedToRunningProgram();
+    bool OpenForLaterStart(const std::string& diskPath);
     void InstallPorts();
     void AcceptDrops();
     void CreateMainWindow();
@@ -100,6 +105,8 @@ private:
     CWxBusyCursor busy_;
     CHelpBook help_;
     bool draggingOut_ = false;
+    CShellOpen shellOpen_{[this](const std::string& path) { return OpenForLaterStart(path); }};
+    bool handedOver_ = false;
     FrontEndPorts previousPorts_;
     std::unique_ptr<CZolvaneProgram> program_;
     CRecentFiles recent_{kRecentFiles};

@@ -8,7 +8,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 share="$prefix/share"
 desktop-file-validate "$share/applications/zolvane.desktop"
-grep -qx 'Exec=zolvane %f' "$share/applications/zolvane.desktop"
+grep -qx 'Exec=zolvane --shell-open %f' "$share/applications/zolvane.desktop"
 update-mime-database "$share/mime"
 # A tag file's first bytes are binary; the type comes from the name.
 printf '\x07\x00\x00\x00\x01\x02\x03' >"$prefix/results.tax"
