@@ -49,7 +49,8 @@ const CCp932Forms& CCp932Forms::Get() {
     return forms;
 }
 
-CCp932Forms::CCp932Forms() : fromUnicode_(0x10000, 0), fromJis_(94 * 94, 0) {
+CCp932Forms::CCp932Forms() : fromUnicode_(0x10000, kPlaceholderCode), fromJis_(94 * 94, 0) {
+    fromUnicode_[0] = 0;
     CharConverter toCp932("CP932", "UTF-32LE");
     for (char32_t c = 1; c < 0x10000; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF)

@@ -26,11 +26,10 @@ public:
     // lead * 256 + trail; U+0000 is 0); kPlaceholderCode for surrogates, characters beyond
     // the basic plane and those without a form.
     unsigned int OfUnicode(char32_t c) const {
-        if (c >= fromUnicode_.size())
-            return kPlaceholderCode;
-        unsigned int code = fromUnicode_[c];
-        return code != 0 || c == 0 ? code : kPlaceholderCode;
+        return c < fromUnicode_.size() ? fromUnicode_[c] : kPlaceholderCode;
     }
+    // The same for a character of the basic plane, with one look-up and no test.
+    unsigned int OfBasicPlane(unsigned int c) const { return fromUnicode_[c & 0xFFFF]; }
     // The CP932 code of the JIS X 0208 character at `row` and `cell` (1 to 94 each).
     unsigned int OfJis(int row, int cell) const {
         unsigned int code = fromJis_[static_cast<std::size_t>((row - 1) * 94 + (cell - 1))];
@@ -40,6 +39,6 @@ public:
 private:
     CCp932Forms();
 
-    std::vector<uint16_t> fromUnicode_; // 0: no form
+    std::vector<uint16_t> fromUnicode_; // the placeholder for characters without form
     std::vector<uint16_t> fromJis_;     // 94 x 94, 0: no form
 };

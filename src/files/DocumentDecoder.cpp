@@ -26,75 +26,71 @@ unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, un
 
     Allocate(capacity);
     converter_.Start(encoding_);
+    marks_.Start(UsualLengthsOf(encoding_), static_cast<int>(capacity) + 1);
     std::memcpy(raw_.data(), buffer, count);
     rawPos_ = detected.bomLength;
     rawEnd_ = length;
     rawOffset_ = 0;
     fileEnded_ = whole;
+    blockBytes_ = capacity;
     converting_ = true;
     return Read(file, buffer, 0, capacity);
 }
 
 // Kept from document to document while the block size stays.
 void CDocumentDecoder::Allocate(unsigned capacity) {
-    if (raw_.size() != capacity) {
+    if (raw_.size() != capacity)
         raw_.assign(capacity, 0);
-        map_.assign(capacity, 0);
-    }
 }
 
 unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsigned count) {
     if (!converting_)
         throw std::logic_error("decoder read without a converted document");
-    uint32_t* map = map_.data() + at;
-    unsigned produced = 0;
-    while (produced < count) {
-        if (splitPending_) {
-            out[produced] = splitByte_;
-            map[produced++] = splitOffset_;
-            splitPending_ = false;
-            continue;
-        }
-        unsigned room = count - produced;
-        if (room > 1) {
-            unsigned wrote = ConvertInto(out + produced, map + produced, room);
-            produced += wrote;
-            if (wrote == 0 && !Refill(file))
-                break;
-            continue;
-        }
-        // One byte left: a double-byte character is split, as blocks split them in a
-        // Shift-JIS document.
-        unsigned char pair[2];
-        uint32_t pairMap[2];
-        unsigned wrote = ConvertInto(pair, pairMap, 2);
-        if (wrote == 0) {
-            if (!Refill(file))
-                break;
-            continue;
-        }
-        out[produced] = pair[0];
-        map[produced++] = pairMap[0];
-        if (wrote == 2) {
-            splitPending_ = true;
-            splitByte_ = pair[1];
-            splitOffset_ = pairMap[1];
-        }
+    block_ = out - at;
+    int end = at + static_cast<int>(count);
+    int produced = at;
+    if (splitPending_) {
+        block_[produced++] = splitByte_;
+        splitPending_ = false;
     }
-    return produced;
+    // The next block begins with the bytes from end - keptBytes_ on; a piece of conversion
+    // begins there, so that a mark lies at most one byte before them.
+    produced = Fill(file, produced, end - keptBytes_);
+    // One byte more than the block holds: a double-byte character may be split at its end,
+    // as blocks split them in a Shift-JIS document.
+    produced = Fill(file, produced, end + 1);
+    if (produced > end) {
+        splitPending_ = true;
+        splitByte_ = block_[end];
+        produced = end;
+    }
+    return static_cast<unsigned>(produced - at);
 }
 
-unsigned CDocumentDecoder::ConvertInto(unsigned char* out, uint32_t* map, unsigned room) {
+// Converts into the block from `at` on until fewer than two bytes are left before `limit`
+// or the document ends; answers where the converted bytes end.
+int CDocumentDecoder::Fill(CDFile& file, int at, int limit) {
+    while (limit - at >= 2) {
+        int wrote = ConvertInto(at, limit);
+        at += wrote;
+        if (wrote == 0 && !Refill(file))
+            break;
+    }
+    return at;
+}
+
+int CDocumentDecoder::ConvertInto(int at, int limit) {
     CEncodingConverter::Run run{raw_.data() + rawPos_,
                                 raw_.data() + rawEnd_,
                                 rawOffset_ + rawPos_,
                                 fileEnded_,
-                                out,
-                                out + room,
-                                map};
+                                block_ + at,
+                                block_ + limit,
+                                block_,
+                                &marks_};
     converter_.Convert(run);
     rawPos_ = static_cast<int>(run.in - raw_.data());
-    return static_cast<unsigned>(run.out - out);
+    return static_cast<int>(run.out - (block_ + at));
 }
 
 // Moves what is left of raw_ (at most a character cut off at its end) to its front and
@@ -113,15 +109,12 @@ bool CDocumentDecoder::Refill(CDFile& file) {
     return true;
 }
 
-void CDocumentDecoder::KeepOverlap(int from, int length) {
-    std::memmove(map_.data(), map_.data() + from,
-                 static_cast<std::size_t>(length) * sizeof(uint32_t));
+void CDocumentDecoder::KeepOverlap(int from) {
+    marks_.KeepFrom(block_, from);
 }
 
 int64_t CDocumentDecoder::DocumentOffset(int at) const {
-    if (!converting_ || at < 0 || static_cast<std::size_t>(at) >= map_.size())
+    if (!converting_ || at < 0 || at > static_cast<int>(blockBytes_))
         throw std::logic_error("document offset asked outside the converted block");
-    int64_t next = rawOffset_ + rawPos_; // no byte of the block lies after it
-    return next -
-           static_cast<uint32_t>(static_cast<uint32_t>(next) - map_[static_cast<std::size_t>(at)]);
+    return marks_.OffsetOf(block_, at);
 }

@@ -1,6 +1,7 @@
 // Documents in other encodings read block by block: the blocks hold the document's text in
 // CP932 as one continuous text, whatever block size, refills of the decoder's own buffer
-// and characters split at block ends, and every byte of a block knows its document offset.
+// and characters split at block ends, and every byte of a block knows its document offset
+// (Greek letters take another length in UTF-8 than kanji do).
 #include "files/DocumentReader.h"
 #include "support/Encoded.h"
 #include "support/Sjis.h"
@@ -34,23 +35,25 @@ Stream ReadAll(CDocumentReader& reader) {
 Stream ConvertWhole(DocumentEncoding encoding, const std::string& bytes, int bomLength) {
     CEncodingConverter converter;
     converter.Start(encoding);
-    std::vector<unsigned char> out(bytes.size() * 2 + 2);
-    std::vector<uint32_t> map(out.size());
+    std::vector<unsigned char> out(bytes.size() * 2 + 2 + 16);
+    COffsetMarks marks;
+    marks.Start(UsualLengthsOf(encoding), static_cast<int>(out.size()));
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    CEncodingConverter::Run run{in + bomLength, in + bytes.size(),       bomLength, true,
-                                out.data(),     out.data() + out.size(), map.data()};
+    CEncodingConverter::Run run{in + bomLength, in + bytes.size(),       bomLength,  true,
+                                out.data(),     out.data() + out.size(), out.data(), &marks};
     converter.Convert(run);
     Stream stream;
     stream.text.assign(reinterpret_cast<const char*>(out.data()),
                        static_cast<std::size_t>(run.out - out.data()));
-    stream.offsets.assign(map.data(), run.map);
+    for (std::size_t i = 0; i < stream.text.size(); ++i)
+        stream.offsets.push_back(marks.OffsetOf(out.data(), static_cast<int>(i)));
     return stream;
 }
 
 TEST(DocumentDecoderTest, BlocksHoldTheConvertedTextAndTheOffsetsOfTheirBytes) {
     std::string text;
     for (int i = 0; text.size() < 6000; ++i)
-        text += "行" + std::to_string(i) + "：日本語の文章とＡＢＣ、カタカナ。\r\n";
+        text += "行" + std::to_string(i) + "：日本語の文章とＡＢＣ、カタカナ、α。\r\n";
     struct Form {
         const char* iconvName;
         std::string bom;
