@@ -78,3 +78,17 @@ CCp932Forms::CCp932Forms() : fromUnicode_(0x10000, kPlaceholderCode), fromJis_(9
         }
     }
 }
+
+char32_t CCp932Forms::SoleSourceOf(unsigned int code) const {
+    if (code == kPlaceholderCode)
+        return 0;
+    char32_t source = 0;
+    int sources = 0;
+    for (char32_t c = 1; c < fromUnicode_.size(); ++c) {
+        if (fromUnicode_[c] == code) {
+            source = c;
+            ++sources;
+        }
+    }
+    return sources == 1 ? source : 0;
+}

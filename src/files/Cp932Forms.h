@@ -28,8 +28,12 @@ public:
     unsigned int OfUnicode(char32_t c) const {
         return c < fromUnicode_.size() ? fromUnicode_[c] : kPlaceholderCode;
     }
-    // The same for a character of the basic plane, with one look-up and no test.
-    unsigned int OfBasicPlane(unsigned int c) const { return fromUnicode_[c & 0xFFFF]; }
+    // The forms of the basic plane, indexed by the character, for a loop that keeps the
+    // table in a register.
+    const uint16_t* BasicPlane() const { return fromUnicode_.data(); }
+    // The one Unicode character whose form is `code`, 0 when none or several are (the
+    // placeholder stands for many). Looks through the whole table.
+    char32_t SoleSourceOf(unsigned int code) const;
     // The CP932 code of the JIS X 0208 character at `row` and `cell` (1 to 94 each).
     unsigned int OfJis(int row, int cell) const {
         unsigned int code = fromJis_[static_cast<std::size_t>((row - 1) * 94 + (cell - 1))];

@@ -1,11 +1,69 @@
 #include "files/DocumentDecoder.h"
 
+#include "files/Cp932Forms.h"
+#include "files/ShortSequence.h"
+
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
+
+namespace {
+
+// The converted bytes after the last line feed of a passed-over block at most, counted in
+// kept bytes, and the document bytes they can take: three per converted byte (a half-width
+// katakana), and a character cut off after them.
+constexpr int kTailPerKept = 2;
+int TailBytes(int keptBytes) {
+    return kTailPerKept * keptBytes + 1;
+}
+int TailDocumentBytes(int keptBytes) {
+    return 3 * TailBytes(keptBytes) + 3;
+}
+
+// The bytes of UTF-8 text with every byte of a multi-byte character made '?': the lines
+// stay as they are, and no double-byte character appears.
+void CopyAsciiOnly(const unsigned char* from, int length, unsigned char* to) {
+    typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+    const Bytes16 ascii = {0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F,
+                           0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F};
+    const Bytes16 question = {'?', '?', '?', '?', '?', '?', '?', '?',
+                              '?', '?', '?', '?', '?', '?', '?', '?'};
+    int i = 0;
+    for (; i + 16 <= length; i += 16) {
+        Bytes16 bytes;
+        std::memcpy(&bytes, from + i, sizeof bytes);
+        Bytes16 high = reinterpret_cast<Bytes16>(bytes > ascii);
+        bytes = (bytes & ~high) | (question & high);
+        std::memcpy(to + i, &bytes, sizeof bytes);
+    }
+    for (; i < length; ++i)
+        to[i] = from[i] < 0x80 ? from[i] : '?';
+}
+
+// The UTF-8 bytes of a character of the basic plane from U+0080 on.
+int EncodeUtf8(char32_t c, unsigned char* out) {
+    if (c < 0x800) {
+        out[0] = static_cast<unsigned char>(0xC0 | c >> 6);
+        out[1] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    out[0] = static_cast<unsigned char>(0xE0 | c >> 12);
+    out[1] = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
+    out[2] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    return 3;
+}
+
+} // namespace
 
 void CDocumentDecoder::SetChoice(EncodingChoice choice) {
     choice_ = choice;
     counts_.fill(0);
+}
+
+void CDocumentDecoder::SetHitCharacter(unsigned int code) {
+    hitCode_ = code;
+    hitLooked_ = false;
+    hitLength_ = 0;
 }
 
 unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, unsigned count,
@@ -34,13 +92,21 @@ unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, un
     fileEnded_ = whole;
     blockBytes_ = capacity;
     converting_ = true;
+    // The table of forms is built only when a document needs it.
+    if (encoding_ == DocumentEncoding::Utf8 && hitCode_ != 0 && !hitLooked_) {
+        char32_t source = CCp932Forms::Get().SoleSourceOf(hitCode_);
+        hitLength_ = source >= 0x80 ? EncodeUtf8(source, hitBytes_) : 0;
+        hitLooked_ = true;
+    }
     return Read(file, buffer, 0, capacity);
 }
 
-// Kept from document to document while the block size stays.
+// Kept from document to document while the block size stays. The document bytes of a
+// passed-over block and of the text after its last line feeds fit in at once.
 void CDocumentDecoder::Allocate(unsigned capacity) {
-    if (raw_.size() != capacity)
-        raw_.assign(capacity, 0);
+    std::size_t size = capacity + static_cast<std::size_t>(TailDocumentBytes(keptBytes_));
+    if (raw_.size() != size)
+        raw_.assign(size, 0);
 }
 
 unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsigned count) {
@@ -53,6 +119,8 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
         block_[produced++] = splitByte_;
         splitPending_ = false;
     }
+    if (encoding_ == DocumentEncoding::Utf8 && hitLength_ > 0)
+        produced = PassOver(file, produced, end);
     // The next block begins with the bytes from end - keptBytes_ on; a piece of conversion
     // begins there, so that a mark lies at most one byte before them.
     produced = Fill(file, produced, end - keptBytes_);
@@ -65,6 +133,47 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
         produced = end;
     }
     return static_cast<unsigned>(produced - at);
+}
+
+// Passes the text of the block up to its last line feed before the kept bytes of the next
+// block through as CopyAsciiOnly gives it, when the block cannot hold a hit: neither its
+// bytes before `at` nor the document bytes that can make up the rest of it hold the hit
+// character. The text after the line feed is converted (it is the head of the line the
+// next block goes on with, and the next block's kept bytes), so it must be short enough for
+// its document bytes to be known. Answers where the block goes on.
+int CDocumentDecoder::PassOver(CDFile& file, int at, int end) {
+    int room = end - keptBytes_ - at;
+    if (room <= 0)
+        return at;
+    int tailReach = TailDocumentBytes(keptBytes_);
+    if (rawEnd_ - rawPos_ < room + tailReach)
+        Refill(file);
+    const unsigned char* raw = raw_.data() + rawPos_;
+    int available = rawEnd_ - rawPos_;
+    const void* lastFeed = memrchr(raw, '\n', static_cast<std::size_t>(std::min(room, available)));
+    if (lastFeed == nullptr)
+        return at;
+    int passed = static_cast<int>(static_cast<const unsigned char*>(lastFeed) - raw) + 1;
+    // At the end of the document everything it has left is at hand.
+    int tailBytes = end + 1 - (at + passed);
+    int reach = passed + 3 * tailBytes + 3;
+    bool tailKnown = fileEnded_ || (tailBytes <= TailBytes(keptBytes_) && available >= reach);
+    if (!tailKnown || FindsHitCharacter(at, std::min(reach, available)))
+        return at;
+    marks_.Add(at, rawOffset_ + rawPos_);
+    CopyAsciiOnly(raw, passed, block_ + at);
+    rawPos_ += passed;
+    return at + passed;
+}
+
+// Whether the hit character is among the block's first `at` bytes or the next `rawReach`
+// document bytes.
+bool CDocumentDecoder::FindsHitCharacter(int at, int rawReach) const {
+    const unsigned char code[2] = {static_cast<unsigned char>(hitCode_ >> 8),
+                                   static_cast<unsigned char>(hitCode_)};
+    return HoldsShortSequence(block_, static_cast<std::size_t>(at), code, sizeof code) ||
+           HoldsShortSequence(raw_.data() + rawPos_, static_cast<std::size_t>(rawReach), hitBytes_,
+                              hitLength_);
 }
 
 // Converts into the block from `at` on until fewer than two bytes are left before `limit`

@@ -32,6 +32,12 @@ public:
 
     bool Converting() const { return converting_; }
 
+    // A double-byte character every hit holds (search/HitCharacter.h), 0 for none. A block
+    // of a UTF-8 document whose kept bytes from the block before and whose own document bytes
+    // do not hold it holds no hit: it is converted only from after its last line feeds on,
+    // and the text before them is passed through with nothing but its line feeds.
+    void SetHitCharacter(unsigned int code);
+
     // Converting: the next `count` bytes of the text into `out`, which is byte `at` of the
     // block and holds one byte more; fewer only at the end of the document. Throws what the
     // file's Read throws.
@@ -44,6 +50,8 @@ public:
 private:
     void Allocate(unsigned capacity);
     int Fill(CDFile& file, int at, int limit);
+    int PassOver(CDFile& file, int at, int end);
+    bool FindsHitCharacter(int at, int rawReach) const;
     bool Refill(CDFile& file);
     int ConvertInto(int at, int limit);
 
@@ -62,6 +70,12 @@ private:
     unsigned char* block_ = nullptr; // the block being filled, byte 0
     unsigned blockBytes_ = 0;        // the bytes a block holds
     COffsetMarks marks_;             // of the bytes of the block
+    // The hit character, and its UTF-8 bytes once the first UTF-8 document asks for them
+    // (hitLength_ 0: none, or several characters take that form).
+    unsigned int hitCode_ = 0;
+    bool hitLooked_ = false;
+    unsigned char hitBytes_[3] = {};
+    int hitLength_ = 0;
     // A double-byte character split at the end of a block: its second byte begins the
     // next read.
     bool splitPending_ = false;

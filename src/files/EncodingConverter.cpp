@@ -124,6 +124,7 @@ void CEncodingConverter::ConvertUtf8(Run& run) {
     const unsigned char* const end = run.inEnd;
     const int64_t inPos = run.inPos;
     const CCp932Forms& forms = *forms_;
+    const uint16_t* const basicPlane = forms.BasicPlane();
     Output o(run);
     o.Mark(inPos);
     const unsigned char* p = in;
@@ -147,7 +148,7 @@ void CEncodingConverter::ConvertUtf8(Run& run) {
                           ((b2 & 0xC0) == 0x80);
             if (common) {
                 unsigned int code =
-                    forms.OfBasicPlane((lead & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F));
+                    basicPlane[(lead & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F)];
                 o.PutForm(code);
                 p += 3;
                 if (code < 0x80) // an ASCII form of a three-byte character
