@@ -95,10 +95,7 @@ struct Document {
     // character of the keyword but no hit, until `bytes` more bytes of CP932 text.
     void AddLines(std::size_t bytes, const std::string& eol) {
         const std::string lines[] = {
-            "あいうえおかきくけこ",
-            "日本語の文章とカタカナ、α。",
-            "x = 1; // ascii",
-            "検定の話",
+            "あいうえおかきくけこ", "日本語の文章とカタカナ、α。", "x = 1; // ascii", "検定の話",
             std::string(),
         };
         std::size_t until = sjisBytes + bytes;
