@@ -20,26 +20,6 @@ int TailDocumentBytes(int keptBytes) {
     return 3 * TailBytes(keptBytes) + 3;
 }
 
-// The bytes of UTF-8 text with every byte of a multi-byte character made '?': the lines
-// stay as they are, and no double-byte character appears.
-void CopyAsciiOnly(const unsigned char* from, int length, unsigned char* to) {
-    typedef unsigned char Bytes16 __attribute__((vector_size(16)));
-    const Bytes16 ascii = {0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F,
-                           0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F};
-    const Bytes16 question = {'?', '?', '?', '?', '?', '?', '?', '?',
-                              '?', '?', '?', '?', '?', '?', '?', '?'};
-    int i = 0;
-    for (; i + 16 <= length; i += 16) {
-        Bytes16 bytes;
-        std::memcpy(&bytes, from + i, sizeof bytes);
-        Bytes16 high = reinterpret_cast<Bytes16>(bytes > ascii);
-        bytes = (bytes & ~high) | (question & high);
-        std::memcpy(to + i, &bytes, sizeof bytes);
-    }
-    for (; i < length; ++i)
-        to[i] = from[i] < 0x80 ? from[i] : '?';
-}
-
 // The UTF-8 bytes of a character of the basic plane from U+0080 on.
 int EncodeUtf8(char32_t c, unsigned char* out) {
     if (c < 0x800) {
@@ -136,7 +116,7 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
 }
 
 // Passes the text of the block up to its last line feed before the kept bytes of the next
-// block through as CopyAsciiOnly gives it, when the block cannot hold a hit: neither its
+// block through as CopyAsciiOnlyUnlessHolding copies it, when the block cannot hold a hit: neither its
 // bytes before `at` nor the document bytes that can make up the rest of it hold the hit
 // character. The text after the line feed is converted (it is the head of the line the
 // next block goes on with, and the next block's kept bytes), so it must be short enough for
@@ -158,22 +138,24 @@ int CDocumentDecoder::PassOver(CDFile& file, int at, int end) {
     int tailBytes = end + 1 - (at + passed);
     int reach = passed + 3 * tailBytes + 3;
     bool tailKnown = fileEnded_ || (tailBytes <= TailBytes(keptBytes_) && available >= reach);
-    if (!tailKnown || FindsHitCharacter(at, std::min(reach, available)))
+    if (!tailKnown || KeptBytesHoldHitCharacter(at))
         return at;
+    // The places from where a character would reach past the line feed on.
+    int tailFrom = std::max(0, passed - (hitLength_ - 1));
+    if (HoldsShortSequence(raw + tailFrom, static_cast<std::size_t>(std::min(reach, available) - tailFrom),
+                           hitBytes_, hitLength_) ||
+        CopyAsciiOnlyUnlessHolding(raw, static_cast<std::size_t>(passed), hitBytes_, hitLength_,
+                                   block_ + at))
+        return at; // the conversion writes over the part copied
     marks_.Add(at, rawOffset_ + rawPos_);
-    CopyAsciiOnly(raw, passed, block_ + at);
     rawPos_ += passed;
     return at + passed;
 }
 
-// Whether the hit character is among the block's first `at` bytes or the next `rawReach`
-// document bytes.
-bool CDocumentDecoder::FindsHitCharacter(int at, int rawReach) const {
+bool CDocumentDecoder::KeptBytesHoldHitCharacter(int at) const {
     const unsigned char code[2] = {static_cast<unsigned char>(hitCode_ >> 8),
                                    static_cast<unsigned char>(hitCode_)};
-    return HoldsShortSequence(block_, static_cast<std::size_t>(at), code, sizeof code) ||
-           HoldsShortSequence(raw_.data() + rawPos_, static_cast<std::size_t>(rawReach), hitBytes_,
-                              hitLength_);
+    return HoldsShortSequence(block_, static_cast<std::size_t>(at), code, sizeof code);
 }
 
 // Converts into the block from `at` on until fewer than two bytes are left before `limit`

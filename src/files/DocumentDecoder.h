@@ -51,7 +51,7 @@ private:
     void Allocate(unsigned capacity);
     int Fill(CDFile& file, int at, int limit);
     int PassOver(CDFile& file, int at, int end);
-    bool FindsHitCharacter(int at, int rawReach) const;
+    bool KeptBytesHoldHitCharacter(int at) const;
     bool Refill(CDFile& file);
     int ConvertInto(int at, int limit);
 

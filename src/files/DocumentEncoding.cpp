@@ -58,6 +58,18 @@ bool AllWellFormed(const unsigned char* p, const unsigned char* end, bool whole,
     return true;
 }
 
+// Utf8SequenceAt with short ways for ASCII and for the three-byte characters of kana, kanji
+// and full-width forms (leads 0xE1-0xEF but 0xED, whose second byte has the whole range),
+// which make up almost all of a Japanese UTF-8 text.
+int Utf8SequenceOrCommonAt(const unsigned char* p, const unsigned char* end) {
+    unsigned int lead = p[0];
+    if (lead < 0x80)
+        return 1;
+    bool common = end - p >= 3 && lead - 0xE1 <= 0xEF - 0xE1 && lead != 0xED &&
+                  (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80;
+    return common ? 3 : Utf8SequenceAt(p, end);
+}
+
 // Bytes valid as both EUC-JP and Shift-JIS: Shift-JIS Japanese text almost always holds
 // hiragana or common kanji (lead bytes 0x82-0x9F, which EUC-JP refuses), so this is
 // mostly EUC-JP. Still, half-width katakana pairs read as EUC-JP kanji, so EUC-JP needs
@@ -117,7 +129,7 @@ DetectedEncoding DetectEncoding(const unsigned char* bytes, int length, bool who
         std::find_if(first, end, [](unsigned char byte) { return byte >= 0x80; });
     if (high == end)
         return {HasJisEscape(first, end) ? DocumentEncoding::Jis : DocumentEncoding::ShiftJis, 0};
-    if (AllWellFormed(high, end, whole, Utf8SequenceAt))
+    if (AllWellFormed(high, end, whole, Utf8SequenceOrCommonAt))
         return {DocumentEncoding::Utf8, 0};
     return {EucJpOrShiftJis(high, end, whole), 0};
 }

@@ -51,7 +51,56 @@ bool HoldsSequenceOf(const unsigned char* bytes, std::size_t length,
     return false;
 }
 
+unsigned char AsciiOnly(unsigned char byte) {
+    return byte < 0x80 ? byte : '?';
+}
+
+template <std::size_t n>
+bool CopyUnlessHolding(const unsigned char* from, std::size_t length, const unsigned char* sequence,
+                       unsigned char* to) {
+    Bytes16 wanted[n];
+    for (std::size_t k = 0; k < n; ++k)
+        wanted[k] = Broadcast(sequence[k]);
+    const Bytes16 ascii = Broadcast(0x7F);
+    const Bytes16 question = Broadcast('?');
+    std::size_t i = 0;
+    for (; i + 16 + n - 1 <= length; i += 16) {
+        Bytes16 bytes = Load(from + i);
+        Bytes16 all = reinterpret_cast<Bytes16>(bytes == wanted[0]);
+        for (std::size_t k = 1; k < n; ++k)
+            all &= reinterpret_cast<Bytes16>(Load(from + i + k) == wanted[k]);
+        if (AnySet(all))
+            return true;
+        Bytes16 high = reinterpret_cast<Bytes16>(bytes > ascii);
+        bytes = (bytes & ~high) | (question & high);
+        std::memcpy(to + i, &bytes, sizeof bytes);
+    }
+    for (; i < length; ++i) {
+        if (i + n <= length && std::memcmp(from + i, sequence, n) == 0)
+            return true;
+        to[i] = AsciiOnly(from[i]);
+    }
+    return false;
+}
+
 } // namespace
+
+bool CopyAsciiOnlyUnlessHolding(const unsigned char* from, std::size_t length,
+                                const unsigned char* sequence, int sequenceLength,
+                                unsigned char* to) {
+    switch (sequenceLength) {
+    case 1:
+        return CopyUnlessHolding<1>(from, length, sequence, to);
+    case 2:
+        return CopyUnlessHolding<2>(from, length, sequence, to);
+    case 3:
+        return CopyUnlessHolding<3>(from, length, sequence, to);
+    case 4:
+        return CopyUnlessHolding<4>(from, length, sequence, to);
+    default:
+        throw std::invalid_argument("no short sequence to look for");
+    }
+}
 
 bool HoldsShortSequence(const unsigned char* bytes, std::size_t length,
                         const unsigned char* sequence, int sequenceLength) {
