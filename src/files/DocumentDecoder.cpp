@@ -116,8 +116,8 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
 }
 
 // Passes the text of the block up to its last line feed before the kept bytes of the next
-// block through as CopyAsciiOnlyUnlessHolding copies it, when the block cannot hold a hit: neither its
-// bytes before `at` nor the document bytes that can make up the rest of it hold the hit
+// block through as CopyAsciiOnlyUnlessHolding copies it, when the block cannot hold a hit: neither
+// its bytes before `at` nor the document bytes that can make up the rest of it hold the hit
 // character. The text after the line feed is converted (it is the head of the line the
 // next block goes on with, and the next block's kept bytes), so it must be short enough for
 // its document bytes to be known. Answers where the block goes on.
@@ -142,7 +142,8 @@ int CDocumentDecoder::PassOver(CDFile& file, int at, int end) {
         return at;
     // The places from where a character would reach past the line feed on.
     int tailFrom = std::max(0, passed - (hitLength_ - 1));
-    if (HoldsShortSequence(raw + tailFrom, static_cast<std::size_t>(std::min(reach, available) - tailFrom),
+    if (HoldsShortSequence(raw + tailFrom,
+                           static_cast<std::size_t>(std::min(reach, available) - tailFrom),
                            hitBytes_, hitLength_) ||
         CopyAsciiOnlyUnlessHolding(raw, static_cast<std::size_t>(passed), hitBytes_, hitLength_,
                                    block_ + at))

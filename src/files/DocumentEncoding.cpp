@@ -58,16 +58,63 @@ bool AllWellFormed(const unsigned char* p, const unsigned char* end, bool whole,
     return true;
 }
 
-// Utf8SequenceAt with short ways for ASCII and for the three-byte characters of kana, kanji
-// and full-width forms (leads 0xE1-0xEF but 0xED, whose second byte has the whole range),
-// which make up almost all of a Japanese UTF-8 text.
-int Utf8SequenceOrCommonAt(const unsigned char* p, const unsigned char* end) {
-    unsigned int lead = p[0];
-    if (lead < 0x80)
-        return 1;
-    bool common = end - p >= 3 && lead - 0xE1 <= 0xEF - 0xE1 && lead != 0xED &&
-                  (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80;
-    return common ? 3 : Utf8SequenceAt(p, end);
+typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+
+Bytes16 Load16(const unsigned char* at) {
+    Bytes16 bytes;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return bytes;
+}
+
+// Lanes of 0xFF where the byte leads a three-byte character of kana, kanji or full-width
+// forms: 0xE1-0xEF but 0xED, whose second byte may be any continuation byte.
+Bytes16 CommonLeads(Bytes16 bytes) {
+    const Bytes16 e1 = Bytes16{} + 0xE1;
+    const Bytes16 fourteen = Bytes16{} + 0x0E;
+    const Bytes16 ed = Bytes16{} + 0xED;
+    return reinterpret_cast<Bytes16>((bytes - e1 <= fourteen) & (bytes != ed));
+}
+
+// Whether the sixteen bytes from p are ASCII, common leads, and the continuation bytes those
+// leads need, counting the leads among the two bytes before p (which must be readable).
+bool CommonUtf8Bytes(const unsigned char* p) {
+    Bytes16 bytes = Load16(p);
+    Bytes16 leads = CommonLeads(bytes);
+    Bytes16 continued = CommonLeads(Load16(p - 1)) | CommonLeads(Load16(p - 2));
+    Bytes16 continuation = reinterpret_cast<Bytes16>((bytes & 0xC0) == 0x80);
+    Bytes16 ascii = reinterpret_cast<Bytes16>(bytes < 0x80);
+    Bytes16 bad = ~((ascii | leads | continuation) & ~(continuation ^ continued));
+    uint64_t halves[2];
+    std::memcpy(halves, &bad, sizeof halves);
+    return (halves[0] | halves[1]) == 0;
+}
+
+bool IsCommonLead(unsigned char byte) {
+    return byte >= 0xE1 && byte <= 0xEF && byte != 0xED;
+}
+
+// AllWellFormed for UTF-8, sixteen bytes at a time through Japanese text: a run of those
+// may end inside a character, whose start the next step goes back to.
+bool Utf8WellFormed(const unsigned char* p, const unsigned char* end, bool whole) {
+    const unsigned char* const begin = p;
+    while (p < end) {
+        // Eighteen: the continuation bytes of a lead at the end of the run are there.
+        if (p - begin >= 2 && end - p >= 18 && CommonUtf8Bytes(p)) {
+            p += 16;
+            continue;
+        }
+        if (p - begin >= 1 && IsCommonLead(p[-1]))
+            p -= 1;
+        else if (p - begin >= 2 && IsCommonLead(p[-2]))
+            p -= 2;
+        int length = Utf8SequenceAt(p, end);
+        if (length == kBrokenSequence)
+            return false;
+        if (length == kCutSequence)
+            return !whole;
+        p += length;
+    }
+    return true;
 }
 
 // Bytes valid as both EUC-JP and Shift-JIS: Shift-JIS Japanese text almost always holds
@@ -129,7 +176,7 @@ DetectedEncoding DetectEncoding(const unsigned char* bytes, int length, bool who
         std::find_if(first, end, [](unsigned char byte) { return byte >= 0x80; });
     if (high == end)
         return {HasJisEscape(first, end) ? DocumentEncoding::Jis : DocumentEncoding::ShiftJis, 0};
-    if (AllWellFormed(high, end, whole, Utf8SequenceOrCommonAt))
+    if (Utf8WellFormed(high, end, whole))
         return {DocumentEncoding::Utf8, 0};
     return {EucJpOrShiftJis(high, end, whole), 0};
 }
