@@ -10,11 +10,12 @@ namespace {
 
 constexpr unsigned char kEscape = 0x1B;
 
+typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+
 // Offset of the first byte that is 0x80 or above or an escape, or `length` when there is
 // none. Compared sixteen bytes at a time: most documents of a Shift-JIS tree are plain
 // ASCII sources, and this is all that is looked at in them.
 int FirstHighOrEscape(const unsigned char* bytes, int length) {
-    typedef unsigned char Bytes16 __attribute__((vector_size(16)));
     const Bytes16 escape = {kEscape, kEscape, kEscape, kEscape, kEscape, kEscape, kEscape, kEscape,
                             kEscape, kEscape, kEscape, kEscape, kEscape, kEscape, kEscape, kEscape};
     const Bytes16 ascii = {0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F,
@@ -58,8 +59,6 @@ bool AllWellFormed(const unsigned char* p, const unsigned char* end, bool whole,
     return true;
 }
 
-typedef unsigned char Bytes16 __attribute__((vector_size(16)));
-
 Bytes16 Load16(const unsigned char* at) {
     Bytes16 bytes;
     std::memcpy(&bytes, at, sizeof bytes);
@@ -93,28 +92,25 @@ bool IsCommonLead(unsigned char byte) {
     return byte >= 0xE1 && byte <= 0xEF && byte != 0xED;
 }
 
-// AllWellFormed for UTF-8, sixteen bytes at a time through Japanese text: a run of those
-// may end inside a character, whose start the next step goes back to.
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// AllWellFormed for UTF-8, sixteen bytes at a time through Japanese text, and then the rest
+// of a character the sixteen end in. Every step ends where a character ends, so the two
+// bytes before a run never lead a character that reaches into it.
 bool Utf8WellFormed(const unsigned char* p, const unsigned char* end, bool whole) {
     const unsigned char* const begin = p;
-    while (p < end) {
-        // Eighteen: the continuation bytes of a lead at the end of the run are there.
-        if (p - begin >= 2 && end - p >= 18 && CommonUtf8Bytes(p)) {
-            p += 16;
-            continue;
+    auto step = [begin](const unsigned char* at, const unsigned char* stop) {
+        // Eighteen: the rest of a character the run ends in is there.
+        if (at - begin >= 2 && stop - at >= 18 && CommonUtf8Bytes(at)) {
+            int rest = IsCommonLead(at[15]) ? 2 : IsCommonLead(at[14]) ? 1 : 0;
+            if ((rest < 1 || IsContinuation(at[16])) && (rest < 2 || IsContinuation(at[17])))
+                return 16 + rest;
         }
-        if (p - begin >= 1 && IsCommonLead(p[-1]))
-            p -= 1;
-        else if (p - begin >= 2 && IsCommonLead(p[-2]))
-            p -= 2;
-        int length = Utf8SequenceAt(p, end);
-        if (length == kBrokenSequence)
-            return false;
-        if (length == kCutSequence)
-            return !whole;
-        p += length;
-    }
-    return true;
+        return Utf8SequenceAt(at, stop);
+    };
+    return AllWellFormed(p, end, whole, step);
 }
 
 // Bytes valid as both EUC-JP and Shift-JIS: Shift-JIS Japanese text almost always holds
