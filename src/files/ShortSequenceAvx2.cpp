@@ -5,14 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
-// Everything from here on may use AVX2; it only runs after CpuRunsAvx2 said yes. Every
-// header is included above, so that none of its functions is compiled for AVX2 here.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+#include "platform/Avx2Begin.h"
 
 #include "files/ShortSequenceLoops.h"
 
@@ -27,10 +20,6 @@ bool CopyAsciiOnlyUnlessHoldingAvx2(const unsigned char* from, std::size_t lengt
     return CopyUnlessHoldingSequence<32>(from, length, sequence, sequenceLength, to);
 }
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+#include "platform/Avx2End.h"
 
 #endif
