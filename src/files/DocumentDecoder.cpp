@@ -2,6 +2,7 @@
 
 #include "files/Cp932Forms.h"
 #include "files/ShortSequence.h"
+#include "files/Utf8PassScan.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +14,8 @@ namespace {
 // kept bytes, and the document bytes they can take: three per converted byte (a half-width
 // katakana), and a character cut off after them.
 constexpr int kTailPerKept = 2;
+// Document bytes of a converted byte at most (a half-width katakana).
+constexpr int kPassedPerConverted = 3;
 int TailBytes(int keptBytes) {
     return kTailPerKept * keptBytes + 1;
 }
@@ -65,7 +68,7 @@ unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, un
     Allocate(capacity);
     converter_.Start(encoding_);
     marks_.Start(UsualLengthsOf(encoding_), static_cast<int>(capacity) + 1);
-    std::memcpy(raw_.data(), buffer, count);
+    std::memcpy(RawBytes(), buffer, count);
     rawPos_ = detected.bomLength;
     rawEnd_ = length;
     rawOffset_ = 0;
@@ -74,17 +77,19 @@ unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, un
     converting_ = true;
     // The table of forms is built only when a document needs it.
     if (encoding_ == DocumentEncoding::Utf8 && hitCode_ != 0 && !hitLooked_) {
-        char32_t source = CCp932Forms::Get().SoleSourceOf(hitCode_);
-        hitLength_ = source >= 0x80 ? EncodeUtf8(source, hitBytes_) : 0;
+        LookUpHitCharacter();
         hitLooked_ = true;
     }
     return Read(file, buffer, 0, capacity);
 }
 
 // Kept from document to document while the block size stays. The document bytes of a
-// passed-over block and of the text after its last line feeds fit in at once.
+// passed-over block (at most three for a converted byte) and of the text after its last line
+// feed fit in at once, after two bytes that stay 0: the scan of passable text looks at the
+// two bytes before it.
 void CDocumentDecoder::Allocate(unsigned capacity) {
-    std::size_t size = capacity + static_cast<std::size_t>(TailDocumentBytes(keptBytes_));
+    std::size_t size = kRawLead + kPassedPerConverted * static_cast<std::size_t>(capacity) +
+                       static_cast<std::size_t>(TailDocumentBytes(keptBytes_));
     if (raw_.size() != size)
         raw_.assign(size, 0);
 }
@@ -115,42 +120,70 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
     return static_cast<unsigned>(produced - at);
 }
 
-// Passes the text of the block up to its last line feed before the kept bytes of the next
-// block through as CopyAsciiOnlyUnlessHolding copies it, when the block cannot hold a hit: neither
-// its bytes before `at` nor the document bytes that can make up the rest of it hold the hit
-// character. The text after the line feed is converted (it is the head of the line the
-// next block goes on with, and the next block's kept bytes), so it must be short enough for
-// its document bytes to be known. Answers where the block goes on.
+// Passes the whole lines at the start of the rest of the block over, when the block cannot
+// hold a hit: neither its bytes before `at` nor the document bytes that can make up the rest
+// of it hold the hit character. They become as many bytes as their conversion would take,
+// '?' and their line feeds, so that the blocks keep the borders of the converted text. The
+// text after them is converted (it is the head of the line the next block goes on with, and
+// the next block's kept bytes), so it must be short enough for its document bytes to be
+// known. Answers where the block goes on.
 int CDocumentDecoder::PassOver(CDFile& file, int at, int end) {
     int room = end - keptBytes_ - at;
     if (room <= 0)
         return at;
     int tailReach = TailDocumentBytes(keptBytes_);
-    if (rawEnd_ - rawPos_ < room + tailReach)
+    if (rawEnd_ - rawPos_ < kPassedPerConverted * room + tailReach)
         Refill(file);
-    const unsigned char* raw = raw_.data() + rawPos_;
+    const unsigned char* raw = RawBytes() + rawPos_;
     int available = rawEnd_ - rawPos_;
-    const void* lastFeed = memrchr(raw, '\n', static_cast<std::size_t>(std::min(room, available)));
-    if (lastFeed == nullptr)
+    PassableText passable = ScanPassable(raw, available, room, avoided_, nAvoided_);
+    if (passable.bytes == 0)
         return at;
-    int passed = static_cast<int>(static_cast<const unsigned char*>(lastFeed) - raw) + 1;
+    int passedEnd = at + passable.converted;
+    int tailBytes = end + 1 - passedEnd;
+    int reach = passable.bytes + 3 * tailBytes + 3;
     // At the end of the document everything it has left is at hand.
-    int tailBytes = end + 1 - (at + passed);
-    int reach = passed + 3 * tailBytes + 3;
     bool tailKnown = fileEnded_ || (tailBytes <= TailBytes(keptBytes_) && available >= reach);
     if (!tailKnown || KeptBytesHoldHitCharacter(at))
         return at;
     // The places from where a character would reach past the line feed on.
-    int tailFrom = std::max(0, passed - (hitLength_ - 1));
+    int tailFrom = std::max(0, passable.bytes - (hitLength_ - 1));
     if (HoldsShortSequence(raw + tailFrom,
                            static_cast<std::size_t>(std::min(reach, available) - tailFrom),
-                           hitBytes_, hitLength_) ||
-        CopyAsciiOnlyUnlessHolding(raw, static_cast<std::size_t>(passed), hitBytes_, hitLength_,
-                                   block_ + at))
-        return at; // the conversion writes over the part copied
+                           hitBytes_, hitLength_))
+        return at;
+    int others = passable.converted - passable.feeds;
+    std::memset(block_ + at, '?', static_cast<std::size_t>(others));
+    std::memset(block_ + at + others, '\n', static_cast<std::size_t>(passable.feeds));
     marks_.Add(at, rawOffset_ + rawPos_);
-    rawPos_ += passed;
-    return at + passed;
+    rawPos_ += passable.bytes;
+    return passedEnd;
+}
+
+// The UTF-8 bytes of the hit character, and the sequences passable text must not hold: the
+// hit character and the three-byte characters whose CP932 length ScanPassable would count
+// wrong. Without them (or with too many of those) nothing is passed over.
+void CDocumentDecoder::LookUpHitCharacter() {
+    const CCp932Forms& forms = CCp932Forms::Get();
+    char32_t source = forms.SoleSourceOf(hitCode_);
+    hitLength_ = source >= 0x80 ? EncodeUtf8(source, hitBytes_) : 0;
+    nAvoided_ = 0;
+    if (hitLength_ == 0)
+        return;
+    avoided_[nAvoided_++] = {{hitBytes_[0], hitBytes_[1], hitBytes_[2]}, hitLength_};
+    for (char32_t c = 0x1000; c < 0x10000; ++c) {
+        bool commonLead = c < 0xD000 || c >= 0xE000;
+        bool single = forms.OfUnicode(c) <= 0xFF;
+        bool halfWidthKana = c >= 0xFF61 && c <= 0xFF9F;
+        if (!commonLead || single == halfWidthKana)
+            continue;
+        if (nAvoided_ == kMaxAvoided) {
+            hitLength_ = 0;
+            return;
+        }
+        Utf8Sequence& avoided = avoided_[nAvoided_++];
+        avoided.length = EncodeUtf8(c, avoided.bytes);
+    }
 }
 
 bool CDocumentDecoder::KeptBytesHoldHitCharacter(int at) const {
@@ -172,8 +205,8 @@ int CDocumentDecoder::Fill(CDFile& file, int at, int limit) {
 }
 
 int CDocumentDecoder::ConvertInto(int at, int limit) {
-    CEncodingConverter::Run run{raw_.data() + rawPos_,
-                                raw_.data() + rawEnd_,
+    CEncodingConverter::Run run{RawBytes() + rawPos_,
+                                RawBytes() + rawEnd_,
                                 rawOffset_ + rawPos_,
                                 fileEnded_,
                                 block_ + at,
@@ -181,7 +214,7 @@ int CDocumentDecoder::ConvertInto(int at, int limit) {
                                 block_,
                                 &marks_};
     converter_.Convert(run);
-    rawPos_ = static_cast<int>(run.in - raw_.data());
+    rawPos_ = static_cast<int>(run.in - RawBytes());
     return static_cast<int>(run.out - (block_ + at));
 }
 
@@ -191,11 +224,11 @@ bool CDocumentDecoder::Refill(CDFile& file) {
     if (fileEnded_)
         return false;
     int left = rawEnd_ - rawPos_;
-    std::memmove(raw_.data(), raw_.data() + rawPos_, static_cast<std::size_t>(left));
+    std::memmove(RawBytes(), RawBytes() + rawPos_, static_cast<std::size_t>(left));
     rawOffset_ += rawPos_;
     rawPos_ = 0;
-    unsigned want = static_cast<unsigned>(raw_.size()) - static_cast<unsigned>(left);
-    unsigned got = file.Read(raw_.data() + left, want);
+    unsigned want = static_cast<unsigned>(raw_.size() - kRawLead) - static_cast<unsigned>(left);
+    unsigned got = file.Read(RawBytes() + left, want);
     rawEnd_ = left + static_cast<int>(got);
     fileEnded_ = got < want;
     return true;

@@ -11,6 +11,7 @@
 #include "files/DocumentEncoding.h"
 #include "files/EncodingConverter.h"
 #include "files/OffsetMarks.h"
+#include "files/Utf8PassScan.h"
 
 #include <cstdint>
 #include <vector>
@@ -52,9 +53,12 @@ private:
     int Fill(CDFile& file, int at, int limit);
     int PassOver(CDFile& file, int at, int end);
     bool KeptBytesHoldHitCharacter(int at) const;
+    void LookUpHitCharacter();
+    unsigned char* RawBytes() { return raw_.data() + kRawLead; }
     bool Refill(CDFile& file);
     int ConvertInto(int at, int limit);
 
+    static constexpr std::size_t kRawLead = 2; // the 0 bytes before raw_'s document bytes
     const int keptBytes_;
     EncodingChoice choice_ = ecAuto;
     EncodingCounts counts_{};
@@ -62,7 +66,7 @@ private:
     bool converting_ = false;
     CEncodingConverter converter_;
 
-    std::vector<unsigned char> raw_; // the document's own bytes not converted yet
+    std::vector<unsigned char> raw_; // two 0 bytes, then the document's own bytes not converted yet
     int rawPos_ = 0;                 // next byte of raw_ to convert
     int rawEnd_ = 0;
     int64_t rawOffset_ = 0;          // document offset of raw_[0]
@@ -76,6 +80,8 @@ private:
     bool hitLooked_ = false;
     unsigned char hitBytes_[3] = {};
     int hitLength_ = 0;
+    Utf8Sequence avoided_[kMaxAvoided] = {};
+    int nAvoided_ = 0;
     // A double-byte character split at the end of a block: its second byte begins the
     // next read.
     bool splitPending_ = false;

@@ -31,14 +31,3 @@ bool HoldsShortSequence(const unsigned char* bytes, std::size_t length,
 #endif
     return HoldsSequence<16>(bytes, length, sequence, sequenceLength);
 }
-
-bool CopyAsciiOnlyUnlessHolding(const unsigned char* from, std::size_t length,
-                                const unsigned char* sequence, int sequenceLength,
-                                unsigned char* to) {
-    CheckLength(sequenceLength);
-#if defined(__x86_64__)
-    if (UsesAvx2())
-        return CopyAsciiOnlyUnlessHoldingAvx2(from, length, sequence, sequenceLength, to);
-#endif
-    return CopyUnlessHoldingSequence<16>(from, length, sequence, sequenceLength, to);
-}

@@ -5,19 +5,16 @@
 #include <cstddef>
 #include <cstring>
 
+// The loops must come after the start of the AVX2 region.
+// clang-format off
 #include "platform/Avx2Begin.h"
 
 #include "files/ShortSequenceLoops.h"
+// clang-format on
 
 bool HoldsShortSequenceAvx2(const unsigned char* bytes, std::size_t length,
                             const unsigned char* sequence, int sequenceLength) {
     return HoldsSequence<32>(bytes, length, sequence, sequenceLength);
-}
-
-bool CopyAsciiOnlyUnlessHoldingAvx2(const unsigned char* from, std::size_t length,
-                                    const unsigned char* sequence, int sequenceLength,
-                                    unsigned char* to) {
-    return CopyUnlessHoldingSequence<32>(from, length, sequence, sequenceLength, to);
 }
 
 #include "platform/Avx2End.h"

@@ -1,4 +1,4 @@
-// The functions of ShortSequence.h thirty-two places at a time (x86-64 only, and only where
+// HoldsShortSequence of ShortSequence.h thirty-two places at a time (x86-64 only, and only where
 // CpuRunsAvx2 in platform/CpuFeatures.h says yes). The sequence holds 1 to 4 bytes.
 #pragma once
 
@@ -7,7 +7,4 @@
 #if defined(__x86_64__)
 bool HoldsShortSequenceAvx2(const unsigned char* bytes, std::size_t length,
                             const unsigned char* sequence, int sequenceLength);
-bool CopyAsciiOnlyUnlessHoldingAvx2(const unsigned char* from, std::size_t length,
-                                    const unsigned char* sequence, int sequenceLength,
-                                    unsigned char* to);
 #endif

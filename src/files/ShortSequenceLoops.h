@@ -10,7 +10,6 @@ namespace {
 
 template <std::size_t width> struct ByteVector {
     typedef unsigned char Bytes __attribute__((vector_size(width)));
-    typedef signed char Signed __attribute__((vector_size(width)));
 
     static Bytes Broadcast(unsigned char byte) {
         Bytes all;
@@ -62,32 +61,6 @@ bool HoldsSequenceOf(const unsigned char* bytes, std::size_t length,
     return false;
 }
 
-template <std::size_t width, std::size_t n>
-bool CopyUnlessHolding(const unsigned char* from, std::size_t length, const unsigned char* sequence,
-                       unsigned char* to) {
-    using V = ByteVector<width>;
-    typename V::Bytes wanted[n];
-    for (std::size_t k = 0; k < n; ++k)
-        wanted[k] = V::Broadcast(sequence[k]);
-    const typename V::Bytes question = V::Broadcast('?');
-    std::size_t i = 0;
-    for (; i + width + n - 1 <= length; i += width) {
-        typename V::Bytes bytes = V::Load(from + i);
-        if (V::AnySet(V::template Begins<n>(from + i, wanted, bytes)))
-            return true;
-        auto high =
-            reinterpret_cast<typename V::Bytes>(reinterpret_cast<typename V::Signed>(bytes) < 0);
-        bytes = (bytes & ~high) | (question & high);
-        std::memcpy(to + i, &bytes, sizeof bytes);
-    }
-    for (; i < length; ++i) {
-        if (i + n <= length && std::memcmp(from + i, sequence, n) == 0)
-            return true;
-        to[i] = from[i] < 0x80 ? from[i] : '?';
-    }
-    return false;
-}
-
 // The loop for a sequence of 1 to 4 bytes; false for another length, which the callers
 // refuse before.
 template <std::size_t width>
@@ -102,22 +75,6 @@ bool HoldsSequence(const unsigned char* bytes, std::size_t length, const unsigne
         return HoldsSequenceOf<width, 3>(bytes, length, sequence);
     default:
         return HoldsSequenceOf<width, 4>(bytes, length, sequence);
-    }
-}
-
-template <std::size_t width>
-bool CopyUnlessHoldingSequence(const unsigned char* from, std::size_t length,
-                               const unsigned char* sequence, int sequenceLength,
-                               unsigned char* to) {
-    switch (sequenceLength) {
-    case 1:
-        return CopyUnlessHolding<width, 1>(from, length, sequence, to);
-    case 2:
-        return CopyUnlessHolding<width, 2>(from, length, sequence, to);
-    case 3:
-        return CopyUnlessHolding<width, 3>(from, length, sequence, to);
-    default:
-        return CopyUnlessHolding<width, 4>(from, length, sequence, to);
     }
 }
 

@@ -26,7 +26,8 @@ bool HasOnlyPlainUnits(const CKeyPiece& piece) {
     return true;
 }
 
-// Width folding: a unit per character and up to four forms each.
+// Width folding: a unit per character and up to four forms each (StoredForm of
+// PieceCompiler.h).
 unsigned int SoleFormOfCharacterUnits(const CKeyPiece& piece) {
     for (int unit = 0; unit < piece.nUnits; ++unit) {
         unsigned int code = piece.FormRow(0)[unit];
@@ -36,7 +37,7 @@ unsigned int SoleFormOfCharacterUnits(const CKeyPiece& piece) {
             sole = other == 0 || other == code;
         }
         if (sole)
-            return code;
+            return (code & 0xFF) << 8 | code >> 8; // stored with its first byte low
     }
     return 0;
 }

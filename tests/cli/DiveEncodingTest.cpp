@@ -219,6 +219,7 @@ TEST_F(EncodingCliTest, EveryEncodingGivesTheSameLinesWithItsOwnLineNumbersAndPo
         {{"検索語"}, &Document::plain},
         {{"--nolinebreak", "分割語"}, &Document::split},
         {{"--nocase", "--nowidth", "abc123"}, &Document::widths},
+        {{"--nocase", "--nowidth", "検索語"}, &Document::plain},
     };
     for (const Case& c : cases) {
         std::map<std::string, std::vector<Hit>> found = Found(c.args);

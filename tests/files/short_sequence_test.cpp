@@ -1,5 +1,5 @@
 // The character looked for in passed-over text is found at every place of a buffer, at the
-// ends of the vector loops too, and text without it is copied with only its ASCII kept.
+// ends of the vector loops too.
 #include "files/ShortSequence.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ const unsigned char* Bytes(const std::string& text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-TEST(ShortSequenceTest, FoundAtEveryPlaceAndCopiedWhereItIsMissing) {
+TEST(ShortSequenceTest, FoundAtEveryPlace) {
     const std::string kanji = "\xE6\xBD\x9C";                 // 潜
     const std::string filler = "\xE6\xBD\x9Dx\n\xE3\x81\x82"; // the next kanji, ASCII, あ
     for (std::size_t length = 0; length < 80; ++length) {
@@ -19,22 +19,11 @@ TEST(ShortSequenceTest, FoundAtEveryPlaceAndCopiedWhereItIsMissing) {
         while (text.size() < length)
             text += filler;
         text.resize(length);
-        std::string copied(length, '\0');
-        std::string expected = text;
-        for (char& c : expected)
-            c = static_cast<unsigned char>(c) < 0x80 ? c : '?';
         EXPECT_FALSE(HoldsShortSequence(Bytes(text), length, Bytes(kanji), 3)) << length;
-        EXPECT_FALSE(CopyAsciiOnlyUnlessHolding(Bytes(text), length, Bytes(kanji), 3,
-                                                reinterpret_cast<unsigned char*>(copied.data())))
-            << length;
-        EXPECT_EQ(copied, expected) << length;
         for (std::size_t at = 0; at + kanji.size() <= length; ++at) {
             std::string holding = text;
             holding.replace(at, kanji.size(), kanji);
             EXPECT_TRUE(HoldsShortSequence(Bytes(holding), length, Bytes(kanji), 3))
-                << at << " of " << length;
-            EXPECT_TRUE(CopyAsciiOnlyUnlessHolding(Bytes(holding), length, Bytes(kanji), 3,
-                                                   reinterpret_cast<unsigned char*>(copied.data())))
                 << at << " of " << length;
         }
     }
