@@ -14,8 +14,10 @@ namespace {
 // kept bytes, and the document bytes they can take: three per converted byte (a half-width
 // katakana), and a character cut off after them.
 constexpr int kTailPerKept = 2;
-// Document bytes of a converted byte at most (a half-width katakana).
-constexpr int kPassedPerConverted = 3;
+// Document bytes looked at for a converted byte of passed-over text: Japanese UTF-8 takes
+// about 1.5; text that takes more is passed over in shorter pieces. A larger buffer of
+// document bytes would no longer stay in the cache.
+constexpr int kPassedPerConverted = 2;
 int TailBytes(int keptBytes) {
     return kTailPerKept * keptBytes + 1;
 }
@@ -84,9 +86,8 @@ unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, un
 }
 
 // Kept from document to document while the block size stays. The document bytes of a
-// passed-over block (at most three for a converted byte) and of the text after its last line
-// feed fit in at once, after two bytes that stay 0: the scan of passable text looks at the
-// two bytes before it.
+// passed-over block and of the text after its last line feed fit in at once, after two bytes
+// that stay 0: the scan of passable text looks at the two bytes before it.
 void CDocumentDecoder::Allocate(unsigned capacity) {
     std::size_t size = kRawLead + kPassedPerConverted * static_cast<std::size_t>(capacity) +
                        static_cast<std::size_t>(TailDocumentBytes(keptBytes_));
@@ -224,7 +225,8 @@ bool CDocumentDecoder::Refill(CDFile& file) {
     if (fileEnded_)
         return false;
     int left = rawEnd_ - rawPos_;
-    std::memmove(RawBytes(), RawBytes() + rawPos_, static_cast<std::size_t>(left));
+    if (rawPos_ > 0)
+        std::memmove(RawBytes(), RawBytes() + rawPos_, static_cast<std::size_t>(left));
     rawOffset_ += rawPos_;
     rawPos_ = 0;
     unsigned want = static_cast<unsigned>(raw_.size() - kRawLead) - static_cast<unsigned>(left);
