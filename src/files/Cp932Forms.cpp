@@ -18,15 +18,17 @@ public:
     CharConverter& operator=(const CharConverter&) = delete;
 
     // `length` bytes of `in` into at most 4 bytes of `out`; the number of bytes written, 0
-    // when the character has no form.
+    // when the character has no form. The state is reset only after a failure, the one
+    // time a character may leave some behind.
     std::size_t Convert(const char* in, std::size_t length, unsigned char* out) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         char* source = const_cast<char*>(in);
         char* dest = reinterpret_cast<char*>(out);
         std::size_t outLeft = 4;
         if (iconv(cd_, &source, &length, &dest, &outLeft) == static_cast<std::size_t>(-1) ||
-            length != 0)
+            length != 0) {
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
             return 0;
+        }
         return 4 - outLeft;
     }
 
@@ -49,14 +51,18 @@ const CCp932Forms& CCp932Forms::Get() {
     return forms;
 }
 
-CCp932Forms::CCp932Forms() : fromUnicode_(0x10000, 0), fromJis_(94 * 94, 0) {
-    CharConverter toCp932("CP932", "UTF-32LE");
+CCp932Forms::CCp932Forms() : fromUnicode_(0x10000, kPlaceholderCode), fromJis_(94 * 94, 0) {
+    fromUnicode_[0] = 0;
+    // From wide characters, which the platform's converter takes in one step where UTF-32
+    // takes two.
+    static_assert(sizeof(wchar_t) == 4, "wide characters hold Unicode characters");
+    CharConverter toCp932("CP932", "WCHAR_T");
     for (char32_t c = 1; c < 0x10000; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF)
             continue;
-        const char in[4] = {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8), 0, 0};
+        const auto in = static_cast<wchar_t>(c);
         unsigned char out[4];
-        std::size_t length = toCp932.Convert(in, sizeof in, out);
+        std::size_t length = toCp932.Convert(reinterpret_cast<const char*>(&in), sizeof in, out);
         if (length == 1)
             fromUnicode_[c] = out[0];
         else if (length == 2)
@@ -76,4 +82,18 @@ CCp932Forms::CCp932Forms() : fromUnicode_(0x10000, 0), fromJis_(94 * 94, 0) {
                 fromJis_[static_cast<std::size_t>((row - 1) * 94 + (cell - 1))] = fromUnicode_[c];
         }
     }
+}
+
+char32_t CCp932Forms::SoleSourceOf(unsigned int code) const {
+    if (code == kPlaceholderCode)
+        return 0;
+    char32_t source = 0;
+    int sources = 0;
+    for (char32_t c = 1; c < fromUnicode_.size(); ++c) {
+        if (fromUnicode_[c] == code) {
+            source = c;
+            ++sources;
+        }
+    }
+    return sources == 1 ? source : 0;
 }

@@ -26,11 +26,14 @@ public:
     // lead * 256 + trail; U+0000 is 0); kPlaceholderCode for surrogates, characters beyond
     // the basic plane and those without a form.
     unsigned int OfUnicode(char32_t c) const {
-        if (c >= fromUnicode_.size())
-            return kPlaceholderCode;
-        unsigned int code = fromUnicode_[c];
-        return code != 0 || c == 0 ? code : kPlaceholderCode;
+        return c < fromUnicode_.size() ? fromUnicode_[c] : kPlaceholderCode;
     }
+    // The forms of the basic plane, indexed by the character, for a loop that keeps the
+    // table in a register.
+    const uint16_t* BasicPlane() const { return fromUnicode_.data(); }
+    // The one Unicode character whose form is `code`, 0 when none or several are (the
+    // placeholder stands for many). Looks through the whole table.
+    char32_t SoleSourceOf(unsigned int code) const;
     // The CP932 code of the JIS X 0208 character at `row` and `cell` (1 to 94 each).
     unsigned int OfJis(int row, int cell) const {
         unsigned int code = fromJis_[static_cast<std::size_t>((row - 1) * 94 + (cell - 1))];
@@ -40,6 +43,6 @@ public:
 private:
     CCp932Forms();
 
-    std::vector<uint16_t> fromUnicode_; // 0: no form
+    std::vector<uint16_t> fromUnicode_; // the placeholder for characters without form
     std::vector<uint16_t> fromJis_;     // 94 x 94, 0: no form
 };

@@ -2,62 +2,88 @@
 // document with the choice "Shift-JIS only") is read as it is. A document in another
 // encoding is read through a buffer of its own and converted into CP932 on its way into
 // the read buffer, as one continuous text: block borders, the overlap between blocks and
-// line counting see CP932 bytes, and the offsets of the blocks count converted bytes. For
-// every converted byte of the current block the decoder keeps the offset, in the
-// document's own bytes, of the character it comes from.
+// line counting see CP932 bytes, and the offsets of the blocks count converted bytes. The
+// offset in the document's own bytes of any converted byte of the current block is counted
+// out from the offset marks of the block (OffsetMarks.h) when it is asked for.
 #pragma once
 
 #include "files/CDFile.h"
 #include "files/DocumentEncoding.h"
 #include "files/EncodingConverter.h"
+#include "files/OffsetMarks.h"
+#include "files/Utf8PassScan.h"
 
 #include <cstdint>
 #include <vector>
 
 class CDocumentDecoder {
 public:
+    // `keptBytes`: the bytes at the end of a full block that the next block begins with.
+    explicit CDocumentDecoder(int keptBytes) : keptBytes_(keptBytes) {}
+
     // The choice of the dive (optEncoding); the counts start afresh.
     void SetChoice(EncodingChoice choice);
     const EncodingCounts& Counts() const { return counts_; }
 
     // The first block of a document, `count` bytes read from `file` into `buffer`, which
-    // holds `capacity` (a shorter read reached the end of the file). Finds the encoding;
-    // in another encoding than Shift-JIS converts the block in place, reading on from the
-    // file as the text needs. Answers the bytes now in the buffer.
+    // holds `capacity` and one byte more (a shorter read reached the end of the file).
+    // Finds the encoding; in another encoding than Shift-JIS converts the block in place,
+    // reading on from the file as the text needs. Answers the bytes now in the buffer.
     unsigned StartDocument(CDFile& file, unsigned char* buffer, unsigned count, unsigned capacity);
 
     bool Converting() const { return converting_; }
 
+    // A double-byte character every hit holds (search/HitCharacter.h), 0 for none. A block
+    // of a UTF-8 document whose kept bytes from the block before and whose own document bytes
+    // do not hold it holds no hit: it is converted only from after its last line feeds on,
+    // and the text before them is passed through with nothing but its line feeds.
+    void SetHitCharacter(unsigned int code);
+
     // Converting: the next `count` bytes of the text into `out`, which is byte `at` of the
-    // block; fewer only at the end of the document. Throws what the file's Read throws.
+    // block and holds one byte more; fewer only at the end of the document. Throws what the
+    // file's Read throws.
     unsigned Read(CDFile& file, unsigned char* out, int at, unsigned count);
-    // Converting: the block's `length` bytes from `from` on move to its front.
-    void KeepOverlap(int from, int length);
+    // Converting: the block's bytes from `from` on move to its front.
+    void KeepOverlap(int from);
     // Converting: the document offset of byte `at` of the block.
     int64_t DocumentOffset(int at) const;
 
 private:
     void Allocate(unsigned capacity);
+    int Fill(CDFile& file, int at, int limit);
+    int PassOver(CDFile& file, int at, int end);
+    bool KeptBytesHoldHitCharacter(int at) const;
+    void LookUpHitCharacter();
+    unsigned char* RawBytes() { return raw_.data() + kRawLead; }
     bool Refill(CDFile& file);
-    unsigned ConvertInto(unsigned char* out, uint32_t* map, unsigned room);
+    int ConvertInto(int at, int limit);
 
+    static constexpr std::size_t kRawLead = 2; // the 0 bytes before raw_'s document bytes
+    const int keptBytes_;
     EncodingChoice choice_ = ecAuto;
     EncodingCounts counts_{};
     DocumentEncoding encoding_ = DocumentEncoding::ShiftJis;
     bool converting_ = false;
     CEncodingConverter converter_;
 
-    std::vector<unsigned char> raw_; // the document's own bytes not converted yet
+    std::vector<unsigned char> raw_; // two 0 bytes, then the document's own bytes not converted yet
     int rawPos_ = 0;                 // next byte of raw_ to convert
     int rawEnd_ = 0;
-    int64_t rawOffset_ = 0;  // document offset of raw_[0]
-    bool fileEnded_ = false; // everything of the file is in raw_
-    // The document offset of each byte of the block, its low 32 bits: the bytes of a block
-    // come from far less than 4 GB of the document before the next byte to convert.
-    std::vector<uint32_t> map_;
+    int64_t rawOffset_ = 0;          // document offset of raw_[0]
+    bool fileEnded_ = false;         // everything of the file is in raw_
+    unsigned char* block_ = nullptr; // the block being filled, byte 0
+    unsigned blockBytes_ = 0;        // the bytes a block holds
+    COffsetMarks marks_;             // of the bytes of the block
+    // The hit character, and its UTF-8 bytes once the first UTF-8 document asks for them
+    // (hitLength_ 0: none, or several characters take that form).
+    unsigned int hitCode_ = 0;
+    bool hitLooked_ = false;
+    unsigned char hitBytes_[3] = {};
+    int hitLength_ = 0;
+    Utf8Sequence avoided_[kMaxAvoided] = {};
+    int nAvoided_ = 0;
     // A double-byte character split at the end of a block: its second byte begins the
     // next read.
     bool splitPending_ = false;
     unsigned char splitByte_ = 0;
-    uint32_t splitOffset_ = 0;
 };

@@ -10,11 +10,12 @@ namespace {
 
 constexpr unsigned char kEscape = 0x1B;
 
+typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+
 // Offset of the first byte that is 0x80 or above or an escape, or `length` when there is
 // none. Compared sixteen bytes at a time: most documents of a Shift-JIS tree are plain
 // ASCII sources, and this is all that is looked at in them.
 int FirstHighOrEscape(const unsigned char* bytes, int length) {
-    typedef unsigned char Bytes16 __attribute__((vector_size(16)));
     const Bytes16 escape = {kEscape, kEscape, kEscape, kEscape, kEscape, kEscape, kEscape, kEscape,
                             kEscape, kEscape, kEscape, kEscape, kEscape, kEscape, kEscape, kEscape};
     const Bytes16 ascii = {0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F,
@@ -56,6 +57,60 @@ bool AllWellFormed(const unsigned char* p, const unsigned char* end, bool whole,
         p += length;
     }
     return true;
+}
+
+Bytes16 Load16(const unsigned char* at) {
+    Bytes16 bytes;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return bytes;
+}
+
+// Lanes of 0xFF where the byte leads a three-byte character of kana, kanji or full-width
+// forms: 0xE1-0xEF but 0xED, whose second byte may be any continuation byte.
+Bytes16 CommonLeads(Bytes16 bytes) {
+    const Bytes16 e1 = Bytes16{} + 0xE1;
+    const Bytes16 fourteen = Bytes16{} + 0x0E;
+    const Bytes16 ed = Bytes16{} + 0xED;
+    return reinterpret_cast<Bytes16>((bytes - e1 <= fourteen) & (bytes != ed));
+}
+
+// Whether the sixteen bytes from p are ASCII, common leads, and the continuation bytes those
+// leads need, counting the leads among the two bytes before p (which must be readable).
+bool CommonUtf8Bytes(const unsigned char* p) {
+    Bytes16 bytes = Load16(p);
+    Bytes16 leads = CommonLeads(bytes);
+    Bytes16 continued = CommonLeads(Load16(p - 1)) | CommonLeads(Load16(p - 2));
+    Bytes16 continuation = reinterpret_cast<Bytes16>((bytes & 0xC0) == 0x80);
+    Bytes16 ascii = reinterpret_cast<Bytes16>(bytes < 0x80);
+    Bytes16 bad = ~((ascii | leads | continuation) & ~(continuation ^ continued));
+    uint64_t halves[2];
+    std::memcpy(halves, &bad, sizeof halves);
+    return (halves[0] | halves[1]) == 0;
+}
+
+bool IsCommonLead(unsigned char byte) {
+    return byte >= 0xE1 && byte <= 0xEF && byte != 0xED;
+}
+
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// AllWellFormed for UTF-8, sixteen bytes at a time through Japanese text, and then the rest
+// of a character the sixteen end in. Every step ends where a character ends, so the two
+// bytes before a run never lead a character that reaches into it.
+bool Utf8WellFormed(const unsigned char* p, const unsigned char* end, bool whole) {
+    const unsigned char* const begin = p;
+    auto step = [begin](const unsigned char* at, const unsigned char* stop) {
+        // Eighteen: the rest of a character the run ends in is there.
+        if (at - begin >= 2 && stop - at >= 18 && CommonUtf8Bytes(at)) {
+            int rest = IsCommonLead(at[15]) ? 2 : IsCommonLead(at[14]) ? 1 : 0;
+            if ((rest < 1 || IsContinuation(at[16])) && (rest < 2 || IsContinuation(at[17])))
+                return 16 + rest;
+        }
+        return Utf8SequenceAt(at, stop);
+    };
+    return AllWellFormed(p, end, whole, step);
 }
 
 // Bytes valid as both EUC-JP and Shift-JIS: Shift-JIS Japanese text almost always holds
@@ -117,7 +172,7 @@ DetectedEncoding DetectEncoding(const unsigned char* bytes, int length, bool who
         std::find_if(first, end, [](unsigned char byte) { return byte >= 0x80; });
     if (high == end)
         return {HasJisEscape(first, end) ? DocumentEncoding::Jis : DocumentEncoding::ShiftJis, 0};
-    if (AllWellFormed(high, end, whole, Utf8SequenceAt))
+    if (Utf8WellFormed(high, end, whole))
         return {DocumentEncoding::Utf8, 0};
     return {EucJpOrShiftJis(high, end, whole), 0};
 }

@@ -84,11 +84,12 @@ int CDocumentReader::ReadBlock()
             FinishLineCount();
         // The next block begins kOverlap bytes before the end of this one. Those bytes are
         // in the buffer already, so they move to its front instead of being read again.
+        // The decoder finds the offsets of those bytes before they move.
+        if (decoder.Converting())
+            decoder.KeepOverlap(block.count - kOverlap);
         block.scanStart = kOverlap;
         block.blockPos += block.count - kOverlap;
         std::memmove(block.buffer, block.buffer + block.count - kOverlap, kOverlap);
-        if (decoder.Converting())
-            decoder.KeepOverlap(block.count - kOverlap, kOverlap);
         kept = kOverlap;
     }
     unsigned got = 0;
@@ -107,7 +108,8 @@ int CDocumentReader::ReadBlock()
 }
 
 // The bytes after the `kept` ones: from the file, through the decoder when the document is
-// converted. The first block decides which.
+// converted (which may use the slot of the 0 byte after the block). The first block decides
+// which.
 unsigned CDocumentReader::ReadBytes(int kept)
 {
     unsigned want = static_cast<unsigned>(block.bufSize - 1 - kept);

@@ -73,7 +73,7 @@ private:
     unsigned ReadBytes(int kept);
 
     CDFile file;
-    CDocumentDecoder decoder;
+    CDocumentDecoder decoder{kOverlap};
     BlockState block;
     std::vector<unsigned char> buffer;
     std::vector<char> lineHead;

@@ -2,7 +2,12 @@
 
 #include "files/Cp932Forms.h"
 
+#include <cstring>
 #include <stdexcept>
+
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -29,6 +34,23 @@ bool IsSurrogate(unsigned int unit) {
     return unit >= 0xD800 && unit <= 0xDFFF;
 }
 
+// ASCII is copied kAsciiRun bytes at a time, and taken as far as it goes among them.
+constexpr int kAsciiRun = 16;
+
+// How many of the kAsciiRun bytes from p are ASCII before the first that is not.
+int LeadingAscii(const unsigned char* p) {
+#if defined(__x86_64__)
+    unsigned int high = static_cast<unsigned int>(
+        _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+    return high != 0 ? __builtin_ctz(high) : kAsciiRun;
+#else
+    int ascii = 0;
+    while (ascii < kAsciiRun && p[ascii] < 0x80)
+        ++ascii;
+    return ascii;
+#endif
+}
+
 } // namespace
 
 // Where converted bytes go, held in locals while a piece is converted: the compiler must
@@ -36,31 +58,34 @@ bool IsSurrogate(unsigned int unit) {
 // writing through the Run's own pointers would reload them after every byte.
 struct CEncodingConverter::Output {
     explicit Output(const CEncodingConverter::Run& run)
-        : out(run.out), end(run.outEnd), map(run.map) {}
-    void StoreTo(CEncodingConverter::Run& run) const {
-        run.out = out;
-        run.map = map;
-    }
+        : out(run.out), end(run.outEnd), origin(run.outOrigin), marks(*run.marks),
+          usual(run.marks->Usual()) {}
+    void StoreTo(CEncodingConverter::Run& run) const { run.out = out; }
     bool HasRoom() const { return end - out >= 2; }
-    void PutByte(unsigned int byte, uint32_t pos) {
-        *out++ = static_cast<unsigned char>(byte);
-        *map++ = pos;
-    }
+    std::ptrdiff_t Room() const { return end - out; }
+    // The next character written begins at document offset `pos`.
+    void Mark(int64_t pos) { marks.Add(static_cast<int>(out - origin), pos); }
     // Both bytes are written whatever the form's length (HasRoom holds), so that mixed text
     // costs no mispredicted branch per character.
-    void Put(unsigned int code, uint32_t pos) {
+    void PutForm(unsigned int code) {
         unsigned int two = code > 0xFF;
         out[0] = static_cast<unsigned char>(two ? code >> 8 : code);
         out[1] = static_cast<unsigned char>(code);
-        map[0] = pos;
-        map[1] = pos;
         out += 1 + two;
-        map += 1 + two;
+    }
+    // The form of a character of `length` document bytes at `pos`, with a mark after it
+    // when its form usually takes another length.
+    void Put(unsigned int code, int64_t pos, int length) {
+        PutForm(code);
+        if (length != usual.OfCode(code))
+            Mark(pos + length);
     }
 
     unsigned char* out;
     unsigned char* end;
-    uint32_t* map;
+    const unsigned char* origin;
+    COffsetMarks& marks;
+    const UsualLengths usual;
 };
 
 void CEncodingConverter::Start(DocumentEncoding encoding) {
@@ -91,20 +116,30 @@ void CEncodingConverter::Convert(Run& run) {
 
 // ASCII, and the three-byte characters of leads 0xE1-0xEF but 0xED (kana, kanji and
 // full-width forms, which need no test for overlong forms or surrogates), take the short
-// ways; the rest, and anything malformed, go through Utf8SequenceAt.
+// ways: ASCII up to sixteen bytes at a time, a three-byte character by one look-up, and
+// neither of them needs a mark. The rest, and anything malformed, go through
+// Utf8SequenceAt.
 void CEncodingConverter::ConvertUtf8(Run& run) {
     const unsigned char* const in = run.in;
     const unsigned char* const end = run.inEnd;
     const int64_t inPos = run.inPos;
     const CCp932Forms& forms = *forms_;
+    const uint16_t* const basicPlane = forms.BasicPlane();
     Output o(run);
+    o.Mark(inPos);
     const unsigned char* p = in;
     while (p < end && o.HasRoom()) {
-        auto pos = static_cast<uint32_t>(inPos + (p - in));
         unsigned int lead = p[0];
         if (lead < 0x80) {
-            o.PutByte(lead, pos);
-            ++p;
+            if (end - p >= kAsciiRun && o.Room() >= kAsciiRun) {
+                int ascii = LeadingAscii(p);
+                std::memcpy(o.out, p, kAsciiRun);
+                o.out += ascii;
+                p += ascii;
+            } else {
+                *o.out++ = static_cast<unsigned char>(lead);
+                ++p;
+            }
             continue;
         }
         if (end - p >= 3) {
@@ -112,16 +147,22 @@ void CEncodingConverter::ConvertUtf8(Run& run) {
             bool common = (lead - 0xE1 <= 0xEF - 0xE1) & (lead != 0xED) & ((b1 & 0xC0) == 0x80) &
                           ((b2 & 0xC0) == 0x80);
             if (common) {
-                o.Put(forms.OfUnicode((lead & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F)), pos);
+                unsigned int code =
+                    basicPlane[(lead & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F)];
+                o.PutForm(code);
                 p += 3;
+                if (code < 0x80) // an ASCII form of a three-byte character
+                    o.Mark(inPos + (p - in));
                 continue;
             }
         }
         int length = Utf8SequenceAt(p, end);
         if (length == kCutSequence && !run.inputEnds)
             break;
-        o.Put(length > 0 ? forms.OfUnicode(DecodeUtf8(p, length)) : kPlaceholderCode, pos);
-        p += length > 0 ? length : 1;
+        int taken = length > 0 ? length : 1;
+        o.Put(length > 0 ? forms.OfUnicode(DecodeUtf8(p, length)) : kPlaceholderCode,
+              inPos + (p - in), taken);
+        p += taken;
     }
     o.StoreTo(run);
     Advance(run, p);
@@ -132,6 +173,7 @@ void CEncodingConverter::ConvertEucJp(Run& run) {
     const unsigned char* const end = run.inEnd;
     const int64_t inPos = run.inPos;
     Output o(run);
+    o.Mark(inPos);
     const unsigned char* p = in;
     while (p < end && o.HasRoom()) {
         int length = EucJpSequenceAt(p, end);
@@ -142,16 +184,20 @@ void CEncodingConverter::ConvertEucJp(Run& run) {
             code = *p;
         else if (length == 2)
             code = *p == 0x8E ? p[1] : forms_->OfJis(p[0] - 0xA0, p[1] - 0xA0);
-        o.Put(code, static_cast<uint32_t>(inPos + (p - in)));
-        p += length > 0 ? length : 1;
+        int taken = length > 0 ? length : 1;
+        o.Put(code, inPos + (p - in), taken);
+        p += taken;
     }
     o.StoreTo(run);
     Advance(run, p);
 }
 
+// The character after an escape sequence, and the first one of the piece, get a mark of
+// their own: the sequences take document bytes and write nothing.
 void CEncodingConverter::ConvertJis(Run& run) {
     Output o(run);
     const unsigned char* p = run.in;
+    bool markNext = true;
     while (p < run.inEnd && o.HasRoom()) {
         if (*p == 0x1B) {
             JisEscape escape = JisEscapeAt(p, run.inEnd);
@@ -160,8 +206,13 @@ void CEncodingConverter::ConvertJis(Run& run) {
             if (escape.length > 0) {
                 jisMode_ = escape.mode;
                 p += escape.length;
+                markNext = true;
                 continue;
             }
+        }
+        if (markNext) {
+            o.Mark(run.inPos + (p - run.in));
+            markNext = false;
         }
         if (!ConvertJisCharacter(run, o, p))
             break;
@@ -171,16 +222,16 @@ void CEncodingConverter::ConvertJis(Run& run) {
 }
 
 bool CEncodingConverter::ConvertJisCharacter(const Run& run, Output& o, const unsigned char*& p) {
-    auto pos = static_cast<uint32_t>(run.inPos + (p - run.in));
+    int64_t pos = run.inPos + (p - run.in);
     unsigned char byte = *p;
     bool graphic = byte >= 0x21 && byte <= 0x7E;
     if (!graphic || jisMode_ == JisMode::Ascii) {
-        o.Put(byte < 0x80 ? byte : kPlaceholderCode, pos); // controls keep every mode's lines
+        o.Put(byte < 0x80 ? byte : kPlaceholderCode, pos, 1); // controls keep every mode's lines
         ++p;
         return true;
     }
     if (jisMode_ == JisMode::HalfKana) {
-        o.Put(byte <= 0x5F ? byte + 0x80u : kPlaceholderCode, pos);
+        o.Put(byte <= 0x5F ? byte + 0x80u : kPlaceholderCode, pos, 1);
         ++p;
         return true;
     }
@@ -190,7 +241,7 @@ bool CEncodingConverter::ConvertJisCharacter(const Run& run, Output& o, const un
     unsigned int code = kPlaceholderCode; // broken, or JIS X 0212
     if (pair && jisMode_ == JisMode::Jis0208)
         code = forms_->OfJis(byte - 0x20, p[1] - 0x20);
-    o.Put(code, pos);
+    o.Put(code, pos, pair ? 2 : 1);
     p += pair ? 2 : 1;
     return true;
 }
@@ -204,12 +255,13 @@ void CEncodingConverter::ConvertUtf16(Run& run, bool bigEndian) {
     const unsigned char* const end = run.inEnd;
     const int64_t inPos = run.inPos;
     Output o(run);
+    o.Mark(inPos);
     const unsigned char* p = in;
     while (end - p >= 2 && o.HasRoom()) {
-        auto pos = static_cast<uint32_t>(inPos + (p - in));
+        int64_t pos = inPos + (p - in);
         unsigned int unit = unitAt(p);
         if (!IsSurrogate(unit)) {
-            o.Put(unit < 0x80 ? unit : forms_->OfUnicode(unit), pos);
+            o.Put(unit < 0x80 ? unit : forms_->OfUnicode(unit), pos, 2);
             p += 2;
             continue;
         }
@@ -218,11 +270,11 @@ void CEncodingConverter::ConvertUtf16(Run& run, bool bigEndian) {
             break;
         bool pair =
             unit < 0xDC00 && end - p >= 4 && unitAt(p + 2) >= 0xDC00 && IsSurrogate(unitAt(p + 2));
-        o.Put(kPlaceholderCode, pos);
+        o.Put(kPlaceholderCode, pos, pair ? 4 : 2);
         p += pair ? 4 : 2;
     }
     if (end - p == 1 && run.inputEnds && o.HasRoom()) {
-        o.Put(kPlaceholderCode, static_cast<uint32_t>(inPos + (p - in))); // an odd byte at the end
+        o.Put(kPlaceholderCode, inPos + (p - in), 1); // an odd byte at the end
         ++p;
     }
     o.StoreTo(run);

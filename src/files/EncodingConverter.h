@@ -1,12 +1,14 @@
 // Turns the bytes of a document in UTF-8, EUC-JP, ISO-2022-JP or UTF-16 into CP932 text,
-// piece by piece as the document is read, and notes for each byte it writes the document
-// offset of the character the byte comes from. A line feed stays one line feed, so the
-// converted text has the document's own lines. Broken bytes and characters without a CP932
-// form become the placeholder of Cp932Forms.h.
+// piece by piece as the document is read, and notes the document offsets of the characters
+// it writes as offset marks (OffsetMarks.h): one where each piece begins and one wherever
+// a character's length differs from the usual one of its form. A line feed stays one line
+// feed, so the converted text has the document's own lines. Broken bytes and characters
+// without a CP932 form become the placeholder of Cp932Forms.h.
 #pragma once
 
 #include "files/DocumentEncoding.h"
 #include "files/EncodedSequences.h"
+#include "files/OffsetMarks.h"
 
 #include <cstdint>
 
@@ -21,14 +23,15 @@ public:
         bool inputEnds;     // nothing follows inEnd: a character cut off there is broken
         unsigned char* out; // where the next converted byte goes
         unsigned char* outEnd;
-        uint32_t* map; // the document offset of each byte written, its low 32 bits
+        const unsigned char* outOrigin; // converted offset 0, where the marks count from
+        COffsetMarks* marks;            // started with the usual lengths of Start's encoding
     };
 
     // A new document: ISO-2022-JP begins in ASCII.
     void Start(DocumentEncoding encoding);
 
     // Converts whole characters while the input holds them and their forms fit before
-    // outEnd (a form takes at most two bytes); moves in, inPos, out and map on.
+    // outEnd (a form takes at most two bytes); moves in, inPos and out on.
     void Convert(Run& run);
 
 private:

@@ -45,12 +45,7 @@ int CountSixteenAtATime(const unsigned char* bytes, int count)
 
 
 // Only called where the processor runs AVX2.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+#include "platform/Avx2Begin.h"
 
 namespace {
 
@@ -83,11 +78,7 @@ int CountThirtyTwoAtATime(const unsigned char* bytes, int count)
 
 } // namespace
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+#include "platform/Avx2End.h"
 
 int CountLineFeedBytes(const unsigned char* bytes, int count)
 {

@@ -13,6 +13,7 @@
 #include "search/ResultSink.h"
 #include "platform/Ports.h"
 #include "search/FindSpec.h"
+#include "search/HitCharacter.h"
 #include "search/Messages.h"
 #include "settings/Options.h"
 
@@ -130,6 +131,7 @@ bool CDive::Run(CMatcher* pMatcher, int bufSize, int prepared) {
         Panes().SetPaneText(findSpec_.strKeyword, paneKeyword);
         reader.SetLineOptions(findSpec_.fCountLines == 1, findSpec_.fLineText != 0, Options().iMaxLineText);
         reader.Decoder().SetChoice(static_cast<EncodingChoice>(Options().optEncoding));
+        reader.Decoder().SetHitCharacter(HitCharacter(*matcher));
         completed = DiveArea(folder);
         LogEncodings();
     }

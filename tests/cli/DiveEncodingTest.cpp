@@ -61,6 +61,17 @@ struct Document {
         Plant(plain, "検索語" + eol);
         FillTo(1023 - 256 + 1023 - 1, eol);
         Plant(plain, "検索語 end" + eol);
+        // Blocks without a hit between hits at ever other places of their blocks: copies in
+        // UTF-8 pass over such blocks without converting them.
+        for (int k = 0; k < 24; ++k) {
+            AddLines(700 + 173 * static_cast<std::size_t>(k), eol);
+            if (k % 3 == 0) {
+                Plant(split, "分割" + eol + "語です" + eol);
+            } else {
+                Add("前置き");
+                Plant(plain, "検索語" + eol);
+            }
+        }
         Add("最後の行" + eol);
     }
     void Add(const std::string& utf8) {
@@ -78,6 +89,24 @@ struct Document {
         while (sjisBytes + Sjis(line).size() + eol.size() < offset)
             Add(line);
         Add(std::string(offset - sjisBytes, 'x'));
+    }
+
+    // Lines of several lengths, one longer than the kept bytes of a block and one with a
+    // character of the keyword but no hit, until `bytes` more bytes of CP932 text.
+    void AddLines(std::size_t bytes, const std::string& eol) {
+        const std::string lines[] = {
+            "あいうえおかきくけこ", "日本語の文章とカタカナ、α。", "x = 1; // ascii", "検定の話",
+            std::string(),
+        };
+        std::size_t until = sjisBytes + bytes;
+        for (int i = 0; sjisBytes < until; ++i) {
+            std::string line = lines[i % 5];
+            if (line.empty()) {
+                for (int n = 0; n < 300; ++n)
+                    line += "長";
+            }
+            Add(line + eol);
+        }
     }
 
     std::string text;
@@ -190,6 +219,7 @@ TEST_F(EncodingCliTest, EveryEncodingGivesTheSameLinesWithItsOwnLineNumbersAndPo
         {{"検索語"}, &Document::plain},
         {{"--nolinebreak", "分割語"}, &Document::split},
         {{"--nocase", "--nowidth", "abc123"}, &Document::widths},
+        {{"--nocase", "--nowidth", "検索語"}, &Document::plain},
     };
     for (const Case& c : cases) {
         std::map<std::string, std::vector<Hit>> found = Found(c.args);

@@ -1,6 +1,7 @@
 // Documents in other encodings read block by block: the blocks hold the document's text in
 // CP932 as one continuous text, whatever block size, refills of the decoder's own buffer
-// and characters split at block ends, and every byte of a block knows its document offset.
+// and characters split at block ends, and every byte of a block knows its document offset
+// (Greek letters take another length in UTF-8 than kanji do).
 #include "files/DocumentReader.h"
 #include "support/Encoded.h"
 #include "support/Sjis.h"
@@ -34,23 +35,25 @@ Stream ReadAll(CDocumentReader& reader) {
 Stream ConvertWhole(DocumentEncoding encoding, const std::string& bytes, int bomLength) {
     CEncodingConverter converter;
     converter.Start(encoding);
-    std::vector<unsigned char> out(bytes.size() * 2 + 2);
-    std::vector<uint32_t> map(out.size());
+    std::vector<unsigned char> out(bytes.size() * 2 + 2 + 16);
+    COffsetMarks marks;
+    marks.Start(UsualLengthsOf(encoding), static_cast<int>(out.size()));
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    CEncodingConverter::Run run{in + bomLength, in + bytes.size(),       bomLength, true,
-                                out.data(),     out.data() + out.size(), map.data()};
+    CEncodingConverter::Run run{in + bomLength, in + bytes.size(),       bomLength,  true,
+                                out.data(),     out.data() + out.size(), out.data(), &marks};
     converter.Convert(run);
     Stream stream;
     stream.text.assign(reinterpret_cast<const char*>(out.data()),
                        static_cast<std::size_t>(run.out - out.data()));
-    stream.offsets.assign(map.data(), run.map);
+    for (std::size_t i = 0; i < stream.text.size(); ++i)
+        stream.offsets.push_back(marks.OffsetOf(out.data(), static_cast<int>(i)));
     return stream;
 }
 
 TEST(DocumentDecoderTest, BlocksHoldTheConvertedTextAndTheOffsetsOfTheirBytes) {
     std::string text;
     for (int i = 0; text.size() < 6000; ++i)
-        text += "行" + std::to_string(i) + "：日本語の文章とＡＢＣ、カタカナ。\r\n";
+        text += "行" + std::to_string(i) + "：日本語の文章とＡＢＣ、カタカナ、α。\r\n";
     struct Form {
         const char* iconvName;
         std::string bom;
@@ -80,6 +83,63 @@ TEST(DocumentDecoderTest, BlocksHoldTheConvertedTextAndTheOffsetsOfTheirBytes) {
             EXPECT_EQ(reader.Decoder().Counts()[static_cast<std::size_t>(form.encoding)], 1)
                 << form.iconvName;
         }
+    }
+}
+
+// Which blocks of a UTF-8 document with hit character `hit` came through passed over: their
+// text shows the '?' of the multi-byte characters passed over (the documents have none).
+std::vector<bool> PassedBlocks(const std::string& utf8, const std::string& hit,
+                               const TempDir& dir) {
+    CDocumentReader reader;
+    reader.AllocateBuffer(1024); // 1,023 bytes a block, the next one from byte 767 on
+    reader.SetLineOptions(true, true, 128);
+    reader.Decoder().SetChoice(ecAuto);
+    std::string code = Sjis(hit);
+    reader.Decoder().SetHitCharacter(static_cast<unsigned char>(code[0]) << 8 |
+                                     static_cast<unsigned char>(code[1]));
+    reader.File().SetPath(dir.Write("passed.txt", utf8).c_str());
+    EXPECT_TRUE(reader.Open(CFile::modeRead | CFile::shareDenyNone));
+    std::vector<bool> passed;
+    while (reader.ReadBlock() > 0) {
+        const BlockState& b = reader.Block();
+        passed.push_back(std::string(reinterpret_cast<const char*>(b.buffer) + b.scanStart,
+                                     static_cast<std::size_t>(b.count - b.scanStart))
+                             .find('?') != std::string::npos);
+    }
+    return passed;
+}
+
+std::string KanaLines(int lines) {
+    std::string text;
+    for (int i = 0; i < lines; ++i)
+        text += "あいうえお\n"; // 16 bytes, 11 in CP932
+    return text;
+}
+
+// A hit may begin in the bytes a block keeps from the one before, or before the last line
+// feed and go on after it: the character must be missing from all of them.
+TEST(DocumentDecoderTest, OnlyBlocksWithoutTheHitCharacterArePassedOver) {
+    // 47 lines fill the first 767 bytes up to the last line feed before them; 90 lines put
+    // the next character into the bytes the second block keeps.
+    const std::string afterLastFeed = KanaLines(47) + "Ｘ分割語\n" + KanaLines(200);
+    const std::string inKeptBytes = KanaLines(90) + "分割語\n" + KanaLines(200);
+    struct Case {
+        const char* what;
+        const std::string& text;
+        const char* hit;
+        std::vector<bool> firstTwoPassed;
+    };
+    const Case cases[] = {
+        {"after the last line feed", afterLastFeed, "分", {false, true}},
+        {"nowhere", afterLastFeed, "検", {true, true}},
+        {"in the kept bytes", inKeptBytes, "分", {false, false}},
+        {"in the kept bytes, another one", inKeptBytes, "検", {true, true}},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        std::vector<bool> passed = PassedBlocks(c.text, c.hit, dir);
+        passed.resize(2);
+        EXPECT_EQ(passed, c.firstTwoPassed) << c.what;
     }
 }
 

@@ -62,6 +62,27 @@ TEST(DocumentEncodingTest, DetectionFromTheFirstBytes) {
     }
 }
 
+// Japanese UTF-8 is checked many bytes at a time: a flaw anywhere in a long text, in the
+// middle of a run or at its ends, still makes it no UTF-8.
+TEST(DocumentEncodingTest, AnyBrokenByteOfALongTextMakesItNoUtf8) {
+    std::string text;
+    for (int i = 0; i < 6; ++i)
+        text += "日本語のテキスト and ASCII 全角ＡＢＣ é α \xF0\x9F\x98\x80 ｶﾅ。\n";
+    ASSERT_EQ(Detect(text).encoding, E::Utf8);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        unsigned char byte = static_cast<unsigned char>(text[at]);
+        std::string broken = text;
+        // A continuation byte where a character begins, or a lead byte in the middle of one.
+        broken[at] = static_cast<char>((byte & 0xC0) == 0x80 ? 'x' : 0xBF);
+        if (byte < 0x80)
+            broken[at] = static_cast<char>(0x80);
+        EXPECT_NE(Detect(broken).encoding, E::Utf8) << "byte " << at;
+        bool multiByte = byte >= 0x80;
+        EXPECT_EQ(Detect(text.substr(0, at) + text.substr(at + 1)).encoding == E::Utf8, !multiByte)
+            << "without byte " << at;
+    }
+}
+
 TEST(DocumentEncodingTest, ChosenEncodingTakesItsOwnMarkAndGuessesUtf16ByteOrder) {
     struct Case {
         EncodingChoice choice;

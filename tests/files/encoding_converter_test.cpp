@@ -14,16 +14,17 @@ const std::string kGeta = "\x81\xAC"; // the placeholder
 
 struct Converted {
     std::string text;
-    std::vector<uint32_t> map;
+    std::vector<uint32_t> map; // the document offset of each byte of the text
 };
 
 // All of `bytes` at once, or in pieces of `piece` bytes as reads would bring them.
 Converted Convert(E encoding, const std::string& bytes, std::size_t piece = 0) {
     CEncodingConverter converter;
     converter.Start(encoding);
-    Converted result;
-    std::vector<unsigned char> out(bytes.size() * 2 + 2);
-    std::vector<uint32_t> map(out.size());
+    std::vector<unsigned char> out(bytes.size() * 2 + 2 + 16);
+    COffsetMarks marks;
+    marks.Start(UsualLengthsOf(encoding), static_cast<int>(out.size()));
+    unsigned char* written = out.data();
     std::string pending;
     int64_t pendingPos = 0;
     for (std::size_t at = 0; at < bytes.size() || !pending.empty();) {
@@ -32,17 +33,21 @@ Converted Convert(E encoding, const std::string& bytes, std::size_t piece = 0) {
         at += take;
         const auto* in = reinterpret_cast<const unsigned char*>(input.data());
         CEncodingConverter::Run run{
-            in,         in + input.size(),       pendingPos, at == bytes.size(),
-            out.data(), out.data() + out.size(), map.data()};
+            in,      in + input.size(),       pendingPos, at == bytes.size(),
+            written, out.data() + out.size(), out.data(), &marks};
         converter.Convert(run);
-        result.text.append(reinterpret_cast<const char*>(out.data()),
-                           static_cast<std::size_t>(run.out - out.data()));
-        result.map.insert(result.map.end(), map.data(), run.map);
+        written = run.out;
         pending = input.substr(static_cast<std::size_t>(run.in - in));
         pendingPos = run.inPos;
         if (at == bytes.size() && !pending.empty() && run.in == in)
             break; // nothing more can be converted
     }
+    Converted result;
+    result.text.assign(reinterpret_cast<const char*>(out.data()),
+                       static_cast<std::size_t>(written - out.data()));
+    for (std::size_t i = 0; i < result.text.size(); ++i)
+        result.map.push_back(
+            static_cast<uint32_t>(marks.OffsetOf(out.data(), static_cast<int>(i))));
     return result;
 }
 
@@ -63,7 +68,11 @@ TEST(EncodingConverterTest, CharactersBecomeTheirCp932FormsWithTheirOwnOffsets) 
          {0, 0}},
         {"UTF-8 without CP932 form", E::Utf8, "\xC3\xA9x", kGeta + "x", {0, 0, 2}},
         {"UTF-8 beyond the basic plane", E::Utf8, "\xF0\x9F\x98\x80x", kGeta + "x", {0, 0, 4}},
-        {"UTF-8 surrogate forms", E::Utf8, "\xED\xA0\x80", kGeta + kGeta + kGeta, {0, 0, 1, 1, 2, 2}},
+        {"UTF-8 surrogate forms",
+         E::Utf8,
+         "\xED\xA0\x80",
+         kGeta + kGeta + kGeta,
+         {0, 0, 1, 1, 2, 2}},
         {"UTF-8 broken bytes",
          E::Utf8,
          "\xFF\x80x\xE3\x81",

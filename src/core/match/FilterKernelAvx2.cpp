@@ -7,12 +7,7 @@
 
 // Everything from here on may use AVX2; it only runs after CpuRunsAvx2 said yes. Every
 // header is included above, so that none of its functions is compiled for AVX2 here.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+#include "platform/Avx2Begin.h"
 
 #include "core/match/FilterScanLoop.h"
 
@@ -58,10 +53,6 @@ int FilterNextAvx2(const FilterPlan& plan, const unsigned char* buf, int pos, in
     return FilterScanLoop<Avx2Vec>::Next(plan, buf, pos, limit);
 }
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+#include "platform/Avx2End.h"
 
 #endif

@@ -1,0 +1,33 @@
+#include "files/ShortSequence.h"
+
+#include "files/ShortSequenceAvx2.h"
+#include "files/ShortSequenceLoops.h"
+#include "platform/CpuFeatures.h"
+
+#include <stdexcept>
+
+namespace {
+
+void CheckLength(int sequenceLength) {
+    if (sequenceLength < 1 || sequenceLength > kMaxShortSequence)
+        throw std::invalid_argument("no short sequence to look for");
+}
+
+#if defined(__x86_64__)
+bool UsesAvx2() {
+    static const bool avx2 = CpuRunsAvx2();
+    return avx2;
+}
+#endif
+
+} // namespace
+
+bool HoldsShortSequence(const unsigned char* bytes, std::size_t length,
+                        const unsigned char* sequence, int sequenceLength) {
+    CheckLength(sequenceLength);
+#if defined(__x86_64__)
+    if (UsesAvx2())
+        return HoldsShortSequenceAvx2(bytes, length, sequence, sequenceLength);
+#endif
+    return HoldsSequence<16>(bytes, length, sequence, sequenceLength);
+}
