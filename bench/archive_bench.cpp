@@ -1,13 +1,12 @@
 // Archives: listing a ZIP of 10,000 members (once per run in a dive), extracting all of them
 // in their order, and a repeated dive over them whose copies exist already (optFTRemain 1).
+#include "files/CDirWalker.h"
 #include "files/archives/CArchiveCursor.h"
 #include "files/archives/CArchiveManager.h"
-#include "files/CDirWalker.h"
 
 #include <archive.h>
 #include <archive_entry.h>
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,8 +24,7 @@ struct Fixture {
 };
 
 // A stored ZIP of kMembers small text members in 100 folders, written with libarchive.
-const Fixture& Generated()
-{
+const Fixture& Generated() {
     static const Fixture fixture = [] {
         std::string pattern = (fs::temp_directory_path() / "zvbench-archive-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
@@ -41,7 +39,8 @@ const Fixture& Generated()
         archive_entry* entry = archive_entry_new();
         for (int i = 0; i < kMembers; ++i) {
             std::string data = "member " + std::to_string(i) + "\n";
-            std::string name = "folder" + std::to_string(i % 100) + "/file" + std::to_string(i) + ".txt";
+            std::string name =
+                "folder" + std::to_string(i % 100) + "/file" + std::to_string(i) + ".txt";
             archive_entry_clear(entry);
             archive_entry_set_pathname(entry, name.c_str());
             archive_entry_set_filetype(entry, AE_IFREG);
@@ -57,16 +56,14 @@ const Fixture& Generated()
     return fixture;
 }
 
-std::unique_ptr<CArchiveManager> NewManager()
-{
+std::unique_ptr<CArchiveManager> NewManager() {
     auto manager = std::make_unique<CArchiveManager>([](int) { return 1; });
     manager->CreateArchivers(Generated().work.c_str());
     return manager;
 }
 
 // One dive's pass over the archive: every member extracted (or its copy reused) and visited.
-int DiveArchive(CArchiveCursor& cursor)
-{
+int DiveArchive(CArchiveCursor& cursor) {
     CDirWalker walker;
     walker.Setup(24, "*.txt;*.zip", 0, 0, false);
     cursor.Setup(false, true, walker.filter);
@@ -80,8 +77,7 @@ int DiveArchive(CArchiveCursor& cursor)
     return visited;
 }
 
-void BM_ListZip10000(benchmark::State& state)
-{
+void BM_ListZip10000(benchmark::State& state) {
     Generated();
     std::size_t members = 0;
     for (auto _ : state) {
@@ -93,8 +89,7 @@ void BM_ListZip10000(benchmark::State& state)
 }
 BENCHMARK(BM_ListZip10000)->Unit(benchmark::kMillisecond);
 
-void BM_ExtractAllInOrder(benchmark::State& state)
-{
+void BM_ExtractAllInOrder(benchmark::State& state) {
     int visited = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -111,8 +106,7 @@ void BM_ExtractAllInOrder(benchmark::State& state)
 }
 BENCHMARK(BM_ExtractAllInOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_RepeatedDiveReusesCopies(benchmark::State& state)
-{
+void BM_RepeatedDiveReusesCopies(benchmark::State& state) {
     auto manager = NewManager();
     CArchiveCursor cursor(*manager);
     DiveArchive(cursor); // the first dive extracts
@@ -125,8 +119,7 @@ BENCHMARK(BM_RepeatedDiveReusesCopies)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // As the programs do at start-up: without TZ every mktime of libarchive's listing looks
     // at the time-zone file again.
     setenv("TZ", ":/etc/localtime", 0);

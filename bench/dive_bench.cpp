@@ -11,7 +11,6 @@
 #include "search/MatcherHolder.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,8 +62,8 @@ void BM_Dive(benchmark::State& state, const char* keyword) {
         if (!RunRequestedDive(dive, holder, nullptr))
             state.SkipWithError("the dive did not complete");
     }
-    state.counters["documents"] = benchmark::Counter(list.nScanned * static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
+    state.counters["documents"] = benchmark::Counter(
+        list.nScanned * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["lines"] = list.nLines;
 }
 

@@ -5,22 +5,21 @@
 // (Table), with the candidate filter the processor's best kernel gives (Filter) and with
 // the SSE2 kernel every x86-64 processor has (Sse2); a kernel that cannot take the keyword
 // is reported as skipped.
-#include <benchmark/benchmark.h>
+#include "core/keyword/KeywordReferences.h"
+#include "core/keyword/MetaCharSet.h"
+#include "core/keyword/OuterExpr.h"
+#include "core/match/CandidateFilter.h"
+#include "core/match/KeywordMatcher.h"
+#include "core/match/ScanTarget.h"
+#include "platform/Cp932.h"
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
-
-#include "core/match/CandidateFilter.h"
-#include "core/match/KeywordMatcher.h"
-#include "core/keyword/KeywordReferences.h"
-#include "core/keyword/MetaCharSet.h"
-#include "core/keyword/OuterExpr.h"
-#include "core/match/ScanTarget.h"
-#include "platform/Cp932.h"
 
 namespace {
 
@@ -28,24 +27,21 @@ constexpr std::size_t kDocumentSize = 64u * 1024 * 1024;
 constexpr int kBufSize = 100 * 1024; // the default read size
 constexpr int kOverlap = 256;
 
-std::string ToSjis(const char* utf8)
-{
+std::string ToSjis(const char* utf8) {
     std::string out;
     if (!Utf8ToCp932(utf8, out))
         std::abort();
     return out;
 }
 
-void AppendDoubleByte(std::string& text, unsigned int code)
-{
+void AppendDoubleByte(std::string& text, unsigned int code) {
     text += static_cast<char>(code >> 8);
     text += static_cast<char>(code & 0xFF);
 }
 
 // Japanese prose with some ASCII words, CR LF line ends, and the two keywords planted about
 // every 64 KB so that hits are rare, as in a real search.
-std::string MakeDocument()
-{
+std::string MakeDocument() {
     std::mt19937 random(64);
     const char* words[] = {"search", "the", "file", "index", "result", "Zolvane", "line", "block"};
     const std::string ascii = "searcher";
@@ -60,7 +56,8 @@ std::string MakeDocument()
             AppendDoubleByte(text, 0x829F + random() % (0x82F1 - 0x829F + 1)); // hiragana
         } else if (pick < 70) {
             unsigned int trail = 0x40 + random() % 188;
-            AppendDoubleByte(text, (0x89 + random() % 15) << 8 | (trail >= 0x7F ? trail + 1 : trail)); // kanji
+            AppendDoubleByte(text, (0x89 + random() % 15) << 8 |
+                                       (trail >= 0x7F ? trail + 1 : trail)); // kanji
         } else if (pick < 82) {
             AppendDoubleByte(text, 0x8340 + random() % 0x3F); // katakana
         } else if (pick < 92) {
@@ -82,8 +79,7 @@ std::string MakeDocument()
     return text;
 }
 
-std::string& Document()
-{
+std::string& Document() {
     static std::string document = MakeDocument();
     return document;
 }
@@ -92,10 +88,11 @@ std::string& Document()
 // document instead of copying; the byte after each block is set to 0 while it is scanned.
 class CInPlaceTarget : public IScanTarget {
 public:
-    explicit CInPlaceTarget(std::string& document) : document_(document) { state_.bufSize = kBufSize; }
+    explicit CInPlaceTarget(std::string& document) : document_(document) {
+        state_.bufSize = kBufSize;
+    }
 
-    int ReadBlock() override
-    {
+    int ReadBlock() override {
         RestoreTerminator();
         if (state_.count > 0) {
             if (state_.count < state_.bufSize - 1)
@@ -115,8 +112,7 @@ public:
     const BlockState& Block() const override { return state_; }
     bool CheckCancel() override { return false; }
     bool AddFileHit(int) override { return true; }
-    bool AddLineHit(int64_t, const unsigned char*, int) override
-    {
+    bool AddLineHit(int64_t, const unsigned char*, int) override {
         ++hits;
         return true;
     }
@@ -127,8 +123,7 @@ public:
     int64_t hits = 0;
 
 private:
-    void RestoreTerminator()
-    {
+    void RestoreTerminator() {
         if (state_.buffer && state_.count > 0)
             state_.buffer[state_.count] = saved_;
     }
@@ -139,8 +134,7 @@ private:
 };
 
 // `fuzzy`: the method ファジー, which ignores case, width, spaces and line breaks.
-SearchMethod Method(bool noCase, bool fuzzy)
-{
+SearchMethod Method(bool noCase, bool fuzzy) {
     SearchMethod method;
     method.chKind = '1';
     method.fNoCase = noCase || fuzzy;
@@ -152,8 +146,8 @@ SearchMethod Method(bool noCase, bool fuzzy)
 
 enum Scan { scanTable, scanFilter, scanSse2 };
 
-void RunMatcher(benchmark::State& state, Scan scan, const char* keyword, bool noCase, bool fuzzy, bool expression)
-{
+void RunMatcher(benchmark::State& state, Scan scan, const char* keyword, bool noCase, bool fuzzy,
+                bool expression) {
     std::string& document = Document();
     CMetaCharSet metaChars;
     CNoKeywords store;
@@ -186,19 +180,19 @@ void RunMatcher(benchmark::State& state, Scan scan, const char* keyword, bool no
         hits = target.hits;
     }
     state.counters["hits"] = static_cast<double>(hits);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(document.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(document.size()));
 }
 
-void BM_Memchr_AbsentByte(benchmark::State& state)
-{
+void BM_Memchr_AbsentByte(benchmark::State& state) {
     const std::string& document = Document();
     for (auto _ : state)
         benchmark::DoNotOptimize(std::memchr(document.data(), 0x01, document.size()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(document.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(document.size()));
 }
 
-void BM_Memmem_Ascii8(benchmark::State& state)
-{
+void BM_Memmem_Ascii8(benchmark::State& state) {
     const std::string& document = Document();
     const char* needle = "searcher";
     int64_t hits = 0;
@@ -212,16 +206,19 @@ void BM_Memmem_Ascii8(benchmark::State& state)
         }
     }
     state.counters["hits"] = static_cast<double>(hits);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(document.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(document.size()));
 }
 
 } // namespace
 
 BENCHMARK(BM_Memchr_AbsentByte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memmem_Ascii8)->Unit(benchmark::kMillisecond);
-#define MATCHER_ROWS(name, ...)                                                                          \
-    BENCHMARK_CAPTURE(RunMatcher, name##_Table, scanTable, __VA_ARGS__)->Unit(benchmark::kMillisecond);   \
-    BENCHMARK_CAPTURE(RunMatcher, name##_Filter, scanFilter, __VA_ARGS__)->Unit(benchmark::kMillisecond); \
+#define MATCHER_ROWS(name, ...)                                                                    \
+    BENCHMARK_CAPTURE(RunMatcher, name##_Table, scanTable, __VA_ARGS__)                            \
+        ->Unit(benchmark::kMillisecond);                                                           \
+    BENCHMARK_CAPTURE(RunMatcher, name##_Filter, scanFilter, __VA_ARGS__)                          \
+        ->Unit(benchmark::kMillisecond);                                                           \
     BENCHMARK_CAPTURE(RunMatcher, name##_Sse2, scanSse2, __VA_ARGS__)->Unit(benchmark::kMillisecond)
 
 MATCHER_ROWS(Ascii8, "searcher", false, false, false);

@@ -4,14 +4,12 @@
 #include "files/DocumentReader.h"
 
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -20,15 +18,15 @@ constexpr int64_t kDocumentSize = 200LL * 1024 * 1024;
 constexpr int kBufSize = 100 * 1024; // the default read size
 
 // Lines of 20 to 120 bytes of ASCII and double-byte text, like a source or text file.
-void Generate(const std::string& path)
-{
+void Generate(const std::string& path) {
     std::string temporary = path + ".part";
     std::FILE* out = std::fopen(temporary.c_str(), "wb");
     if (!out)
         std::abort();
     std::string line;
     unsigned seed = 1;
-    for (int64_t written = 0; written < kDocumentSize; written += static_cast<int64_t>(line.size())) {
+    for (int64_t written = 0; written < kDocumentSize;
+         written += static_cast<int64_t>(line.size())) {
         seed = seed * 1103515245u + 12345u;
         int length = 20 + static_cast<int>((seed >> 16) % 100);
         line.clear();
@@ -43,11 +41,11 @@ void Generate(const std::string& path)
         std::abort();
 }
 
-const std::string& DocumentPath()
-{
+const std::string& DocumentPath() {
     static const std::string path = [] {
         const char* tmpdir = std::getenv("TMPDIR");
-        std::string p = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/zolvane-readblock-200mb.txt";
+        std::string p =
+            std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/zolvane-readblock-200mb.txt";
         struct stat st;
         if (stat(p.c_str(), &st) != 0 || st.st_size != kDocumentSize)
             Generate(p);
@@ -56,8 +54,7 @@ const std::string& DocumentPath()
     return path;
 }
 
-void BM_BareRead(benchmark::State& state)
-{
+void BM_BareRead(benchmark::State& state) {
     const std::string& path = DocumentPath();
     std::vector<char> buffer(kBufSize);
     int64_t bytes = 0;
@@ -71,8 +68,7 @@ void BM_BareRead(benchmark::State& state)
     state.SetBytesProcessed(bytes);
 }
 
-void BM_ReadBlockCountingLines(benchmark::State& state)
-{
+void BM_ReadBlockCountingLines(benchmark::State& state) {
     CDocumentReader reader;
     reader.AllocateBuffer(kBufSize);
     reader.SetLineOptions(true, true, 128);
@@ -94,6 +90,9 @@ void BM_ReadBlockCountingLines(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_BareRead)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReadBlockCountingLines)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadBlockCountingLines)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -1,7 +1,5 @@
 // The result list at the sizes a large dive reaches: adding line hits, rebuilding the rows
 // of each view type, sorting one folder of many files in each mode.
-#include <benchmark/benchmark.h>
-
 #include "platform/ProfileFile.h"
 #include "results/CFindList.h"
 #include "results/HeadlessListBox.h"
@@ -10,6 +8,7 @@
 #include "settings/Options.h"
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <string>
 #include <vector>
 
@@ -126,7 +125,8 @@ void BM_SortFiles(benchmark::State& state) {
     array[0].pFile->path = "/sort/";
     for (int i = 1; i <= kHits; ++i) {
         unsigned mixed = static_cast<unsigned>(i) * 2654435761u;
-        array[i].pFile->path = ("name" + std::to_string(mixed % 100000) + "." + std::to_string(mixed % 7)).c_str();
+        array[i].pFile->path =
+            ("name" + std::to_string(mixed % 100000) + "." + std::to_string(mixed % 7)).c_str();
         array[i].pFile->sizeLow = mixed % 5000;
         array[i].pFile->lastWrite = static_cast<int32_t>(mixed % 1000);
     }

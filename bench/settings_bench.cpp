@@ -5,7 +5,6 @@
 #include "settings/Options.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +15,8 @@ namespace {
 // A settings file in a folder of its own, filled by one save of the defaults plus a
 // hundred method entries, as a long-used installation might hold.
 std::string MakeSettingsFile() {
-    std::string folder = (std::filesystem::temp_directory_path() / "zolvane-settings-bench").string();
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "zolvane-settings-bench").string();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::string path = folder + "/zolvane.INI";
@@ -41,7 +41,8 @@ void BM_LoadOptionsAfterExternalChange(benchmark::State& state) {
     int flip = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << original << "; " << (flip ^= 1) << "\n";
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            << original << "; " << (flip ^= 1) << "\n";
         state.ResumeTiming();
         CProfileFile& profile = CProfileFile::Open(path);
         COptions options(profile);

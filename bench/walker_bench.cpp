@@ -3,7 +3,6 @@
 #include "files/CDirWalker.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,8 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& Tree()
-{
+const fs::path& Tree() {
     static const fs::path root = [] {
         std::string pattern = (fs::temp_directory_path() / "zvbench-walk-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
@@ -23,15 +21,15 @@ const fs::path& Tree()
             fs::path dir = fs::path(pattern) / ("folder" + std::to_string(folder));
             fs::create_directories(dir);
             for (int file = 0; file < 500; ++file)
-                std::ofstream(dir / ("file" + std::to_string(file) + (file % 10 ? ".dat" : ".txt")));
+                std::ofstream(dir /
+                              ("file" + std::to_string(file) + (file % 10 ? ".dat" : ".txt")));
         }
         return fs::path(pattern);
     }();
     return root;
 }
 
-int Walk(CDirWalker& walker, const std::string& folder, const char* types)
-{
+int Walk(CDirWalker& walker, const std::string& folder, const char* types) {
     int files = 0;
     CTokenList list(types);
     for (int i = 0; !list.GetAt(i).IsEmpty(); ++i)
@@ -49,8 +47,7 @@ int Walk(CDirWalker& walker, const std::string& folder, const char* types)
     return files;
 }
 
-void BM_WalkTree(benchmark::State& state, const char* types)
-{
+void BM_WalkTree(benchmark::State& state, const char* types) {
     std::string root = Tree().string() + "/";
     CDirWalker walker;
     walker.Setup(24, types, 0, 0, false);
@@ -58,8 +55,8 @@ void BM_WalkTree(benchmark::State& state, const char* types)
     for (auto _ : state)
         files = Walk(walker, root, types);
     state.counters["files"] = files;
-    state.counters["entries/s"] = benchmark::Counter(10000.0 * static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
+    state.counters["entries/s"] = benchmark::Counter(
+        10000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK_CAPTURE(BM_WalkTree, txt, "*.txt")->Unit(benchmark::kMillisecond);
@@ -67,8 +64,7 @@ BENCHMARK_CAPTURE(BM_WalkTree, all, "*.*")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::error_code ignored;

@@ -3,11 +3,11 @@
 // (a refused version) or an empty result set, and nothing may crash, leak or allocate far
 // beyond the input's size. What loads must store and load again.
 #include "core/text/CDStream.h"
+#include "document/TagDocument.h"
 #include "platform/CDException.h"
 #include "platform/ProfileFile.h"
 #include "results/CFindList.h"
 #include "search/FindSpec.h"
-#include "document/TagDocument.h"
 
 #include <cstddef>
 #include <cstdint>

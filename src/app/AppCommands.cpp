@@ -1,6 +1,6 @@
 #include "app/AboutDialog.h"
-#include "app/HelpBook.h"
 #include "app/CommandIds.h"
+#include "app/HelpBook.h"
 #include "app/ResultRows.h"
 #include "app/ZolvaneApp.h"
 #include "core/text/StringTable.h"
@@ -286,8 +286,7 @@ void CZolvaneApp::ShowDocumentTitle() {
 }
 
 // The book opens at its index; one that cannot be loaded is named in the file error message.
-void CZolvaneApp::ShowHelpIndex()
-{
+void CZolvaneApp::ShowHelpIndex() {
     if (help_.ShowIndex())
         return;
     std::string text = LoadStringText(IDS_FILE_OPEN_ERROR);

@@ -9,8 +9,7 @@
 
 // Confirmed options take effect at once: the result list is rebuilt from them, as the
 // view commands rebuild it.
-bool CZolvaneApp::RunDialogCommand(int id)
-{
+bool CZolvaneApp::RunDialogCommand(int id) {
     CFindList& list = program_->Document().List();
     switch (id) {
     case Cmd::OptionSettings: {

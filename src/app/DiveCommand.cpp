@@ -1,7 +1,6 @@
 // The dive command: the find dialog over the run's search settings, then the dive it asks for,
 // which runs at the next idle time.
 #include "app/ZolvaneApp.h"
-
 #include "dialogs/FileCondDlg.h"
 #include "dialogs/FindDialog.h"
 #include "dialogs/FolderDlg.h"
@@ -14,16 +13,14 @@
 #include "search/FindSpec.h"
 #include "settings/Options.h"
 
-FindDialogContext CZolvaneApp::FindContext() const
-{
+FindDialogContext CZolvaneApp::FindContext() const {
     COptions& options = program_->Options();
     return {program_->FindSettings(), options, program_->Keywords(), options.metaChars,
             program_->Archives().AnyUsable()};
 }
 
 // The dialogs behind the find dialog's buttons, over the run's own objects.
-FindDialogLinks CZolvaneApp::FindLinks()
-{
+FindDialogLinks CZolvaneApp::FindLinks() {
     FindSpec& spec = program_->FindSettings();
     FindDialogLinks links;
     links.methods = [this, &spec] {
@@ -48,8 +45,7 @@ FindDialogLinks CZolvaneApp::FindLinks()
     return links;
 }
 
-void CZolvaneApp::RunDiveCommand()
-{
+void CZolvaneApp::RunDiveCommand() {
     CFindDlg dialog(frame_, FindContext(), FindLinks());
     if (dialog.ShowModal() != wxID_OK) {
         FinishDive();
@@ -58,8 +54,7 @@ void CZolvaneApp::RunDiveCommand()
     StartConfirmedDive();
 }
 
-void CZolvaneApp::StartConfirmedDive()
-{
+void CZolvaneApp::StartConfirmedDive() {
     program_->RequestDive();
     if (program_->Options().fIcon && frame_)
         frame_->Iconize(true);

@@ -14,8 +14,7 @@
 
 #include <vector>
 
-void CZolvaneApp::AcceptDrops()
-{
+void CZolvaneApp::AcceptDrops() {
     auto take = [this](const wxArrayString& files) { return DropFiles(files); };
     frame_->SetDropTarget(new CResultDropTarget(take));
     rows_->SetDropTarget(new CResultDropTarget(take));
@@ -24,10 +23,10 @@ void CZolvaneApp::AcceptDrops()
 
 // Control, read as the drag starts, hands out the last real document of an archive member
 // instead of its innermost copy. A path that cannot be found is reported; nothing is sent.
-void CZolvaneApp::DragSelectedResult()
-{
+void CZolvaneApp::DragSelectedResult() {
     bool failed = false;
-    CDString path = DraggedPath(program_->Document().List(), KeyState().IsDown(Key::Control), failed);
+    CDString path =
+        DraggedPath(program_->Document().List(), KeyState().IsDown(Key::Control), failed);
     std::unique_ptr<wxDataObjectComposite> data = path.IsEmpty() ? nullptr : MakeDragData(path);
     if (failed || (!path.IsEmpty() && !data)) {
         ShowMessage(IDS_ACTION_NO_MEMORY, BoxType::IconInformation, true, true, false);
@@ -43,8 +42,7 @@ void CZolvaneApp::DragSelectedResult()
 // Dropped files become the dive's file types and area, then the find dialog opens on them.
 // Refused during a dive and for the program's own drag; a name with no CP932 form is
 // reported and the whole drop refused, rather than a file left out unseen.
-bool CZolvaneApp::DropFiles(const wxArrayString& files)
-{
+bool CZolvaneApp::DropFiles(const wxArrayString& files) {
     if (bDiving || draggingOut_)
         return false;
     std::vector<CDString> paths;

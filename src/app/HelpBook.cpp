@@ -2,20 +2,19 @@
 
 #include "platform/ProgramFolders.h"
 
+#include <filesystem>
 #include <wx/filename.h>
 
-#include <filesystem>
+std::string CHelpBook::BookPath() {
+    return DataFolder() + "/zolvane.hlp";
+}
 
-std::string CHelpBook::BookPath() { return DataFolder() + "/zolvane.hlp"; }
-
-bool CHelpBook::Available()
-{
+bool CHelpBook::Available() {
     std::error_code ec;
     return std::filesystem::is_regular_file(BookPath(), ec);
 }
 
-bool CHelpBook::ShowIndex()
-{
+bool CHelpBook::ShowIndex() {
     if (!controller_) {
         controller_ = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
         if (!controller_->AddBook(wxFileName(wxString::FromUTF8(BookPath())))) {
@@ -26,4 +25,6 @@ bool CHelpBook::ShowIndex()
     return controller_->DisplayIndex();
 }
 
-wxWindow* CHelpBook::Window() const { return controller_ ? controller_->GetFrame() : nullptr; }
+wxWindow* CHelpBook::Window() const {
+    return controller_ ? controller_->GetFrame() : nullptr;
+}

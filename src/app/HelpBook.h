@@ -2,10 +2,9 @@
 // folder, opened at its index.
 #pragma once
 
-#include <wx/html/helpctrl.h>
-
 #include <memory>
 #include <string>
+#include <wx/html/helpctrl.h>
 
 class CHelpBook {
 public:

@@ -9,8 +9,7 @@ namespace {
 
 // The drag cursors, drawn here: an arrow with a document bearing a plus while the place
 // under the pointer takes the file, a circle with a slash where it does not.
-wxBitmap CursorImage(bool canDrop)
-{
+wxBitmap CursorImage(bool canDrop) {
     wxBitmap bitmap(32, 32);
     wxMemoryDC dc(bitmap);
     dc.SetBackground(*wxWHITE_BRUSH);
@@ -35,8 +34,7 @@ wxBitmap CursorImage(bool canDrop)
     return bitmap;
 }
 
-wxIcon CursorIcon(bool canDrop)
-{
+wxIcon CursorIcon(bool canDrop) {
     wxIcon icon;
     icon.CopyFromBitmap(CursorImage(canDrop));
     return icon;
@@ -44,8 +42,7 @@ wxIcon CursorIcon(bool canDrop)
 
 } // namespace
 
-std::unique_ptr<wxDataObjectComposite> MakeDragData(const CDString& path)
-{
+std::unique_ptr<wxDataObjectComposite> MakeDragData(const CDString& path) {
     std::string disk;
     if (path.IsEmpty() || !ProgramPathToDisk(path.c_str(), disk))
         return nullptr;
@@ -58,10 +55,11 @@ std::unique_ptr<wxDataObjectComposite> MakeDragData(const CDString& path)
     return data;
 }
 
-void DragOut(wxWindow& source, wxDataObject& data)
-{
+void DragOut(wxWindow& source, wxDataObject& data) {
     wxDropSource drag(data, &source, CursorIcon(true), CursorIcon(true), CursorIcon(false));
     drag.DoDragDrop(wxDrag_CopyOnly);
 }
 
-bool CResultDropTarget::OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) { return take_(files); }
+bool CResultDropTarget::OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) {
+    return take_(files);
+}

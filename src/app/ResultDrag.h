@@ -4,11 +4,10 @@
 
 #include "core/text/CDString.h"
 
-#include <wx/dataobj.h>
-#include <wx/dnd.h>
-
 #include <functional>
 #include <memory>
+#include <wx/dataobj.h>
+#include <wx/dnd.h>
 
 // What a drag offers for a file (a program path): the file as a URI list, and its path as
 // plain text. Null when the path has no form on disk.
@@ -22,7 +21,8 @@ void DragOut(wxWindow& source, wxDataObject& data);
 // `take`; `take` answers false when it refuses them (during a dive).
 class CResultDropTarget : public wxFileDropTarget {
 public:
-    explicit CResultDropTarget(std::function<bool(const wxArrayString&)> take) : take_(std::move(take)) {}
+    explicit CResultDropTarget(std::function<bool(const wxArrayString&)> take)
+        : take_(std::move(take)) {}
     bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& files) override;
 
 private:

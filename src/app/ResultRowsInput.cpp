@@ -4,11 +4,10 @@
 #include "results/CFindList.h"
 #include "settings/Options.h"
 
-#include <wx/settings.h>
-#include <wx/toplevel.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <wx/settings.h>
+#include <wx/toplevel.h>
 
 void CResultRows::BindInput() {
     Bind(wxEVT_CHAR, &CResultRows::OnCharEntered, this);

@@ -2,10 +2,9 @@
 
 #include "platform/ProgramFolders.h"
 
-#include <wx/ipc.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wx/ipc.h>
 
 namespace {
 
@@ -14,15 +13,17 @@ const char kOpened[] = "opened";
 const char kRefused[] = "refused";
 
 // A service name with a separator is a local (Unix-domain) socket for wx.
-wxString SocketPath() { return wxString::FromUTF8(SettingsFolder() + "/zolvane.socket"); }
+wxString SocketPath() {
+    return wxString::FromUTF8(SettingsFolder() + "/zolvane.socket");
+}
 
 class OpenConnection : public wxConnection {
 public:
     explicit OpenConnection(const std::function<bool(const std::string&)>& open) : open_(open) {}
 
     // The request's item is the path; the answer says whether it was opened.
-    const void* OnRequest(const wxString& topic, const wxString& item, size_t* size, wxIPCFormat) override
-    {
+    const void* OnRequest(const wxString& topic, const wxString& item, size_t* size,
+                          wxIPCFormat) override {
         answer_ = topic == kTopic && open_(std::string(item.utf8_str())) ? kOpened : kRefused;
         *size = answer_.size() + 1;
         return answer_.c_str();
@@ -36,8 +37,7 @@ private:
 class OpenServer : public wxServer {
 public:
     explicit OpenServer(const std::function<bool(const std::string&)>& open) : open_(open) {}
-    wxConnectionBase* OnAcceptConnection(const wxString& topic) override
-    {
+    wxConnectionBase* OnAcceptConnection(const wxString& topic) override {
         return topic == kTopic ? new OpenConnection(open_) : nullptr;
     }
 
@@ -53,16 +53,14 @@ CShellOpen::CShellOpen(std::function<bool(const std::string& path)> open)
           bool opened = open(path);
           refused_ += opened ? 0 : 1;
           return opened;
-      })
-{
-}
+      }) {}
 
 CShellOpen::~CShellOpen() = default;
 
-ShellOpenAnswer CShellOpen::HandToRunningProgram(const std::string& path)
-{
+ShellOpenAnswer CShellOpen::HandToRunningProgram(const std::string& path) {
     wxClient client;
-    std::unique_ptr<wxConnectionBase> connection(client.MakeConnection("localhost", SocketPath(), kTopic));
+    std::unique_ptr<wxConnectionBase> connection(
+        client.MakeConnection("localhost", SocketPath(), kTopic));
     if (!connection)
         return ShellOpenAnswer::NoProgram;
     size_t size = 0;
@@ -72,12 +70,12 @@ ShellOpenAnswer CShellOpen::HandToRunningProgram(const std::string& path)
     return opened ? ShellOpenAnswer::Opened : ShellOpenAnswer::Refused;
 }
 
-bool CShellOpen::Listen()
-{
+bool CShellOpen::Listen() {
     if (!EnsureSettingsFolder())
         return false;
     lock_ = std::make_unique<wxSingleInstanceChecker>();
-    if (!lock_->Create("zolvane.lock", wxString::FromUTF8(SettingsFolder())) || lock_->IsAnotherRunning()) {
+    if (!lock_->Create("zolvane.lock", wxString::FromUTF8(SettingsFolder())) ||
+        lock_->IsAnotherRunning()) {
         lock_.reset();
         return false;
     }

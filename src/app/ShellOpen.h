@@ -5,13 +5,12 @@
 // user can reach.
 #pragma once
 
-#include <wx/defs.h>
-#include <wx/ipc.h>
-#include <wx/snglinst.h>
-
 #include <functional>
 #include <memory>
 #include <string>
+#include <wx/defs.h>
+#include <wx/ipc.h>
+#include <wx/snglinst.h>
 
 // The switch the desktop entry starts the program with.
 constexpr const char* kShellOpenSwitch = "--shell-open";

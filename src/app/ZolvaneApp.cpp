@@ -70,21 +70,22 @@ bool CZolvaneApp::OnInit() {
     return true;
 }
 
-int CZolvaneApp::OnRun() { return handedOver_ ? 0 : wxApp::OnRun(); }
+int CZolvaneApp::OnRun() {
+    return handedOver_ ? 0 : wxApp::OnRun();
+}
 
 // A start through the desktop entry gives its tag file to the program already running, unless
 // that one refuses it (while it dives): then this start runs as a program of its own.
-bool CZolvaneApp::HandedToRunningProgram()
-{
+bool CZolvaneApp::HandedToRunningProgram() {
     if (argc < 3 || argv[1] != kShellOpenSwitch)
         return false;
-    handedOver_ = CShellOpen::HandToRunningProgram(std::string(argv[2].utf8_str())) == ShellOpenAnswer::Opened;
+    handedOver_ = CShellOpen::HandToRunningProgram(std::string(argv[2].utf8_str())) ==
+                  ShellOpenAnswer::Opened;
     return handedOver_;
 }
 
 // An open request of a later start; refused while a dive runs.
-bool CZolvaneApp::OpenForLaterStart(const std::string& diskPath)
-{
+bool CZolvaneApp::OpenForLaterStart(const std::string& diskPath) {
     std::string path;
     if (bDiving || !frame_ || !DiskPathToProgram(diskPath.c_str(), path))
         return false;

@@ -160,8 +160,10 @@ bool ParseDate(const std::string& name, const std::string& text, bool end,
     }
     if (date[0] < 100)
         date[0] += date[0] < 70 ? 2000 : 1900;
-    if (!ExistingDate(date[0], date[1], date[2]) || clock[0] > 23 || clock[1] > 59 || clock[2] > 59) {
-        problem = name + " needs a date and time that exist, such as 2024-05-01 13:30:15, not '" + text + "'";
+    if (!ExistingDate(date[0], date[1], date[2]) || clock[0] > 23 || clock[1] > 59 ||
+        clock[2] > 59) {
+        problem = name + " needs a date and time that exist, such as 2024-05-01 13:30:15, not '" +
+                  text + "'";
         return false;
     }
     std::tm local = {};

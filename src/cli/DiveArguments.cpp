@@ -236,9 +236,9 @@ bool Parser::Valued(const std::string& name, const std::string& v) {
          }},
         {"--encoding",
          [&](const std::string& text) {
-             const std::map<std::string, int> choices = {{"auto", ecAuto},   {"sjis", ecShiftJis},
-                                                         {"utf8", ecUtf8},   {"eucjp", ecEucJp},
-                                                         {"jis", ecJis},     {"utf16", ecUtf16}};
+             const std::map<std::string, int> choices = {{"auto", ecAuto}, {"sjis", ecShiftJis},
+                                                         {"utf8", ecUtf8}, {"eucjp", ecEucJp},
+                                                         {"jis", ecJis},   {"utf16", ecUtf16}};
              auto found = choices.find(text);
              if (found == choices.end())
                  return Fail("--encoding is auto, sjis, utf8, eucjp, jis or utf16, not " + text);

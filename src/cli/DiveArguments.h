@@ -40,7 +40,7 @@ struct DiveArguments {
     std::optional<int32_t> fromTime, toTime; // local dates as seconds since 1970
     std::optional<int> maxLines;
     std::optional<int> readKb;
-    std::optional<int> encoding;           // an EncodingChoice
+    std::optional<int> encoding; // an EncodingChoice
 
     // The output.
     Format format = Format::grep;

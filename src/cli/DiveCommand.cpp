@@ -1,7 +1,5 @@
 #include "cli/DiveCommand.h"
 
-#include "files/DocumentEncoding.h"
-
 #include "cli/ConsolePorts.h"
 #include "cli/DiveArguments.h"
 #include "cli/DiveSetup.h"
@@ -14,6 +12,7 @@
 #include "core/text/StringTable.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
+#include "files/DocumentEncoding.h"
 #include "files/FolderUtil.h"
 #include "results/CFindList.h"
 #include "search/FindSpec.h"

@@ -52,7 +52,8 @@ void CGrepPrinter::BeginFile(const char* path, int fd, bool converted) {
     }
 }
 
-void CGrepPrinter::Hit(int line, int64_t lineStart, int64_t hitPos, int hitLength, const char* lineText) {
+void CGrepPrinter::Hit(int line, int64_t lineStart, int64_t hitPos, int hitLength,
+                       const char* lineText) {
     if (line == hitLine_) {
         if (marks_.size() < kMarksPerLine)
             marks_.push_back({hitPos, hitPos + hitLength});

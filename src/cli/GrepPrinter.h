@@ -42,7 +42,8 @@ public:
     // A hit: its line's number and start, the hit's offset and length, and for a converted
     // document the line's text from its start. Hits come in the order of their offsets; a
     // line is printed once its last hit is known.
-    void Hit(int line, int64_t lineStart, int64_t hitPos, int hitLength, const char* lineText = nullptr);
+    void Hit(int line, int64_t lineStart, int64_t hitPos, int hitLength,
+             const char* lineText = nullptr);
     // The file's last words: its context after the last hit, its path or its count.
     void EndFile();
     // A document could not be read for its lines (it was named on stderr).
@@ -87,12 +88,12 @@ private:
     int hitLine_ = 0; // the line whose hits are being gathered, 0 for none
     int64_t hitLineStart_ = 0;
     bool otherEncoding_ = false; // the document was read in another encoding
-    std::string convertedLine_; // the CP932 text of the hit line of a converted document
-    std::vector<Mark> marks_; // the hits on that line
-    int lastPrinted_ = 0;     // the file's last printed line, 0 before the first
-    int64_t nextStart_ = -1;  // where the line after it begins, -1 when unknown
-    int afterLeft_ = 0;       // context lines still owed after the last hit
-    bool anyGroup_ = false;   // a context group was printed in this run
+    std::string convertedLine_;  // the CP932 text of the hit line of a converted document
+    std::vector<Mark> marks_;    // the hits on that line
+    int lastPrinted_ = 0;        // the file's last printed line, 0 before the first
+    int64_t nextStart_ = -1;     // where the line after it begins, -1 when unknown
+    int afterLeft_ = 0;          // context lines still owed after the last hit
+    bool anyGroup_ = false;      // a context group was printed in this run
     std::vector<int64_t> beforeStarts_;
     bool readFailed_ = false;
     bool fileFailed_ = false; // this file's failure is reported

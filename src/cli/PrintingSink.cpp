@@ -71,7 +71,8 @@ bool CPrintingSink::StartFile(CDive& dive) {
         thread_local std::string path;
         DiveHitSource source(dive);
         EntryPath(source, path);
-        printer_->BeginFile(path.c_str(), dive.File().Descriptor(), dive.reader.Decoder().Converting());
+        printer_->BeginFile(path.c_str(), dive.File().Descriptor(),
+                            dive.reader.Decoder().Converting());
     }
     if (rules_.stopAtFirstHit && !quiet_)
         stop_ = Stop::firstHit;
@@ -81,7 +82,8 @@ bool CPrintingSink::StartFile(CDive& dive) {
 bool CPrintingSink::AddLineHit(CDive& dive, int64_t nPos, const unsigned char* pHit, int nMode) {
     CDocumentReader::LineInfo info = dive.LineAt(nPos);
     int line = info.line;
-    HeldLine hit = {line, dive.Block().lineStartPos, nPos, hitLength_, KeepLineText(dive, info.text)};
+    HeldLine hit = {line, dive.Block().lineStartPos, nPos, hitLength_,
+                    KeepLineText(dive, info.text)};
     bool repeat = line == lastLine_;
     if (nMode == amShow && !repeat && !WithinLimit())
         return false;
@@ -119,7 +121,8 @@ bool CPrintingSink::TakeLine(const HeldLine& hit, bool repeat) {
 void CPrintingSink::ReleaseHeldLine(int64_t nPos) {
     if (rules_.keep)
         list_.ReleaseHeldLine(nPos);
-    auto hit = std::find_if(held_.rbegin(), held_.rend(), [nPos](const HeldLine& h) { return h.hitPos == nPos; });
+    auto hit = std::find_if(held_.rbegin(), held_.rend(),
+                            [nPos](const HeldLine& h) { return h.hitPos == nPos; });
     if (hit != held_.rend())
         held_.erase(std::next(hit).base());
 }

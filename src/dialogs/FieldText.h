@@ -2,9 +2,8 @@
 // typed into a field that has no CP932 form is refused with a message rather than emptied.
 #pragma once
 
-#include <wx/window.h>
-
 #include <string>
+#include <wx/window.h>
 
 // The field's `value` as CP932. False when it holds a character CP932 has no code for: the
 // user has been told and the field has the focus.

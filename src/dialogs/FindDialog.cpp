@@ -20,38 +20,41 @@ const char kTitle[] = "ダイビング";
 const char kKeywordLabel[] = "キーワード(\x1EK\x1Fｷ):";
 const char kDropLabel[] = "▼";
 const char kMethodLabel[] = "検索手法(\x1EZ\x1Fｳ)...";
-const char kFileTypeLabel[] = "ファイル種類(\x1E" "F\x1Fﾌ):";
-const char kArchiveLabel[] = "圧縮ﾌｧｲﾙ内検索(\x1E" "A\x1Fｱ)";
+const char kFileTypeLabel[] = "ファイル種類(\x1E"
+                              "F\x1Fﾌ):";
+const char kArchiveLabel[] = "圧縮ﾌｧｲﾙ内検索(\x1E"
+                             "A\x1Fｱ)";
 const char kConditionsLabel[] = "ﾌｧｲﾙ条件(\x1EJ\x1Fｼ)...";
-const char kAreaLabel[] = "エリア(\x1E" "A\x1Fﾊ):";
+const char kAreaLabel[] = "エリア(\x1E"
+                          "A\x1Fﾊ):";
 const char kSubDirLabel[] = "ｻﾌﾞﾃﾞｨﾚｸﾄﾘ(\x1ES\x1Fｻ)";
 const char kAreaButtonLabel[] = "ｴﾘｱ設定(\x1EP\x1Fﾌ)...";
-const char kDiveLabel[] = "ﾀﾞｲﾌﾞ(\x1E" "D\x1Fﾀ)...";
+const char kDiveLabel[] = "ﾀﾞｲﾌﾞ(\x1E"
+                          "D\x1Fﾀ)...";
 const char kCancelLabel[] = "ｷｬﾝｾﾙ";
 const char kMetaCharsLabel[] = "正規表現(\x1ES\x1Fﾓ)";
 
-wxString Label(const char* utf8) { return MnemonicLabel(wxString::FromUTF8(utf8)); }
+wxString Label(const char* utf8) {
+    return MnemonicLabel(wxString::FromUTF8(utf8));
+}
 
-wxCheckBox* NewCheckBox(wxWindow* parent, int id, const char* label)
-{
+wxCheckBox* NewCheckBox(wxWindow* parent, int id, const char* label) {
     // Three states, so that a stored 2 shows as it is; the user toggles between two.
     return new wxCheckBox(parent, id, Label(label), wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
 }
 
 // The "▼" beside a list: as narrow as its mark.
-wxButton* DropButton(wxWindow* parent, int id)
-{
-    return new wxButton(parent, id, wxString::FromUTF8(kDropLabel), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+wxButton* DropButton(wxWindow* parent, int id) {
+    return new wxButton(parent, id, wxString::FromUTF8(kDropLabel), wxDefaultPosition,
+                        wxDefaultSize, wxBU_EXACTFIT);
 }
 
-void SetCheck(wxCheckBox& box, int value)
-{
+void SetCheck(wxCheckBox& box, int value) {
     static const wxCheckBoxState kStates[] = {wxCHK_UNCHECKED, wxCHK_CHECKED, wxCHK_UNDETERMINED};
     box.Set3StateValue(kStates[FindForm::CheckState(value)]);
 }
 
-int CheckOf(const wxCheckBox& box)
-{
+int CheckOf(const wxCheckBox& box) {
     switch (box.Get3StateValue()) {
     case wxCHK_CHECKED:
         return 1;
@@ -62,8 +65,7 @@ int CheckOf(const wxCheckBox& box)
     }
 }
 
-void SetItems(wxItemContainer& list, const FindForm::Items& items)
-{
+void SetItems(wxItemContainer& list, const FindForm::Items& items) {
     list.Clear();
     for (const CDString& item : items)
         list.Append(FromCp932(item.c_str()));
@@ -72,8 +74,8 @@ void SetItems(wxItemContainer& list, const FindForm::Items& items)
 } // namespace
 
 CFindDlg::CFindDlg(wxWindow* parent, const FindDialogContext& context, FindDialogLinks links)
-    : wxDialog(parent, FindForm::idPage, wxString::FromUTF8(kTitle)), context_(context), links_(std::move(links))
-{
+    : wxDialog(parent, FindForm::idPage, wxString::FromUTF8(kTitle)), context_(context),
+      links_(std::move(links)) {
     CreateControls();
     BindEvents();
     ShowFields();
@@ -86,8 +88,7 @@ CFindDlg::CFindDlg(wxWindow* parent, const FindDialogContext& context, FindDialo
     keyword_->SetFocus();
 }
 
-void CFindDlg::CreateControls()
-{
+void CFindDlg::CreateControls() {
     auto* rows = new wxBoxSizer(wxVERTICAL);
     rows->Add(KeywordRow(), 0, wxEXPAND | wxALL, 6);
     rows->Add(FileTypeRow(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
@@ -96,11 +97,11 @@ void CFindDlg::CreateControls()
     SetSizerAndFit(rows);
 }
 
-wxSizer* CFindDlg::KeywordRow()
-{
+wxSizer* CFindDlg::KeywordRow() {
     auto* grid = new wxFlexGridSizer(3, 4, 4);
     grid->AddGrowableCol(1);
-    keyword_ = new wxComboBox(this, FindForm::idKeyword, wxEmptyString, wxDefaultPosition, wxSize(320, -1));
+    keyword_ = new wxComboBox(this, FindForm::idKeyword, wxEmptyString, wxDefaultPosition,
+                              wxSize(320, -1));
     method_ = new wxChoice(this, FindForm::idMethod);
     methodButton_ = new wxButton(this, FindForm::idMethodButton, Label(kMethodLabel));
     methodButton_->Enable(bool(links_.methods));
@@ -117,11 +118,11 @@ wxSizer* CFindDlg::KeywordRow()
     return grid;
 }
 
-wxSizer* CFindDlg::FileTypeRow()
-{
+wxSizer* CFindDlg::FileTypeRow() {
     auto* grid = new wxFlexGridSizer(3, 4, 4);
     grid->AddGrowableCol(1);
-    fileType_ = new wxComboBox(this, FindForm::idFileType, wxEmptyString, wxDefaultPosition, wxSize(320, -1));
+    fileType_ = new wxComboBox(this, FindForm::idFileType, wxEmptyString, wxDefaultPosition,
+                               wxSize(320, -1));
     archive_ = NewCheckBox(this, FindForm::idArchive, kArchiveLabel);
     conditionsButton_ = new wxButton(this, FindForm::idConditions, Label(kConditionsLabel));
     conditionsButton_->Enable(bool(links_.conditions));
@@ -134,12 +135,11 @@ wxSizer* CFindDlg::FileTypeRow()
     return grid;
 }
 
-wxSizer* CFindDlg::AreaRow()
-{
+wxSizer* CFindDlg::AreaRow() {
     auto* grid = new wxFlexGridSizer(3, 4, 4);
     grid->AddGrowableCol(1);
-    area_ = new wxComboBox(this, FindForm::idArea, wxEmptyString, wxDefaultPosition, wxSize(320, -1), 0, nullptr,
-                           wxCB_READONLY);
+    area_ = new wxComboBox(this, FindForm::idArea, wxEmptyString, wxDefaultPosition,
+                           wxSize(320, -1), 0, nullptr, wxCB_READONLY);
     subDir_ = NewCheckBox(this, FindForm::idSubDir, kSubDirLabel);
     areaButton_ = new wxButton(this, FindForm::idAreaButton, Label(kAreaButtonLabel));
     areaButton_->Enable(bool(links_.folder));
@@ -152,8 +152,7 @@ wxSizer* CFindDlg::AreaRow()
     return grid;
 }
 
-wxSizer* CFindDlg::Buttons()
-{
+wxSizer* CFindDlg::Buttons() {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* dive = new wxButton(this, wxID_OK, Label(kDiveLabel));
     dive->SetDefault();
@@ -162,8 +161,7 @@ wxSizer* CFindDlg::Buttons()
     return row;
 }
 
-void CFindDlg::BindEvents()
-{
+void CFindDlg::BindEvents() {
     keyword_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) {
         keywordDropped_ = true;
         OpenKeywordList();
@@ -182,20 +180,28 @@ void CFindDlg::BindEvents()
         fileTypeDropped_ = false;
         refillSuppressed_ = false;
     });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressKeywordDrop(); }, FindForm::idKeywordDrop);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressFileTypeDrop(); }, FindForm::idFileTypeDrop);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressMethods(); }, FindForm::idMethodButton);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { links_.conditions(); }, FindForm::idConditions);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressArea(); }, FindForm::idAreaButton);
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { ToggleMetaChars(); }, FindForm::idMetaChars);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (Confirm())
-            EndModal(wxID_OK);
-    }, wxID_OK);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { PressKeywordDrop(); }, FindForm::idKeywordDrop);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { PressFileTypeDrop(); }, FindForm::idFileTypeDrop);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { PressMethods(); }, FindForm::idMethodButton);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { links_.conditions(); }, FindForm::idConditions);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { PressArea(); }, FindForm::idAreaButton);
+    Bind(
+        wxEVT_CHECKBOX, [this](wxCommandEvent&) { ToggleMetaChars(); }, FindForm::idMetaChars);
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            if (Confirm())
+                EndModal(wxID_OK);
+        },
+        wxID_OK);
 }
 
-void CFindDlg::ShowFields()
-{
+void CFindDlg::ShowFields() {
     const FindSpec& spec = context_.spec;
     WriteList(*keyword_, keywordItems_, spec.strKeyword);
     WriteList(*fileType_, fileTypeItems_, spec.strFileType);
@@ -210,8 +216,7 @@ void CFindDlg::ShowFields()
 }
 
 // The text shows as the first item that begins with it; the list's items are those shown.
-void CFindDlg::WriteList(wxComboBox& list, const FindForm::Items& items, const CDString& text)
-{
+void CFindDlg::WriteList(wxComboBox& list, const FindForm::Items& items, const CDString& text) {
     int item = FindForm::FirstItemBeginningWith(items, text);
     if (item >= 0)
         list.SetSelection(item);
@@ -219,8 +224,7 @@ void CFindDlg::WriteList(wxComboBox& list, const FindForm::Items& items, const C
         list.ChangeValue(FromCp932(text.c_str()));
 }
 
-bool CFindDlg::ReadFields()
-{
+bool CFindDlg::ReadFields() {
     FindSpec& spec = context_.spec;
     std::string keyword;
     std::string fileType;
@@ -246,48 +250,42 @@ bool CFindDlg::ReadFields()
 }
 
 // Emptying a GTK combo box empties its text too; the text stays what it was.
-void CFindDlg::Fill(wxComboBox& list, FindForm::Items& shown, FindForm::Items items)
-{
+void CFindDlg::Fill(wxComboBox& list, FindForm::Items& shown, FindForm::Items items) {
     wxString text = list.GetValue();
     shown = std::move(items);
     SetItems(list, shown);
     list.ChangeValue(text);
 }
 
-void CFindDlg::FillMethods()
-{
+void CFindDlg::FillMethods() {
     CSearchMethodList& methods = context_.spec.methods;
     SetItems(*method_, methods.names);
     bool valid = methods.nCurSel >= 0 && methods.nCurSel < static_cast<int>(methods.names.size());
     method_->SetSelection(valid ? methods.nCurSel : wxNOT_FOUND);
 }
 
-void CFindDlg::FillAreas()
-{
+void CFindDlg::FillAreas() {
     areaItems_ = FindForm::HistoryItems(context_.spec.areaHistory);
     SetItems(*area_, areaItems_);
     if (!areaItems_.empty())
         area_->SetSelection(0);
 }
 
-void CFindDlg::OpenKeywordList()
-{
+void CFindDlg::OpenKeywordList() {
     if (refillSuppressed_ || !ReadFields())
         return;
     Fill(*keyword_, keywordItems_, FindForm::HistoryItems(context_.spec.keywordHistory));
     WriteList(*keyword_, keywordItems_, context_.spec.strKeyword);
 }
 
-void CFindDlg::OpenFileTypeList()
-{
+void CFindDlg::OpenFileTypeList() {
     if (refillSuppressed_ || !ReadFields())
         return;
     Fill(*fileType_, fileTypeItems_, FindForm::HistoryItems(context_.spec.fileTypeHistory));
     WriteList(*fileType_, fileTypeItems_, context_.spec.strFileType);
 }
 
-void CFindDlg::PressKeywordDrop()
-{
+void CFindDlg::PressKeywordDrop() {
     if (keywordDropped_) {
         keyword_->Dismiss();
         return;
@@ -301,8 +299,7 @@ void CFindDlg::PressKeywordDrop()
     DropDown(*keyword_);
 }
 
-void CFindDlg::PressFileTypeDrop()
-{
+void CFindDlg::PressFileTypeDrop() {
     if (fileTypeDropped_) {
         fileType_->Dismiss();
         return;
@@ -317,14 +314,12 @@ void CFindDlg::PressFileTypeDrop()
 
 // GTK reports the drop-down after Popup has returned: the suppressor lasts until that report
 // (or the close-up) has come, so the items just put in are the ones shown.
-void CFindDlg::DropDown(wxComboBox& list)
-{
+void CFindDlg::DropDown(wxComboBox& list) {
     refillSuppressed_ = true;
     list.Popup();
 }
 
-void CFindDlg::PressMethods()
-{
+void CFindDlg::PressMethods() {
     if (!ReadFields())
         return;
     CSearchMethodList& methods = context_.spec.methods;
@@ -334,8 +329,7 @@ void CFindDlg::PressMethods()
     context_.spec.nMethodIndex = methods.nCurSel;
 }
 
-void CFindDlg::PressArea()
-{
+void CFindDlg::PressArea() {
     FindSpec& spec = context_.spec;
     int selected = area_->GetSelection();
     if (selected >= 0 && selected < static_cast<int>(areaItems_.size()))
@@ -349,8 +343,7 @@ void CFindDlg::PressArea()
     area_->SetSelection(0);
 }
 
-void CFindDlg::ToggleMetaChars()
-{
+void CFindDlg::ToggleMetaChars() {
     if (!ReadFields())
         return;
     FindSpec& spec = context_.spec;
@@ -362,8 +355,7 @@ void CFindDlg::ToggleMetaChars()
     keyword_->SetFocus();
 }
 
-bool CFindDlg::Confirm()
-{
+bool CFindDlg::Confirm() {
     if (!ReadFields())
         return false;
     FindSpec& spec = context_.spec;

@@ -7,9 +7,8 @@
 #include "core/text/CDString.h"
 #include "forms/FindForm.h"
 
-#include <wx/dialog.h>
-
 #include <functional>
+#include <wx/dialog.h>
 
 class CMetaCharSet;
 class CMetaStrArray;
@@ -33,10 +32,10 @@ struct FindDialogLinks {
 // What the find dialog reads besides its FindSpec.
 struct FindDialogContext {
     FindSpec& spec;
-    const COptions& options;           // fMetaHelp and the file-type entries
-    const CMetaStrArray& keywords;     // the registered keywords the "▼" lists
-    const CMetaCharSet& metaChars;     // their block characters
-    bool archivesUsable = false;       // an archive type can be searched
+    const COptions& options;       // fMetaHelp and the file-type entries
+    const CMetaStrArray& keywords; // the registered keywords the "▼" lists
+    const CMetaCharSet& metaChars; // their block characters
+    bool archivesUsable = false;   // an archive type can be searched
 };
 
 class CFindDlg : public wxDialog {

@@ -79,7 +79,9 @@ void CSearchMethodDlg::ShowEntries(const MethodEntryList& entries) {
     entryPage_->ShowEntries(entries);
 }
 
-bool CSearchMethodDlg::RunNewEntry(EntryNames& names, int& index) { return RunNewEntryDlg(this, names, index); }
+bool CSearchMethodDlg::RunNewEntry(EntryNames& names, int& index) {
+    return RunNewEntryDlg(this, names, index);
+}
 
 bool CSearchMethodDlg::RunChangeEntry(EntryNames& names, int& index, bool keepOne) {
     return RunChangeEntryDlg(this, names, index, keepOne);

@@ -1,8 +1,8 @@
 #include "document/MetaStrArray.h"
 
-#include "core/text/StringTable.h"
 #include "core/keyword/MacroException.h"
 #include "core/keyword/MetaCharSet.h"
+#include "core/text/StringTable.h"
 #include "platform/Cp932.h"
 #include "platform/Ports.h"
 #include "platform/ProfileFile.h"
@@ -58,9 +58,13 @@ private:
 
 CMetaStrArray::CMetaStrArray() : CMetaStrArray(MetaStrFilePath()) {}
 
-CMetaStrArray::CMetaStrArray(std::string path) : path_(std::move(path)) { LoadProfile(); }
+CMetaStrArray::CMetaStrArray(std::string path) : path_(std::move(path)) {
+    LoadProfile();
+}
 
-CMetaStrArray::~CMetaStrArray() { SaveProfile(); }
+CMetaStrArray::~CMetaStrArray() {
+    SaveProfile();
+}
 
 void CMetaStrArray::LoadProfile() {
     if (path_.empty())
@@ -156,7 +160,8 @@ int CMetaStrArray::CheckKeyword(const char* content, const char* asName) const {
     }
     try {
         if (asName)
-            ExpandReferences(content, Options().metaChars, CPendingEntryLookup(*this, asName, content));
+            ExpandReferences(content, Options().metaChars,
+                             CPendingEntryLookup(*this, asName, content));
         else
             ExpandReferences(content, Options().metaChars, *this);
     } catch (const CMacroException&) {
@@ -166,4 +171,6 @@ int CMetaStrArray::CheckKeyword(const char* content, const char* asName) const {
     return 1;
 }
 
-void CMetaStrArray::CopyFrom(const CMetaStrArray& other) { entries = other.entries; }
+void CMetaStrArray::CopyFrom(const CMetaStrArray& other) {
+    entries = other.entries;
+}

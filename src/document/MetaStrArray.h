@@ -4,8 +4,8 @@
 // keyword entry dialog edits a copy and copies it back on confirmation.
 #pragma once
 
-#include "core/text/CDString.h"
 #include "core/keyword/KeywordReferences.h"
+#include "core/text/CDString.h"
 
 #include <string>
 #include <vector>

@@ -1,14 +1,14 @@
 #include "document/TagDocument.h"
 
-#include "core/text/StringTable.h"
 #include "core/text/CDStream.h"
+#include "core/text/StringTable.h"
+#include "document/TagFileWriter.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
 #include "platform/ProgramFolders.h"
 #include "results/CFindList.h"
 #include "search/FindSpec.h"
 #include "search/Messages.h"
-#include "document/TagFileWriter.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -16,7 +16,6 @@
 #include <new>
 
 namespace {
-
 
 TagFileResult Failure(TagFileResult::Status status, int errnoValue = 0) {
     TagFileResult result;
@@ -27,9 +26,12 @@ TagFileResult Failure(TagFileResult::Status status, int errnoValue = 0) {
 
 TagFileResult FromArchiveCause(int cause) {
     switch (cause) {
-    case CDStreamException::readFailed: return Failure(TagFileResult::readFailed, errno);
-    case CDStreamException::writeFailed: return Failure(TagFileResult::writeFailed, errno);
-    default: return Failure(TagFileResult::badFormat);
+    case CDStreamException::readFailed:
+        return Failure(TagFileResult::readFailed, errno);
+    case CDStreamException::writeFailed:
+        return Failure(TagFileResult::writeFailed, errno);
+    default:
+        return Failure(TagFileResult::badFormat);
     }
 }
 
@@ -44,13 +46,26 @@ public:
 CDString TagFileResult::Describe(const char* path) const {
     CDString text;
     switch (status) {
-    case ok: return text;
-    case cannotOpen: text = "Cannot open the tag file "; break;
-    case badVersion: text = "Cannot read the tag file "; break;
-    case badFormat: text = "The tag file is damaged or incomplete: "; break;
-    case noMemory: text = "Not enough memory to read the tag file "; break;
-    case readFailed: text = "Cannot read the tag file "; break;
-    case writeFailed: text = "Cannot save the tag file "; break;
+    case ok:
+        return text;
+    case cannotOpen:
+        text = "Cannot open the tag file ";
+        break;
+    case badVersion:
+        text = "Cannot read the tag file ";
+        break;
+    case badFormat:
+        text = "The tag file is damaged or incomplete: ";
+        break;
+    case noMemory:
+        text = "Not enough memory to read the tag file ";
+        break;
+    case readFailed:
+        text = "Cannot read the tag file ";
+        break;
+    case writeFailed:
+        text = "Cannot save the tag file ";
+        break;
     }
     text += path;
     if (errnoValue != 0) {
@@ -60,7 +75,8 @@ CDString TagFileResult::Describe(const char* path) const {
     return text;
 }
 
-CZolvaneDoc::CZolvaneDoc(FindSpec& findSpec) : findSpec_(findSpec), pFindList(std::make_unique<CFindList>(findSpec)) {}
+CZolvaneDoc::CZolvaneDoc(FindSpec& findSpec)
+    : findSpec_(findSpec), pFindList(std::make_unique<CFindList>(findSpec)) {}
 
 CZolvaneDoc::~CZolvaneDoc() = default;
 
@@ -139,7 +155,8 @@ TagFileResult CZolvaneDoc::OnSaveDocument(const char* path) {
         Serialize(ar);
         ar.Flush();
     } catch (const CDStreamException& e) {
-        return Failure(TagFileResult::writeFailed, e.m_cause == CDStreamException::writeFailed ? errno : 0);
+        return Failure(TagFileResult::writeFailed,
+                       e.m_cause == CDStreamException::writeFailed ? errno : 0);
     } catch (const std::bad_alloc&) {
         return Failure(TagFileResult::noMemory);
     }
@@ -148,7 +165,9 @@ TagFileResult CZolvaneDoc::OnSaveDocument(const char* path) {
     return TagFileResult();
 }
 
-bool CZolvaneDoc::NeedsSaveAs() const { return strPathName.IsEmpty() || IsAutoTagFile(strPathName); }
+bool CZolvaneDoc::NeedsSaveAs() const {
+    return strPathName.IsEmpty() || IsAutoTagFile(strPathName);
+}
 
 bool CZolvaneDoc::ProposeSaveAsName(CDString& name) const {
     CDFile proposal;

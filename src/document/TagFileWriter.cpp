@@ -27,7 +27,9 @@ mode_t CreationMode() {
 
 CTagFileWriter::CTagFileWriter(std::string diskPath) : path_(std::move(diskPath)) {}
 
-CTagFileWriter::~CTagFileWriter() { Discard(); }
+CTagFileWriter::~CTagFileWriter() {
+    Discard();
+}
 
 // A hidden name of fixed length, so that a long target name cannot make it too long.
 bool CTagFileWriter::Begin() {

@@ -13,7 +13,8 @@
 #include "search/MatcherHolder.h"
 #include "settings/Options.h"
 
-CZolvaneProgram::CZolvaneProgram(const ProgramFiles& files) : profile_(CProfileFile::Open(files.settingsFile)) {
+CZolvaneProgram::CZolvaneProgram(const ProgramFiles& files)
+    : profile_(CProfileFile::Open(files.settingsFile)) {
     options_ = std::make_unique<COptions>(profile_);
     previousOptions_ = InstallOptions(options_.get());
     holder_ = std::make_unique<CMatcherHolder>();
@@ -21,7 +22,8 @@ CZolvaneProgram::CZolvaneProgram(const ProgramFiles& files) : profile_(CProfileF
     compiler_ = std::make_unique<COuterExpr>();
     keywords_ = std::make_unique<CMetaStrArray>(files.metaStrFile);
     findSpec_->SetKeywordCompiler(*compiler_, *keywords_);
-    archives_ = std::make_unique<CArchiveManager>([](int type) { return ::Options().IsArchiverEnabled(type); });
+    archives_ = std::make_unique<CArchiveManager>(
+        [](int type) { return ::Options().IsArchiverEnabled(type); });
     archives_->CreateArchivers(options_->strFTWorkPath);
     dive_ = std::make_unique<CDive>(*findSpec_, archives_.get());
     doc_ = std::make_unique<CZolvaneDoc>(*findSpec_);
@@ -34,9 +36,13 @@ CZolvaneProgram::~CZolvaneProgram() {
     Shutdown(ignored);
 }
 
-void CZolvaneProgram::AttachRows(IListBox& rows) { doc_->List().Create(rows); }
+void CZolvaneProgram::AttachRows(IListBox& rows) {
+    doc_->List().Create(rows);
+}
 
-void CZolvaneProgram::DetachRows() { doc_->List().Create(memoryRows_); }
+void CZolvaneProgram::DetachRows() {
+    doc_->List().Create(memoryRows_);
+}
 
 void CZolvaneProgram::RequestDive(IResultSink* results) {
     CDive& dive = *dive_;
@@ -45,13 +51,16 @@ void CZolvaneProgram::RequestDive(IResultSink* results) {
     else
         dive.PointAt(doc_->List());
     bDiving = true;
-    dive.Prepare(findSpec_->preparedArea.path, findSpec_->preparedTypes.GetText(), findSpec_->fSubDir != 0,
-                 findSpec_->fArc != 0);
+    dive.Prepare(findSpec_->preparedArea.path, findSpec_->preparedTypes.GetText(),
+                 findSpec_->fSubDir != 0, findSpec_->fArc != 0);
 }
 
-bool CZolvaneProgram::RunRequestedDive() { return ::RunRequestedDive(*dive_, *holder_, compiler_.get()); }
+bool CZolvaneProgram::RunRequestedDive() {
+    return ::RunRequestedDive(*dive_, *holder_, compiler_.get());
+}
 
-bool CZolvaneProgram::Shutdown(std::string& error, const std::function<void(CProfileFile&)>& writeLast) {
+bool CZolvaneProgram::Shutdown(std::string& error,
+                               const std::function<void(CProfileFile&)>& writeLast) {
     if (shutDown_)
         return true;
     shutDown_ = true;
@@ -70,7 +79,8 @@ bool CZolvaneProgram::Shutdown(std::string& error, const std::function<void(CPro
         written = batch.Commit();
     }
     if (!written)
-        error = "cannot write the settings file " + profile_.GetPath() + ": " + profile_.LastError();
+        error =
+            "cannot write the settings file " + profile_.GetPath() + ": " + profile_.LastError();
     InstallOptions(previousOptions_);
     options_.reset();
     compiler_.reset();

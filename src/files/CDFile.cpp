@@ -14,16 +14,14 @@ constexpr int kMaxUniqueBase = 252;
 
 // The first `maxBytes` bytes of `text`, one byte less when the cut would fall inside a
 // double-byte character.
-CDString CutWhole(const CDString& text, int maxBytes)
-{
+CDString CutWhole(const CDString& text, int maxBytes) {
     if (text.GetLength() <= maxBytes)
         return text;
     int keep = text.GetByteType(maxBytes - 1) == CDString::btLead ? maxBytes - 1 : maxBytes;
     return CDString(text.c_str(), keep);
 }
 
-void ReplaceInvalidNameChars(CDString& base)
-{
+void ReplaceInvalidNameChars(CDString& base) {
     CDString valid;
     int bytePos = 0;
     while (unsigned int code = base.GetNextChar(bytePos)) {
@@ -41,54 +39,45 @@ void ReplaceInvalidNameChars(CDString& base)
 
 } // namespace
 
-void CDFile::Serialize(CDStream& ar)
-{
+void CDFile::Serialize(CDStream& ar) {
     if (ar.IsStoring())
         ar << path;
     else
         ar >> path;
 }
 
-bool CDFile::OpenPath(unsigned flags, CDFileException* error)
-{
+bool CDFile::OpenPath(unsigned flags, CDFileException* error) {
     return Open(path, flags, error);
 }
 
-CDString CDFile::GetDrive() const
-{
+CDString CDFile::GetDrive() const {
     return CDString(path.c_str(), PathDriveLength(path));
 }
 
-CDString CDFile::GetDirectory() const
-{
+CDString CDFile::GetDirectory() const {
     return CDString(path.c_str(), PathLastSeparator(path) + 1);
 }
 
-CDString CDFile::GetDirectoryPart() const
-{
+CDString CDFile::GetDirectoryPart() const {
     int drive = PathDriveLength(path);
     int end = PathLastSeparator(path) + 1;
     return end > drive ? CDString(path.c_str() + drive, end - drive) : CDString();
 }
 
-CDString CDFile::GetFileName() const
-{
+CDString CDFile::GetFileName() const {
     return CDString(path.c_str() + PathLastSeparator(path) + 1);
 }
 
-const char* CDFile::GetExtension() const
-{
+const char* CDFile::GetExtension() const {
     const char* period = std::strrchr(path.c_str(), '.');
     return period ? period + 1 : "";
 }
 
-bool CDFile::IsFileName() const
-{
+bool CDFile::IsFileName() const {
     return !path.IsEmpty() && !PathEndsWithFolderMark(path);
 }
 
-void CDFile::SetDirectory(const char* folder)
-{
+void CDFile::SetDirectory(const char* folder) {
     CDString name = GetFileName();
     path = folder;
     if (!path.IsEmpty() && !PathEndsWithSeparator(path))
@@ -96,26 +85,22 @@ void CDFile::SetDirectory(const char* folder)
     path += name;
 }
 
-void CDFile::SetFileName(const char* name)
-{
+void CDFile::SetFileName(const char* name) {
     CDString folder = GetDirectory();
     folder += name;
     path = folder;
 }
 
-int CDFile::CountSeparators() const
-{
+int CDFile::CountSeparators() const {
     return PathCountSeparators(path);
 }
 
-bool CDFile::Exists() const
-{
+bool CDFile::Exists() const {
     CFileStatus status;
     return GetStatus(path, status);
 }
 
-bool CDFile::MakeTempName(const char* prefix, unsigned unique)
-{
+bool CDFile::MakeTempName(const char* prefix, unsigned unique) {
     std::string folder;
     std::string name;
     if (!GetTempFolder(folder) || !GetTempFileName(folder.c_str(), prefix, unique, name))
@@ -124,8 +109,7 @@ bool CDFile::MakeTempName(const char* prefix, unsigned unique)
     return true;
 }
 
-bool CDFile::MakeUniqueName(const char* text, const char* extension, const char* folder)
-{
+bool CDFile::MakeUniqueName(const char* text, const char* extension, const char* folder) {
     CDString extensionPart(".");
     extensionPart += extension;
     if (folder)
@@ -148,8 +132,7 @@ bool CDFile::MakeUniqueName(const char* text, const char* extension, const char*
     return true;
 }
 
-bool CDFile::IsValidNameChar(unsigned int code)
-{
+bool CDFile::IsValidNameChar(unsigned int code) {
     switch (code) {
     case '"':
     case '.':
@@ -163,8 +146,7 @@ bool CDFile::IsValidNameChar(unsigned int code)
     }
 }
 
-bool IsProgramName(const char* name)
-{
+bool IsProgramName(const char* name) {
     const char* period = std::strrchr(name, '.');
     if (!period)
         return false;
@@ -173,5 +155,6 @@ bool IsProgramName(const char* name)
     char head[4] = {};
     for (int i = 0; i < 3 && period[1 + i] != '\0'; ++i)
         head[i] = static_cast<char>(Cp932ToUpper(static_cast<unsigned char>(period[1 + i])));
-    return std::strcmp(head, "EXE") == 0 || std::strcmp(head, "COM") == 0 || std::strcmp(head, "CMD") == 0;
+    return std::strcmp(head, "EXE") == 0 || std::strcmp(head, "COM") == 0 ||
+           std::strcmp(head, "CMD") == 0;
 }

@@ -2,8 +2,7 @@
 
 #include "platform/FindFile.h"
 
-void CDFileExp::Serialize(CDStream& ar)
-{
+void CDFileExp::Serialize(CDStream& ar) {
     CDFile::Serialize(ar);
     if (ar.IsStoring())
         ar << attributes << lastWrite << sizeHigh << sizeLow;
@@ -11,8 +10,7 @@ void CDFileExp::Serialize(CDStream& ar)
         ar >> attributes >> lastWrite >> sizeHigh >> sizeLow;
 }
 
-CDString CDFileExp::GetAttributeText() const
-{
+CDString CDFileExp::GetAttributeText() const {
     char text[5] = {
         (attributes & FileAttr::ReadOnly) ? 'R' : ' ',
         (attributes & FileAttr::Hidden) ? 'H' : ' ',
@@ -23,13 +21,11 @@ CDString CDFileExp::GetAttributeText() const
     return CDString(text);
 }
 
-CDString CDFileExp::GetTimeText() const
-{
+CDString CDFileExp::GetTimeText() const {
     return CDString(FormatLocalTime(lastWrite, "%y/%m/%d  %H:%M:%S").c_str());
 }
 
-CDString CDFileExp::GetSizeText() const
-{
+CDString CDFileExp::GetSizeText() const {
     CDString text;
     if (sizeHigh != 0)
         text = '*';
@@ -37,22 +33,19 @@ CDString CDFileExp::GetSizeText() const
     return text;
 }
 
-void CDFileExp::SetLastWrite(FileTime time)
-{
+void CDFileExp::SetLastWrite(FileTime time) {
     // Seconds since 1970 are the same instant in every time zone: a round trip through local
     // time would give them back unchanged (or an hour off in the repeated hour when clocks go
     // back), so they are kept as they are.
     lastWrite = FileTimeToTime32(time);
 }
 
-void CDFileExp::SetSize(uint64_t size)
-{
+void CDFileExp::SetSize(uint64_t size) {
     sizeHigh = static_cast<uint32_t>(size >> 32);
     sizeLow = static_cast<uint32_t>(size);
 }
 
-FileKind CDFileExp::GetKind() const
-{
+FileKind CDFileExp::GetKind() const {
     if (path.IsEmpty())
         return kindNone;
     CDString name = GetFileName();

@@ -9,11 +9,11 @@
 
 // What a listed entry is; the value also picks its row image.
 enum FileKind : int {
-    kindNone = 0,     // no path: a line entry
+    kindNone = 0, // no path: a line entry
     kindProgram = 1,
     kindSystem = 2,
     kindDocument = 3,
-    kindOther = 4,    // part of the set, never produced
+    kindOther = 4, // part of the set, never produced
     kindFolder = 5,
 };
 

@@ -11,9 +11,9 @@
 
 // A folder is opened once per file type and once more for its subfolders; it is reported
 // once.
-void CDirWalker::LogUnreadableFolder(const char* searchPath, int error)
-{
-    std::string folder(searchPath, static_cast<std::size_t>(std::max(PathLastSeparator(searchPath), 0)));
+void CDirWalker::LogUnreadableFolder(const char* searchPath, int error) {
+    std::string folder(searchPath,
+                       static_cast<std::size_t>(std::max(PathLastSeparator(searchPath), 0)));
     if (folder == lastUnreadable_)
         return;
     lastUnreadable_ = folder;
@@ -21,8 +21,8 @@ void CDirWalker::LogUnreadableFolder(const char* searchPath, int error)
     LogToSearchLog(line.c_str());
 }
 
-void CDirWalker::Setup(int classMask, const char* patterns, int32_t dateFrom, int32_t dateTo, bool listOnly)
-{
+void CDirWalker::Setup(int classMask, const char* patterns, int32_t dateFrom, int32_t dateTo,
+                       bool listOnly) {
     hFind.Close();
     lastUnreadable_.clear();
     filter.classMask = listOnly ? 0 : classMask;
@@ -44,13 +44,13 @@ void CDirWalker::Setup(int classMask, const char* patterns, int32_t dateFrom, in
     filter.patterns.AddItem("*.*");
 }
 
-bool CDirWalker::FindFirst(const char* searchPath, bool filesOnly)
-{
+bool CDirWalker::FindFirst(const char* searchPath, bool filesOnly) {
     filter.includeAttr = filesOnly ? kFileAttrMask : static_cast<int>(FileAttr::Folder);
     filter.excludeAttr = filesOnly ? static_cast<int>(FileAttr::Folder) : 0;
     hFind.Close();
     int openError = 0;
-    hFind = FindFirstFile(searchPath, findData, filesOnly ? FindLimit::Files : FindLimit::Folders, &openError);
+    hFind = FindFirstFile(searchPath, findData, filesOnly ? FindLimit::Files : FindLimit::Folders,
+                          &openError);
     if (!hFind) {
         if (openError != 0 && openError != ENOENT && openError != ENOTDIR)
             LogUnreadableFolder(searchPath, openError);
@@ -59,8 +59,7 @@ bool CDirWalker::FindFirst(const char* searchPath, bool filesOnly)
     return Accept() || FindNext();
 }
 
-bool CDirWalker::FindNext()
-{
+bool CDirWalker::FindNext() {
     while (FindNextFile(hFind, findData)) {
         if (Accept())
             return true;
@@ -71,8 +70,7 @@ bool CDirWalker::FindNext()
 
 // The folder's own entries "." and ".." are no files to visit; other names beginning with a
 // period are hidden ones, for the class test.
-bool CDirWalker::Accept(const FindRecord& record) const
-{
+bool CDirWalker::Accept(const FindRecord& record) const {
     const char* name = record.name;
     if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
         return false;
@@ -94,8 +92,7 @@ bool CDirWalker::Accept(const FindRecord& record) const
     return PassesClassTest(record);
 }
 
-bool CDirWalker::PassesClassTest(const FindRecord& record) const
-{
+bool CDirWalker::PassesClassTest(const FindRecord& record) const {
     int mask = filter.classMask;
     if ((record.attributes & FileAttr::Hidden) && !(mask & FileClass::Hidden))
         return false;
@@ -113,16 +110,14 @@ bool CDirWalker::PassesClassTest(const FindRecord& record) const
     return mask & FileClass::Document;
 }
 
-CDirWalker::Position CDirWalker::SavePosition()
-{
+CDirWalker::Position CDirWalker::SavePosition() {
     Position position;
     position.findData = findData;
     position.hFind = std::move(hFind);
     return position;
 }
 
-void CDirWalker::RestorePosition(Position&& position)
-{
+void CDirWalker::RestorePosition(Position&& position) {
     hFind = std::move(position.hFind); // the move assignment closes any search still open
     findData = position.findData;
 }

@@ -32,7 +32,8 @@ public:
 
     // Prepares the walker for a dive. A list-only dive (no keyword) has no class test.
     // `patterns` may be null (the filter keeps its list).
-    void Setup(int classMask, const char* patterns, int32_t dateFrom, int32_t dateTo, bool listOnly);
+    void Setup(int classMask, const char* patterns, int32_t dateFrom, int32_t dateTo,
+               bool listOnly);
 
     // Starts a search on `searchPath` (folder, separator, pattern): files with `filesOnly`,
     // else folders only. True with the first kept entry in findData.

@@ -8,8 +8,7 @@
 
 CTokenList::CTokenList(const char* text, char separator) : text_(text), separator_(separator) {}
 
-bool CTokenList::ItemRange(int index, int& start, int& end) const
-{
+bool CTokenList::ItemRange(int index, int& start, int& end) const {
     const char* text = text_.c_str();
     int length = text_.GetLength();
     if (length == 0)
@@ -33,8 +32,7 @@ bool CTokenList::ItemRange(int index, int& start, int& end) const
     return item == index;
 }
 
-CDString CTokenList::GetAt(int index) const
-{
+CDString CTokenList::GetAt(int index) const {
     int start = 0;
     int end = 0;
     if (!ItemRange(index, start, end))
@@ -42,8 +40,7 @@ CDString CTokenList::GetAt(int index) const
     return CDString(text_.c_str() + start, end - start);
 }
 
-int CTokenList::GetCount() const
-{
+int CTokenList::GetCount() const {
     if (text_.IsEmpty())
         return 0;
     int count = 1;
@@ -53,8 +50,7 @@ int CTokenList::GetCount() const
     return count;
 }
 
-void CTokenList::AddItem(const char* name)
-{
+void CTokenList::AddItem(const char* name) {
     CDFile file;
     file.SetPath(name);
     if (MatchName(file) != 0)
@@ -64,15 +60,13 @@ void CTokenList::AddItem(const char* name)
     text_ += file.path; // a copy: the name may point into this list
 }
 
-void CTokenList::AddItems(const char* list)
-{
+void CTokenList::AddItems(const char* list) {
     CTokenList other(list, ';');
     for (int i = 0; !other.GetAt(i).IsEmpty(); ++i)
         AddItem(other.GetAt(i));
 }
 
-void CTokenList::SetAt(int index, const char* name)
-{
+void CTokenList::SetAt(int index, const char* name) {
     int count = GetCount();
     if (index >= count) {
         AddItem(name);
@@ -85,24 +79,22 @@ void CTokenList::SetAt(int index, const char* name)
         AddItem(i == index ? keep : old.GetAt(i));
 }
 
-int CTokenList::MatchName(const CDFile& file) const
-{
+int CTokenList::MatchName(const CDFile& file) const {
     return MatchName(file.GetFileName());
 }
 
 namespace {
 
-bool IsCatchAll(const char* pattern, int length)
-{
-    return (length == 3 && std::memcmp(pattern, "*.*", 3) == 0) || (length == 1 && pattern[0] == '*');
+bool IsCatchAll(const char* pattern, int length) {
+    return (length == 3 && std::memcmp(pattern, "*.*", 3) == 0) ||
+           (length == 1 && pattern[0] == '*');
 }
 
 } // namespace
 
 // The usual wildcard rule, case folded: names with several periods are as common here as
 // names with none, and "*.*" and "*" both select every name.
-int CTokenList::MatchName(const char* fileName) const
-{
+int CTokenList::MatchName(const char* fileName) const {
     int start = 0;
     int end = 0;
     for (int i = 0; ItemRange(i, start, end) && end > start; ++i) {

@@ -10,8 +10,7 @@ namespace {
 
 // Line feeds in buffer[begin, end); `lineStart` becomes the offset after the last of them
 // and stays as it was when there is none.
-int CountLineFeeds(const unsigned char* buffer, int begin, int end, int& lineStart)
-{
+int CountLineFeeds(const unsigned char* buffer, int begin, int end, int& lineStart) {
     int feeds = CountLineFeedBytes(buffer + begin, end - begin);
     if (feeds > 0) {
         const void* last = memrchr(buffer + begin, '\n', static_cast<std::size_t>(end - begin));
@@ -22,8 +21,7 @@ int CountLineFeeds(const unsigned char* buffer, int begin, int end, int& lineSta
 
 // `length` bytes of `text`, one less when they end with the lead byte of a double-byte
 // character whose trail byte is not among them.
-int WholeCharLength(const char* text, int length)
-{
+int WholeCharLength(const char* text, int length) {
     int at = 0;
     while (at < length) {
         int width = IsCp932LeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
@@ -36,8 +34,7 @@ int WholeCharLength(const char* text, int length)
 
 } // namespace
 
-void CDocumentReader::AllocateBuffer(int bufSize)
-{
+void CDocumentReader::AllocateBuffer(int bufSize) {
     if (bufSize <= kOverlap + 1)
         throw std::invalid_argument("read buffer no larger than the block overlap");
     if (static_cast<int>(buffer.size()) != bufSize)
@@ -46,8 +43,7 @@ void CDocumentReader::AllocateBuffer(int bufSize)
     block.bufSize = bufSize;
 }
 
-void CDocumentReader::SetLineOptions(bool countLines, bool lineText, int maxLineText)
-{
+void CDocumentReader::SetLineOptions(bool countLines, bool lineText, int maxLineText) {
     fCountLines = countLines;
     fLineText = lineText;
     iMaxLineText = maxLineText;
@@ -55,8 +51,7 @@ void CDocumentReader::SetLineOptions(bool countLines, bool lineText, int maxLine
     block.lineHead = lineHead.data();
 }
 
-bool CDocumentReader::Open(unsigned flags, CDFileException* error)
-{
+bool CDocumentReader::Open(unsigned flags, CDFileException* error) {
     if (!file.OpenPath(flags, error))
         return false;
     block.blockPos = 0;
@@ -72,8 +67,7 @@ bool CDocumentReader::Open(unsigned flags, CDFileException* error)
     return true;
 }
 
-int CDocumentReader::ReadBlock()
-{
+int CDocumentReader::ReadBlock() {
     if (!file.IsOpen())
         return 0;
     int kept = 0;
@@ -110,8 +104,7 @@ int CDocumentReader::ReadBlock()
 // The bytes after the `kept` ones: from the file, through the decoder when the document is
 // converted (which may use the slot of the 0 byte after the block). The first block decides
 // which.
-unsigned CDocumentReader::ReadBytes(int kept)
-{
+unsigned CDocumentReader::ReadBytes(int kept) {
     unsigned want = static_cast<unsigned>(block.bufSize - 1 - kept);
     unsigned char* to = block.buffer + kept;
     if (kept == 0)
@@ -123,12 +116,12 @@ unsigned CDocumentReader::ReadBytes(int kept)
 // block starts with the number of the line at its scanStart, and keeps the head of the
 // line that the next block begins in: the only line of that block whose start it does not
 // hold. A hit may begin anywhere in the next block, its repeated bytes included.
-void CDocumentReader::FinishLineCount()
-{
+void CDocumentReader::FinishLineCount() {
     // A line that began inside the buffer is counted from its start; one that began in an
     // earlier block from scanStart, where counting stopped last time.
     bool startsHere = block.lineStartPos >= block.blockPos;
-    int start = startsHere ? static_cast<int>(block.lineStartPos - block.blockPos) : block.scanStart;
+    int start =
+        startsHere ? static_cast<int>(block.lineStartPos - block.blockPos) : block.scanStart;
     int lineStart = start;
     int line = block.curLine + CountLineFeeds(block.buffer, start, block.count, lineStart);
     // A line that began in an earlier block and runs through this whole one keeps its
@@ -141,32 +134,34 @@ void CDocumentReader::FinishLineCount()
         int nextFirst = block.count - kOverlap;
         const void* feed = memrchr(block.buffer, '\n', static_cast<std::size_t>(nextFirst));
         if (feed != nullptr)
-            KeepLineHead(static_cast<int>(static_cast<const unsigned char*>(feed) - block.buffer) + 1);
+            KeepLineHead(static_cast<int>(static_cast<const unsigned char*>(feed) - block.buffer) +
+                         1);
         else if (block.blockPos == 0)
             KeepLineHead(0);
         // Otherwise that line began before this block too, and its head is kept already.
     }
 }
 
-void CDocumentReader::KeepLineHead(int lineStart)
-{
+void CDocumentReader::KeepLineHead(int lineStart) {
     int rest = block.count - lineStart;
     lineHeadLength = rest < iMaxLineText - 1 ? rest : iMaxLineText - 1;
     lineHeadWhole = lineHeadLength == rest;
     if (!lineHeadWhole)
-        lineHeadLength = WholeCharLength(reinterpret_cast<const char*>(block.buffer) + lineStart, lineHeadLength);
-    std::memcpy(lineHead.data(), block.buffer + lineStart, static_cast<std::size_t>(lineHeadLength));
+        lineHeadLength = WholeCharLength(reinterpret_cast<const char*>(block.buffer) + lineStart,
+                                         lineHeadLength);
+    std::memcpy(lineHead.data(), block.buffer + lineStart,
+                static_cast<std::size_t>(lineHeadLength));
     lineHead[lineHeadLength] = '\0';
     lineHeadEnd = block.blockPos + block.count;
 }
 
 // Counting goes on from the line of the last hit, or from scanStart when that line began
 // before the block; a hit before that place is counted back from it.
-CDocumentReader::LineInfo CDocumentReader::LineAt(int64_t pos)
-{
+CDocumentReader::LineInfo CDocumentReader::LineAt(int64_t pos) {
     int rel = static_cast<int>(pos - block.blockPos);
     bool fromLineStart = block.lineStartPos >= block.blockPos;
-    int start = fromLineStart ? static_cast<int>(block.lineStartPos - block.blockPos) : block.scanStart;
+    int start =
+        fromLineStart ? static_cast<int>(block.lineStartPos - block.blockPos) : block.scanStart;
     int startLine = fromLineStart ? block.curLine : block.scanLine;
     if (rel < start)
         return LineBefore(rel, start, startLine);
@@ -181,14 +176,15 @@ CDocumentReader::LineInfo CDocumentReader::LineAt(int64_t pos)
 }
 
 // The line of buffer offset `rel`, before `start`, whose line number is `startLine`.
-CDocumentReader::LineInfo CDocumentReader::LineBefore(int rel, int start, int startLine)
-{
+CDocumentReader::LineInfo CDocumentReader::LineBefore(int rel, int start, int startLine) {
     int unused = 0;
     int line = startLine - CountLineFeeds(block.buffer, rel, start, unused);
-    const void* feed = rel > 0 ? memrchr(block.buffer, '\n', static_cast<std::size_t>(rel)) : nullptr;
+    const void* feed =
+        rel > 0 ? memrchr(block.buffer, '\n', static_cast<std::size_t>(rel)) : nullptr;
     if (feed == nullptr && block.blockPos > 0)
         return {line, fLineText ? ContinuedLineHead() : nullptr}; // the line the block begins in
-    int lineStart = feed ? static_cast<int>(static_cast<const unsigned char*>(feed) - block.buffer) + 1 : 0;
+    int lineStart =
+        feed ? static_cast<int>(static_cast<const unsigned char*>(feed) - block.buffer) + 1 : 0;
     block.curLine = line;
     block.lineStartPos = block.blockPos + lineStart;
     return {line, fLineText ? reinterpret_cast<const char*>(block.buffer) + lineStart : nullptr};
@@ -196,11 +192,11 @@ CDocumentReader::LineInfo CDocumentReader::LineBefore(int rel, int start, int st
 
 // The head of a line that began in an earlier block, followed by the bytes of the current
 // block from where the earlier block ended, when lineHead holds everything up to there.
-const char* CDocumentReader::ContinuedLineHead()
-{
+const char* CDocumentReader::ContinuedLineHead() {
     int length = lineHeadLength;
     if (lineHeadWhole && lineHeadEnd == block.blockPos + block.scanStart) {
-        for (int i = block.scanStart; length < iMaxLineText && i < block.count && block.buffer[i] != '\n'; ++i)
+        for (int i = block.scanStart;
+             length < iMaxLineText && i < block.count && block.buffer[i] != '\n'; ++i)
             lineHead[length++] = static_cast<char>(block.buffer[i]);
     }
     length = WholeCharLength(lineHead.data(), length);

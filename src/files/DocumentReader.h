@@ -59,9 +59,9 @@ public:
     // the document's own bytes.
     CDocumentDecoder& Decoder() { return decoder; }
     const CDocumentDecoder& Decoder() const { return decoder; }
-    int64_t DocumentOffset(int64_t pos) const
-    {
-        return decoder.Converting() ? decoder.DocumentOffset(static_cast<int>(pos - block.blockPos)) : pos;
+    int64_t DocumentOffset(int64_t pos) const {
+        return decoder.Converting() ? decoder.DocumentOffset(static_cast<int>(pos - block.blockPos))
+                                    : pos;
     }
 
 private:

@@ -9,11 +9,11 @@
 // Attribute classes of the file conditions; a class mask of 0 means no class test.
 namespace FileClass {
 enum : int {
-    System = 1,    // fSysFile
-    Hidden = 2,    // fHideFile
-    Program = 4,   // fProgFile
-    Document = 8,  // fDocFile
-    Other = 16,    // fOtherFile
+    System = 1,   // fSysFile
+    Hidden = 2,   // fHideFile
+    Program = 4,  // fProgFile
+    Document = 8, // fDocFile
+    Other = 16,   // fOtherFile
 };
 }
 

@@ -9,8 +9,7 @@ namespace {
 // 64 bytes a round, compared sixteen at a time: each byte lane of `lanes` counts the line
 // feeds of its four columns, up to 4 a round, and is emptied into the sum before it can
 // overflow.
-int CountSixteenAtATime(const unsigned char* bytes, int count)
-{
+int CountSixteenAtATime(const unsigned char* bytes, int count) {
     typedef unsigned char Bytes16 __attribute__((vector_size(16)));
     constexpr int width = 16;
     constexpr int roundBytes = 4 * width;
@@ -43,7 +42,6 @@ int CountSixteenAtATime(const unsigned char* bytes, int count)
 
 #include <immintrin.h>
 
-
 // Only called where the processor runs AVX2.
 #include "platform/Avx2Begin.h"
 
@@ -51,8 +49,7 @@ namespace {
 
 // The same with 32 bytes at a time, 128 a round; the lanes are summed by their distance
 // from zero.
-int CountThirtyTwoAtATime(const unsigned char* bytes, int count)
-{
+int CountThirtyTwoAtATime(const unsigned char* bytes, int count) {
     constexpr int roundBytes = 128;
     constexpr int maxRounds = 255 / 4;
     const __m256i feed = _mm256_set1_epi8('\n');
@@ -80,16 +77,14 @@ int CountThirtyTwoAtATime(const unsigned char* bytes, int count)
 
 #include "platform/Avx2End.h"
 
-int CountLineFeedBytes(const unsigned char* bytes, int count)
-{
+int CountLineFeedBytes(const unsigned char* bytes, int count) {
     static const bool avx2 = CpuRunsAvx2();
     return avx2 ? CountThirtyTwoAtATime(bytes, count) : CountSixteenAtATime(bytes, count);
 }
 
 #else
 
-int CountLineFeedBytes(const unsigned char* bytes, int count)
-{
+int CountLineFeedBytes(const unsigned char* bytes, int count) {
     return CountSixteenAtATime(bytes, count);
 }
 

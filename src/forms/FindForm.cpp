@@ -29,7 +29,8 @@ FindForm::Items FindForm::HistoryItems(const FindSpec::History& history) {
     return items;
 }
 
-FindForm::Items FindForm::ReferenceItems(const CMetaStrArray& keywords, const CMetaCharSet& metaChars) {
+FindForm::Items FindForm::ReferenceItems(const CMetaStrArray& keywords,
+                                         const CMetaCharSet& metaChars) {
     const CDString& open = metaChars.GetText(CMetaCharSet::mcBlockOpen);
     const CDString& close = metaChars.GetText(CMetaCharSet::mcBlockClose);
     Items items;

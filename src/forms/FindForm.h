@@ -46,7 +46,9 @@ public:
     static CDString ShownText(const Items& items, const char* text);
 
     // A keyword the dialog takes: at most 255 bytes (CP932).
-    static bool KeywordFits(const CDString& keyword) { return keyword.GetLength() <= kMaxKeywordBytes; }
+    static bool KeywordFits(const CDString& keyword) {
+        return keyword.GetLength() <= kMaxKeywordBytes;
+    }
     // The framework's text for a field over its limit, with the limit filled in.
     static std::string TooLongMessage(int limit);
     // A check state written to a box: 0, 1 or 2; anything else is written as 0.

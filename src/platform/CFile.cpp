@@ -3,23 +3,20 @@
 #include "platform/FindFile.h"
 #include "platform/PathRules.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 namespace {
 
 // Reading, seeking and measuring need an open file; a closed one fails as the system would.
-void RequireOpen(int fd, const std::string& fileName)
-{
+void RequireOpen(int fd, const std::string& fileName) {
     if (fd < 0)
         throw CDFileException(CDFileException::invalidFile, EBADF, fileName);
 }
 
-int CauseOfErrno(int osError)
-{
+int CauseOfErrno(int osError) {
     switch (osError) {
     case ENOENT:
         return CDFileException::fileNotFound;
@@ -52,8 +49,7 @@ int CauseOfErrno(int osError)
     }
 }
 
-int OpenMode(unsigned flags)
-{
+int OpenMode(unsigned flags) {
     int mode = O_RDONLY;
     if (flags & CFile::modeReadWrite)
         mode = O_RDWR;
@@ -66,8 +62,7 @@ int OpenMode(unsigned flags)
     return mode | O_CLOEXEC | O_NONBLOCK;
 }
 
-uint32_t AttributesOfMode(mode_t mode)
-{
+uint32_t AttributesOfMode(mode_t mode) {
     if (S_ISDIR(mode))
         return FileAttr::Folder;
     return FileAttr::Archive | ((mode & S_IWUSR) ? 0u : FileAttr::ReadOnly);
@@ -75,13 +70,11 @@ uint32_t AttributesOfMode(mode_t mode)
 
 } // namespace
 
-CDFileException CDFileException::FromErrno(int osError, const std::string& path)
-{
+CDFileException CDFileException::FromErrno(int osError, const std::string& path) {
     return CDFileException(CauseOfErrno(osError), osError, path);
 }
 
-const char* CDFileException::what() const noexcept
-{
+const char* CDFileException::what() const noexcept {
     switch (m_cause) {
     case fileNotFound:
         return "file not found";
@@ -106,13 +99,11 @@ const char* CDFileException::what() const noexcept
     }
 }
 
-CFile::~CFile()
-{
+CFile::~CFile() {
     Abort();
 }
 
-bool CFile::Open(const char* path, unsigned flags, CDFileException* error)
-{
+bool CFile::Open(const char* path, unsigned flags, CDFileException* error) {
     Abort();
     fileName = path;
     std::string diskPath;
@@ -128,7 +119,10 @@ bool CFile::Open(const char* path, unsigned flags, CDFileException* error)
         return false;
     }
     struct stat st;
-    int osError = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+    int osError = ::fstat(fd, &st) != 0 ? errno
+                  : S_ISREG(st.st_mode) ? 0
+                  : S_ISDIR(st.st_mode) ? EISDIR
+                                        : EACCES;
     if (osError != 0) {
         ::close(fd);
         if (error)
@@ -139,8 +133,7 @@ bool CFile::Open(const char* path, unsigned flags, CDFileException* error)
     return true;
 }
 
-unsigned CFile::Read(void* buffer, unsigned count)
-{
+unsigned CFile::Read(void* buffer, unsigned count) {
     RequireOpen(hFile, fileName);
     char* at = static_cast<char*>(buffer);
     unsigned total = 0;
@@ -158,8 +151,7 @@ unsigned CFile::Read(void* buffer, unsigned count)
     return total;
 }
 
-int64_t CFile::Seek(int64_t offset, SeekPosition from)
-{
+int64_t CFile::Seek(int64_t offset, SeekPosition from) {
     RequireOpen(hFile, fileName);
     int whence = from == begin ? SEEK_SET : from == current ? SEEK_CUR : SEEK_END;
     off_t position = ::lseek(hFile, static_cast<off_t>(offset), whence);
@@ -168,8 +160,7 @@ int64_t CFile::Seek(int64_t offset, SeekPosition from)
     return position;
 }
 
-int64_t CFile::GetPosition() const
-{
+int64_t CFile::GetPosition() const {
     RequireOpen(hFile, fileName);
     off_t position = ::lseek(hFile, 0, SEEK_CUR);
     if (position < 0)
@@ -177,8 +168,7 @@ int64_t CFile::GetPosition() const
     return position;
 }
 
-uint64_t CFile::GetLength() const
-{
+uint64_t CFile::GetLength() const {
     RequireOpen(hFile, fileName);
     struct stat st;
     if (::fstat(hFile, &st) != 0)
@@ -186,8 +176,7 @@ uint64_t CFile::GetLength() const
     return static_cast<uint64_t>(st.st_size);
 }
 
-void CFile::Close()
-{
+void CFile::Close() {
     if (hFile < 0)
         return;
     int fd = hFile;
@@ -196,21 +185,20 @@ void CFile::Close()
         throw CDFileException::FromErrno(errno, fileName);
 }
 
-void CFile::Abort()
-{
+void CFile::Abort() {
     if (hFile < 0)
         return;
     ::close(hFile);
     hFile = -1;
 }
 
-bool CFile::GetStatus(const char* path, CFileStatus& status)
-{
+bool CFile::GetStatus(const char* path, CFileStatus& status) {
     std::string diskPath;
     if (!ProgramPathToDisk(path, diskPath))
         return false;
     struct stat st;
-    if (::stat(diskPath.c_str(), &st) != 0 && (errno != ENOENT || ::lstat(diskPath.c_str(), &st) != 0))
+    if (::stat(diskPath.c_str(), &st) != 0 &&
+        (errno != ENOENT || ::lstat(diskPath.c_str(), &st) != 0))
         return false;
     status.lastWrite = FileTime::FromUnix(st.st_mtime);
     status.size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);

@@ -13,14 +13,14 @@ class CDFileException : public CDException {
 public:
     enum Cause : int {
         none = 0,
-        generic,          // any failure the other causes do not describe
+        generic, // any failure the other causes do not describe
         fileNotFound,
-        badPath,          // a folder of the path is missing or no folder, the name is too long,
-                          // or the name has no form on the disk
+        badPath, // a folder of the path is missing or no folder, the name is too long,
+                 // or the name has no form on the disk
         tooManyOpenFiles,
-        accessDenied,     // no permission, a read-only file system, or not a regular file
-        invalidFile,      // the file is not open
-        badSeek,          // a position before the start of the file
+        accessDenied, // no permission, a read-only file system, or not a regular file
+        invalidFile,  // the file is not open
+        badSeek,      // a position before the start of the file
         hardIO,
         sharingViolation, // the file is busy (a running program's image opened for writing)
         diskFull,
@@ -57,8 +57,8 @@ public:
         shareDenyWrite = 0x0020,
         shareDenyRead = 0x0030,
         shareDenyNone = 0x0040,
-        modeNoInherit = 0x0080, // every file is opened close-on-exec anyway
-        modeCreate = 0x1000,    // create, or truncate an existing file
+        modeNoInherit = 0x0080,  // every file is opened close-on-exec anyway
+        modeCreate = 0x1000,     // create, or truncate an existing file
         modeNoTruncate = 0x2000, // with modeCreate: keep an existing file as it is
     };
     enum SeekPosition : int { begin = 0, current = 1, end = 2 };

@@ -12,8 +12,7 @@ namespace {
 // ﾞﾟ, which Unicode files as modifier letters. The alphanumeric test counts these letter
 // classes, and counting ﾞﾟ keeps a voiced half-width word such as ｶﾞｽ in one piece
 // for whole-word matching.
-bool IsHalfWidthKanaLetter(unsigned char byte)
-{
+bool IsHalfWidthKanaLetter(unsigned char byte) {
     return byte >= 0xA6 && byte <= 0xDF;
 }
 
@@ -25,8 +24,7 @@ struct CaseRange {
 };
 
 // Cyrillic lower-case letters skip 0x847F, which is no trail byte.
-unsigned int CyrillicLowerFromIndex(unsigned int index)
-{
+unsigned int CyrillicLowerFromIndex(unsigned int index) {
     return 0x8470 + index + (index >= 15 ? 1 : 0);
 }
 
@@ -46,13 +44,11 @@ constexpr unsigned int romanLowerIbm = 0xFA40;
 constexpr unsigned int romanLowerNec = 0xEEEF;
 constexpr unsigned int romanCount = 10;
 
-bool InRange(unsigned int code, unsigned int first, unsigned int count)
-{
+bool InRange(unsigned int code, unsigned int first, unsigned int count) {
     return code >= first && code < first + count;
 }
 
-unsigned int DoubleByteUpper(unsigned int code)
-{
+unsigned int DoubleByteUpper(unsigned int code) {
     for (const CaseRange& range : caseRanges) {
         unsigned int lowerLast = range.lowerFirst + (range.upperLast - range.upperFirst);
         if (code >= range.lowerFirst && code <= lowerLast)
@@ -69,8 +65,7 @@ unsigned int DoubleByteUpper(unsigned int code)
     return code;
 }
 
-unsigned int DoubleByteLower(unsigned int code)
-{
+unsigned int DoubleByteLower(unsigned int code) {
     for (const CaseRange& range : caseRanges) {
         if (code >= range.upperFirst && code <= range.upperLast)
             return range.lowerFirst + (code - range.upperFirst);
@@ -84,9 +79,7 @@ unsigned int DoubleByteLower(unsigned int code)
     return code;
 }
 
-template <typename Convert>
-void ConvertTextInPlace(char* text, Convert convert)
-{
+template <typename Convert> void ConvertTextInPlace(char* text, Convert convert) {
     unsigned char* p = reinterpret_cast<unsigned char*>(text);
     while (*p) {
         if (IsCp932LeadByte(p[0]) && p[1]) {
@@ -107,16 +100,14 @@ void ConvertTextInPlace(char* text, Convert convert)
 class IconvConverter {
 public:
     IconvConverter(const char* to, const char* from) : cd(iconv_open(to, from)) {}
-    ~IconvConverter()
-    {
+    ~IconvConverter() {
         if (cd != reinterpret_cast<iconv_t>(-1))
             iconv_close(cd);
     }
     IconvConverter(const IconvConverter&) = delete;
     IconvConverter& operator=(const IconvConverter&) = delete;
 
-    bool Convert(const char* text, std::size_t length, std::string& out)
-    {
+    bool Convert(const char* text, std::size_t length, std::string& out) {
         out.clear();
         if (cd == reinterpret_cast<iconv_t>(-1))
             return false;
@@ -148,81 +139,70 @@ private:
 
 } // namespace
 
-bool IsCp932AlphaNumeric(unsigned char byte)
-{
+bool IsCp932AlphaNumeric(unsigned char byte) {
     if (byte < 0x80)
-        return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+        return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
+               (byte >= 'a' && byte <= 'z');
     return IsHalfWidthKanaLetter(byte);
 }
 
-bool IsCp932Upper(unsigned char byte)
-{
+bool IsCp932Upper(unsigned char byte) {
     return byte >= 'A' && byte <= 'Z';
 }
 
-bool IsCp932Lower(unsigned char byte)
-{
+bool IsCp932Lower(unsigned char byte) {
     return byte >= 'a' && byte <= 'z';
 }
 
-unsigned char Cp932ToUpper(unsigned char byte)
-{
+unsigned char Cp932ToUpper(unsigned char byte) {
     return IsCp932Lower(byte) ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
 }
 
-unsigned char Cp932ToLower(unsigned char byte)
-{
+unsigned char Cp932ToLower(unsigned char byte) {
     return IsCp932Upper(byte) ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
 }
 
-unsigned int Cp932CharUpper(unsigned int code)
-{
+unsigned int Cp932CharUpper(unsigned int code) {
     if (code <= 0xFF)
         return Cp932ToUpper(static_cast<unsigned char>(code));
     return DoubleByteUpper(code);
 }
 
-unsigned int Cp932CharLower(unsigned int code)
-{
+unsigned int Cp932CharLower(unsigned int code) {
     if (code <= 0xFF)
         return Cp932ToLower(static_cast<unsigned char>(code));
     return DoubleByteLower(code);
 }
 
-unsigned int Cp932SwapCase(unsigned int code)
-{
+unsigned int Cp932SwapCase(unsigned int code) {
     unsigned int lower = Cp932CharLower(code);
     return lower != code ? lower : Cp932CharUpper(code);
 }
 
-void Cp932MakeUpper(char* text)
-{
+void Cp932MakeUpper(char* text) {
     ConvertTextInPlace(text, Cp932CharUpper);
 }
 
-void Cp932MakeLower(char* text)
-{
+void Cp932MakeLower(char* text) {
     ConvertTextInPlace(text, Cp932CharLower);
 }
 
-bool Cp932ToUtf8(const char* text, std::size_t length, std::string& out)
-{
+bool Cp932ToUtf8(const char* text, std::size_t length, std::string& out) {
     thread_local IconvConverter converter("UTF-8", "CP932");
     return converter.Convert(text, length, out);
 }
 
-bool Utf8ToCp932(const char* text, std::size_t length, std::string& out)
-{
+bool Utf8ToCp932(const char* text, std::size_t length, std::string& out) {
     thread_local IconvConverter converter("CP932", "UTF-8");
     return converter.Convert(text, length, out);
 }
 
-bool Utf8ToCp932Exact(const char* text, std::size_t length, std::string& out)
-{
+bool Utf8ToCp932Exact(const char* text, std::size_t length, std::string& out) {
     thread_local std::string back;
     if (!Utf8ToCp932(text, length, out))
         return false;
-    if (Cp932ToUtf8(out.data(), out.size(), back) && back.size() == length && back.compare(0, length, text, length) == 0)
+    if (Cp932ToUtf8(out.data(), out.size(), back) && back.size() == length &&
+        back.compare(0, length, text, length) == 0)
         return true;
     out.clear();
     return false;

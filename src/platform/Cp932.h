@@ -7,15 +7,13 @@
 #include <string>
 
 // A lead byte and the byte after it form one double-byte character.
-inline bool IsCp932LeadByte(unsigned char byte)
-{
+inline bool IsCp932LeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 // A 16-bit character code (single byte: its value; double byte: lead * 256 + trail)
 // denotes a double-byte character when its high byte is a lead byte.
-inline bool IsCp932DoubleByteCode(unsigned int code)
-{
+inline bool IsCp932DoubleByteCode(unsigned int code) {
     return code > 0xFF && IsCp932LeadByte(static_cast<unsigned char>(code >> 8));
 }
 
@@ -49,15 +47,12 @@ bool Utf8ToCp932(const char* text, std::size_t length, std::string& out);
 // onto one code (e.g. ¥ onto 0x5C, the wave dash U+301C onto 0x8160, U+2212 onto 0x817C),
 // which suits typed text but would make two names on disk look alike.
 bool Utf8ToCp932Exact(const char* text, std::size_t length, std::string& out);
-inline bool Cp932ToUtf8(const std::string& text, std::string& out)
-{
+inline bool Cp932ToUtf8(const std::string& text, std::string& out) {
     return Cp932ToUtf8(text.data(), text.size(), out);
 }
-inline bool Utf8ToCp932(const std::string& text, std::string& out)
-{
+inline bool Utf8ToCp932(const std::string& text, std::string& out) {
     return Utf8ToCp932(text.data(), text.size(), out);
 }
-inline bool Utf8ToCp932Exact(const std::string& text, std::string& out)
-{
+inline bool Utf8ToCp932Exact(const std::string& text, std::string& out) {
     return Utf8ToCp932Exact(text.data(), text.size(), out);
 }

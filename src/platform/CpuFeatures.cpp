@@ -1,7 +1,6 @@
 #include "platform/CpuFeatures.h"
 
-bool CpuRunsAvx2()
-{
+bool CpuRunsAvx2() {
 #if defined(__x86_64__)
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");

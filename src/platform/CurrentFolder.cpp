@@ -2,13 +2,11 @@
 
 #include "platform/PathRules.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
+#include <unistd.h>
 
-bool GetCurrentFolder(std::string& folder)
-{
+bool GetCurrentFolder(std::string& folder) {
     char* diskFolder = ::getcwd(nullptr, 0);
     if (!diskFolder)
         return false;
@@ -17,8 +15,7 @@ bool GetCurrentFolder(std::string& folder)
     return converted;
 }
 
-bool SetCurrentFolder(const char* folder)
-{
+bool SetCurrentFolder(const char* folder) {
     std::string diskFolder;
     if (!ProgramPathToDisk(folder, diskFolder)) {
         errno = EILSEQ;

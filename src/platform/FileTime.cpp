@@ -2,8 +2,7 @@
 
 #include <limits>
 
-bool DosDateTimeToFileTime(uint16_t dosDate, uint16_t dosTime, FileTime& out)
-{
+bool DosDateTimeToFileTime(uint16_t dosDate, uint16_t dosTime, FileTime& out) {
     std::tm local{};
     local.tm_year = 80 + (dosDate >> 9);
     local.tm_mon = ((dosDate >> 5) & 0x0F) - 1;
@@ -20,14 +19,14 @@ bool DosDateTimeToFileTime(uint16_t dosDate, uint16_t dosTime, FileTime& out)
     // day (February 30) into the next month; that is refused too.
     std::tm asked = local;
     std::time_t value = std::mktime(&local);
-    if (value == static_cast<std::time_t>(-1) || local.tm_mday != asked.tm_mday || local.tm_mon != asked.tm_mon)
+    if (value == static_cast<std::time_t>(-1) || local.tm_mday != asked.tm_mday ||
+        local.tm_mon != asked.tm_mon)
         return false;
     out = FileTime::FromUnix(value);
     return true;
 }
 
-int32_t FileTimeToTime32(FileTime time)
-{
+int32_t FileTimeToTime32(FileTime time) {
     constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
     constexpr int64_t highest = std::numeric_limits<int32_t>::max();
     if (time.seconds < lowest)
@@ -37,8 +36,7 @@ int32_t FileTimeToTime32(FileTime time)
     return static_cast<int32_t>(time.seconds);
 }
 
-std::string FormatLocalTime(int64_t seconds, const char* format)
-{
+std::string FormatLocalTime(int64_t seconds, const char* format) {
     std::time_t value = static_cast<std::time_t>(seconds);
     std::tm local{};
     if (!localtime_r(&value, &local))

@@ -2,19 +2,18 @@
 
 #include "platform/Cp932.h"
 #include "platform/DiveFlag.h"
-#include "platform/Ports.h"
 #include "platform/PathRules.h"
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "platform/Ports.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 struct FindHandle::State {
@@ -37,8 +36,7 @@ struct FindHandle::State {
     bool readError = false; // told when the listing has been handed out
     std::string name;       // conversion buffer, reused for every entry
 
-    ~State()
-    {
+    ~State() {
         if (dir)
             closedir(dir);
     }
@@ -49,8 +47,7 @@ FindHandle::~FindHandle() = default;
 FindHandle::FindHandle(FindHandle&& other) noexcept = default;
 FindHandle& FindHandle::operator=(FindHandle&& other) noexcept = default;
 
-void FindHandle::Close()
-{
+void FindHandle::Close() {
     state_.reset();
 }
 
@@ -58,15 +55,13 @@ namespace {
 
 // One character of a name: a CP932 name groups a lead byte with its trail byte; a name
 // that is not CP932 (a raw name from disk) is taken byte by byte.
-int CharLength(const char* text, bool cp932)
-{
+int CharLength(const char* text, bool cp932) {
     if (cp932 && IsCp932LeadByte(static_cast<unsigned char>(text[0])) && text[1] != '\0')
         return 2;
     return 1;
 }
 
-unsigned int FoldedChar(const char* text, bool cp932)
-{
+unsigned int FoldedChar(const char* text, bool cp932) {
     unsigned int code = static_cast<unsigned char>(text[0]);
     if (!cp932)
         return code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code;
@@ -77,8 +72,7 @@ unsigned int FoldedChar(const char* text, bool cp932)
 
 // "*" takes any run of characters, "?" exactly one; on a mismatch the last "*" takes one
 // character more.
-bool WildcardMatch(const char* pattern, const char* pEnd, const char* name, bool cp932)
-{
+bool WildcardMatch(const char* pattern, const char* pEnd, const char* name, bool cp932) {
     const char* starPattern = nullptr;
     const char* starName = nullptr;
     while (*name) {
@@ -87,7 +81,8 @@ bool WildcardMatch(const char* pattern, const char* pEnd, const char* name, bool
             starName = name;
             continue;
         }
-        if (pattern < pEnd && (*pattern == '?' || FoldedChar(pattern, true) == FoldedChar(name, cp932))) {
+        if (pattern < pEnd &&
+            (*pattern == '?' || FoldedChar(pattern, true) == FoldedChar(name, cp932))) {
             pattern += *pattern == '?' ? 1 : CharLength(pattern, true);
             name += CharLength(name, cp932);
             continue;
@@ -104,8 +99,7 @@ bool WildcardMatch(const char* pattern, const char* pEnd, const char* name, bool
 }
 
 // A pattern ending in ".*" also selects names without that period, so "*.*" selects all.
-bool NarrowingMatch(const std::string& pattern, const char* name, bool cp932)
-{
+bool NarrowingMatch(const std::string& pattern, const char* name, bool cp932) {
     const char* begin = pattern.c_str();
     const char* end = begin + pattern.size();
     if (WildcardMatch(begin, end, name, cp932))
@@ -115,9 +109,12 @@ bool NarrowingMatch(const std::string& pattern, const char* name, bool cp932)
 }
 
 // Bytes of the UTF-8 character at `text`, 0 when no valid one starts there.
-int Utf8CharLength(const unsigned char* text)
-{
-    int follow = *text < 0x80 ? 0 : (*text & 0xE0) == 0xC0 ? 1 : (*text & 0xF0) == 0xE0 ? 2 : (*text & 0xF8) == 0xF0 ? 3 : -1;
+int Utf8CharLength(const unsigned char* text) {
+    int follow = *text < 0x80             ? 0
+                 : (*text & 0xE0) == 0xC0 ? 1
+                 : (*text & 0xF0) == 0xE0 ? 2
+                 : (*text & 0xF8) == 0xF0 ? 3
+                                          : -1;
     if (follow < 0 || (follow == 1 && *text < 0xC2))
         return 0;
     for (int i = 1; i <= follow; ++i)
@@ -128,8 +125,7 @@ int Utf8CharLength(const unsigned char* text)
 
 // Tells the two reasons a conversion fails apart: bytes that are no UTF-8 at all, or a
 // character that CP932 lacks.
-bool IsValidUtf8(const char* text)
-{
+bool IsValidUtf8(const char* text) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     for (int length; *p; p += length)
         if ((length = Utf8CharLength(p)) == 0)
@@ -139,15 +135,15 @@ bool IsValidUtf8(const char* text)
 
 // The search log is CP932 text: a disk path goes in character by character, a character
 // without CP932 form as \uXXXX (\UXXXXXXXX beyond 16 bits), a byte that is no UTF-8 as \xNN.
-std::string ReadableInCp932(const std::string& diskPath)
-{
+std::string ReadableInCp932(const std::string& diskPath) {
     std::string out;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(diskPath.c_str());
     char escape[16];
     while (*p) {
         int length = Utf8CharLength(p);
         std::string converted;
-        if (length > 0 && Utf8ToCp932Exact(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length), converted)) {
+        if (length > 0 && Utf8ToCp932Exact(reinterpret_cast<const char*>(p),
+                                           static_cast<std::size_t>(length), converted)) {
             out += converted;
         } else if (length > 0) {
             uint32_t code = length == 1 ? p[0] : p[0] & (0x7F >> length);
@@ -165,14 +161,12 @@ std::string ReadableInCp932(const std::string& diskPath)
     return out;
 }
 
-void LogSkipped(const FindHandle::State& s, const char* rawName, const char* reason)
-{
+void LogSkipped(const FindHandle::State& s, const char* rawName, const char* reason) {
     std::string line = ReadableInCp932(s.folder + rawName) + " " + reason;
     LogToSearchLog(line.c_str());
 }
 
-const char* StatFailureReason(int error)
-{
+const char* StatFailureReason(int error) {
     switch (error) {
     case ENOENT:
         return "(broken symbolic link or removed, not searched)";
@@ -185,24 +179,21 @@ const char* StatFailureReason(int error)
     }
 }
 
-bool ThroughLink(const FindHandle::State& s, const char* rawName, unsigned char type)
-{
+bool ThroughLink(const FindHandle::State& s, const char* rawName, unsigned char type) {
     if (type != DT_UNKNOWN)
         return type == DT_LNK;
     struct stat own;
     return fstatat(dirfd(s.dir), rawName, &own, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(own.st_mode);
 }
 
-bool Convert(FindHandle::State& s, const char* rawName)
-{
+bool Convert(FindHandle::State& s, const char* rawName) {
     return Utf8ToCp932Exact(rawName, std::strlen(rawName), s.name) &&
            s.name.size() < static_cast<std::size_t>(kFindNameSize);
 }
 
 // The folder entry's own type, when the file system gives it, spares a status call for
 // entries the caller does not want and for sockets, FIFOs and devices, never listed.
-bool Unwanted(FindLimit limit, unsigned char type)
-{
+bool Unwanted(FindLimit limit, unsigned char type) {
     switch (type) {
     case DT_REG:
         return limit == FindLimit::Folders;
@@ -216,11 +207,12 @@ bool Unwanted(FindLimit limit, unsigned char type)
     }
 }
 
-void FillRecord(const struct stat& st, bool throughLink, const std::string& name, FindRecord& record)
-{
+void FillRecord(const struct stat& st, bool throughLink, const std::string& name,
+                FindRecord& record) {
     bool isFolder = S_ISDIR(st.st_mode);
-    record.attributes = isFolder ? FileAttr::Folder
-                                 : FileAttr::Archive | ((st.st_mode & S_IWUSR) ? 0u : FileAttr::ReadOnly);
+    record.attributes =
+        isFolder ? FileAttr::Folder
+                 : FileAttr::Archive | ((st.st_mode & S_IWUSR) ? 0u : FileAttr::ReadOnly);
     if (name[0] == '.') // what makes a name hidden here
         record.attributes |= FileAttr::Hidden;
     record.lastWriteTime = FileTime::FromUnix(st.st_mtime);
@@ -232,8 +224,7 @@ void FillRecord(const struct stat& st, bool throughLink, const std::string& name
 }
 
 // Answers whether the entry goes to the caller, with `record` filled.
-bool TakeEntry(FindHandle::State& s, const char* rawName, unsigned char type, FindRecord& record)
-{
+bool TakeEntry(FindHandle::State& s, const char* rawName, unsigned char type, FindRecord& record) {
     bool converted = Convert(s, rawName);
     if (!NarrowingMatch(s.pattern, converted ? s.name.c_str() : rawName, converted))
         return false;
@@ -251,8 +242,9 @@ bool TakeEntry(FindHandle::State& s, const char* rawName, unsigned char type, Fi
     if ((isFolder && s.limit == FindLimit::Files) || (isFile && s.limit == FindLimit::Folders))
         return false;
     if (!converted) {
-        LogSkipped(s, rawName, IsValidUtf8(rawName) ? "(name has no CP932 form, not searched)"
-                                                    : "(name is not valid UTF-8, not searched)");
+        LogSkipped(s, rawName,
+                   IsValidUtf8(rawName) ? "(name has no CP932 form, not searched)"
+                                        : "(name is not valid UTF-8, not searched)");
         return false;
     }
 
@@ -262,8 +254,7 @@ bool TakeEntry(FindHandle::State& s, const char* rawName, unsigned char type, Fi
 
 // readdir's order depends on the file system; the listing is handed out in byte-wise order
 // of the names on disk, so that every walk over the same tree visits it in the same order.
-void ReadFolder(FindHandle::State& s)
-{
+void ReadFolder(FindHandle::State& s) {
     for (;;) {
         errno = 0;
         const dirent* entry = readdir(s.dir);
@@ -282,8 +273,7 @@ void ReadFolder(FindHandle::State& s)
     });
 }
 
-bool ReadEntry(FindHandle::State& s, FindRecord& record)
-{
+bool ReadEntry(FindHandle::State& s, FindRecord& record) {
     while (s.next < s.entries.size()) {
         const FindHandle::State::Listed& entry = s.entries[s.next++];
         if (TakeEntry(s, s.names.data() + entry.nameOffset, entry.type, record))
@@ -291,15 +281,15 @@ bool ReadEntry(FindHandle::State& s, FindRecord& record)
     }
     if (s.readError) {
         s.readError = false;
-        LogToSearchLog((ReadableInCp932(s.folder) + " (folder read error, listing incomplete)").c_str());
+        LogToSearchLog(
+            (ReadableInCp932(s.folder) + " (folder read error, listing incomplete)").c_str());
     }
     return false;
 }
 
 // Splits "folder/pattern" at its last separator; a path without one searches the current
 // folder.
-void SplitSearchPath(const char* searchPath, std::string& folder, std::string& pattern)
-{
+void SplitSearchPath(const char* searchPath, std::string& folder, std::string& pattern) {
     int separator = PathLastSeparator(searchPath);
     if (separator < 0) {
         folder = ".";
@@ -312,8 +302,8 @@ void SplitSearchPath(const char* searchPath, std::string& folder, std::string& p
 
 } // namespace
 
-FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit limit, int* openError)
-{
+FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit limit,
+                         int* openError) {
     if (openError)
         *openError = 0;
     FindHandle handle;
@@ -343,17 +333,14 @@ FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit l
     return handle;
 }
 
-bool FindNextFile(FindHandle& handle, FindRecord& record)
-{
+bool FindNextFile(FindHandle& handle, FindRecord& record) {
     return handle.state_ && ReadEntry(*handle.state_, record);
 }
 
-bool MatchesWildcard(const char* pattern, int length, const char* name)
-{
+bool MatchesWildcard(const char* pattern, int length, const char* name) {
     return WildcardMatch(pattern, pattern + length, name, true);
 }
 
-bool MatchesFindPattern(const char* pattern, const char* name)
-{
+bool MatchesFindPattern(const char* pattern, const char* name) {
     return NarrowingMatch(pattern, name, true);
 }

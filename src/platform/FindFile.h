@@ -39,7 +39,7 @@ struct FindRecord {
     FileTime lastWriteTime;
     uint32_t sizeHigh = 0;
     uint32_t sizeLow = 0;
-    bool throughLink = false; // a folder reached through a symbolic link: never descend
+    bool throughLink = false;      // a folder reached through a symbolic link: never descend
     char name[kFindNameSize] = {}; // CP932, zero-terminated
 };
 
@@ -73,8 +73,8 @@ private:
 // one) and fills `record` with its first entry. The handle is closed (false) when the
 // folder cannot be read or no entry matches; `openError`, when given, receives the errno of
 // a folder that could not be opened (0 otherwise).
-FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit limit = FindLimit::Any,
-                         int* openError = nullptr);
+FindHandle FindFirstFile(const char* searchPath, FindRecord& record,
+                         FindLimit limit = FindLimit::Any, int* openError = nullptr);
 // The next entry; false at the end (the handle stays open until closed).
 bool FindNextFile(FindHandle& handle, FindRecord& record);
 

@@ -16,7 +16,8 @@ public:
     virtual ~IListBox() = default;
 
     // Inserts a row holding entry index `data` at row `row` (-1 or the count appends).
-    // Answers the row's position, or RowAnswer::BadPosition / RowAnswer::NoRoom when the row is refused.
+    // Answers the row's position, or RowAnswer::BadPosition / RowAnswer::NoRoom when the row is
+    // refused.
     virtual int InsertRow(int row, int data) = 0;
     // Inserts n rows at consecutive positions from `row`; answers how many were inserted
     // (fewer than n when the list box refused one).

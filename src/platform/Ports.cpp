@@ -91,7 +91,9 @@ struct Defaults {
 Defaults defaults;
 FrontEndPorts installed;
 
-template <class T> T& OrDefault(T* service, T& fallback) { return service ? *service : fallback; }
+template <class T> T& OrDefault(T* service, T& fallback) {
+    return service ? *service : fallback;
+}
 
 template <class T> void Override(T*& member, T* replacement) {
     if (replacement)
@@ -100,9 +102,13 @@ template <class T> void Override(T*& member, T* replacement) {
 
 } // namespace
 
-FrontEndPorts InstallFrontEnd(const FrontEndPorts& ports) { return std::exchange(installed, ports); }
+FrontEndPorts InstallFrontEnd(const FrontEndPorts& ports) {
+    return std::exchange(installed, ports);
+}
 
-const FrontEndPorts& InstalledFrontEnd() { return installed; }
+const FrontEndPorts& InstalledFrontEnd() {
+    return installed;
+}
 
 ScopedPorts::ScopedPorts(const FrontEndPorts& overrides) : previous_(installed) {
     Override(installed.panes, overrides.panes);
@@ -117,16 +123,38 @@ ScopedPorts::ScopedPorts(const FrontEndPorts& overrides) : previous_(installed) 
     Override(installed.busy, overrides.busy);
 }
 
-ScopedPorts::~ScopedPorts() { installed = previous_; }
+ScopedPorts::~ScopedPorts() {
+    installed = previous_;
+}
 
-IStatusPanes& Panes() { return OrDefault<IStatusPanes>(installed.panes, defaults.panes); }
-IMessageBox& MessageBoxPort() { return OrDefault<IMessageBox>(installed.box, defaults.box); }
-IMessagePump& Pump() { return OrDefault<IMessagePump>(installed.pump, defaults.pump); }
-ITextMeasure& TextMeasure() { return OrDefault<ITextMeasure>(installed.measure, defaults.measure); }
-IScreen& Screen() { return OrDefault<IScreen>(installed.screen, defaults.screen); }
-IKeyState& KeyState() { return OrDefault<IKeyState>(installed.keys, defaults.keys); }
-IDiveWindow& DiveWindow() { return OrDefault<IDiveWindow>(installed.window, defaults.window); }
-IProgramStart& ProgramStart() { return OrDefault<IProgramStart>(installed.programs, defaults.programs); }
-IBusyCursor& BusyCursor() { return OrDefault<IBusyCursor>(installed.busy, defaults.busy); }
+IStatusPanes& Panes() {
+    return OrDefault<IStatusPanes>(installed.panes, defaults.panes);
+}
+IMessageBox& MessageBoxPort() {
+    return OrDefault<IMessageBox>(installed.box, defaults.box);
+}
+IMessagePump& Pump() {
+    return OrDefault<IMessagePump>(installed.pump, defaults.pump);
+}
+ITextMeasure& TextMeasure() {
+    return OrDefault<ITextMeasure>(installed.measure, defaults.measure);
+}
+IScreen& Screen() {
+    return OrDefault<IScreen>(installed.screen, defaults.screen);
+}
+IKeyState& KeyState() {
+    return OrDefault<IKeyState>(installed.keys, defaults.keys);
+}
+IDiveWindow& DiveWindow() {
+    return OrDefault<IDiveWindow>(installed.window, defaults.window);
+}
+IProgramStart& ProgramStart() {
+    return OrDefault<IProgramStart>(installed.programs, defaults.programs);
+}
+IBusyCursor& BusyCursor() {
+    return OrDefault<IBusyCursor>(installed.busy, defaults.busy);
+}
 
-void LogToSearchLog(const char* text) { OrDefault<ISearchLogSink>(installed.log, defaults.log).LogLine(text); }
+void LogToSearchLog(const char* text) {
+    OrDefault<ISearchLogSink>(installed.log, defaults.log).LogLine(text);
+}

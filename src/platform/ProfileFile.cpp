@@ -25,7 +25,9 @@ struct Line {
     bool operator==(const Line&) const = default;
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string Trim(const std::string& text) {
     std::size_t first = 0, last = text.size();
@@ -36,7 +38,9 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first);
 }
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Offset of the last ']' that is a character of its own (0x5D is also a trail byte).
 std::size_t LastClosingBracket(const std::string& text) {
@@ -67,7 +71,8 @@ std::string CutToCharacters(const std::string& text, std::size_t limit) {
 Line ClassifyLine(std::string text) {
     Line line;
     std::string trimmed = Trim(text);
-    std::size_t close = trimmed.empty() || trimmed[0] != '[' ? std::string::npos : LastClosingBracket(trimmed);
+    std::size_t close =
+        trimmed.empty() || trimmed[0] != '[' ? std::string::npos : LastClosingBracket(trimmed);
     std::size_t equals = text.find('=');
     if (close != std::string::npos) {
         line.kind = Line::Section;
@@ -305,7 +310,8 @@ CProfileFile& CProfileFile::Open(const std::string& path) {
     return *found->second;
 }
 
-CProfileFile::CProfileFile(std::string path) : path_(std::move(path)), doc_(std::make_unique<Document>()) {}
+CProfileFile::CProfileFile(std::string path)
+    : path_(std::move(path)), doc_(std::make_unique<Document>()) {}
 
 CProfileFile::~CProfileFile() = default;
 
@@ -320,7 +326,8 @@ void CProfileFile::Revalidate() {
     if (!loaded_ || beforeBatch_)
         return EnsureLoaded();
     DiskRead now = ReadDisk();
-    if (!readFailed_ && now.state != DiskRead::Failed && now.state == diskState_ && now.bytes == diskBytes_)
+    if (!readFailed_ && now.state != DiskRead::Failed && now.state == diskState_ &&
+        now.bytes == diskBytes_)
         return;
     Adopt(now);
 }
@@ -364,10 +371,12 @@ void CProfileFile::Adopt(const DiskRead& read) {
     lastError_ = readFailed_ ? ErrorText("cannot read", path_, read.error) : std::string();
 }
 
-std::string CProfileFile::GetString(const char* section, const char* key, const char* defaultValue) {
+std::string CProfileFile::GetString(const char* section, const char* key,
+                                    const char* defaultValue) {
     EnsureLoaded();
     const Line* entry = doc_->FindEntry(section, key);
-    return CutToCharacters(entry ? entry->value : Trim(defaultValue ? defaultValue : ""), kProfileValueMax);
+    return CutToCharacters(entry ? entry->value : Trim(defaultValue ? defaultValue : ""),
+                           kProfileValueMax);
 }
 
 int CProfileFile::GetInt(const char* section, const char* key, int defaultValue) {
@@ -519,7 +528,9 @@ bool CProfileFile::EndBatch() {
     return ok;
 }
 
-ProfileBatch::ProfileBatch(CProfileFile& file) : file_(file) { file_.BeginBatch(); }
+ProfileBatch::ProfileBatch(CProfileFile& file) : file_(file) {
+    file_.BeginBatch();
+}
 
 ProfileBatch::~ProfileBatch() {
     if (open_)

@@ -83,7 +83,7 @@ private:
 
     std::string path_;
     std::unique_ptr<Document> doc_;
-    std::unique_ptr<Document> beforeBatch_; // what the disk holds while a batch is open
+    std::unique_ptr<Document> beforeBatch_;         // what the disk holds while a batch is open
     DiskRead::State diskState_ = DiskRead::Missing; // what the disk held when last read or written
     std::string diskBytes_;
     bool loaded_ = false;

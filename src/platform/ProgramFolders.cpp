@@ -36,9 +36,13 @@ std::string HomeFolder() {
 
 } // namespace
 
-void SetProgramBaseName(const std::string& name) { baseName = name; }
+void SetProgramBaseName(const std::string& name) {
+    baseName = name;
+}
 
-const std::string& ProgramBaseName() { return baseName; }
+const std::string& ProgramBaseName() {
+    return baseName;
+}
 
 std::string SettingsFolder() {
     std::string own = Environment("ZOLVANE_HOME");
@@ -59,11 +63,17 @@ bool EnsureSettingsFolder(std::string* error) {
     return !ec;
 }
 
-std::string SettingsFilePath() { return SettingsFolder() + "/" + baseName + ".INI"; }
+std::string SettingsFilePath() {
+    return SettingsFolder() + "/" + baseName + ".INI";
+}
 
-std::string MetaStrFilePath() { return SettingsFolder() + "/METASTR.INI"; }
+std::string MetaStrFilePath() {
+    return SettingsFolder() + "/METASTR.INI";
+}
 
-std::string AutoTagFilePath() { return SettingsFolder() + "/_auto_.tax"; }
+std::string AutoTagFilePath() {
+    return SettingsFolder() + "/_auto_.tax";
+}
 
 std::string ExecutableFolder() {
     std::error_code ec;
@@ -78,7 +88,8 @@ std::string DataFolder() {
     // Installed: <prefix>/bin and <prefix>/share/zolvane; in the build folder the data lies
     // in share/zolvane below the programs.
     fs::path exe(exeFolder);
-    for (const fs::path& shared : {exe.parent_path() / "share" / "zolvane", exe / "share" / "zolvane"}) {
+    for (const fs::path& shared :
+         {exe.parent_path() / "share" / "zolvane", exe / "share" / "zolvane"}) {
         std::error_code ec;
         if (fs::is_directory(shared, ec))
             return shared.lexically_normal().string();
@@ -86,4 +97,6 @@ std::string DataFolder() {
     return exeFolder;
 }
 
-CProfileFile& SettingsProfile() { return CProfileFile::Open(SettingsFilePath()); }
+CProfileFile& SettingsProfile() {
+    return CProfileFile::Open(SettingsFilePath());
+}

@@ -3,18 +3,16 @@
 #include "platform/Cp932.h"
 #include "platform/PathRules.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
-std::string PrefixPart(const char* prefix)
-{
+std::string PrefixPart(const char* prefix) {
     std::string part;
     for (int i = 0; prefix[i] != '\0' && part.size() < 3; ++i) {
         bool lead = IsCp932LeadByte(static_cast<unsigned char>(prefix[i])) && prefix[i + 1] != '\0';
@@ -27,16 +25,14 @@ std::string PrefixPart(const char* prefix)
     return part;
 }
 
-std::string NameWithNumber(const std::string& stem, unsigned number)
-{
+std::string NameWithNumber(const std::string& stem, unsigned number) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%X", number & 0xFFFFu);
     return stem + digits + ".TMP";
 }
 
 // Creates the file only when no entry of that name exists; false with errno otherwise.
-bool CreateNew(const std::string& name)
-{
+bool CreateNew(const std::string& name) {
     std::string diskName;
     if (!ProgramPathToDisk(name.c_str(), diskName)) {
         errno = EILSEQ;
@@ -51,8 +47,7 @@ bool CreateNew(const std::string& name)
 
 } // namespace
 
-bool GetTempFolder(std::string& folder)
-{
+bool GetTempFolder(std::string& folder) {
     const char* tmpdir = std::getenv("TMPDIR");
     if (!DiskPathToProgram(tmpdir && *tmpdir ? tmpdir : "/tmp", folder))
         return false;
@@ -61,8 +56,7 @@ bool GetTempFolder(std::string& folder)
     return true;
 }
 
-bool GetTempFileName(const char* folder, const char* prefix, unsigned unique, std::string& name)
-{
+bool GetTempFileName(const char* folder, const char* prefix, unsigned unique, std::string& name) {
     std::string stem = folder;
     if (!stem.empty() && !PathEndsWithSeparator(stem.c_str()))
         stem += kPathSeparator;
@@ -71,7 +65,8 @@ bool GetTempFileName(const char* folder, const char* prefix, unsigned unique, st
         name = NameWithNumber(stem, unique);
         return true;
     }
-    unsigned first = (static_cast<unsigned>(std::time(nullptr)) ^ static_cast<unsigned>(::getpid())) & 0xFFFFu;
+    unsigned first =
+        (static_cast<unsigned>(std::time(nullptr)) ^ static_cast<unsigned>(::getpid())) & 0xFFFFu;
     if (first == 0)
         first = 1;
     unsigned number = first;

@@ -18,13 +18,15 @@ void CDBmpStrList::Create(IListBox& listBox) {
     pListBox = &listBox;
 }
 
-void CDBmpStrList::InitImages(const RowImageSize* table, int count, int fontHeight, int nHeight, int dialogBaseUnit) {
+void CDBmpStrList::InitImages(const RowImageSize* table, int count, int fontHeight, int nHeight,
+                              int dialogBaseUnit) {
     if (nHeight == 0)
         nHeight = std::max(fontHeight > 0 ? fontHeight : dialogBaseUnit, kMinItemHeight);
     nItemHeight = nHeight;
     if (count <= 0)
         return;
-    const RowImageSize* chosen = std::find_if(table, table + count, [&](const RowImageSize& size) { return size.height >= nItemHeight; });
+    const RowImageSize* chosen = std::find_if(
+        table, table + count, [&](const RowImageSize& size) { return size.height >= nItemHeight; });
     if (chosen == table + count)
         chosen = table + count - 1;
     nBitmapId = chosen->bitmapId;

@@ -25,8 +25,8 @@ constexpr int kStripImages = 10;
 
 // What the front end asks to draw.
 struct DrawItemInfo {
-    int entry = -1;       // the row's item data
-    int left = 0;         // the row's rectangle
+    int entry = -1; // the row's item data
+    int left = 0;   // the row's rectangle
     int top = 0;
     bool selected = false;
     bool focused = false;
@@ -35,18 +35,18 @@ struct DrawItemInfo {
 
 // Where and what to draw for a row.
 struct RowLayout {
-    bool drawn = false;      // false: leave the row undrawn
-    bool focusOnly = false;  // draw only the focus rectangle
-    bool selected = false;   // selection colours and the strip made for them
-    bool focusRect = false;  // draw the focus rectangle over the row
-    int image = 0;           // image 1..10 of the strip, 0 for none
-    int imageSourceX = 0;    // its left edge in the strip
+    bool drawn = false;     // false: leave the row undrawn
+    bool focusOnly = false; // draw only the focus rectangle
+    bool selected = false;  // selection colours and the strip made for them
+    bool focusRect = false; // draw the focus rectangle over the row
+    int image = 0;          // image 1..10 of the strip, 0 for none
+    int imageSourceX = 0;   // its left edge in the strip
     int imageSide = 0;
     int imageX = 0;
     int imageY = 0;
     int textX = 0;
     int textY = 0;
-    int tabs[4] = {};        // tab stops when tabs[0] is not 0, else plain text
+    int tabs[4] = {}; // tab stops when tabs[0] is not 0, else plain text
     CDString text;
 };
 
@@ -65,7 +65,8 @@ public:
 
     // Row height and image strip. fontHeight is the height of the list's font (0 when it
     // has none, then the vertical dialog base unit counts); a given nHeight wins over both.
-    void InitImages(const RowImageSize* table, int count, int fontHeight, int nHeight, int dialogBaseUnit);
+    void InitImages(const RowImageSize* table, int count, int fontHeight, int nHeight,
+                    int dialogBaseUnit);
     // The drawing of one row.
     RowLayout LayoutItem(const DrawItemInfo& item);
 

@@ -4,7 +4,6 @@
 #include "core/text/StringTable.h"
 #include "platform/DiveFlag.h"
 #include "platform/Ports.h"
-#include "core/text/StringTable.h"
 #include "results/ResultPanes.h"
 #include "search/FindSpec.h"
 #include "search/Messages.h"
@@ -100,7 +99,9 @@ bool CFindList::PassesRowRules(int i) {
     return true;
 }
 
-bool CFindList::FileRowsShown() const { return Options().fFile || findSpec_.fNoKeyword; }
+bool CFindList::FileRowsShown() const {
+    return Options().fFile || findSpec_.fNoKeyword;
+}
 
 int CFindList::RebuildRows() {
     ListBox().DeleteAllRows();
@@ -130,7 +131,9 @@ int CFindList::RebuildRows() {
     return 0;
 }
 
-void CFindList::ShowCounts() { ShowTotals(nPaths, nFiles, nLines); }
+void CFindList::ShowCounts() {
+    ShowTotals(nPaths, nFiles, nLines);
+}
 
 // An interrupted sort leaves its message in pane 0 and the list in stored order.
 void CFindList::SortResults(int nMode) {

@@ -88,8 +88,8 @@ public:
     ListEntry curEntry;   // the entry being prepared, with its own file record and text
     int nRowState = 0;    // 1 inside a folded folder, 2 inside a folded file
     int bCommitting = 0;
-    int nPending = 0;     // held-back entries at the end of the array
-    CDFile assocProbe;    // "readme.txt": stands for any text file when opening results
+    int nPending = 0;  // held-back entries at the end of the array
+    CDFile assocProbe; // "readme.txt": stands for any text file when opening results
     CFindLog log;
     int32_t nScanned = 0;
     int32_t nPaths = 0;

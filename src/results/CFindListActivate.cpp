@@ -1,10 +1,9 @@
 // Enter, Space and double-click on a row: lines and files open, folders and files with lines
 // open or fold in place, their child rows inserted or removed right below them.
-#include "results/CFindList.h"
-
+#include "core/text/StringTable.h"
 #include "platform/DiveFlag.h"
 #include "platform/Ports.h"
-#include "core/text/StringTable.h"
+#include "results/CFindList.h"
 #include "results/ResultPanes.h"
 #include "search/FindSpec.h"
 #include "search/Messages.h"
@@ -14,7 +13,9 @@
 
 namespace {
 
-bool ControlUp() { return !KeyState().IsDown(Key::Control); }
+bool ControlUp() {
+    return !KeyState().IsDown(Key::Control);
+}
 
 void AppendLines(const CListEntryArray& array, int file, std::vector<int>& rows) {
     int end = array.GetLinesEnd(file);
@@ -31,7 +32,9 @@ void CFindList::OnChar(unsigned int ch) {
         Activate(ControlUp(), true);
 }
 
-void CFindList::OnDoubleClick() { Activate(ControlUp(), false); }
+void CFindList::OnDoubleClick() {
+    Activate(ControlUp(), false);
+}
 
 void CFindList::Activate(bool bEditor, bool bFromSpace) {
     int row = GetCurSel();

@@ -2,13 +2,12 @@
 // shown at once or held back until the file is known to satisfy a keyword expression.
 // Nothing here allocates once the array has grown: texts go into buffers with room for a
 // line text.
-#include "results/CFindList.h"
-
-#include "platform/Cp932.h"
-#include "platform/Ports.h"
-#include "platform/PathRules.h"
-#include "results/DiveHitSource.h"
 #include "core/text/StringTable.h"
+#include "platform/Cp932.h"
+#include "platform/PathRules.h"
+#include "platform/Ports.h"
+#include "results/CFindList.h"
+#include "results/DiveHitSource.h"
 #include "results/ResultPanes.h"
 #include "search/CheckCancel.h"
 #include "search/FindSpec.h"
@@ -29,7 +28,9 @@ void AssignBytes(CDString& target, const char* bytes, int length) {
     target.ReleaseBuffer(length);
 }
 
-bool EndsLine(unsigned char byte) { return byte == 0 || byte == '\r' || byte == '\n'; }
+bool EndsLine(unsigned char byte) {
+    return byte == 0 || byte == '\r' || byte == '\n';
+}
 
 // The line from its start, at most `limit` bytes, up to its end; a double-byte character
 // whose trail byte does not fit (or is missing) ends the copy.

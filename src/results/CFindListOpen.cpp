@@ -1,11 +1,11 @@
 // Opening a row: the file behind it, extracted again from its archives when its copy is gone,
 // and the program that opens it.
+#include "core/text/StringTable.h"
 #include "files/archives/ArchiveTypes.h"
 #include "files/archives/CArchiveManager.h"
 #include "platform/Ports.h"
 #include "results/CFindList.h"
 #include "results/ProgramChoice.h"
-#include "core/text/StringTable.h"
 #include "results/ResultPanes.h"
 #include "search/Messages.h"
 

@@ -15,7 +15,9 @@ constexpr uint64_t kMinStoredEntry = 1 + 16 + 1 + 8;
 
 } // namespace
 
-CListEntryArray::~CListEntryArray() { RemoveAll(); }
+CListEntryArray::~CListEntryArray() {
+    RemoveAll();
+}
 
 bool CListEntryArray::SetSize(uint32_t n) {
     if (nMaxSize >= n) {

@@ -88,10 +88,10 @@ public:
     void Serialize(CDStream& ar);
 
     ListEntry* pEntries = nullptr;
-    uint32_t nMaxSize = 0;    // constructed elements in the block
-    uint32_t nSize = 0;       // elements in use
+    uint32_t nMaxSize = 0; // constructed elements in the block
+    uint32_t nSize = 0;    // elements in use
     int32_t nSortMode = smNone;
-    int32_t nDigitWidth = 0;  // pixels of the digit "1", measured on first drawing
+    int32_t nDigitWidth = 0; // pixels of the digit "1", measured on first drawing
 
 private:
     bool ConstructElements(uint32_t target);

@@ -1,9 +1,8 @@
 // Sorting the results. Ranks are what ranking by repeated selection would give (pick the
 // entry that compares first among the unranked ones, again and again), found with a stable
 // merge sort instead of the quadratic picking.
-#include "results/CListEntryArray.h"
-
 #include "platform/Ports.h"
+#include "results/CListEntryArray.h"
 #include "results/CodeOrder.h"
 #include "results/InterruptibleSort.h"
 
@@ -11,7 +10,9 @@
 
 namespace {
 
-bool EscapeDown() { return KeyState().IsDown(Key::Escape); }
+bool EscapeDown() {
+    return KeyState().IsDown(Key::Escape);
+}
 
 int ComparePaths(const CDFileExp& a, const CDFileExp& b) {
     return CompareCodeOrder(a.path, a.path.GetLength(), b.path, b.path.GetLength());
@@ -20,7 +21,8 @@ int ComparePaths(const CDFileExp& a, const CDFileExp& b) {
 int CompareExtensions(const CDFileExp& a, const CDFileExp& b) {
     const char* extA = a.GetExtension();
     const char* extB = b.GetExtension();
-    return CompareCodeOrder(extA, static_cast<int>(std::strlen(extA)), extB, static_cast<int>(std::strlen(extB)));
+    return CompareCodeOrder(extA, static_cast<int>(std::strlen(extA)), extB,
+                            static_cast<int>(std::strlen(extB)));
 }
 
 int CompareSizes(const CDFileExp& a, const CDFileExp& b) {
@@ -102,7 +104,9 @@ bool CListEntryArray::SortAll(bool bSortFiles) {
             folders.push_back(i);
     // Folders always go by path, so they are ranked once per result set.
     if (pEntries[0].nPosOrRank == -1) {
-        auto byPath = [this](int a, int b) { return ComparePaths(*pEntries[a].pFile, *pEntries[b].pFile) < 0; };
+        auto byPath = [this](int a, int b) {
+            return ComparePaths(*pEntries[a].pFile, *pEntries[b].pFile) < 0;
+        };
         if (!InterruptibleStableSort(folders, scratch, byPath, EscapeDown))
             return false;
         AssignRanks(pEntries, folders);

@@ -1,8 +1,7 @@
 // The texts of the result rows and the paths behind them.
-#include "results/CListEntryArray.h"
-
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
+#include "results/CListEntryArray.h"
 #include "settings/Options.h"
 
 #include <cstdio>

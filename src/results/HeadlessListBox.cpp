@@ -65,7 +65,9 @@ int HeadlessListBox::GetRowData(int row) const {
     return rows_[static_cast<size_t>(row)];
 }
 
-void HeadlessListBox::SetCurSel(int row) { sel_ = row >= 0 && row < GetCount() ? row : -1; }
+void HeadlessListBox::SetCurSel(int row) {
+    sel_ = row >= 0 && row < GetCount() ? row : -1;
+}
 
 void HeadlessListBox::SetTopIndex(int row) {
     int before = top_;

@@ -3,9 +3,9 @@
 // the tests; it records the repaints a real list would make.
 #pragma once
 
-#include <vector>
-
 #include "platform/ListBoxPort.h"
+
+#include <vector>
 
 class HeadlessListBox : public IListBox {
 public:
@@ -36,9 +36,9 @@ public:
     bool IsRedrawOn() const { return redraw_; }
     const std::vector<int>& Rows() const { return rows_; }
 
-    int rowScrolls = 0;        // ScrollUpOneRow calls
-    int rowRepaints = 0;       // RepaintRow calls
-    int lastRepainted = -1;    // the row of the last RepaintRow
+    int rowScrolls = 0;     // ScrollUpOneRow calls
+    int rowRepaints = 0;    // RepaintRow calls
+    int lastRepainted = -1; // the row of the last RepaintRow
 
 private:
     int PlaceOf(int row) const;

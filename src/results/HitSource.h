@@ -4,8 +4,8 @@
 // DiveHitSource; tests answer with a document of their own.
 #pragma once
 
-#include "core/text/CDString.h"
 #include "core/match/ScanTarget.h"
+#include "core/text/CDString.h"
 #include "files/DocumentReader.h"
 #include "platform/FindFile.h"
 

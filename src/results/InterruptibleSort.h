@@ -11,8 +11,7 @@ namespace interruptible_sort {
 constexpr std::size_t kRun = 16;
 constexpr std::size_t kCheckStep = 4096;
 
-template <class Before>
-void InsertionSort(int* first, int* last, Before& before) {
+template <class Before> void InsertionSort(int* first, int* last, Before& before) {
     for (int* next = first + 1; next < last; ++next) {
         int item = *next;
         int* place = next;
@@ -24,7 +23,8 @@ void InsertionSort(int* first, int* last, Before& before) {
 
 // Merges the sorted runs [lo, mid) and [mid, hi) of `from` into `to`; the left run wins ties.
 template <class Before>
-void Merge(const int* from, int* to, std::size_t lo, std::size_t mid, std::size_t hi, Before& before) {
+void Merge(const int* from, int* to, std::size_t lo, std::size_t mid, std::size_t hi,
+           Before& before) {
     std::size_t left = lo;
     std::size_t right = mid;
     for (std::size_t out = lo; out < hi; ++out) {
@@ -40,7 +40,8 @@ void Merge(const int* from, int* to, std::size_t lo, std::size_t mid, std::size_
 // Sorts `items` so that a comes before b when before(a, b), keeping the order of items that
 // tie. `scratch` is working room. False, with `items` in some order, when stop() said so.
 template <class Before, class Stop>
-bool InterruptibleStableSort(std::vector<int>& items, std::vector<int>& scratch, Before before, Stop stop) {
+bool InterruptibleStableSort(std::vector<int>& items, std::vector<int>& scratch, Before before,
+                             Stop stop) {
     using namespace interruptible_sort;
     if (stop())
         return false;

@@ -4,7 +4,13 @@
 #include <cstdint>
 
 // Panes of the counters.
-enum CounterPane : int { paneStatus = 0, panePaths = 1, paneFiles = 2, paneLines = 3, paneScanned = 4 };
+enum CounterPane : int {
+    paneStatus = 0,
+    panePaths = 1,
+    paneFiles = 2,
+    paneLines = 3,
+    paneScanned = 4
+};
 
 // A counter in its pane, right-aligned: 3 digits for paths, 4 files, 5 lines, 6 scanned.
 void ShowCounter(int pane, int32_t value);

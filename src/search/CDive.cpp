@@ -3,9 +3,13 @@
 #include "search/CheckCancel.h"
 #include "search/ResultSink.h"
 
-bool CDive::CheckCancel() { return ::CheckCancel(); }
+bool CDive::CheckCancel() {
+    return ::CheckCancel();
+}
 
-bool CDive::AddFileHit(int mode) { return results_ && results_->AddFileHit(*this, mode); }
+bool CDive::AddFileHit(int mode) {
+    return results_ && results_->AddFileHit(*this, mode);
+}
 
 bool CDive::AddLineHit(int64_t filePos, const unsigned char* hit, int mode) {
     return results_ && results_->AddLineHit(*this, filePos, hit, mode);
@@ -22,4 +26,6 @@ void CDive::ReleaseHeldLine(int64_t filePos) {
 }
 
 // Without a result list nothing can have been held back.
-bool CDive::CommitPending(int accept) { return !results_ || results_->CommitPending(*this, accept); }
+bool CDive::CommitPending(int accept) {
+    return !results_ || results_->CommitPending(*this, accept);
+}

@@ -1,10 +1,9 @@
 // The archive cursor's part of the dive: which type lists name archives only, the members
 // the cursor offers one by one, and the extracted copies it leaves behind.
-#include "search/CDive.h"
-
 #include "files/archives/ArchiveTypes.h"
 #include "files/archives/CArchiveCursor.h"
 #include "files/archives/CArchiveManager.h"
+#include "search/CDive.h"
 #include "settings/Options.h"
 
 CDive::CDive(FindSpec& findSpec, CArchiveManager* archives) : findSpec_(findSpec) {
@@ -54,10 +53,18 @@ bool CDive::StartDocument(CDFile& current) {
     return cursor->StartFile();
 }
 
-bool CDive::NextDocument() { return cursor && cursor->NextFile(); }
+bool CDive::NextDocument() {
+    return cursor && cursor->NextFile();
+}
 
-bool CDive::InArchive() const { return cursor && cursor->inArchive; }
+bool CDive::InArchive() const {
+    return cursor && cursor->inArchive;
+}
 
-const char* CDive::DocumentChain() const { return cursor->nameChain.GetText(); }
+const char* CDive::DocumentChain() const {
+    return cursor->nameChain.GetText();
+}
 
-void CDive::DropExtractedCopy(bool linesFound) { cursor->DeleteSearchedCopy(Options().optFTRemain, linesFound); }
+void CDive::DropExtractedCopy(bool linesFound) {
+    cursor->DeleteSearchedCopy(Options().optFTRemain, linesFound);
+}

@@ -8,7 +8,6 @@
 #include "platform/Ports.h"
 #include "platform/ProgramFolders.h"
 #include "search/CDive.h"
-#include "platform/Ports.h"
 #include "search/FindSpec.h"
 #include "search/MatcherHolder.h"
 #include "search/Messages.h"
@@ -45,7 +44,8 @@ void ResetCurrentFolder() {
 bool RunRequestedDive(CDive& dive, CMatcherHolder& holder, COuterExpr* compiled) {
     if (!bDiving)
         return false;
-    bool completed = dive.Spec().fNoKeyword ? dive.Run(nullptr, 0, 0) : RunKeywordDive(dive, holder, compiled);
+    bool completed =
+        dive.Spec().fNoKeyword ? dive.Run(nullptr, 0, 0) : RunKeywordDive(dive, holder, compiled);
     FinishDive();
     return completed;
 }

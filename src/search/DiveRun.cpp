@@ -2,19 +2,17 @@
 // folder (the files of each type pattern first, then the subfolders), hands every document
 // to the matcher, or to the result list when the dive has no keyword, and reports how it
 // ended in the search log and the status bar.
-#include "search/CDive.h"
-
 #include "core/match/Matcher.h"
 #include "core/text/StringTable.h"
 #include "platform/DiveFlag.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
+#include "search/CDive.h"
 #include "search/CFindLog.h"
-#include "search/ResultSink.h"
-#include "platform/Ports.h"
 #include "search/FindSpec.h"
 #include "search/HitCharacter.h"
 #include "search/Messages.h"
+#include "search/ResultSink.h"
 #include "settings/Options.h"
 
 #include <cstdio>
@@ -129,7 +127,8 @@ bool CDive::Run(CMatcher* pMatcher, int bufSize, int prepared) {
         completed = DiveArea(folder);
     } else {
         Panes().SetPaneText(findSpec_.strKeyword, paneKeyword);
-        reader.SetLineOptions(findSpec_.fCountLines == 1, findSpec_.fLineText != 0, Options().iMaxLineText);
+        reader.SetLineOptions(findSpec_.fCountLines == 1, findSpec_.fLineText != 0,
+                              Options().iMaxLineText);
         reader.Decoder().SetChoice(static_cast<EncodingChoice>(Options().optEncoding));
         reader.Decoder().SetHitCharacter(HitCharacter(*matcher));
         completed = DiveArea(folder);
@@ -145,8 +144,8 @@ void CDive::ReportEnd(bool completed) {
     if (completed)
         id = counted.Found() ? IDS_DIVE_DONE : IDS_NOT_FOUND;
     char counts[96];
-    std::snprintf(counts, sizeof counts, "%d paths - %d files - %d lines Found", counted.nPaths, counted.nFiles,
-                  counted.nLines);
+    std::snprintf(counts, sizeof counts, "%d paths - %d files - %d lines Found", counted.nPaths,
+                  counted.nFiles, counted.nLines);
     CDString text = LoadStringText(id);
     text += ": ";
     text += counts;
@@ -303,13 +302,15 @@ void CDive::LogReadError() {
 int CDive::OpenForSearch(const char* name) {
     File().SetPath(name);
     for (;;) {
-        if (reader.Open(CFile::modeRead | CFile::shareDenyNone) || reader.Open(CFile::modeRead | CFile::shareCompat))
+        if (reader.Open(CFile::modeRead | CFile::shareDenyNone) ||
+            reader.Open(CFile::modeRead | CFile::shareCompat))
             return openDone;
         int answer = openSkip;
         if (!Options().fNoErrDsp) {
             CDString text = LoadStringText(IDS_FILE_OPEN_ERROR);
             text += name;
-            answer = MessageBoxPort().Show(text, BoxType::AbortRetryIgnore | BoxType::IconExclamation);
+            answer =
+                MessageBoxPort().Show(text, BoxType::AbortRetryIgnore | BoxType::IconExclamation);
             if (answer == BoxAnswer::Retry)
                 continue;
             if (answer != BoxAnswer::Ignore)

@@ -1,13 +1,13 @@
 #include "search/FindSpec.h"
 
-#include "core/text/StringTable.h"
+#include "core/keyword/OuterExpr.h"
 #include "core/text/CDStream.h"
+#include "core/text/StringTable.h"
 #include "files/FolderUtil.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProgramFolders.h"
-#include "core/keyword/OuterExpr.h"
 #include "search/Messages.h"
 #include "settings/Options.h"
 
@@ -33,11 +33,14 @@ void ApplyCase(CDString& text, HistoryCase rule) {
     }
 }
 
-std::string HistoryKey(const char* prefix, int n) { return prefix + std::to_string(n); }
+std::string HistoryKey(const char* prefix, int n) {
+    return prefix + std::to_string(n);
+}
 
 // Every key is read, so that a gap in the file does not hide the entries after it; the
 // entries close up in the order of their keys.
-void LoadHistory(CProfileFile& profile, const char* prefix, FindSpec::History& history, HistoryCase rule) {
+void LoadHistory(CProfileFile& profile, const char* prefix, FindSpec::History& history,
+                 HistoryCase rule) {
     for (CDString& slot : history)
         slot.Empty();
     int used = 0;
@@ -146,7 +149,8 @@ void FindSpec::SaveProfile() {
 // False when the user chose to abort saving the section.
 bool FindSpec::SaveFirstFlag() {
     while (!profile_.WriteInt(kSection, "fSubDir", fSubDir)) {
-        int answer = BoxMessage(IDS_SETTINGS_WRITE_ERROR, BoxType::AbortRetryIgnore | BoxType::IconExclamation);
+        int answer = BoxMessage(IDS_SETTINGS_WRITE_ERROR,
+                                BoxType::AbortRetryIgnore | BoxType::IconExclamation);
         if (answer == BoxAnswer::Abort)
             return false;
         if (answer != BoxAnswer::Retry)
@@ -182,7 +186,9 @@ bool FindSpec::KeywordCompiles() {
     return compiler_->CompileKeyword(strKeyword, Options().metaChars, *keywords_) != 0;
 }
 
-void FindSpec::PutAreaFirst(const char* folder) { MoveToFront(areaHistory, folder); }
+void FindSpec::PutAreaFirst(const char* folder) {
+    MoveToFront(areaHistory, folder);
+}
 
 void FindSpec::AddHistory() {
     MoveToFront(keywordHistory, strKeyword);

@@ -5,8 +5,8 @@
 // FindDlg of the settings file.
 #pragma once
 
-#include "core/text/CDString.h"
 #include "core/match/SearchMethod.h"
+#include "core/text/CDString.h"
 #include "files/CDFile.h"
 #include "files/CTokenList.h"
 #include "search/FileConditions.h"
@@ -59,12 +59,12 @@ public:
     CSearchMethodList methods;
     CTokenList preparedTypes; // the file types in lower case, as the dive reads them
     CDFile preparedArea;      // its path holds the area, as the dive walks it
-    int fCountLines = 1; // the matcher counts the line numbers of its hits
-    int fLineText = 1;   // the matcher keeps the text of each hit line
-    int fMetaChars = 0;  // the keyword is an expression with metacharacters
-    CDString strKeyword; // as typed, at most 255 bytes, may be empty
-    CDString strFileType; // file-name patterns separated by ';'
-    CDString strArea;     // the folder to search
+    int fCountLines = 1;      // the matcher counts the line numbers of its hits
+    int fLineText = 1;        // the matcher keeps the text of each hit line
+    int fMetaChars = 0;       // the keyword is an expression with metacharacters
+    CDString strKeyword;      // as typed, at most 255 bytes, may be empty
+    CDString strFileType;     // file-name patterns separated by ';'
+    CDString strArea;         // the folder to search
     int fSubDir = 1;
     int nMethodIndex = -1; // the method chosen in the find dialog
     int fArc = 1;          // search inside archives

@@ -22,7 +22,9 @@ int ShowMessage(int id, int type, bool bBeep, bool bShow, bool bLog) {
     return MessageBoxPort().Show(text, type);
 }
 
-int BoxMessage(int id, int type) { return ShowMessage(id, type, false, true, false); }
+int BoxMessage(int id, int type) {
+    return ShowMessage(id, type, false, true, false);
+}
 
 int DiveMessage(int id, int type, bool bBeep) {
     bool bShow = !bDiving || Options().fNoErrDsp == 0;

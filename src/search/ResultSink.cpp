@@ -6,6 +6,10 @@ namespace {
 IResultSink* currentResults = nullptr;
 }
 
-IResultSink* InstallCurrentResults(IResultSink* results) { return std::exchange(currentResults, results); }
+IResultSink* InstallCurrentResults(IResultSink* results) {
+    return std::exchange(currentResults, results);
+}
 
-IResultSink* CurrentResults() { return currentResults; }
+IResultSink* CurrentResults() {
+    return currentResults;
+}

@@ -9,8 +9,8 @@
 #include "platform/TempFiles.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <climits>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -31,7 +31,9 @@ const int kMaxReadSize = 512000;
 const int kDefaultWidth = 520;
 const int kDefaultHeight = 400;
 
-std::string Key(const char* prefix, int index) { return prefix + std::to_string(index); }
+std::string Key(const char* prefix, int index) {
+    return prefix + std::to_string(index);
+}
 
 // Numbered keys prefix0, prefix1, ... up to the first empty value.
 void ReadList(CProfileFile& profile, const char* prefix, std::vector<CDString>& list) {
@@ -189,4 +191,6 @@ COptions& Options() {
     return defaults;
 }
 
-COptions* InstallOptions(COptions* options) { return std::exchange(installed, options); }
+COptions* InstallOptions(COptions* options) {
+    return std::exchange(installed, options);
+}

@@ -4,8 +4,8 @@
 // The record copies member by member (the option dialog edits a copy and copies it back).
 #pragma once
 
-#include "core/text/CDString.h"
 #include "core/keyword/MetaCharSet.h"
+#include "core/text/CDString.h"
 
 #include <vector>
 

@@ -14,8 +14,7 @@
 
 namespace {
 
-wxArrayString Files(std::initializer_list<const char*> paths)
-{
+wxArrayString Files(std::initializer_list<const char*> paths) {
     wxArrayString files;
     for (const char* path : paths)
         files.Add(wxString::FromUTF8(path));
@@ -24,23 +23,23 @@ wxArrayString Files(std::initializer_list<const char*> paths)
 
 // Cancels the find dialog a drop opens, from the idle time of its modal loop, and notes that
 // it opened.
-void CancelFindDialogWhenOpen(bool& opened)
-{
+void CancelFindDialogWhenOpen(bool& opened) {
     wxTheApp->Bind(wxEVT_IDLE, [&opened](wxIdleEvent& event) {
         event.Skip();
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<CFindDlg*>(window); dialog && dialog->IsModal() && !opened) {
+            if (auto* dialog = dynamic_cast<CFindDlg*>(window);
+                dialog && dialog->IsModal() && !opened) {
                 opened = true;
                 dialog->EndModal(wxID_CANCEL);
             }
     });
 }
 
-TEST(DragDropTest, DroppedFilesBecomeTheTypesAndAreaAndOpenTheFindDialog)
-{
+TEST(DragDropTest, DroppedFilesBecomeTheTypesAndAreaAndOpenTheFindDialog) {
     TempDir home;
     GuiRun run(home);
-    ASSERT_TRUE(run.app().DropFiles(Files({"/data/docs/a.txt", "/data/docs/B.doc", "/data/docs/c.h"})));
+    ASSERT_TRUE(
+        run.app().DropFiles(Files({"/data/docs/a.txt", "/data/docs/B.doc", "/data/docs/c.h"})));
     bool opened = false;
     CancelFindDialogWhenOpen(opened);
     wxTheApp->ProcessPendingEvents(); // the call the drop left for after itself: the find dialog
@@ -50,8 +49,7 @@ TEST(DragDropTest, DroppedFilesBecomeTheTypesAndAreaAndOpenTheFindDialog)
     EXPECT_STREQ(spec.areaHistory[0].c_str(), "/data/docs/");
 }
 
-TEST(DragDropTest, ADropDuringADiveDoesNothing)
-{
+TEST(DragDropTest, ADropDuringADiveDoesNothing) {
     TempDir home;
     GuiRun run(home);
     FindSpec& spec = run.app().Program().FindSettings();
@@ -66,8 +64,7 @@ TEST(DragDropTest, ADropDuringADiveDoesNothing)
 
 // The rows of a tag file over a small tree: a folder row gives nothing to drag, a line row
 // its file, handed out as a file URI list and as text.
-TEST(DragDropTest, ALineRowHandsOutItsFileAndAFolderRowNothing)
-{
+TEST(DragDropTest, ALineRowHandsOutItsFileAndAFolderRowNothing) {
     TempDir home;
     TempDir work;
     std::string tagFile = MakeTagFile(work, "潜水");

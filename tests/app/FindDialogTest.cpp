@@ -2,6 +2,8 @@
 #include "GuiRun.h"
 #include "Screenshot.h"
 #include "app/ResultRows.h"
+#include "core/text/StringTable.h"
+#include "document/MetaStrArray.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
 #include "platform/DiveFlag.h"
@@ -10,24 +12,20 @@
 #include "search/FindSpec.h"
 #include "support/FakePorts.h"
 #include "support/Sjis.h"
-#include "core/text/StringTable.h"
-#include "document/MetaStrArray.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <memory>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-
-#include <cstdio>
-#include <memory>
 
 namespace {
 
 // Records the boxes the dialog shows instead of showing them.
 class RecordedBoxes : public IMessageBox {
 public:
-    int Show(const char* text, int) override
-    {
+    int Show(const char* text, int) override {
         texts.emplace_back(text);
         return BoxAnswer::Ok;
     }
@@ -38,9 +36,9 @@ public:
 class FindDialogTest : public ::testing::Test {
 protected:
     FindSpec& Spec() { return run.app().Program().FindSettings(); }
-    std::unique_ptr<CFindDlg> Open(FindDialogLinks links = {})
-    {
-        auto dialog = std::make_unique<CFindDlg>(&run.frame(), run.app().FindContext(), std::move(links));
+    std::unique_ptr<CFindDlg> Open(FindDialogLinks links = {}) {
+        auto dialog =
+            std::make_unique<CFindDlg>(&run.frame(), run.app().FindContext(), std::move(links));
         dialog->Show();
         run.Settle();
         return dialog;
@@ -53,8 +51,7 @@ protected:
     ScopedPorts recordBoxes{FrontEndPorts{.box = &boxes}};
 };
 
-TEST_F(FindDialogTest, OpensWithTheFieldsHistoriesAndTheNewestArea)
-{
+TEST_F(FindDialogTest, OpensWithTheFieldsHistoriesAndTheNewestArea) {
     FindSpec& spec = Spec();
     spec.strKeyword = Sjis("検索").c_str();
     spec.strFileType = "*.txt";
@@ -78,8 +75,7 @@ TEST_F(FindDialogTest, OpensWithTheFieldsHistoriesAndTheNewestArea)
     SaveScreenshot(*dialog, "find-dialog-202");
 }
 
-TEST_F(FindDialogTest, ConfirmingReadsTheControlsPreparesAndAddsHistory)
-{
+TEST_F(FindDialogTest, ConfirmingReadsTheControlsPreparesAndAddsHistory) {
     Spec().areaHistory[0] = "/first/";
     Spec().areaHistory[1] = "/second/";
     auto dialog = Open();
@@ -98,8 +94,7 @@ TEST_F(FindDialogTest, ConfirmingReadsTheControlsPreparesAndAddsHistory)
     EXPECT_TRUE(boxes.texts.empty());
 }
 
-TEST_F(FindDialogTest, FieldsThatCannotBeTakenKeepTheDialogOpen)
-{
+TEST_F(FindDialogTest, FieldsThatCannotBeTakenKeepTheDialogOpen) {
     struct Case {
         std::string keyword;
         std::string message;
@@ -122,8 +117,7 @@ TEST_F(FindDialogTest, FieldsThatCannotBeTakenKeepTheDialogOpen)
     EXPECT_TRUE(dialog->Confirm());
 }
 
-TEST_F(FindDialogTest, TheKeywordButtonListsReferencesOpensAndClosesTheList)
-{
+TEST_F(FindDialogTest, TheKeywordButtonListsReferencesOpensAndClosesTheList) {
     CMetaStrArray& keywords = run.app().Program().Keywords();
     keywords.entries = {{"company", "x"}, {"os", "y"}};
     auto dialog = Open();
@@ -139,8 +133,7 @@ TEST_F(FindDialogTest, TheKeywordButtonListsReferencesOpensAndClosesTheList)
     EXPECT_FALSE(dialog->KeywordListOpen());
 }
 
-TEST_F(FindDialogTest, OpeningTheKeywordListRefillsItFromTheHistory)
-{
+TEST_F(FindDialogTest, OpeningTheKeywordListRefillsItFromTheHistory) {
     Spec().keywordHistory[0] = "Alpha one";
     Spec().keywordHistory[1] = "beta";
     auto dialog = Open();
@@ -151,8 +144,7 @@ TEST_F(FindDialogTest, OpeningTheKeywordListRefillsItFromTheHistory)
 }
 
 // The dive the dialog confirms fills the window's list with what the command-line dive finds.
-TEST_F(FindDialogTest, AConfirmedDiveFindsWhatTheCommandLineDiveFinds)
-{
+TEST_F(FindDialogTest, AConfirmedDiveFindsWhatTheCommandLineDiveFinds) {
     TempDir work;
     std::string cliTagFile = MakeTagFile(work, "潜水");
     Spec().areaHistory[0] = (work.str() + "/tree/").c_str();
@@ -174,8 +166,8 @@ TEST_F(FindDialogTest, AConfirmedDiveFindsWhatTheCommandLineDiveFinds)
     EXPECT_GT(run.app().Rows()->GetCount(), 0);
     // Both tag files list the same rows.
     auto rows = [&](const std::string& tagFile) {
-        std::string command = "ZOLVANE_HOME='" + work.str() + "/cli' '" ZOLVANE_DIVE_EXE "' --show '" + tagFile +
-                              "' --format rows";
+        std::string command = "ZOLVANE_HOME='" + work.str() +
+                              "/cli' '" ZOLVANE_DIVE_EXE "' --show '" + tagFile + "' --format rows";
         std::string out;
         FILE* pipe = popen(command.c_str(), "r");
         char buffer[4096];

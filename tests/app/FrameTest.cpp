@@ -1,9 +1,9 @@
 // The main window's menu, toolbar, status panes and keys.
 #include "GuiRun.h"
-#include "platform/DiveFlag.h"
 #include "app/CommandIds.h"
 #include "app/RecentFiles.h"
 #include "app/ToolbarImages.h"
+#include "platform/DiveFlag.h"
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>

@@ -1,15 +1,15 @@
 // F1 opens the help book at its index, and the program still ends normally afterwards.
+#include "app/HelpBook.h"
+
 #include "GuiRun.h"
 #include "Screenshot.h"
 #include "app/CommandIds.h"
-#include "app/HelpBook.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(HelpBookTest, F1ShowsTheIndexAndTheProgramStillEnds)
-{
+TEST(HelpBookTest, F1ShowsTheIndexAndTheProgramStillEnds) {
     ASSERT_TRUE(CHelpBook::Available()) << CHelpBook::BookPath();
     TempDir home;
     GuiRun run(home);

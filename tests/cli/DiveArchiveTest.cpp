@@ -1,8 +1,7 @@
 #include "DiveRunner.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -14,17 +13,21 @@ class ArchiveCliTest : public CliTest {
 protected:
     ArchiveCliTest() {
         File("plain.txt", Sjis("書庫の外の検索\r\n"));
-        Archive("lzh.py", Tree() + "/a.lzh", {"説明.txt=" + Scratch("m1", Sjis("一行目\r\n書庫の中の検索\r\n"))});
+        Archive("lzh.py", Tree() + "/a.lzh",
+                {"説明.txt=" + Scratch("m1", Sjis("一行目\r\n書庫の中の検索\r\n"))});
         std::string inner = temp.str() + "/inner.lzh";
         Archive("lzh.py", inner, {"奥.txt=" + Scratch("m2", Sjis("入れ子の検索\r\n"))});
         Archive("zip.py", Tree() + "/z.zip",
-                {"docs/会議.txt=" + Scratch("m3", Sjis("会議の検索\r\n")) + "@deflate", "inner.lzh=" + inner});
+                {"docs/会議.txt=" + Scratch("m3", Sjis("会議の検索\r\n")) + "@deflate",
+                 "inner.lzh=" + inner});
     }
     std::string Scratch(const std::string& name, const std::string& bytes) {
         return temp.Write("scratch/" + name, bytes).string();
     }
-    void Archive(const std::string& script, const std::string& out, const std::vector<std::string>& members) {
-        std::string command = "python3 '" + std::string(ZOLVANE_SOURCE_DIR) + "/scripts/fixtures/" + script + "' '" + out + "'";
+    void Archive(const std::string& script, const std::string& out,
+                 const std::vector<std::string>& members) {
+        std::string command = "python3 '" + std::string(ZOLVANE_SOURCE_DIR) + "/scripts/fixtures/" +
+                              script + "' '" + out + "'";
         for (const std::string& member : members)
             command += " '" + member + "'";
         RunFixtureCommand(command);
@@ -35,10 +38,10 @@ TEST_F(ArchiveCliTest, HitsInsideArchivesAndNestedArchivesNameTheirMemberChain) 
     DiveResult r = Dive({"検索"});
     EXPECT_EQ(r.status, 0) << r.err;
     std::string t = Tree() + "/";
-    EXPECT_EQ(SortedLines(r.out), SortedLines(t + "plain.txt:1:書庫の外の検索\n" +
-                                              t + "a.lzh;説明.txt:2:書庫の中の検索\n" +
-                                              t + "z.zip;docs/会議.txt:1:会議の検索\n" +
-                                              t + "z.zip;inner.lzh;奥.txt:1:入れ子の検索\n"));
+    EXPECT_EQ(SortedLines(r.out), SortedLines(t + "plain.txt:1:書庫の外の検索\n" + t +
+                                              "a.lzh;説明.txt:2:書庫の中の検索\n" + t +
+                                              "z.zip;docs/会議.txt:1:会議の検索\n" + t +
+                                              "z.zip;inner.lzh;奥.txt:1:入れ子の検索\n"));
 }
 
 TEST_F(ArchiveCliTest, ExpressionsDecideEachMemberOnItsOwn) {

@@ -261,7 +261,8 @@ TEST_F(MixedTreeCliTest, ArchiveMembersAreReadInTheirOwnEncodings) {
                                                                                      << r.out;
     EXPECT_EQ(r.out.find(t + "utf16.txt:"), std::string::npos)
         << r.out; // without a mark read as Shift-JIS
-    EXPECT_NE(r.err.find("\n Encodings-> Shift-JIS: 3  UTF-8: 2\n"), std::string::npos) << r.err; // the log
+    EXPECT_NE(r.err.find("\n Encodings-> Shift-JIS: 3  UTF-8: 2\n"), std::string::npos)
+        << r.err; // the log
 }
 
 TEST_F(MixedTreeCliTest, TheChoiceOfEncodingHoldsForEveryDocument) {

@@ -8,14 +8,13 @@ namespace {
 
 class FileSelectionTest : public CliTest {
 protected:
-    FileSelectionTest()
-    {
-        for (const char* name : {"report.2024.txt", "plain.txt", "archive.tar.gz", "README", ".bashrc", ".conf/set.txt"})
+    FileSelectionTest() {
+        for (const char* name : {"report.2024.txt", "plain.txt", "archive.tar.gz", "README",
+                                 ".bashrc", ".conf/set.txt"})
             File(name, "hit\n");
     }
     // The names the dive printed, relative to the tree.
-    std::vector<std::string> Names(const DiveResult& r)
-    {
+    std::vector<std::string> Names(const DiveResult& r) {
         std::vector<std::string> names;
         for (const std::string& line : SortedLines(r.out))
             names.push_back(line.substr(Tree().size() + 1, line.find(":1:") - Tree().size() - 1));
@@ -23,15 +22,15 @@ protected:
     }
 };
 
-TEST_F(FileSelectionTest, PatternsSelectNamesWithAnyNumberOfPeriodsAndDotNamesAreHidden)
-{
+TEST_F(FileSelectionTest, PatternsSelectNamesWithAnyNumberOfPeriodsAndDotNamesAreHidden) {
     struct Case {
         std::vector<std::string> args;
         std::vector<std::string> names;
     };
     const Case cases[] = {
         {{}, {".conf/set.txt", "README", "archive.tar.gz", "plain.txt", "report.2024.txt"}},
-        {{"-t", "*"}, {".conf/set.txt", "README", "archive.tar.gz", "plain.txt", "report.2024.txt"}},
+        {{"-t", "*"},
+         {".conf/set.txt", "README", "archive.tar.gz", "plain.txt", "report.2024.txt"}},
         {{"-t", "*.txt"}, {".conf/set.txt", "plain.txt", "report.2024.txt"}},
         {{"-t", "*.gz"}, {"archive.tar.gz"}},
         {{"-t", ".*"}, {".bashrc"}},

@@ -1,9 +1,8 @@
 #include "DiveRunner.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,7 +20,8 @@ TEST_F(CliTest, JapaneseKeywordPrintsPathLineAndText) {
 TEST_F(CliTest, RowsFormatPrintsTheRowTextsOfEachView) {
     std::string a = File("a.txt", "x apple\r\nbanana\r\napple\tpie\r\n");
     // 2024-04-01 09:30:00 UTC; the dive runs with TZ=UTC.
-    fs::last_write_time(a, fs::file_time_type::clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(1711963800))));
+    fs::last_write_time(a, fs::file_time_type::clock::from_sys(
+                               std::chrono::sys_seconds(std::chrono::seconds(1711963800))));
     const std::string file = "a.txt   28  24/04/01  09:30:00     A";
     struct Case {
         const char* view;
@@ -74,15 +74,17 @@ TEST_F(CliTest, MethodSwitchesChangeWhatMatches) {
         std::string out;
     };
     const Case cases[] = {
-        {{"apple"}, a + ":3:Apple\n"},                       // the default method ignores case
-        {{"--attr", "100000000", "apple"}, ""},              // case counts
+        {{"apple"}, a + ":3:Apple\n"},          // the default method ignores case
+        {{"--attr", "100000000", "apple"}, ""}, // case counts
         {{"--nowidth", "apple"}, a + ":1:" + "ＡＰＰＬＥ pie\n" + a + ":3:Apple\n"},
-        {{"-m", "ファジー", "apple"}, a + ":1:ＡＰＰＬＥ pie\n" + a + ":2:ap ple\n" + a + ":3:Apple\n"},
+        {{"-m", "ファジー", "apple"},
+         a + ":1:ＡＰＰＬＥ pie\n" + a + ":2:ap ple\n" + a + ":3:Apple\n"},
         {{"--attr", "100000000", "--nocase", "apple"}, a + ":3:Apple\n"},
     };
     for (const Case& c : cases) {
         DiveResult r = Dive(c.args);
-        EXPECT_EQ(SortedLines(r.out), SortedLines(c.out)) << testing::PrintToString(c.args) << r.err;
+        EXPECT_EQ(SortedLines(r.out), SortedLines(c.out))
+            << testing::PrintToString(c.args) << r.err;
     }
 }
 

@@ -1,10 +1,9 @@
 #include "DiveRunner.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {
@@ -18,8 +17,11 @@ TEST_F(CliTest, MaxLinesStopsTheDiveAndSaysSo) {
     DiveResult r = Dive({"--max-lines", "3", "--log", "hit"});
     EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_EQ(Lines(r.out).size(), 3u) << r.out;
-    EXPECT_NE(r.err.find("zolvane-dive: stopped after 3 lines (--max-lines)\n"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(" " + Message(638) + ": 1 paths - 1 files - 3 lines Found"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("zolvane-dive: stopped after 3 lines (--max-lines)\n"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(" " + Message(638) + ": 1 paths - 1 files - 3 lines Found"),
+              std::string::npos)
+        << r.err;
 
     EXPECT_EQ(Dive({"--max-lines", "10", "hit"}).status, 0);
     File("b.txt", Repeat("hit\n", 6000));
@@ -58,8 +60,10 @@ TEST_F(UnreadableTest, AFileThatCannotBeOpenedIsNamedAndSkipped) {
     DiveResult r = Dive({"--log", "hit"});
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_EQ(r.out, good + ":1:hit\n");
-    EXPECT_NE(r.err.find("zolvane-dive: " + bad + " " + Message(661) + "\n"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(" " + bad + " " + Message(661) + "\n"), std::string::npos) << r.err; // the log
+    EXPECT_NE(r.err.find("zolvane-dive: " + bad + " " + Message(661) + "\n"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(" " + bad + " " + Message(661) + "\n"), std::string::npos)
+        << r.err; // the log
 }
 
 TEST_F(UnreadableTest, WithErrorBoxesOnTheBoxIsAnsweredWithIgnore) {
@@ -89,7 +93,9 @@ TEST_F(CliTest, CtrlCStopsTheDiveAsEscDoes) {
     ::kill(pid, SIGINT);
     DiveResult r = runner.Wait(pid);
     EXPECT_EQ(r.status, 130) << r.err;
-    EXPECT_NE(r.err.find(" " + Message(638) + ": 0 paths - 0 files - 0 lines Found"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" " + Message(638) + ": 0 paths - 0 files - 0 lines Found"),
+              std::string::npos)
+        << r.err;
 }
 
 } // namespace

@@ -9,16 +9,14 @@ namespace {
 
 // Lines 1 to 10 of 99 periods each fill 1000 bytes; line 11 then holds `tail` at offset
 // 1000 and `hit` right after it, with the rest of the text after the hit.
-std::string Document(const std::string& tail, const std::string& hit)
-{
+std::string Document(const std::string& tail, const std::string& hit) {
     std::string text;
     for (int line = 0; line < 10; ++line)
         text += std::string(99, '.') + "\n";
     return text + tail + hit + "\nend\n";
 }
 
-TEST(DiveLineNumbers, AHitBeginningBeforeABlockBorderGetsTheLineWhereItBegins)
-{
+TEST(DiveLineNumbers, AHitBeginningBeforeABlockBorderGetsTheLineWhereItBegins) {
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -26,11 +24,18 @@ TEST(DiveLineNumbers, AHitBeginningBeforeABlockBorderGetsTheLineWhereItBegins)
         std::string hit;
     };
     const Case cases[] = {
-        {"line breaks skipped", {"--read-kb", "1", "--nolinebreak", "ab"}, std::string(20, '-'), "a\r\n\r\n\r\n\r\nb"},
-        {"line breaks skipped, hit at the border", {"--read-kb", "1", "--nolinebreak", "ab"}, std::string(22, '-'),
+        {"line breaks skipped",
+         {"--read-kb", "1", "--nolinebreak", "ab"},
+         std::string(20, '-'),
+         "a\r\n\r\n\r\n\r\nb"},
+        {"line breaks skipped, hit at the border",
+         {"--read-kb", "1", "--nolinebreak", "ab"},
+         std::string(22, '-'),
          "a\n\nb"},
         {"escaped newline", {"--read-kb", "1", "-e", "a\\nb"}, std::string(21, '-'), "a\r\nb"},
-        {"any string across lines", {"--read-kb", "1", "--nolinebreak", "-e", "a*b"}, std::string(20, '-'),
+        {"any string across lines",
+         {"--read-kb", "1", "--nolinebreak", "-e", "a*b"},
+         std::string(20, '-'),
          "a\n\n\nb"},
     };
     for (const Case& c : cases) {

@@ -1,14 +1,12 @@
 // --repeat dives again in the same process, as a user repeating the search would: the
 // extracted copies that optFTRemain 1 keeps are still in the work folder for the next dive.
 #include "DiveRunner.h"
-
 #include "files/archives/CArchiver.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,10 +19,12 @@ protected:
         fs::create_directories(work);
         std::string archive = Tree() + "/a.lzh";
         fs::create_directories(Tree());
-        RunFixtureCommand("python3 '" + std::string(ZOLVANE_SOURCE_DIR) + "/scripts/fixtures/lzh.py' '" + archive +
-                          "' '当たり.txt=" + Scratch("hit", Sjis("書庫の検索\r\n")) + "' '外れ.txt=" +
-                          Scratch("miss", Sjis("なし\r\n")) + "'");
-        hitCopy = std::string(ExtractionFolderOf(work.c_str(), archive.c_str()).c_str()) + "/当たり.txt";
+        RunFixtureCommand("python3 '" + std::string(ZOLVANE_SOURCE_DIR) +
+                          "/scripts/fixtures/lzh.py' '" + archive +
+                          "' '当たり.txt=" + Scratch("hit", Sjis("書庫の検索\r\n")) +
+                          "' '外れ.txt=" + Scratch("miss", Sjis("なし\r\n")) + "'");
+        hitCopy =
+            std::string(ExtractionFolderOf(work.c_str(), archive.c_str()).c_str()) + "/当たり.txt";
     }
     std::string Scratch(const std::string& name, const std::string& bytes) {
         return temp.Write("scratch/" + name, bytes).string();
@@ -32,11 +32,13 @@ protected:
     void UseRemainOption(int remain) {
         fs::create_directories(runner.home);
         std::ofstream(runner.home + "/zolvane.INI")
-            << "[FindOption]\nfDefTagAuto=0\noptFTRemain=" << remain << "\nstrFTWorkPath=" << work << "\n";
+            << "[FindOption]\nfDefTagAuto=0\noptFTRemain=" << remain << "\nstrFTWorkPath=" << work
+            << "\n";
     }
     static int Count(const std::string& text, const std::string& part) {
         int n = 0;
-        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        for (std::size_t at = text.find(part); at != std::string::npos;
+             at = text.find(part, at + 1))
             ++n;
         return n;
     }
@@ -53,7 +55,8 @@ TEST_F(RepeatCliTest, EveryDiveIsTimedAndTheLastOnePrintsWhatOneDivePrints) {
     EXPECT_EQ(thrice.out, once.out);
     EXPECT_EQ(thrice.out, Tree() + "/a.lzh;当たり.txt:1:書庫の検索\n");
     for (const char* dive : {"1", "2", "3"})
-        EXPECT_EQ(Count(thrice.err, std::string("zolvane-dive: dive ") + dive + " of 3: "), 1) << thrice.err;
+        EXPECT_EQ(Count(thrice.err, std::string("zolvane-dive: dive ") + dive + " of 3: "), 1)
+            << thrice.err;
     EXPECT_EQ(Count(once.err, "zolvane-dive: dive "), 0) << once.err;
 }
 
@@ -114,9 +117,11 @@ INSTANTIATE_TEST_SUITE_P(ByRemainOption, RepeatRemainTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CliTest, RepeatTakesACountFromOneAndNeedsADive) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--repeat", "0", "x"}, {"--repeat", "two", "x"}, {"--repeat", "1001", "x"},
-          {"--show", temp.str() + "/a.tax", "--repeat", "2"}, {"--show", temp.str() + "/a.tax", "--times"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--repeat", "0", "x"},
+                                                 {"--repeat", "two", "x"},
+                                                 {"--repeat", "1001", "x"},
+                                                 {"--show", temp.str() + "/a.tax", "--repeat", "2"},
+                                                 {"--show", temp.str() + "/a.tax", "--times"}}) {
         DiveResult r = Dive(args);
         EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
         EXPECT_NE(r.err.find("--"), std::string::npos) << r.err;

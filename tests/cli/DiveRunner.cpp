@@ -3,14 +3,13 @@
 #include "core/text/StringTable.h"
 #include "platform/Cp932.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -29,7 +28,8 @@ std::vector<std::string> DiveEnvironment(const DiveRunner& runner) {
     std::vector<std::string> env;
     for (char** entry = environ; *entry; ++entry) {
         std::string text = *entry;
-        if (text.rfind("ZOLVANE_HOME=", 0) != 0 && text.rfind("TMPDIR=", 0) != 0 && text.rfind("TZ=", 0) != 0)
+        if (text.rfind("ZOLVANE_HOME=", 0) != 0 && text.rfind("TMPDIR=", 0) != 0 &&
+            text.rfind("TZ=", 0) != 0)
             env.push_back(text);
     }
     env.push_back("ZOLVANE_HOME=" + runner.home);
@@ -52,7 +52,9 @@ DiveRunner::DiveRunner(const TempDir& root)
     fs::create_directories(tempFolder);
 }
 
-pid_t DiveRunner::Start(const std::vector<std::string>& args) { return StartWritingTo(args, -1); }
+pid_t DiveRunner::Start(const std::vector<std::string>& args) {
+    return StartWritingTo(args, -1);
+}
 
 pid_t DiveRunner::StartPiped(const std::vector<std::string>& args, int& readEnd) {
     int ends[2];
@@ -90,14 +92,16 @@ pid_t DiveRunner::StartWritingTo(const std::vector<std::string>& args, int outFd
         int out = outFd >= 0 ? outFd : ::open(outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         int err = ::open(errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         int in = ::open("/dev/null", O_RDONLY);
-        if (out < 0 || err < 0 || in < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::dup2(in, 0) < 0)
+        if (out < 0 || err < 0 || in < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 ||
+            ::dup2(in, 0) < 0)
             ::_exit(127);
         if (::chdir(cwd.c_str()) != 0)
             ::_exit(127);
         if (asNobody && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(127);
         if (fileSizeLimit >= 0) {
-            struct rlimit limit = {static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+            struct rlimit limit = {static_cast<rlim_t>(fileSizeLimit),
+                                   static_cast<rlim_t>(fileSizeLimit)};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 ::_exit(127);
         }
@@ -130,7 +134,9 @@ DiveResult DiveRunner::Wait(pid_t pid) {
     return result;
 }
 
-DiveResult DiveRunner::Run(const std::vector<std::string>& args) { return Wait(Start(args)); }
+DiveResult DiveRunner::Run(const std::vector<std::string>& args) {
+    return Wait(Start(args));
+}
 
 bool DiveRunner::WaitUntilRunning(pid_t pid) {
     for (int round = 0; round < 60000; ++round) {
@@ -139,7 +145,8 @@ bool DiveRunner::WaitUntilRunning(pid_t pid) {
             if (item.path().filename().string().rfind("zolvane-dive-", 0) == 0)
                 return true;
         siginfo_t info = {};
-        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            info.si_pid == pid)
             return false; // ended already; Wait collects it
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -1,8 +1,7 @@
 #include "core/text/CDString.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -13,15 +12,13 @@ const char* const I = "\x82\xA2";
 const char* const U = "\x82\xA4";
 const std::string AIU = std::string(A) + I + U;
 
-std::string Bytes(const CDString& s)
-{
+std::string Bytes(const CDString& s) {
     return std::string(s, static_cast<std::size_t>(s.GetLength()));
 }
 
 } // namespace
 
-TEST(CDStringBuffer, EmptyStringsShareOneText)
-{
+TEST(CDStringBuffer, EmptyStringsShareOneText) {
     CDString a;
     CDString b("");
     CDString c(a);
@@ -34,8 +31,7 @@ TEST(CDStringBuffer, EmptyStringsShareOneText)
     EXPECT_EQ(d.GetLength(), 0);
 }
 
-TEST(CDStringBuffer, ShorterValueKeepsTheBufferAndGetBufferReusesIt)
-{
+TEST(CDStringBuffer, ShorterValueKeepsTheBufferAndGetBufferReusesIt) {
     CDString s("abcdef");
     const char* buffer = s;
     s = "ab";
@@ -52,8 +48,7 @@ TEST(CDStringBuffer, ShorterValueKeepsTheBufferAndGetBufferReusesIt)
     EXPECT_EQ(Bytes(s), "0123456789");
 }
 
-TEST(CDStringBuffer, CopiesOwnTheirBytes)
-{
+TEST(CDStringBuffer, CopiesOwnTheirBytes) {
     CDString s("abc");
     CDString copy(s);
     EXPECT_NE(static_cast<const char*>(copy), static_cast<const char*>(s));
@@ -65,8 +60,7 @@ TEST(CDStringBuffer, CopiesOwnTheirBytes)
     EXPECT_EQ(Bytes(moved), "xbc");
 }
 
-TEST(CDStringAssign, TakesTextNullAndSingleBytes)
-{
+TEST(CDStringAssign, TakesTextNullAndSingleBytes) {
     CDString s("abc");
     s = static_cast<const char*>(nullptr);
     EXPECT_TRUE(s.IsEmpty());
@@ -76,8 +70,7 @@ TEST(CDStringAssign, TakesTextNullAndSingleBytes)
     EXPECT_EQ(Bytes(s), A);
 }
 
-TEST(CDStringConcat, AppendsInPlaceOrExactly)
-{
+TEST(CDStringConcat, AppendsInPlaceOrExactly) {
     CDString s("ab");
     s += "cd";
     s += 'e';
@@ -97,9 +90,13 @@ TEST(CDStringConcat, AppendsInPlaceOrExactly)
     EXPECT_EQ(Bytes(room), "abc");
 }
 
-TEST(CDStringConcat, AppendsNumbers)
-{
-    struct Case { long long value; int radix; const char* kind; const char* text; };
+TEST(CDStringConcat, AppendsNumbers) {
+    struct Case {
+        long long value;
+        int radix;
+        const char* kind;
+        const char* text;
+    };
     const Case cases[] = {
         {0, 10, "int", "0"},
         {-42, 10, "int", "-42"},
@@ -122,8 +119,7 @@ TEST(CDStringConcat, AppendsNumbers)
     }
 }
 
-TEST(CDStringPositions, CountCharactersNotBytes)
-{
+TEST(CDStringPositions, CountCharactersNotBytes) {
     CDString s(AIU.c_str());
     EXPECT_EQ(s.GetLength(), 6);
     EXPECT_EQ(Bytes(s.Mid(1, 1)), I);
@@ -139,10 +135,10 @@ TEST(CDStringPositions, CountCharactersNotBytes)
     EXPECT_EQ(Bytes(s.Right(9)), AIU);
 }
 
-TEST(CDStringPositions, SearchesNeverStartOnATrailByte)
-{
+TEST(CDStringPositions, SearchesNeverStartOnATrailByte) {
     // 0x8362 (ッ) ends in 0x62, the letter b.
-    CDString s("\x83\x62" "ab");
+    CDString s("\x83\x62"
+               "ab");
     EXPECT_EQ(s.Find('b'), 2);
     EXPECT_EQ(s.Find("b"), 2);
     EXPECT_EQ(s.ReverseFind('b'), 2);
@@ -152,11 +148,12 @@ TEST(CDStringPositions, SearchesNeverStartOnATrailByte)
     EXPECT_EQ(only.ReverseFind('b'), -1);
     EXPECT_EQ(only.Find(0x8362u), 0);
     EXPECT_EQ(only.CompareRight("b"), -1);
-    EXPECT_EQ(s.Find("\x62" "a"), -1);
+    EXPECT_EQ(s.Find("\x62"
+                     "a"),
+              -1);
 }
 
-TEST(CDStringPositions, FindFromWalksOccurrences)
-{
+TEST(CDStringPositions, FindFromWalksOccurrences) {
     CDString s(("a" + std::string(A) + "a").c_str());
     int pos = 0;
     EXPECT_EQ(s.FindFrom(pos, 'a'), 0);
@@ -170,8 +167,7 @@ TEST(CDStringPositions, FindFromWalksOccurrences)
     EXPECT_EQ(s.ReverseFind('a'), 2);
 }
 
-TEST(CDStringEdit, SetAtChangesWidths)
-{
+TEST(CDStringEdit, SetAtChangesWidths) {
     CDString s("abc");
     s.SetAt(1, 0x82A0);
     EXPECT_EQ(Bytes(s), std::string("a") + A + "c");
@@ -185,8 +181,7 @@ TEST(CDStringEdit, SetAtChangesWidths)
     EXPECT_EQ(Bytes(s), "abc");
 }
 
-TEST(CDStringEdit, InsertsInFrontOfACharacter)
-{
+TEST(CDStringEdit, InsertsInFrontOfACharacter) {
     CDString s(AIU.c_str());
     s.Insert(1, "x");
     EXPECT_EQ(Bytes(s), std::string(A) + "x" + I + U);
@@ -197,8 +192,7 @@ TEST(CDStringEdit, InsertsInFrontOfACharacter)
     EXPECT_EQ(Bytes(self), "aabb");
 }
 
-TEST(CDStringEdit, RemoveLastCharTakesWholeCharacters)
-{
+TEST(CDStringEdit, RemoveLastCharTakesWholeCharacters) {
     CDString empty;
     EXPECT_FALSE(empty.RemoveLastChar());
     EXPECT_TRUE(empty.IsEmpty());
@@ -209,8 +203,7 @@ TEST(CDStringEdit, RemoveLastCharTakesWholeCharacters)
     EXPECT_TRUE(s.IsEmpty());
 }
 
-TEST(CDStringCompare, LeftAndRightAreCharacterAware)
-{
+TEST(CDStringCompare, LeftAndRightAreCharacterAware) {
     CDString s(AIU.c_str());
     EXPECT_EQ(s.CompareLeft((std::string(A) + I).c_str()), 0);
     EXPECT_EQ(s.CompareLeft(""), 0);
@@ -221,8 +214,7 @@ TEST(CDStringCompare, LeftAndRightAreCharacterAware)
     EXPECT_EQ(s.CompareRight("\xA4"), -1);
 }
 
-TEST(CDStringCompare, EqualityAndCaseFolding)
-{
+TEST(CDStringCompare, EqualityAndCaseFolding) {
     CDString s("Abc\x82\x60"); // Ａ
     EXPECT_TRUE(s == "Abc\x82\x60");
     EXPECT_FALSE(s == "Abc");
@@ -236,8 +228,7 @@ TEST(CDStringCompare, EqualityAndCaseFolding)
     EXPECT_EQ(Bytes(s), "ABC\x82\x60");
 }
 
-TEST(CDStringBytes, ByteTypesAndNextChar)
-{
+TEST(CDStringBytes, ByteTypesAndNextChar) {
     CDString s(("a" + std::string(A) + "b").c_str());
     const int types[] = {0, 1, 2, 0, 0};
     for (int pos = 0; pos < 5; ++pos)
@@ -252,9 +243,9 @@ TEST(CDStringBytes, ByteTypesAndNextChar)
     EXPECT_EQ(pos, 4);
 }
 
-TEST(CDStringBytes, NextWordSplitsOnAllThreeSpaces)
-{
-    CDString s("\x81\x40" "abc def");
+TEST(CDStringBytes, NextWordSplitsOnAllThreeSpaces) {
+    CDString s("\x81\x40"
+               "abc def");
     int pos = 0;
     EXPECT_EQ(Bytes(s.NextWord(pos)), "abc");
     EXPECT_EQ(pos, 6);
@@ -269,8 +260,7 @@ TEST(CDStringBytes, NextWordSplitsOnAllThreeSpaces)
     EXPECT_EQ(Bytes(tabs.NextWord(pos)), "");
 }
 
-TEST(CDStringBytes, CharByteOffsetStopsAtTheTerminator)
-{
+TEST(CDStringBytes, CharByteOffsetStopsAtTheTerminator) {
     const std::string text = "a" + std::string(A) + "b";
     const int offsets[] = {0, 1, 3, 4, 4, 4};
     for (int n = 0; n < 6; ++n)
@@ -278,17 +268,16 @@ TEST(CDStringBytes, CharByteOffsetStopsAtTheTerminator)
     EXPECT_EQ(CDString::CharByteOffset("a\x82", 5), 2); // a cut-off lead byte counts alone
 }
 
-TEST(CDStringLoad, TakesStringTableText)
-{
+TEST(CDStringLoad, TakesStringTableText) {
     CDString s("old");
     EXPECT_TRUE(s.LoadString(638));
-    EXPECT_EQ(Bytes(s), "\x8F\x88\x97\x9D\x82\xCD\x92\x86\x92\x66\x82\xB3\x82\xEA\x82\xDC\x82\xB5\x82\xBD");
+    EXPECT_EQ(Bytes(s),
+              "\x8F\x88\x97\x9D\x82\xCD\x92\x86\x92\x66\x82\xB3\x82\xEA\x82\xDC\x82\xB5\x82\xBD");
     EXPECT_TRUE(s.LoadString(99999));
     EXPECT_TRUE(s.IsEmpty());
 }
 
-TEST(CDStringException, CarriesItsCause)
-{
+TEST(CDStringException, CarriesItsCause) {
     CDStringException alloc(CDStringException::causeAlloc);
     CDStringException length(CDStringException::causeLength);
     EXPECT_EQ(alloc.m_cause, 0);

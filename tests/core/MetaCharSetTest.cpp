@@ -4,13 +4,13 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* const kStandardTexts[] = {"?", "*", "&&", "||", "%", "!", "(", ")", "\\", "[", "]", "|", "^"};
+const char* const kStandardTexts[] = {"?", "*",  "&&", "||", "%", "!", "(",
+                                      ")", "\\", "[",  "]",  "|", "^"};
 const std::vector<int> kStandardKinds = {0, 0, 1, 1, 1, 1, 1, 1, 0, 2, 2, 2, 2};
 
 std::vector<int> KindsOf(const CMetaCharSet& set) {
@@ -42,7 +42,9 @@ std::string StoredSet(const std::vector<std::pair<int, std::string>>& changes, i
 
 class MetaCharSetTest : public ::testing::Test {
 protected:
-    CProfileFile& Profile() const { return CProfileFile::Open((dir.path() / "zolvane.INI").string()); }
+    CProfileFile& Profile() const {
+        return CProfileFile::Open((dir.path() / "zolvane.INI").string());
+    }
     TempDir dir;
 };
 
@@ -79,11 +81,11 @@ TEST_F(MetaCharSetTest, AnUnacceptableStoredSetFallsBackWhole) {
         int role;
         std::string text;
     } cases[] = {
-        {CMetaCharSet::mcAnd, "ANDS"},               // four characters
-        {CMetaCharSet::mcAnyChar, "a"},              // a letter
-        {CMetaCharSet::mcAnyString, "7"},            // a digit
-        {CMetaCharSet::mcPrefix, "\x81\x8f"},        // a double-byte character ("￥")
-        {CMetaCharSet::mcExclusion, "^^"},           // two characters for a one-character role
+        {CMetaCharSet::mcAnd, "ANDS"},        // four characters
+        {CMetaCharSet::mcAnyChar, "a"},       // a letter
+        {CMetaCharSet::mcAnyString, "7"},     // a digit
+        {CMetaCharSet::mcPrefix, "\x81\x8f"}, // a double-byte character ("￥")
+        {CMetaCharSet::mcExclusion, "^^"},    // two characters for a one-character role
         {CMetaCharSet::mcXor, "\x82\xa0\x82\xa2\x82\xa4\x82\xa6"}, // four double-byte characters
     };
     for (const Case& c : cases) {
@@ -111,7 +113,8 @@ TEST_F(MetaCharSetTest, ValidateNamesTheFirstBadRoleAndStopsThere) {
 TEST_F(MetaCharSetTest, BasicLikePreset) {
     CMetaCharSet set;
     set.SetBasicLike();
-    const char* const texts[] = {"?", "*", "AND", "OR", "XOR", "NOT", "(", ")", "\\", "[", "]", "|", "^"};
+    const char* const texts[] = {"?", "*",  "AND", "OR", "XOR", "NOT", "(",
+                                 ")", "\\", "[",   "]",  "|",   "^"};
     for (int i = 0; i < CMetaCharSet::nMetaChars; ++i)
         EXPECT_STREQ(set.GetText(i), texts[i]);
     EXPECT_EQ(KindsOf(set), (std::vector<int>{0, 0, 0, 0, 0, 0, 1, 1, 0, 2, 2, 2, 2}));

@@ -43,7 +43,8 @@ TEST_F(SearchMethodTest, StoredListsAsTheyAreRead) {
         {"[StrSpec]\nFindStrSel=3\n", 3, {}},
         {"[StrSpec]\nFindStrSel=1\nFindStrEnt0=a\nFindStrAttr0=000000000\nFindStrEnt1=\n"
          "FindStrEnt2=after the gap\nFindStrAttr2=111111111\n",
-         1, {"a"}},
+         1,
+         {"a"}},
         {"[strspec]\nfindstrsel=0\nfindstrent0=b\nFINDSTRENT1=c\n", 0, {"b", "c"}},
     };
     for (const Case& c : cases) {
@@ -60,9 +61,10 @@ TEST_F(SearchMethodTest, DecodeAttributeTexts) {
     SearchMethod fuzzy;
     CSearchMethodList::Decode("111001010", fuzzy);
     EXPECT_EQ(fuzzy.chKind, '1');
-    EXPECT_EQ((std::vector<int>{fuzzy.fNoCase, fuzzy.fNoWidth, fuzzy.fKanaFuzzy, fuzzy.fWord, fuzzy.fNoSpace,
-                                fuzzy.fTab, fuzzy.fNoLineBreak, fuzzy.fNonBreaking}),
-              (std::vector<int>{1, 1, 0, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(
+        (std::vector<int>{fuzzy.fNoCase, fuzzy.fNoWidth, fuzzy.fKanaFuzzy, fuzzy.fWord,
+                          fuzzy.fNoSpace, fuzzy.fTab, fuzzy.fNoLineBreak, fuzzy.fNonBreaking}),
+        (std::vector<int>{1, 1, 0, 0, 1, 0, 1, 0}));
     EXPECT_TRUE(fuzzy.strOthers.IsEmpty());
 
     SearchMethod english;

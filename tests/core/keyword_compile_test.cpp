@@ -1,5 +1,4 @@
 #include "keyword_support.h"
-
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "B  ",
                               "2&2",
                               {"2", "2"}}),
-                         ByKeyword());
+    ByKeyword());
 
 TEST(KeywordCompile, AndWithAndWithoutSpacesGivesTheSameTokens) {
     KeywordCompiler spaced, joined;
@@ -135,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"M" + std::string(2000, '['), 613},
                     BadCase{std::string(100, '(') + "A" + std::string(100, ')'), 0},
                     BadCase{"[[Missing]]", 656}, BadCase{"A && [[Loop]]", 656}),
-                         ByKeyword());
+    ByKeyword());
 
 TEST(KeywordCompile, LongDoubleByteKeyword) {
     KeywordCompiler compiler;
@@ -187,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // inside a keyword the letters are text
                     TokenCase{"BAND", "2", {"2"}}, TokenCase{"AANDB", "2", {"2"}},
                     TokenCase{"M[J|K] AND X", "2&2", {"2[2|2]", "2"}}),
-                         ByKeyword());
+    ByKeyword());
 
 TEST(WordOperatorsCase, OnlyTheTextAsGivenIsAnOperator) {
     BasicLikeCompiler compiler;

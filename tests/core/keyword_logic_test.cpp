@@ -1,6 +1,5 @@
 #include "core/keyword/MacroException.h"
 #include "keyword_support.h"
-
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -71,20 +70,18 @@ TEST_P(KeywordEvaluate, WithOperandValues) {
     EXPECT_EQ(compiler.expr.Evaluate(), c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outer, KeywordEvaluate,
-                         testing::Values(EvaluateCase{"A && (B || D)", "101", T},
-                                         EvaluateCase{"A && (B || D)", "100", F},
-                                         EvaluateCase{"A && (B || D)", "122", U},
-                                         EvaluateCase{"A && (B || D)", "012", F},
-                                         EvaluateCase{"A % B", "10", T},
-                                         EvaluateCase{"A % B", "11", F},
-                                         EvaluateCase{"A % B", "00", F},
-                                         EvaluateCase{"! A", "1", F}, EvaluateCase{"! A", "0", T},
-                                         EvaluateCase{"! A", "2", U},
-                                         // equal precedence, from left to right
-                                         EvaluateCase{"A || B && C", "100", F},
-                                         EvaluateCase{"A || (B && C)", "100", T}),
-                         ByKeyword());
+INSTANTIATE_TEST_SUITE_P(
+    Outer, KeywordEvaluate,
+    testing::Values(EvaluateCase{"A && (B || D)", "101", T},
+                    EvaluateCase{"A && (B || D)", "100", F},
+                    EvaluateCase{"A && (B || D)", "122", U},
+                    EvaluateCase{"A && (B || D)", "012", F}, EvaluateCase{"A % B", "10", T},
+                    EvaluateCase{"A % B", "11", F}, EvaluateCase{"A % B", "00", F},
+                    EvaluateCase{"! A", "1", F}, EvaluateCase{"! A", "0", T},
+                    EvaluateCase{"! A", "2", U},
+                    // equal precedence, from left to right
+                    EvaluateCase{"A || B && C", "100", F}, EvaluateCase{"A || (B && C)", "100", T}),
+    ByKeyword());
 
 // Inner values are set token by token: pieces M, J, K in order.
 struct InnerCase {

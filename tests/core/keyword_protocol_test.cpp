@@ -1,8 +1,7 @@
 #include "keyword_support.h"
-
-#include <cstring>
 #include "support/CaseName.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -238,9 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"mm[^jjj]", Visits{{"jjj", 0}, {"mm", 0}}, 2},
         WalkCase{"mm[jjj]", Visits{{"jjj", 0}, {"mm", 0}}, 2},
         WalkCase{"a[bb[cc|d]]eee || ffffffff",
-                 Visits{{"ffffffff", 0}, {"eee", 0}, {"d", 3}, {"cc", 3}, {"bb", 4}, {"a", 6}},
-                 7}),
-                         ByKeyword());
+                 Visits{{"ffffffff", 0}, {"eee", 0}, {"d", 3}, {"cc", 3}, {"bb", 4}, {"a", 6}}, 7}),
+    ByKeyword());
 
 TEST(KeywordWalk, EmptyExpression) {
     COuterExpr expr;

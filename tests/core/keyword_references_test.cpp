@@ -1,6 +1,5 @@
 #include "core/keyword/MacroException.h"
 #include "keyword_support.h"
-
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>

@@ -1,17 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "core/text/CharClass.h"
 #include "core/text/CharWidth.h"
 #include "matcher_support.h"
 #include "platform/Cp932.h"
 
+#include <gtest/gtest.h>
+#include <string>
+
 namespace {
 
 // Character codes of a CP932 text, one per character.
-std::vector<unsigned int> CodesOf(const std::string& sjis)
-{
+std::vector<unsigned int> CodesOf(const std::string& sjis) {
     std::vector<unsigned int> codes;
     for (std::size_t i = 0; i < sjis.size(); ++i) {
         unsigned char byte = static_cast<unsigned char>(sjis[i]);
@@ -23,8 +21,7 @@ std::vector<unsigned int> CodesOf(const std::string& sjis)
     return codes;
 }
 
-std::string Utf8Of(unsigned int code)
-{
+std::string Utf8Of(unsigned int code) {
     std::string sjis;
     if (code > 0xFF)
         sjis += static_cast<char>(code >> 8);
@@ -34,8 +31,7 @@ std::string Utf8Of(unsigned int code)
     return utf8;
 }
 
-std::string Utf8OfCodePoint(unsigned int cp)
-{
+std::string Utf8OfCodePoint(unsigned int cp) {
     std::string out;
     if (cp < 0x800) {
         out += static_cast<char>(0xC0 | cp >> 6);
@@ -47,8 +43,7 @@ std::string Utf8OfCodePoint(unsigned int cp)
     return out;
 }
 
-TEST(MatcherChars, AsciiWidensToTheFullWidthForms)
-{
+TEST(MatcherChars, AsciiWidensToTheFullWidthForms) {
     EXPECT_EQ(ToFullWidth(0x20), 0x8140u);
     EXPECT_EQ(ToFullWidth(0x22), 0x8168u);
     EXPECT_EQ(ToFullWidth(0x27), 0x8166u);
@@ -59,15 +54,15 @@ TEST(MatcherChars, AsciiWidensToTheFullWidthForms)
         if (byte == 0x22 || byte == 0x27 || byte == 0x5C || byte == 0x60 || byte == 0x7E)
             continue;
         // The other symbols, digits and letters are the Unicode full-width forms U+FF01-U+FF5E.
-        EXPECT_EQ(Utf8Of(ToFullWidth(byte)), Utf8OfCodePoint(0xFF01 + byte - 0x21)) << std::hex << byte;
+        EXPECT_EQ(Utf8Of(ToFullWidth(byte)), Utf8OfCodePoint(0xFF01 + byte - 0x21))
+            << std::hex << byte;
     }
 }
 
-TEST(MatcherChars, HalfWidthKanaWidenInTableOrder)
-{
-    std::vector<unsigned int> full = CodesOf(Sjis(
-        "。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノ"
-        "ハヒフヘホマミムメモヤユヨラリルレロワン゛゜"));
+TEST(MatcherChars, HalfWidthKanaWidenInTableOrder) {
+    std::vector<unsigned int> full = CodesOf(
+        Sjis("。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノ"
+             "ハヒフヘホマミムメモヤユヨラリルレロワン゛゜"));
     ASSERT_EQ(full.size(), 0xE0u - 0xA1u);
     for (unsigned int byte = 0xA1; byte <= 0xDF; ++byte)
         EXPECT_EQ(ToFullWidth(byte), full[byte - 0xA1]) << std::hex << byte;
@@ -75,15 +70,15 @@ TEST(MatcherChars, HalfWidthKanaWidenInTableOrder)
         EXPECT_EQ(ToFullWidth(byte), byte);
 }
 
-TEST(MatcherChars, VoicedPairsWidenToTheVoicedLetters)
-{
+TEST(MatcherChars, VoicedPairsWidenToTheVoicedLetters) {
     struct Row {
         const char* letters;
         unsigned int mark;
         const char* voiced;
     };
-    for (const Row& row : {Row{"ｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾊﾋﾌﾍﾎ", 0xDE, "ガギグゲゴザジズゼゾダヂヅデドバビブベボ"},
-                           Row{"ﾊﾋﾌﾍﾎ", 0xDF, "パピプペポ"}, Row{"ｳ", 0xDE, "ヴ"}}) {
+    for (const Row& row :
+         {Row{"ｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾊﾋﾌﾍﾎ", 0xDE, "ガギグゲゴザジズゼゾダヂヅデドバビブベボ"},
+          Row{"ﾊﾋﾌﾍﾎ", 0xDF, "パピプペポ"}, Row{"ｳ", 0xDE, "ヴ"}}) {
         std::vector<unsigned int> letters = CodesOf(Sjis(row.letters));
         std::vector<unsigned int> voiced = CodesOf(Sjis(row.voiced));
         ASSERT_EQ(letters.size(), voiced.size());
@@ -97,8 +92,7 @@ TEST(MatcherChars, VoicedPairsWidenToTheVoicedLetters)
         EXPECT_EQ(ToFullWidth(pair), pair) << std::hex << pair; // ﾅﾞ ﾉﾞ ｶﾟ ｱﾞ have none
 }
 
-TEST(MatcherChars, HalfWidthUndoesFullWidthWithTheListedDifferences)
-{
+TEST(MatcherChars, HalfWidthUndoesFullWidthWithTheListedDifferences) {
     for (unsigned int byte = 0x20; byte <= 0xDF; ++byte) {
         if (byte == 0x60 || (byte >= 0x7F && byte <= 0xA0))
             continue;
@@ -121,16 +115,17 @@ TEST(MatcherChars, HalfWidthUndoesFullWidthWithTheListedDifferences)
     EXPECT_EQ(ToHalfWidth('A'), 'A');
 }
 
-TEST(MatcherChars, ClassesOfCharacterCodes)
-{
-    EXPECT_TRUE(IsSjisUpper('A') && IsSjisUpper(0x8260) && !IsSjisUpper('a') && !IsSjisUpper(0x8281));
+TEST(MatcherChars, ClassesOfCharacterCodes) {
+    EXPECT_TRUE(IsSjisUpper('A') && IsSjisUpper(0x8260) && !IsSjisUpper('a') &&
+                !IsSjisUpper(0x8281));
     EXPECT_TRUE(IsSjisLower('z') && IsSjisLower(0x829A) && !IsSjisLower('Z'));
     EXPECT_TRUE(IsSjisDigit('0') && IsSjisDigit(0x8258) && !IsSjisDigit('a'));
     EXPECT_TRUE(IsSjisAlpha(0x8279) && !IsSjisAlpha(0x824F));
     EXPECT_TRUE(IsKanji(0x889F) && !IsKanji(0x889E));
     EXPECT_TRUE(IsHiragana(0x829F) && IsHiragana(0x82F1) && !IsHiragana(0x8340));
     EXPECT_TRUE(IsKatakana(0xA1) && IsKatakana(0x8396) && !IsKatakana(0xA0));
-    EXPECT_TRUE(IsKatakanaLetter(0xA6) && IsKatakanaLetter(0xDD) && !IsKatakanaLetter(0xDE) && !IsKatakanaLetter(0xA5));
+    EXPECT_TRUE(IsKatakanaLetter(0xA6) && IsKatakanaLetter(0xDD) && !IsKatakanaLetter(0xDE) &&
+                !IsKatakanaLetter(0xA5));
     EXPECT_EQ(ToSjisUpper('q'), 'Q');
     EXPECT_EQ(ToSjisUpper(0x8281), 0x8260u);
     EXPECT_EQ(ToSjisLower(0x8279), 0x829Au);
@@ -140,8 +135,7 @@ TEST(MatcherChars, ClassesOfCharacterCodes)
     EXPECT_EQ(SwapSjisCase('1'), '1');
 }
 
-TEST(MatcherChars, WordClasses)
-{
+TEST(MatcherChars, WordClasses) {
     EXPECT_EQ(WordClass('a', true), 0);
     EXPECT_EQ(WordClass('_', true), 0);
     EXPECT_EQ(WordClass(' ', true), 1);

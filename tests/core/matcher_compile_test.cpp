@@ -1,18 +1,16 @@
 // Piece compilation (units, marks, forms, escapes) and the shift table built from pieces.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "core/keyword/KeyPiece.h"
 #include "core/keyword/PieceCompiler.h"
 #include "core/match/ShiftTable.h"
 #include "matcher_support.h"
 
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 namespace {
 
-PieceRules Rules(const std::string& flags, bool expr)
-{
+PieceRules Rules(const std::string& flags, bool expr) {
     PieceRules rules;
     rules.fExpr = expr;
     rules.fJapanese = flags.find('j') != std::string::npos;
@@ -32,8 +30,7 @@ struct Compiled {
     int lastWild;
 };
 
-Compiled Compile(const std::string& text, const std::string& flags, bool expr = true)
-{
+Compiled Compile(const std::string& text, const std::string& flags, bool expr = true) {
     CKeyPiece piece(text.c_str());
     CompileKeyPiece(piece, Rules(flags, expr));
     Compiled compiled{piece.strText.c_str(), {}, {}, piece.nTailLen, piece.nLastWild};
@@ -50,39 +47,36 @@ Compiled Compile(const std::string& text, const std::string& flags, bool expr = 
 using Row = std::vector<uint16_t>;
 
 // The bytes a piece compares, row 0, for texts that compile to plain bytes.
-std::string Bytes(const Compiled& compiled)
-{
+std::string Bytes(const Compiled& compiled) {
     std::string bytes;
     for (uint16_t form : compiled.forms[0])
         bytes += static_cast<char>(form);
     return bytes;
 }
 
-TEST(MatcherCompile, EscapesBecomeTheirBytes)
-{
+TEST(MatcherCompile, EscapesBecomeTheirBytes) {
     struct Case {
         const char* text;
         const char* bytes;
     };
-    for (const Case& c : {Case{"\\x41", "A"}, Case{"\\X4a", "J"}, Case{"\\x4g", "\x04g"}, Case{"\\xg", "g"},
-                          Case{"\\65", "A"}, Case{"\\300", ","}, Case{"\\o101", "A"}, Case{"\\O18", "\x01\x38"},
-                          Case{"\\t", "\t"}, Case{"\\\\", "\\"}, Case{"\\?", "?"}, Case{"\\*", "*"},
-                          Case{"\\&&", "&&"}, Case{"\\a", "a"}, Case{"a\\", "a\\"}, Case{"\\x", "x"}}) {
+    for (const Case& c :
+         {Case{"\\x41", "A"}, Case{"\\X4a", "J"}, Case{"\\x4g", "\x04g"}, Case{"\\xg", "g"},
+          Case{"\\65", "A"}, Case{"\\300", ","}, Case{"\\o101", "A"}, Case{"\\O18", "\x01\x38"},
+          Case{"\\t", "\t"}, Case{"\\\\", "\\"}, Case{"\\?", "?"}, Case{"\\*", "*"},
+          Case{"\\&&", "&&"}, Case{"\\a", "a"}, Case{"a\\", "a\\"}, Case{"\\x", "x"}}) {
         Compiled compiled = Compile(c.text, "");
         EXPECT_EQ(Bytes(compiled), c.bytes) << c.text;
         EXPECT_EQ(compiled.marks, Row(compiled.marks.size(), markNone)) << c.text;
     }
 }
 
-TEST(MatcherCompile, EscapeBeforeADoubleByteCharacterIsDropped)
-{
+TEST(MatcherCompile, EscapeBeforeADoubleByteCharacterIsDropped) {
     std::string kanji = Sjis("表"); // its second byte is a backslash
     Compiled compiled = Compile("\\" + kanji + "\\", "j");
     EXPECT_EQ(Bytes(compiled), kanji + "\\");
 }
 
-TEST(MatcherCompile, EscapedNewlineIsOneUnitForBothLineEnds)
-{
+TEST(MatcherCompile, EscapedNewlineIsOneUnitForBothLineEnds) {
     Compiled compiled = Compile("a\\nb", "");
     EXPECT_EQ(compiled.marks, (Row{markNone, markNewLine, markNone}));
     EXPECT_EQ(compiled.forms[0], (Row{'a', 0x0A, 'b'}));
@@ -90,10 +84,10 @@ TEST(MatcherCompile, EscapedNewlineIsOneUnitForBothLineEnds)
     EXPECT_EQ(compiled.tailLen, 3);
 }
 
-TEST(MatcherCompile, WildcardsAreMarksAndOutsideOnesAreTrimmed)
-{
+TEST(MatcherCompile, WildcardsAreMarksAndOutsideOnesAreTrimmed) {
     Compiled inner = Compile("ab*c?d", "");
-    EXPECT_EQ(inner.marks, (Row{markNone, markNone, markAnyString + '*', markNone, markAnyChar + '?', markNone}));
+    EXPECT_EQ(inner.marks, (Row{markNone, markNone, markAnyString + '*', markNone,
+                                markAnyChar + '?', markNone}));
     EXPECT_EQ(inner.lastWild, 4);
     EXPECT_EQ(inner.tailLen, 1);
 
@@ -112,59 +106,47 @@ TEST(MatcherCompile, WildcardsAreMarksAndOutsideOnesAreTrimmed)
     EXPECT_EQ(only.lastWild, -1);
 }
 
-TEST(MatcherCompile, PlainModeTakesEveryByteLiterally)
-{
+TEST(MatcherCompile, PlainModeTakesEveryByteLiterally) {
     Compiled compiled = Compile("a*\\x41", "", false);
     EXPECT_EQ(Bytes(compiled), "a*\\x41");
     EXPECT_EQ(compiled.lastWild, -1);
 }
 
-TEST(MatcherCompile, IgnoredCaseAddsTheOtherCaseInRowOne)
-{
+TEST(MatcherCompile, IgnoredCaseAddsTheOtherCaseInRowOne) {
     Compiled single = Compile("aB1", "c");
     EXPECT_EQ(single.forms[1], (Row{'A', 'b', '1'}));
     std::string full = Sjis("ａ");
     Compiled wide = Compile(full, "jc");
     std::string upper = Sjis("Ａ");
-    EXPECT_EQ(wide.forms[1], (Row{static_cast<unsigned char>(upper[0]), static_cast<unsigned char>(upper[1])}));
+    EXPECT_EQ(wide.forms[1],
+              (Row{static_cast<unsigned char>(upper[0]), static_cast<unsigned char>(upper[1])}));
     Compiled kept = Compile("aB", "");
     EXPECT_EQ(kept.forms[1], (Row{0, 0}));
 }
 
-uint16_t Stored(const std::string& sjis)
-{
+uint16_t Stored(const std::string& sjis) {
     unsigned char first = static_cast<unsigned char>(sjis[0]);
     if (sjis.size() == 1)
         return first;
     return static_cast<uint16_t>(first | static_cast<unsigned char>(sjis[1]) << 8);
 }
 
-TEST(MatcherCompile, WidthFormsPerCharacter)
-{
+TEST(MatcherCompile, WidthFormsPerCharacter) {
     struct Case {
         const char* text; // UTF-8, one character
         const char* flags;
         const char* forms[4]; // UTF-8 per row, "" for none
     };
     const Case cases[] = {
-        {"A", "jw", {"A", "Ａ", "", ""}},
-        {"A", "jwc", {"A", "Ａ", "a", "ａ"}},
-        {"ｂ", "jwc", {"b", "ｂ", "B", "Ｂ"}},
-        {"1", "jw", {"1", "１", "", ""}},
-        {"２", "jw", {"2", "２", "", ""}},
-        {"ｶ", "jw", {"ｶ", "カ", "", ""}},
-        {"ｶﾞ", "jw", {"ｶﾞ", "ガ", "", ""}},
-        {"ガ", "jw", {"ｶﾞ", "ガ", "", ""}},
-        {"ﾎﾟ", "jw", {"ﾎﾟ", "ポ", "", ""}},
-        {"ｳﾞ", "jw", {"ｳﾞ", "ヴ", "", ""}},
-        {"ヵ", "jw", {"ヵ", "", "", ""}},
-        {"あ", "jw", {"あ", "", "", ""}},
-        {"漢", "jw", {"漢", "", "", ""}},
-        {"ﾞ", "jw", {"ﾞ", "゛", "", ""}},
-        {" ", "jw", {" ", "　", "", ""}},
-        {"　", "jw", {" ", "　", "", ""}},
-        {"「", "jw", {"｢", "「", "", ""}},
-        {"〈", "jw", {"<", "〈", "", ""}},
+        {"A", "jw", {"A", "Ａ", "", ""}},      {"A", "jwc", {"A", "Ａ", "a", "ａ"}},
+        {"ｂ", "jwc", {"b", "ｂ", "B", "Ｂ"}}, {"1", "jw", {"1", "１", "", ""}},
+        {"２", "jw", {"2", "２", "", ""}},     {"ｶ", "jw", {"ｶ", "カ", "", ""}},
+        {"ｶﾞ", "jw", {"ｶﾞ", "ガ", "", ""}},    {"ガ", "jw", {"ｶﾞ", "ガ", "", ""}},
+        {"ﾎﾟ", "jw", {"ﾎﾟ", "ポ", "", ""}},    {"ｳﾞ", "jw", {"ｳﾞ", "ヴ", "", ""}},
+        {"ヵ", "jw", {"ヵ", "", "", ""}},      {"あ", "jw", {"あ", "", "", ""}},
+        {"漢", "jw", {"漢", "", "", ""}},      {"ﾞ", "jw", {"ﾞ", "゛", "", ""}},
+        {" ", "jw", {" ", "　", "", ""}},      {"　", "jw", {" ", "　", "", ""}},
+        {"「", "jw", {"｢", "「", "", ""}},     {"〈", "jw", {"<", "〈", "", ""}},
     };
     for (const Case& c : cases) {
         Compiled compiled = Compile(Sjis(c.text), c.flags);
@@ -182,8 +164,7 @@ TEST(MatcherCompile, WidthFormsPerCharacter)
     }
 }
 
-TEST(MatcherCompile, WidthUnitsCountTheirShortestForm)
-{
+TEST(MatcherCompile, WidthUnitsCountTheirShortestForm) {
     EXPECT_EQ(Compile(Sjis("ＡＢ"), "jw").tailLen, 2);
     EXPECT_EQ(Compile(Sjis("ｶﾞｽ"), "jw").tailLen, 3);
     EXPECT_EQ(Compile(Sjis("漢字"), "jw").tailLen, 4);
@@ -193,22 +174,22 @@ TEST(MatcherCompile, WidthUnitsCountTheirShortestForm)
     EXPECT_EQ(wild.marks, (Row{markNone, markAnyString + '*', markNone}));
 }
 
-std::vector<unsigned int> ShiftOf(const std::string& text, const std::string& flags, int offset = 0)
-{
+std::vector<unsigned int> ShiftOf(const std::string& text, const std::string& flags,
+                                  int offset = 0) {
     CKeyPiece piece(text.c_str());
     PieceRules rules = Rules(flags, true);
     CompileKeyPiece(piece, rules);
     CShiftTable shift;
     shift.Fill(9);
-    EXPECT_EQ(shift.AddPiece(piece, offset, rules.fNoWidth, rules.fNoCase), offset + piece.nTailLen);
+    EXPECT_EQ(shift.AddPiece(piece, offset, rules.fNoWidth, rules.fNoCase),
+              offset + piece.nTailLen);
     std::vector<unsigned int> table;
     for (int byte = 0; byte < 256; ++byte)
         table.push_back(shift[static_cast<unsigned char>(byte)]);
     return table;
 }
 
-TEST(MatcherShift, DistancesFromTheEnd)
-{
+TEST(MatcherShift, DistancesFromTheEnd) {
     std::vector<unsigned int> shift = ShiftOf("abca", "");
     EXPECT_EQ(shift['a'], 0u);
     EXPECT_EQ(shift['c'], 1u);
@@ -218,8 +199,7 @@ TEST(MatcherShift, DistancesFromTheEnd)
     EXPECT_EQ(ShiftOf("abc", "", 5)['c'], 5u);
 }
 
-TEST(MatcherShift, WidthFormsEndWhereTheShortestFormEnds)
-{
+TEST(MatcherShift, WidthFormsEndWhereTheShortestFormEnds) {
     std::vector<unsigned int> shift = ShiftOf(Sjis("ＡＢ"), "jw");
     EXPECT_EQ(shift['B'], 0u);
     EXPECT_EQ(shift['A'], 1u);
@@ -233,8 +213,7 @@ TEST(MatcherShift, WidthFormsEndWhereTheShortestFormEnds)
     EXPECT_EQ(voiced[0x83], 1u);
 }
 
-TEST(MatcherShift, NewlineAlsoAdmitsTheCarriageReturnBeforeIt)
-{
+TEST(MatcherShift, NewlineAlsoAdmitsTheCarriageReturnBeforeIt) {
     std::vector<unsigned int> shift = ShiftOf("a\\nb", "");
     EXPECT_EQ(shift['b'], 0u);
     EXPECT_EQ(shift[0x0A], 1u);
@@ -242,8 +221,7 @@ TEST(MatcherShift, NewlineAlsoAdmitsTheCarriageReturnBeforeIt)
     EXPECT_EQ(shift['a'], 2u);
 }
 
-TEST(MatcherShift, WildcardCapsEveryEntryAtItsDistance)
-{
+TEST(MatcherShift, WildcardCapsEveryEntryAtItsDistance) {
     std::vector<unsigned int> shift = ShiftOf("q*cd", "", 0);
     EXPECT_EQ(shift['d'], 0u);
     EXPECT_EQ(shift['c'], 1u);
@@ -251,8 +229,7 @@ TEST(MatcherShift, WildcardCapsEveryEntryAtItsDistance)
     EXPECT_EQ(shift['z'], 2u);
 }
 
-TEST(MatcherShift, PreparedTableCoversIgnoredBytes)
-{
+TEST(MatcherShift, PreparedTableCoversIgnoredBytes) {
     CMatcherRig rig("abc", "jsl/-", false);
     ASSERT_TRUE(rig.Prepared());
     const CShiftTable& shift = rig.Matcher().Shift();
@@ -263,8 +240,7 @@ TEST(MatcherShift, PreparedTableCoversIgnoredBytes)
     EXPECT_EQ(shift[0x81], 2u);
 }
 
-TEST(MatcherShift, ExpressionTableUsesTheShortestOperand)
-{
+TEST(MatcherShift, ExpressionTableUsesTheShortestOperand) {
     CMatcherRig rig("abcdef || xyz", "", true);
     ASSERT_TRUE(rig.Prepared());
     const CShiftTable& shift = rig.Matcher().Shift();

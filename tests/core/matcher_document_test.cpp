@@ -1,19 +1,17 @@
 // How the matcher reports a document: the entries it adds, holds back, commits and drops,
 // and how it stops.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "keyword_support.h"
 #include "matcher_support.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
 using Lines = std::vector<int64_t>;
 
-TEST(MatcherDocument, PlainModeShowsTheFileAtTheFirstHitAndEveryLine)
-{
+TEST(MatcherDocument, PlainModeShowsTheFileAtTheFirstHitAndEveryLine) {
     CMatcherRig rig("abc", "", false);
     CMemoryScanTarget target("abc x abc");
     EXPECT_EQ(rig.Search(target), 1);
@@ -24,8 +22,7 @@ TEST(MatcherDocument, PlainModeShowsTheFileAtTheFirstHitAndEveryLine)
     EXPECT_EQ(target.commits, (std::vector<int>{0}));
 }
 
-TEST(MatcherDocument, PlainModeWithoutHitAddsNothing)
-{
+TEST(MatcherDocument, PlainModeWithoutHitAddsNothing) {
     CMatcherRig rig("abc", "", false);
     CMemoryScanTarget target("ab bc");
     EXPECT_EQ(rig.Search(target), 1);
@@ -33,15 +30,13 @@ TEST(MatcherDocument, PlainModeWithoutHitAddsNothing)
     EXPECT_TRUE(target.modes.empty());
 }
 
-TEST(MatcherDocument, EmptyKeywordFindsNothing)
-{
+TEST(MatcherDocument, EmptyKeywordFindsNothing) {
     CMatcherRig rig("", "j", false);
     ASSERT_TRUE(rig.Prepared());
     EXPECT_EQ(rig.Hits("abc"), Lines{});
 }
 
-TEST(MatcherDocument, ExpressionHoldsEverythingBackUntilTheDocumentIsKnown)
-{
+TEST(MatcherDocument, ExpressionHoldsEverythingBackUntilTheDocumentIsKnown) {
     CMatcherRig rig("abc && xyz", "", true);
     ASSERT_TRUE(rig.Matcher().IsExpressionMode());
     CMemoryScanTarget target("abc xyz");
@@ -52,8 +47,7 @@ TEST(MatcherDocument, ExpressionHoldsEverythingBackUntilTheDocumentIsKnown)
     EXPECT_EQ(target.ShownLines(), (Lines{0, 4}));
 }
 
-TEST(MatcherDocument, ExpressionNotSatisfiedShowsNothing)
-{
+TEST(MatcherDocument, ExpressionNotSatisfiedShowsNothing) {
     CMatcherRig rig("abc && xyz", "", true);
     CMemoryScanTarget target("abc abc");
     EXPECT_EQ(rig.Search(target), 1);
@@ -61,8 +55,7 @@ TEST(MatcherDocument, ExpressionNotSatisfiedShowsNothing)
     EXPECT_EQ(target.commits, (std::vector<int>{0, 0}));
 }
 
-TEST(MatcherDocument, ValuesDoNotCarryOverToTheNextDocument)
-{
+TEST(MatcherDocument, ValuesDoNotCarryOverToTheNextDocument) {
     CMatcherRig rig("abc && xyz", "", true);
     CMemoryScanTarget first("abc only");
     EXPECT_EQ(rig.Search(first), 1);
@@ -71,8 +64,7 @@ TEST(MatcherDocument, ValuesDoNotCarryOverToTheNextDocument)
     EXPECT_TRUE(second.shown.empty());
 }
 
-TEST(MatcherDocument, NotGivesTheDocumentUpAtTheFirstOccurrence)
-{
+TEST(MatcherDocument, NotGivesTheDocumentUpAtTheFirstOccurrence) {
     CMatcherRig rig("!abc", "", true);
     ASSERT_TRUE(rig.Matcher().IsExpressionMode());
     CMemoryScanTarget with("x abc y abc");
@@ -86,8 +78,7 @@ TEST(MatcherDocument, NotGivesTheDocumentUpAtTheFirstOccurrence)
     EXPECT_TRUE(without.ShownLines().empty());
 }
 
-TEST(MatcherDocument, ExclusionRefutedRightAfterTheMatchIsWithdrawn)
-{
+TEST(MatcherDocument, ExclusionRefutedRightAfterTheMatchIsWithdrawn) {
     CMatcherRig rig("ab[^cd]", "", true);
     ASSERT_TRUE(rig.Prepared());
     EXPECT_EQ(rig.Hits("x ab y"), (Lines{2}));
@@ -100,8 +91,7 @@ TEST(MatcherDocument, ExclusionRefutedRightAfterTheMatchIsWithdrawn)
     EXPECT_TRUE(target.shown.empty());
 }
 
-TEST(MatcherDocument, SinglePieceWithoutMetacharactersIsSearchedPlainly)
-{
+TEST(MatcherDocument, SinglePieceWithoutMetacharactersIsSearchedPlainly) {
     CMapKeywords store;
     store.entries["ref"] = "abc";
     for (const char* keyword : {"abc", "(abc)", "[[ref]]"}) {
@@ -119,8 +109,7 @@ TEST(MatcherDocument, SinglePieceWithoutMetacharactersIsSearchedPlainly)
     }
 }
 
-TEST(MatcherDocument, CancelBeforeTheFirstBlockStops)
-{
+TEST(MatcherDocument, CancelBeforeTheFirstBlockStops) {
     CMatcherRig rig("abc", "", false);
     CMemoryScanTarget target("abc");
     target.cancelAfterChecks = 1;
@@ -130,8 +119,7 @@ TEST(MatcherDocument, CancelBeforeTheFirstBlockStops)
     EXPECT_EQ(target.commits.back(), 0);
 }
 
-TEST(MatcherDocument, CancelIsAskedBeforeEachHit)
-{
+TEST(MatcherDocument, CancelIsAskedBeforeEachHit) {
     CMatcherRig rig("abc", "", false);
     CMemoryScanTarget target("abc abc");
     target.cancelAfterChecks = 3; // the block, the first hit, then stop at the second
@@ -139,8 +127,7 @@ TEST(MatcherDocument, CancelIsAskedBeforeEachHit)
     EXPECT_EQ(target.ShownLines(), (Lines{0}));
 }
 
-TEST(MatcherDocument, ReadErrorStopsAndDiscardsHeldBackEntries)
-{
+TEST(MatcherDocument, ReadErrorStopsAndDiscardsHeldBackEntries) {
     std::string document = "abc xyz" + std::string(3000, '.');
     CMatcherRig plain("abc", "", false);
     CMemoryScanTarget plainTarget(document, 1024);
@@ -156,8 +143,7 @@ TEST(MatcherDocument, ReadErrorStopsAndDiscardsHeldBackEntries)
     EXPECT_EQ(exprTarget.commits.back(), 0);
 }
 
-TEST(MatcherDocument, RefusedEntryStopsAtOnce)
-{
+TEST(MatcherDocument, RefusedEntryStopsAtOnce) {
     CMatcherRig rig("abc", "", false);
     CMemoryScanTarget target("abc abc abc");
     target.refuseAfterLines = 1;
@@ -168,8 +154,7 @@ TEST(MatcherDocument, RefusedEntryStopsAtOnce)
 
 // A match is compared backwards from its end; in a later block that reaches back only over
 // the 256 bytes the block repeats from the one before.
-TEST(MatcherDocument, MatchReachingBeyondTheRepeatedBytesIsNotConfirmed)
-{
+TEST(MatcherDocument, MatchReachingBeyondTheRepeatedBytesIsNotConfirmed) {
     CMatcherRig rig("a*b", "", true);
     for (int gap : {200, 400}) {
         // b lies in the second 1 KB block, whose buffer begins at 767.
@@ -183,8 +168,7 @@ TEST(MatcherDocument, MatchReachingBeyondTheRepeatedBytesIsNotConfirmed)
 
 // In a run of double-byte characters whose both bytes lie in the lead-byte range, only the
 // start of the document tells where characters begin.
-TEST(MatcherDocument, CharacterAlignmentIsKeptAcrossBlocks)
-{
+TEST(MatcherDocument, CharacterAlignmentIsKeptAcrossBlocks) {
     const std::string run = Sjis("亜"); // 0x88 0x9F
     std::string misaligned = "\x9F\x88";
     for (const std::string& lead : {std::string(), std::string("x")}) {

@@ -1,15 +1,14 @@
 // The candidate filter changes how fast places are found, never what happens there: every
 // kernel must give the same reports, in the same order, with the same CheckCancel calls
 // between them, as the shift table alone.
-#include <gtest/gtest.h>
+#include "core/match/FilterKernels.h"
+#include "matcher_support.h"
+#include "platform/CpuFeatures.h"
 
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
-
-#include "core/match/FilterKernels.h"
-#include "platform/CpuFeatures.h"
-#include "matcher_support.h"
 
 namespace {
 
@@ -18,28 +17,23 @@ class CEventTarget : public CMemoryScanTarget {
 public:
     using CMemoryScanTarget::CMemoryScanTarget;
 
-    bool CheckCancel() override
-    {
+    bool CheckCancel() override {
         events.push_back("cancel?");
         return CMemoryScanTarget::CheckCancel();
     }
-    bool AddFileHit(int mode) override
-    {
+    bool AddFileHit(int mode) override {
         events.push_back("file " + std::to_string(mode));
         return CMemoryScanTarget::AddFileHit(mode);
     }
-    bool AddLineHit(int64_t filePos, const unsigned char* hit, int mode) override
-    {
+    bool AddLineHit(int64_t filePos, const unsigned char* hit, int mode) override {
         events.push_back("line " + std::to_string(filePos) + " " + std::to_string(mode));
         return CMemoryScanTarget::AddLineHit(filePos, hit, mode);
     }
-    void ReleaseHeldLine(int64_t filePos) override
-    {
+    void ReleaseHeldLine(int64_t filePos) override {
         events.push_back("release " + std::to_string(filePos));
         CMemoryScanTarget::ReleaseHeldLine(filePos);
     }
-    bool CommitPending(int accept) override
-    {
+    bool CommitPending(int accept) override {
         events.push_back("commit " + std::to_string(accept));
         return CMemoryScanTarget::CommitPending(accept);
     }
@@ -47,8 +41,7 @@ public:
     std::vector<std::string> events;
 };
 
-std::vector<FilterKernel> VectorKernels()
-{
+std::vector<FilterKernel> VectorKernels() {
     std::vector<FilterKernel> kernels;
     CMatcherRig probe("abc", "", false);
     for (FilterKernel kernel : {fkSse2, fkAvx2}) {
@@ -59,8 +52,7 @@ std::vector<FilterKernel> VectorKernels()
 }
 
 // The events of one search, the answer of SearchDocument last.
-std::vector<std::string> Events(CMatcherRig& rig, const std::string& document, int bufSize)
-{
+std::vector<std::string> Events(CMatcherRig& rig, const std::string& document, int bufSize) {
     CEventTarget target(document, bufSize);
     int answer = rig.Search(target);
     target.events.push_back("answer " + std::to_string(answer));
@@ -71,20 +63,20 @@ std::vector<std::string> Events(CMatcherRig& rig, const std::string& document, i
 // without voicing marks, kanji, digits and the bytes the options skip; then raw lead and
 // trail bytes that form no character with their neighbours.
 const char* const kTextFragments[] = {
-    "a",  "b",  "c",  "A",  "B",   "ａ", "Ｂ", "ｃ", "1",  "１", "ｶ",  "ﾞ",  "ﾟ",  "ﾊ",  "ガ",  "パ",
-    "ｳ",  "ヴ", "か", "カ", "漢",  "字", " ",  "　", "\t", "-",  "・", "_",  ".",  "\r", "\n", "\r\n",
+    "a", "b",  "c",  "A",  "B",  "ａ", "Ｂ", "ｃ", "1",  "１", "ｶ",  "ﾞ", "ﾟ", "ﾊ",  "ガ", "パ",
+    "ｳ", "ヴ", "か", "カ", "漢", "字", " ",  "　", "\t", "-",  "・", "_", ".", "\r", "\n", "\r\n",
 };
-const char* const kRawFragments[] = {"\x81", "\x82", "\x5C", "\x40", "\xE0", "\x9F", "\xDE", "\xFC"};
+const char* const kRawFragments[] = {"\x81", "\x82", "\x5C", "\x40",
+                                     "\xE0", "\x9F", "\xDE", "\xFC"};
 // Metacharacters of the standard set, escapes and operators between keywords.
-const char* const kMetaFragments[] = {"*",  "?",     "\\n", "\\t", "\\x41", "\\*", "[",    "]",
+const char* const kMetaFragments[] = {"*",  "?",     "\\n", "\\t", "\\x41", "\\*",  "[",   "]",
                                       "|",  "^",     "[",   "]",   " && ",  " || ", " ! ", " (",
                                       ") ", "\\x0a", "ab",  "cd",  "x",     "*",    "?",   "]"};
 const char* const kFlagLetters = "jcwslb";
 
 class CaseMaker {
 public:
-    explicit CaseMaker(unsigned seed) : random_(seed)
-    {
+    explicit CaseMaker(unsigned seed) : random_(seed) {
         for (const char* fragment : kTextFragments)
             text_.push_back(Sjis(fragment));
         for (const char* fragment : kRawFragments)
@@ -93,8 +85,7 @@ public:
 
     unsigned Below(unsigned limit) { return random_() % limit; }
 
-    std::string Flags()
-    {
+    std::string Flags() {
         std::string flags;
         for (const char* letter = kFlagLetters; *letter; ++letter) {
             if (Below(2))
@@ -105,19 +96,19 @@ public:
         return flags;
     }
 
-    std::string Keyword(bool meta)
-    {
+    std::string Keyword(bool meta) {
         std::string keyword;
         unsigned count = 1 + Below(6);
         for (unsigned i = 0; i < count; ++i)
-            keyword += meta && Below(3) == 0 ? std::string(kMetaFragments[Below(std::size(kMetaFragments))]) : Text();
+            keyword += meta && Below(3) == 0
+                           ? std::string(kMetaFragments[Below(std::size(kMetaFragments))])
+                           : Text();
         return keyword;
     }
 
     // Noise with copies of the keyword's own bytes and of parts of it, so that many places
     // come close to a match.
-    std::string Document(const std::string& keyword, std::size_t size)
-    {
+    std::string Document(const std::string& keyword, std::size_t size) {
         std::string document;
         while (document.size() < size) {
             unsigned pick = Below(10);
@@ -140,23 +131,22 @@ private:
     std::vector<std::string> text_;
 };
 
-void ExpectSameEvents(CMatcherRig& rig, const std::vector<FilterKernel>& kernels, const std::string& document,
-                      int bufSize, const std::string& what)
-{
+void ExpectSameEvents(CMatcherRig& rig, const std::vector<FilterKernel>& kernels,
+                      const std::string& document, int bufSize, const std::string& what) {
     CCandidateFilter& filter = rig.Matcher().Filter();
     FilterKernel chosen = filter.Kernel();
     ASSERT_TRUE(filter.UseKernel(fkTableSkip));
     std::vector<std::string> expected = Events(rig, document, bufSize);
     for (FilterKernel kernel : kernels) {
         if (filter.UseKernel(kernel)) {
-            ASSERT_EQ(Events(rig, document, bufSize), expected) << what << " kernel " << kernel << " buffer " << bufSize;
+            ASSERT_EQ(Events(rig, document, bufSize), expected)
+                << what << " kernel " << kernel << " buffer " << bufSize;
         }
     }
     filter.UseKernel(chosen);
 }
 
-std::string Hex(const std::string& bytes)
-{
+std::string Hex(const std::string& bytes) {
     static const char digits[] = "0123456789ABCDEF";
     std::string hex;
     for (unsigned char byte : bytes) {
@@ -169,8 +159,7 @@ std::string Hex(const std::string& bytes)
 
 class MatcherFilterRandom : public ::testing::TestWithParam<bool> {};
 
-TEST_P(MatcherFilterRandom, EveryKernelReportsWhatTheShiftTableReports)
-{
+TEST_P(MatcherFilterRandom, EveryKernelReportsWhatTheShiftTableReports) {
     const bool meta = GetParam();
     const std::vector<FilterKernel> kernels = VectorKernels();
     CaseMaker maker(meta ? 4711 : 815);
@@ -218,12 +207,12 @@ struct HardCase {
 // Places whose outcome depends on the way the table reached them.
 const HardCase kHardCases[] = {
     // ウ and ・ share their second byte: a match followed by ・ ends there once more.
-    {"match may also end in an ignorable character", "bｳ", "jw/・", false, "bウ・・ bｳ・ xbウ・・・ "},
+    {"match may also end in an ignorable character", "bｳ", "jw/・", false,
+     "bウ・・ bｳ・ xbウ・・・ "},
     {"end piece shorter than the longest shift", "ab[xy]c", "", true, "abxyc abc ab c xabxyc"},
 };
 
-TEST(MatcherFilterCases, EveryKernelReportsWhatTheShiftTableReports)
-{
+TEST(MatcherFilterCases, EveryKernelReportsWhatTheShiftTableReports) {
     const std::vector<FilterKernel> kernels = VectorKernels();
     for (const HardCase& c : kHardCases) {
         CMatcherRig rig(Sjis(c.keyword), c.flags, c.meta);
@@ -239,8 +228,7 @@ TEST(MatcherFilterCases, EveryKernelReportsWhatTheShiftTableReports)
     }
 }
 
-TEST(MatcherFilterCases, TheFilterTakesPartInCommonSearches)
-{
+TEST(MatcherFilterCases, TheFilterTakesPartInCommonSearches) {
     struct Common {
         const char* keyword;
         const char* flags;
@@ -248,9 +236,12 @@ TEST(MatcherFilterCases, TheFilterTakesPartInCommonSearches)
         bool needsLookUp; // only AVX2 can filter it
     };
     const Common common[] = {
-        {"searcher", "j", false, false},         {"Searcher", "jc", false, false},
-        {"検索", "j", false, false},             {"searcher", "jcwsl", false, true},
-        {"searcher && 検索", "j", true, false}, {"ab[x|y]cd", "j", true, false},
+        {"searcher", "j", false, false},
+        {"Searcher", "jc", false, false},
+        {"検索", "j", false, false},
+        {"searcher", "jcwsl", false, true},
+        {"searcher && 検索", "j", true, false},
+        {"ab[x|y]cd", "j", true, false},
     };
     if (VectorKernels().empty())
         GTEST_SKIP() << "no vector kernel on this processor";
@@ -265,8 +256,7 @@ TEST(MatcherFilterCases, TheFilterTakesPartInCommonSearches)
     }
 }
 
-TEST(MatcherFilterCases, AnOperandSatisfiedWithNothingFoundLeavesTheTableAlone)
-{
+TEST(MatcherFilterCases, AnOperandSatisfiedWithNothingFoundLeavesTheTableAlone) {
     CMatcherRig rig("ab || ^cd", "", true);
     ASSERT_TRUE(rig.Prepared());
     EXPECT_EQ(rig.Matcher().Filter().Kernel(), fkTableSkip);

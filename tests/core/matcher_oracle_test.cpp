@@ -3,15 +3,14 @@
 // one of the alternatives, with or without the optional piece, and without the excluded
 // text right after it. Every line where a match ends must be listed, whatever the order
 // and lengths of the alternatives and wherever other matches stand.
-#include <gtest/gtest.h>
+#include "matcher_support.h"
 
+#include <gtest/gtest.h>
 #include <random>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "matcher_support.h"
 
 namespace {
 
@@ -25,8 +24,7 @@ class OperandGenerator {
 public:
     explicit OperandGenerator(unsigned seed) : random_(seed) {}
 
-    Operand Next()
-    {
+    Operand Next() {
         Operand op;
         std::string head = Piece();
         op.keyword = head;
@@ -59,8 +57,7 @@ public:
         return op;
     }
 
-    std::string Line()
-    {
+    std::string Line() {
         std::string line;
         for (unsigned n = random_() % 12; n > 0; --n)
             line += "ab "[random_() % 3];
@@ -70,8 +67,7 @@ public:
     unsigned Below(unsigned limit) { return random_() % limit; }
 
 private:
-    std::string Piece()
-    {
+    std::string Piece() {
         std::string piece;
         for (unsigned n = 1 + random_() % 3; n > 0; --n)
             piece += "ab"[random_() % 2];
@@ -81,12 +77,12 @@ private:
     std::mt19937 random_;
 };
 
-bool MatchEndsIn(const Operand& op, const std::string& line)
-{
+bool MatchEndsIn(const Operand& op, const std::string& line) {
     const std::regex pattern(op.pattern);
     for (std::size_t start = 0; start < line.size(); ++start) {
         for (std::size_t end = start + 1; end <= line.size(); ++end) {
-            bool followed = !op.excluded.empty() && line.compare(end, op.excluded.size(), op.excluded) == 0;
+            bool followed =
+                !op.excluded.empty() && line.compare(end, op.excluded.size(), op.excluded) == 0;
             if (!followed && std::regex_match(line.begin() + start, line.begin() + end, pattern))
                 return true;
         }
@@ -94,8 +90,7 @@ bool MatchEndsIn(const Operand& op, const std::string& line)
     return false;
 }
 
-TEST(MatcherOracle, BlocksAlternativesAndExclusionsFindEveryPlaceTheyDescribe)
-{
+TEST(MatcherOracle, BlocksAlternativesAndExclusionsFindEveryPlaceTheyDescribe) {
     OperandGenerator generator(20261220);
     for (int round = 0; round < 300; ++round) {
         std::vector<Operand> operands(1 + generator.Below(3));
@@ -135,7 +130,8 @@ TEST(MatcherOracle, BlocksAlternativesAndExclusionsFindEveryPlaceTheyDescribe)
         std::set<int> listed;
         for (int64_t pos : rig.Hits(document)) {
             int line = 0;
-            while (line + 1 < static_cast<int>(lineStarts.size()) && lineStarts[static_cast<std::size_t>(line + 1)] <= pos)
+            while (line + 1 < static_cast<int>(lineStarts.size()) &&
+                   lineStarts[static_cast<std::size_t>(line + 1)] <= pos)
                 ++line;
             listed.insert(line);
         }

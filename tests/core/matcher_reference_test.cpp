@@ -1,21 +1,19 @@
 // Plain keywords on generated Shift-JIS documents: the matcher finds exactly the places
 // where a byte comparison at each character start finds the keyword.
-#include <gtest/gtest.h>
+#include "matcher_support.h"
+#include "platform/Cp932.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
-
-#include "matcher_support.h"
-#include "platform/Cp932.h"
 
 namespace {
 
 // Few characters, so that keywords recur; chosen for bytes that look alike: ア ends in
 // "A", 表 in a backslash, 院 in "@", and both bytes of 亜 lie in the lead-byte range.
-std::vector<std::string> CharacterPool()
-{
+std::vector<std::string> CharacterPool() {
     std::vector<std::string> pool;
     for (const char* ch : {"a", "A", "b", " ", "\n", "\\", "@", "ア", "亜", "あ", "ｱ", "表", "院"})
         pool.push_back(Sjis(ch));
@@ -28,8 +26,7 @@ struct Document {
     std::vector<std::size_t> starts; // byte offset of every character
 };
 
-Document MakeDocument(std::mt19937& random, const std::vector<std::string>& pool, int characters)
-{
+Document MakeDocument(std::mt19937& random, const std::vector<std::string>& pool, int characters) {
     Document document;
     std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
     for (int i = 0; i < characters; ++i) {
@@ -39,8 +36,7 @@ Document MakeDocument(std::mt19937& random, const std::vector<std::string>& pool
     return document;
 }
 
-std::vector<int64_t> ReferenceHits(const Document& document, const std::string& keyword)
-{
+std::vector<int64_t> ReferenceHits(const Document& document, const std::string& keyword) {
     std::vector<int64_t> hits;
     for (std::size_t start : document.starts) {
         if (document.text.compare(start, keyword.size(), keyword) == 0)
@@ -49,8 +45,8 @@ std::vector<int64_t> ReferenceHits(const Document& document, const std::string& 
     return hits;
 }
 
-std::string MakeKeyword(std::mt19937& random, const Document& document, const std::vector<std::string>& pool)
-{
+std::string MakeKeyword(std::mt19937& random, const Document& document,
+                        const std::vector<std::string>& pool) {
     std::uniform_int_distribution<int> length(1, 6);
     int characters = length(random);
     std::string keyword;
@@ -67,8 +63,7 @@ std::string MakeKeyword(std::mt19937& random, const Document& document, const st
     return keyword;
 }
 
-TEST(MatcherReference, PlainSearchFindsEveryCharacterAlignedOccurrence)
-{
+TEST(MatcherReference, PlainSearchFindsEveryCharacterAlignedOccurrence) {
     std::mt19937 random(20240601);
     std::vector<std::string> pool = CharacterPool();
     int compared = 0;
@@ -80,7 +75,8 @@ TEST(MatcherReference, PlainSearchFindsEveryCharacterAlignedOccurrence)
             CMatcherRig rig(keyword, "j", false);
             ASSERT_TRUE(rig.Prepared());
             EXPECT_EQ(rig.Hits(document.text), expected) << "round " << round << " keyword " << k;
-            EXPECT_EQ(rig.Hits(document.text, 1024), expected) << "round " << round << " keyword " << k;
+            EXPECT_EQ(rig.Hits(document.text, 1024), expected)
+                << "round " << round << " keyword " << k;
             compared += static_cast<int>(expected.size());
         }
     }

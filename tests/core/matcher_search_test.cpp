@@ -1,12 +1,11 @@
 // What the matcher finds, case by case. Every case runs once in one block and then again
 // with the smallest read buffer, its text moved across each of the first block borders.
-#include <gtest/gtest.h>
+#include "matcher_support.h"
 
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "matcher_support.h"
 
 namespace {
 
@@ -82,23 +81,20 @@ const SearchCase kCases[] = {
     {"wildcard after a piece", "xyz[k]q*cd", "", true, "^xyzqdcd ^xyzkqcd"},
 };
 
-void PrintTo(const SearchCase& c, std::ostream* os)
-{
+void PrintTo(const SearchCase& c, std::ostream* os) {
     *os << c.name;
 }
 
 class MatcherSearch : public ::testing::TestWithParam<SearchCase> {};
 
-std::vector<int64_t> Shifted(const std::vector<int64_t>& marks, int64_t by)
-{
+std::vector<int64_t> Shifted(const std::vector<int64_t>& marks, int64_t by) {
     std::vector<int64_t> shifted;
     for (int64_t mark : marks)
         shifted.push_back(mark + by);
     return shifted;
 }
 
-TEST_P(MatcherSearch, FindsTheMarkedHits)
-{
+TEST_P(MatcherSearch, FindsTheMarkedHits) {
     const SearchCase& c = GetParam();
     CMatcherRig rig(Sjis(c.keyword), c.flags, c.meta);
     ASSERT_TRUE(rig.Prepared());
@@ -108,8 +104,7 @@ TEST_P(MatcherSearch, FindsTheMarkedHits)
 
 // With 1 KB blocks new data begins at 1023 and 1790; the second block's buffer begins at
 // 767. Every split of the text across these places is tried.
-TEST_P(MatcherSearch, FindsTheSameAcrossBlockBorders)
-{
+TEST_P(MatcherSearch, FindsTheSameAcrossBlockBorders) {
     const SearchCase& c = GetParam();
     CMatcherRig rig(Sjis(c.keyword), c.flags, c.meta);
     ASSERT_TRUE(rig.Prepared());
@@ -117,14 +112,14 @@ TEST_P(MatcherSearch, FindsTheSameAcrossBlockBorders)
     const int64_t length = static_cast<int64_t>(marked.text.size());
     for (int64_t border : {767, 1023, 1790}) {
         for (int64_t pad = border - length - 1; pad <= border + 1; ++pad) {
-            std::string document = std::string(static_cast<std::size_t>(pad), '.') + marked.text + std::string(40, '.');
+            std::string document = std::string(static_cast<std::size_t>(pad), '.') + marked.text +
+                                   std::string(40, '.');
             EXPECT_EQ(rig.Hits(document, 1024), Shifted(marked.marks, pad)) << "pad " << pad;
         }
     }
 }
 
-TEST(MatcherSearchBytes, WithoutShiftJisEveryByteCanStartAHit)
-{
+TEST(MatcherSearchBytes, WithoutShiftJisEveryByteCanStartAHit) {
     CMatcherRig rig("A", "", false);
     ASSERT_TRUE(rig.Prepared());
     EXPECT_EQ(rig.Hits(Sjis("ア A")), (std::vector<int64_t>{1, 3}));

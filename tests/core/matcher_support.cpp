@@ -1,12 +1,11 @@
 #include "matcher_support.h"
 
+#include "platform/Cp932.h"
+
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
-
 #include <gtest/gtest.h>
-
-#include "platform/Cp932.h"
+#include <stdexcept>
 
 namespace {
 
@@ -15,14 +14,12 @@ constexpr int kOverlap = 256;
 } // namespace
 
 CMemoryScanTarget::CMemoryScanTarget(std::string document, int bufSize)
-    : document_(std::move(document)), buffer_(static_cast<std::size_t>(bufSize))
-{
+    : document_(std::move(document)), buffer_(static_cast<std::size_t>(bufSize)) {
     state_.buffer = buffer_.data();
     state_.bufSize = bufSize;
 }
 
-void CMemoryScanTarget::Rewind()
-{
+void CMemoryScanTarget::Rewind() {
     state_.count = 0;
     state_.blockPos = 0;
     state_.scanStart = 0;
@@ -30,8 +27,7 @@ void CMemoryScanTarget::Rewind()
     blocksRead = 0;
 }
 
-int CMemoryScanTarget::ReadBlock()
-{
+int CMemoryScanTarget::ReadBlock() {
     if (state_.count > 0) {
         if (state_.count < state_.bufSize - 1)
             return 0;
@@ -54,14 +50,12 @@ int CMemoryScanTarget::ReadBlock()
     return read;
 }
 
-bool CMemoryScanTarget::CheckCancel()
-{
+bool CMemoryScanTarget::CheckCancel() {
     ++cancelChecks;
     return cancelAfterChecks >= 0 && cancelChecks >= cancelAfterChecks;
 }
 
-bool CMemoryScanTarget::AddFileHit(int mode)
-{
+bool CMemoryScanTarget::AddFileHit(int mode) {
     modes.push_back(mode);
     Entry entry;
     entry.file = true;
@@ -69,8 +63,7 @@ bool CMemoryScanTarget::AddFileHit(int mode)
     return true;
 }
 
-bool CMemoryScanTarget::AddLineHit(int64_t filePos, const unsigned char* hit, int mode)
-{
+bool CMemoryScanTarget::AddLineHit(int64_t filePos, const unsigned char* hit, int mode) {
     modes.push_back(mode);
     if (refuseAfterLines >= 0 && linesAdded_ >= refuseAfterLines)
         return false;
@@ -78,13 +71,13 @@ bool CMemoryScanTarget::AddLineHit(int64_t filePos, const unsigned char* hit, in
     Entry entry;
     entry.pos = filePos;
     const unsigned char* end = state_.buffer + state_.count;
-    entry.head.assign(reinterpret_cast<const char*>(hit), static_cast<std::size_t>(std::min<int64_t>(15, end - hit)));
+    entry.head.assign(reinterpret_cast<const char*>(hit),
+                      static_cast<std::size_t>(std::min<int64_t>(15, end - hit)));
     (mode == amShow ? shown : pending).push_back(entry);
     return true;
 }
 
-void CMemoryScanTarget::ReleaseHeldLine(int64_t filePos)
-{
+void CMemoryScanTarget::ReleaseHeldLine(int64_t filePos) {
     ++drops;
     for (auto entry = pending.rbegin(); entry != pending.rend(); ++entry) {
         if (!entry->file && entry->pos == filePos) {
@@ -94,8 +87,7 @@ void CMemoryScanTarget::ReleaseHeldLine(int64_t filePos)
     }
 }
 
-bool CMemoryScanTarget::CommitPending(int accept)
-{
+bool CMemoryScanTarget::CommitPending(int accept) {
     commits.push_back(accept);
     if (accept == 1)
         shown.insert(shown.end(), pending.begin(), pending.end());
@@ -103,8 +95,7 @@ bool CMemoryScanTarget::CommitPending(int accept)
     return true;
 }
 
-std::vector<int64_t> CMemoryScanTarget::ShownLines() const
-{
+std::vector<int64_t> CMemoryScanTarget::ShownLines() const {
     std::vector<int64_t> lines;
     for (const Entry& entry : shown) {
         if (!entry.file)
@@ -113,13 +104,12 @@ std::vector<int64_t> CMemoryScanTarget::ShownLines() const
     return lines;
 }
 
-int CMemoryScanTarget::ShownFiles() const
-{
-    return static_cast<int>(std::count_if(shown.begin(), shown.end(), [](const Entry& e) { return e.file; }));
+int CMemoryScanTarget::ShownFiles() const {
+    return static_cast<int>(
+        std::count_if(shown.begin(), shown.end(), [](const Entry& e) { return e.file; }));
 }
 
-SearchMethod MethodOf(const std::string& flags)
-{
+SearchMethod MethodOf(const std::string& flags) {
     SearchMethod method;
     std::string options = flags.substr(0, flags.find('/'));
     method.chKind = options.find('j') != std::string::npos ? '1' : '0';
@@ -134,8 +124,7 @@ SearchMethod MethodOf(const std::string& flags)
 }
 
 CMatcherRig::CMatcherRig(const std::string& keyword, const std::string& flags, bool metaChars,
-                         const IKeywordLookup* store)
-{
+                         const IKeywordLookup* store) {
     MatcherSetup setup;
     setup.strKeyword = keyword.c_str();
     setup.fMetaChars = metaChars;
@@ -149,20 +138,19 @@ CMatcherRig::CMatcherRig(const std::string& keyword, const std::string& flags, b
     prepared_ = matcher_.Prepare(setup) == 1;
 }
 
-std::vector<int64_t> CMatcherRig::Hits(const std::string& document, int bufSize)
-{
+std::vector<int64_t> CMatcherRig::Hits(const std::string& document, int bufSize) {
     CMemoryScanTarget target(document, bufSize);
     EXPECT_EQ(Search(target), 1);
     return target.ShownLines();
 }
 
-MarkedText MarkedSjis(const std::string& utf8)
-{
+MarkedText MarkedSjis(const std::string& utf8) {
     MarkedText result;
     std::size_t from = 0;
     for (;;) {
         std::size_t mark = utf8.find('^', from);
-        result.text += Sjis(utf8.substr(from, mark == std::string::npos ? std::string::npos : mark - from));
+        result.text +=
+            Sjis(utf8.substr(from, mark == std::string::npos ? std::string::npos : mark - from));
         if (mark == std::string::npos)
             return result;
         result.marks.push_back(static_cast<int64_t>(result.text.size()));

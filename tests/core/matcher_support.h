@@ -2,18 +2,18 @@
 // dive reads files, a recording result list, and a prepared matcher around them.
 #pragma once
 
+#include "core/keyword/KeywordReferences.h"
+#include "core/keyword/MetaCharSet.h"
+#include "core/keyword/OuterExpr.h"
+#include "core/match/KeywordMatcher.h"
+#include "core/match/ScanTarget.h"
+#include "support/FakePorts.h"
+#include "support/Sjis.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "core/match/KeywordMatcher.h"
-#include "core/keyword/MetaCharSet.h"
-#include "core/keyword/OuterExpr.h"
-#include "core/keyword/KeywordReferences.h"
-#include "core/match/ScanTarget.h"
-#include "support/FakePorts.h"
-#include "support/Sjis.h"
 
 // A document in memory. ReadBlock reads it as the dive reads a file: up to bufSize - 1
 // bytes with a 0 byte after them, each later block starting 256 bytes before the end of
@@ -51,7 +51,7 @@ public:
     int drops = 0;
     int cancelChecks = 0;
     int blocksRead = 0;
-    std::vector<int> modes;     // mode of every AddFileHit and AddLineHit, in order
+    std::vector<int> modes; // mode of every AddFileHit and AddLineHit, in order
 
     // File offsets of the shown line entries.
     std::vector<int64_t> ShownLines() const;

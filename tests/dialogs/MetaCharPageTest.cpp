@@ -33,7 +33,7 @@ public:
         layout.Button(2, {252, 170, 50, 14}, "ｷｬﾝｾﾙ");
         SetupTabs(idPlaceholder, 5);
         ReplacePage(page_ = new CMetaCharPage(this, working), idPlaceholder);
-        }
+    }
 
     CMetaCharPage& Page() const { return *page_; }
     int Exchange(int save) override {

@@ -9,10 +9,9 @@
 #include "support/Sjis.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
 
@@ -31,7 +30,9 @@ protected:
 
     std::string Path() const { return (dir.path() / "METASTR.INI").string(); }
     void WriteFile(const std::string& text) { dir.Write("METASTR.INI", text); }
-    std::string Content(const CMetaStrArray& store, int i) const { return store.entries[i].content.c_str(); }
+    std::string Content(const CMetaStrArray& store, int i) const {
+        return store.entries[i].content.c_str();
+    }
 
     TempDir dir;
     FakePorts ports;

@@ -14,9 +14,8 @@
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -41,7 +40,8 @@ void PutText(Bytes& out, const std::string& text) {
 class TagDocumentTest : public ::testing::Test {
 protected:
     TagDocumentTest()
-        : profile(CProfileFile::Open(temp.str() + "/zolvane.INI")), findSpec(profile), saved(Options()) {
+        : profile(CProfileFile::Open(temp.str() + "/zolvane.INI")), findSpec(profile),
+          saved(Options()) {
         doc.List().Create(rows);
         findSpec.strKeyword = "abc";
         findSpec.preparedTypes.SetText("*.txt");
@@ -143,8 +143,8 @@ TEST_F(TagDocumentTest, SmallSetBytesFollowTheLayout) {
     for (uint32_t counter : {4u, 1u, 2u, 2u})
         Put32(expected, counter);
     Put32(expected, 5);
-    auto entry = [&](const char* path, uint32_t attr, uint32_t time, uint32_t size, const char* text,
-                     uint32_t lineOrOpen, uint32_t posOrRank) {
+    auto entry = [&](const char* path, uint32_t attr, uint32_t time, uint32_t size,
+                     const char* text, uint32_t lineOrOpen, uint32_t posOrRank) {
         PutText(expected, path);
         Put32(expected, attr);
         Put32(expected, time);
@@ -193,8 +193,8 @@ TEST_F(TagDocumentTest, ReadersAcceptVersions151To170) {
         uint16_t version;
         bool accepted;
     };
-    for (Case c : {Case{150, false}, Case{151, true}, Case{170, true}, Case{171, false}, Case{0, false},
-                   Case{0xFFFF, false}}) {
+    for (Case c : {Case{150, false}, Case{151, true}, Case{170, true}, Case{171, false},
+                   Case{0, false}, Case{0xFFFF, false}}) {
         Bytes bytes = stored;
         bytes[0] = static_cast<unsigned char>(c.version);
         bytes[1] = static_cast<unsigned char>(c.version >> 8);
@@ -262,8 +262,8 @@ TEST_F(TagDocumentTest, LyingCountsAndLengthsFailWithoutAllocatingForThem) {
     Bytes zeroInText;
     Put32(zeroInText, 0);
     zeroInText.insert(zeroInText.end(), {0x02, 'a', 0x00});
-    for (const Case& c : {Case{"count", hugeCount}, Case{"path length", hugePath}, Case{"0xFFFE", badWord},
-                          Case{"zero byte", zeroInText}}) {
+    for (const Case& c : {Case{"count", hugeCount}, Case{"path length", hugePath},
+                          Case{"0xFFFE", badWord}, Case{"zero byte", zeroInText}}) {
         Bytes bytes;
         Put16(bytes, 170);
         for (int i = 0; i < 4; ++i)
@@ -293,13 +293,16 @@ TEST_F(TagDocumentTest, FileRoundTripKeepsEntriesAndTakesThePath) {
 
 TEST_F(TagDocumentTest, OpeningReportsWhatWentWrongAndLeavesTheDocumentUntitled) {
     doc.SetPathName("/somewhere/x.tax");
-    EXPECT_EQ(doc.OnOpenDocument((temp.str() + "/missing.tax").c_str()).status, TagFileResult::cannotOpen);
+    EXPECT_EQ(doc.OnOpenDocument((temp.str() + "/missing.tax").c_str()).status,
+              TagFileResult::cannotOpen);
     EXPECT_TRUE(doc.GetPathName().IsEmpty());
 
     temp.Write("short.tax", std::string("\xAA\x00\x01", 3));
-    EXPECT_EQ(doc.OnOpenDocument((temp.str() + "/short.tax").c_str()).status, TagFileResult::badFormat);
+    EXPECT_EQ(doc.OnOpenDocument((temp.str() + "/short.tax").c_str()).status,
+              TagFileResult::badFormat);
     temp.Write("old.tax", std::string("\x96\x00", 2) + std::string(40, '\0'));
-    EXPECT_EQ(doc.OnOpenDocument((temp.str() + "/old.tax").c_str()).status, TagFileResult::badVersion);
+    EXPECT_EQ(doc.OnOpenDocument((temp.str() + "/old.tax").c_str()).status,
+              TagFileResult::badVersion);
     EXPECT_EQ(Boxes660(), 1);
 }
 

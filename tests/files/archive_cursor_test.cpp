@@ -1,18 +1,16 @@
 // The archive cursor as the dive drives it: which members are searched, their chains, nested
 // archives, the switches, and the extracted copies.
-#include "files/archives/CArchiveCursor.h"
-
 #include "archive_fixtures.h"
 #include "core/text/StringTable.h"
-#include "files/archives/CArchiveManager.h"
 #include "files/CDirWalker.h"
+#include "files/archives/CArchiveCursor.h"
+#include "files/archives/CArchiveManager.h"
 #include "platform/DiveFlag.h"
 #include "support/FakePorts.h"
 #include "support/SearchLogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -36,8 +34,7 @@ public:
 
 class ArchiveCursorTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         work = dir.str() + "/work";
         fs::create_directory(work);
         manager = std::make_unique<CArchiveManager>([this](int type) { return switches[type]; });
@@ -48,8 +45,7 @@ protected:
 
     // The dive's preparation: the types with the usable archive patterns, one selection
     // test for the walk and the members.
-    void Prepare(const char* types, bool listOnly = false)
-    {
+    void Prepare(const char* types, bool listOnly = false) {
         CTokenList list(types);
         if (!listOnly)
             list.AddItems(manager->UsablePatterns());
@@ -59,14 +55,14 @@ protected:
 
     // The dive's loop over one file found by the walk; `remain` as optFTRemain, each member
     // counted as searched without a hit.
-    std::vector<Visit> Dive(const std::string& file, int remain = 1)
-    {
+    std::vector<Visit> Dive(const std::string& file, int remain = 1) {
         CDFile current(file.c_str());
         cursor->current = &current;
         std::vector<Visit> visits;
         for (bool more = cursor->StartFile(); more; more = cursor->NextFile()) {
             std::string path = current.path.c_str();
-            visits.push_back({cursor->nameChain.GetText().c_str(), cursor->fileChain.GetText().c_str(),
+            visits.push_back({cursor->nameChain.GetText().c_str(),
+                              cursor->fileChain.GetText().c_str(),
                               path[0] == '/' ? ReadBytes(DiskPath(path)) : "", cursor->inArchive});
             cursor->DeleteSearchedCopy(remain, false);
             current.SetPath(file.c_str());
@@ -74,8 +70,7 @@ protected:
         return visits;
     }
 
-    std::vector<std::string> Names(const std::vector<Visit>& visits)
-    {
+    std::vector<std::string> Names(const std::vector<Visit>& visits) {
         std::vector<std::string> names;
         for (const Visit& v : visits)
             names.push_back(v.names);
@@ -92,8 +87,7 @@ protected:
     SearchLogCapture log;
 };
 
-TEST_F(ArchiveCursorTest, OnlyMembersOfTheSearchedTypesAreSearched)
-{
+TEST_F(ArchiveCursorTest, OnlyMembersOfTheSearchedTypesAreSearched) {
     std::string archive = MakeLzh(dir, "a.lzh", {{"b.txt", "bee", ""}, {"c.doc", "sea", ""}});
     std::vector<Visit> visits = Dive(archive);
     ASSERT_EQ(visits.size(), 1u);
@@ -105,8 +99,7 @@ TEST_F(ArchiveCursorTest, OnlyMembersOfTheSearchedTypesAreSearched)
     EXPECT_EQ(std::string(cursor->root->path), archive);
 }
 
-TEST_F(ArchiveCursorTest, MemberRecordDescribesTheSearchedMember)
-{
+TEST_F(ArchiveCursorTest, MemberRecordDescribesTheSearchedMember) {
     std::string archive = MakeLzh(dir, "a.lzh", {{"b.txt", "bee", "21"}});
     CDFile current(archive.c_str());
     cursor->current = &current;
@@ -119,14 +112,16 @@ TEST_F(ArchiveCursorTest, MemberRecordDescribesTheSearchedMember)
     EXPECT_EQ(std::string(cursor->fileChain.GetText()), std::string(current.path));
 }
 
-TEST_F(ArchiveCursorTest, ArchivesInsideArchivesAreEntered)
-{
-    std::string inner = MakeZip(dir, "src/y.zip", {{"z1.txt", "zed one", ""}, {"z2.txt", "zed two", ""}});
+TEST_F(ArchiveCursorTest, ArchivesInsideArchivesAreEntered) {
+    std::string inner =
+        MakeZip(dir, "src/y.zip", {{"z1.txt", "zed one", ""}, {"z2.txt", "zed two", ""}});
     std::string empty = MakeZip(dir, "src/e.zip", {{"e.doc", "not searched", ""}});
-    std::string archive = MakeLzh(dir, "x.lzh",
-                                  {{"e.zip", ReadBytes(empty), ""}, {"y.zip", ReadBytes(inner), ""}, {"w.txt", "w", ""}});
+    std::string archive = MakeLzh(
+        dir, "x.lzh",
+        {{"e.zip", ReadBytes(empty), ""}, {"y.zip", ReadBytes(inner), ""}, {"w.txt", "w", ""}});
     std::vector<Visit> visits = Dive(archive);
-    EXPECT_EQ(Names(visits), (std::vector<std::string>{"x.lzh;y.zip;z1.txt", "x.lzh;y.zip;z2.txt", "x.lzh;w.txt"}));
+    EXPECT_EQ(Names(visits), (std::vector<std::string>{"x.lzh;y.zip;z1.txt", "x.lzh;y.zip;z2.txt",
+                                                       "x.lzh;w.txt"}));
     ASSERT_EQ(visits.size(), 3u);
     EXPECT_EQ(visits[0].text, "zed one");
     EXPECT_EQ(visits[1].text, "zed two");
@@ -137,33 +132,34 @@ TEST_F(ArchiveCursorTest, ArchivesInsideArchivesAreEntered)
     EXPECT_EQ(ReadBytes(files.GetAt(0).c_str()), ReadBytes(inner));
 }
 
-TEST_F(ArchiveCursorTest, MembersWithoutAnyAttributeLetterAreNotSelected)
-{
-    std::string archive = MakeLzh(dir, "a.lzh", {{"none.txt", "x", "00"}, {"folder.txt", "x", "10"}, {"ok.txt", "y", "20"}});
+TEST_F(ArchiveCursorTest, MembersWithoutAnyAttributeLetterAreNotSelected) {
+    std::string archive = MakeLzh(
+        dir, "a.lzh", {{"none.txt", "x", "00"}, {"folder.txt", "x", "10"}, {"ok.txt", "y", "20"}});
     EXPECT_EQ(Names(Dive(archive)), std::vector<std::string>{"a.lzh;ok.txt"});
 }
 
-TEST_F(ArchiveCursorTest, JapaneseMemberNamesKeepTheirBytes)
-{
+TEST_F(ArchiveCursorTest, JapaneseMemberNamesKeepTheirBytes) {
     const std::string hyo = "\x95\x5C.txt";
     const std::string nearlyEqual = "\x87\x90.txt";
     std::string lzh = MakeLzh(dir, "j.lzh", {{hyo, "hyo", ""}, {nearlyEqual, "nearly", ""}});
-    std::string zip = MakeZip(dir, "j.zip", {{"dir\\" + hyo, "hyo", ""}, {nearlyEqual, "nearly", ""}});
+    std::string zip =
+        MakeZip(dir, "j.zip", {{"dir\\" + hyo, "hyo", ""}, {nearlyEqual, "nearly", ""}});
     EXPECT_EQ(Names(Dive(lzh)), (std::vector<std::string>{"j.lzh;" + hyo, "j.lzh;" + nearlyEqual}));
     std::vector<Visit> visits = Dive(zip);
-    EXPECT_EQ(Names(visits), (std::vector<std::string>{"j.zip;dir/" + hyo, "j.zip;" + nearlyEqual}));
+    EXPECT_EQ(Names(visits),
+              (std::vector<std::string>{"j.zip;dir/" + hyo, "j.zip;" + nearlyEqual}));
     ASSERT_EQ(visits.size(), 2u);
     EXPECT_EQ(visits[0].text, "hyo");
     EXPECT_EQ(visits[1].text, "nearly");
 }
 
-TEST_F(ArchiveCursorTest, ArchivesAreNeverEnteredWithBothSwitchesOff)
-{
+TEST_F(ArchiveCursorTest, ArchivesAreNeverEnteredWithBothSwitchesOff) {
     switches[atLzh] = switches[atZip] = 0;
     EXPECT_FALSE(manager->AnyUsable());
     EXPECT_EQ(std::string(manager->UsablePatterns()), "");
     Prepare("*.txt;*.lzh;*.zip");
-    for (const std::string& archive : {MakeLzh(dir, "a.lzh", {{"b.txt", "x", ""}}), MakeZip(dir, "a.zip", {{"b.txt", "x", ""}})}) {
+    for (const std::string& archive : {MakeLzh(dir, "a.lzh", {{"b.txt", "x", ""}}),
+                                       MakeZip(dir, "a.zip", {{"b.txt", "x", ""}})}) {
         std::vector<Visit> visits = Dive(archive);
         ASSERT_EQ(visits.size(), 1u) << archive;
         EXPECT_FALSE(visits[0].inArchive);
@@ -172,8 +168,7 @@ TEST_F(ArchiveCursorTest, ArchivesAreNeverEnteredWithBothSwitchesOff)
     EXPECT_TRUE(fs::is_empty(work));
 }
 
-TEST_F(ArchiveCursorTest, OneSwitchLeavesTheOtherType)
-{
+TEST_F(ArchiveCursorTest, OneSwitchLeavesTheOtherType) {
     switches[atLzh] = 0;
     EXPECT_TRUE(manager->AnyUsable());
     EXPECT_EQ(std::string(manager->UsablePatterns()), "*.zip");
@@ -182,14 +177,14 @@ TEST_F(ArchiveCursorTest, OneSwitchLeavesTheOtherType)
     EXPECT_FALSE(manager->CanHandle("zip", false));
 }
 
-TEST(ArchiveManagerLibraries, ATypeWhoseLibraryFailsItsChecksIsUnusable)
-{
+TEST(ArchiveManagerLibraries, ATypeWhoseLibraryFailsItsChecksIsUnusable) {
     TempDir dir;
-    CArchiveManager manager([](int) { return 1; }, [](int type) -> std::unique_ptr<IArchiverLibrary> {
-        if (type == atLzh)
-            return std::make_unique<BrokenLibrary>();
-        return MakeArchiverLibrary(type);
-    });
+    CArchiveManager manager([](int) { return 1; },
+                            [](int type) -> std::unique_ptr<IArchiverLibrary> {
+                                if (type == atLzh)
+                                    return std::make_unique<BrokenLibrary>();
+                                return MakeArchiverLibrary(type);
+                            });
     manager.CreateArchivers(dir.str().c_str());
     EXPECT_FALSE(manager.IsUsable(atLzh));
     EXPECT_TRUE(manager.IsUsable(atZip));
@@ -208,8 +203,7 @@ TEST(ArchiveManagerLibraries, ATypeWhoseLibraryFailsItsChecksIsUnusable)
     EXPECT_FALSE(cursor.NextFile());
 }
 
-TEST_F(ArchiveCursorTest, SameNamedArchivesInDifferentFoldersStayApart)
-{
+TEST_F(ArchiveCursorTest, SameNamedArchivesInDifferentFoldersStayApart) {
     std::string first = MakeLzh(dir, "one/a.lzh", {{"b.txt", "first", ""}});
     std::string second = MakeLzh(dir, "two/a.lzh", {{"b.txt", "second", ""}});
     std::vector<Visit> a = Dive(first);
@@ -222,10 +216,10 @@ TEST_F(ArchiveCursorTest, SameNamedArchivesInDifferentFoldersStayApart)
     EXPECT_EQ(a[0].names, b[0].names);
 }
 
-TEST_F(ArchiveCursorTest, ListOnlyDivesListMembersWithoutExtractingThem)
-{
+TEST_F(ArchiveCursorTest, ListOnlyDivesListMembersWithoutExtractingThem) {
     std::string inner = MakeZip(dir, "src/y.zip", {{"z.txt", "zed", ""}});
-    std::string archive = MakeLzh(dir, "x.lzh", {{"b.txt", "bee", ""}, {"y.zip", ReadBytes(inner), ""}});
+    std::string archive =
+        MakeLzh(dir, "x.lzh", {{"b.txt", "bee", ""}, {"y.zip", ReadBytes(inner), ""}});
     Prepare("*.*", true);
     cursor->Setup(true, true, walker.filter);
     std::vector<Visit> visits = Dive(archive);
@@ -238,8 +232,7 @@ TEST_F(ArchiveCursorTest, ListOnlyDivesListMembersWithoutExtractingThem)
     EXPECT_EQ(std::string(CDFile(files.GetAt(0)).GetFileName()), "y.zip");
 }
 
-TEST_F(ArchiveCursorTest, SearchedCopiesAreDeletedAsTheRemainOptionSays)
-{
+TEST_F(ArchiveCursorTest, SearchedCopiesAreDeletedAsTheRemainOptionSays) {
     std::string archive = MakeLzh(dir, "a.lzh", {{"b.txt", "bee", ""}});
     CDFile current(archive.c_str());
     cursor->current = &current;
@@ -260,8 +253,7 @@ TEST_F(ArchiveCursorTest, SearchedCopiesAreDeletedAsTheRemainOptionSays)
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(ArchiveCursorTest, ExtractForOpenMakesTheCopyAgain)
-{
+TEST_F(ArchiveCursorTest, ExtractForOpenMakesTheCopyAgain) {
     std::string inner = MakeZip(dir, "src/y.zip", {{"z.txt", "zed", ""}});
     std::string archive = MakeLzh(dir, "x.lzh", {{"y.zip", ReadBytes(inner), ""}});
     std::vector<Visit> visits = Dive(archive, 0);
@@ -271,16 +263,18 @@ TEST_F(ArchiveCursorTest, ExtractForOpenMakesTheCopyAgain)
 
     CDFile file;
     CTokenList fileChain("");
-    ASSERT_TRUE(manager->ExtractForOpen(file, (dir.str() + "/").c_str(), CTokenList("x.lzh;y.zip;z.txt"), fileChain));
+    ASSERT_TRUE(manager->ExtractForOpen(file, (dir.str() + "/").c_str(),
+                                        CTokenList("x.lzh;y.zip;z.txt"), fileChain));
     EXPECT_EQ(ReadBytes(file.path.c_str()), "zed");
     EXPECT_EQ(std::string(fileChain.GetText()), visits[0].files);
 
-    EXPECT_FALSE(manager->ExtractForOpen(file, (dir.str() + "/").c_str(), CTokenList("x.lzh;y.zip;q.txt"), fileChain));
-    EXPECT_FALSE(manager->ExtractForOpen(file, (dir.str() + "/").c_str(), CTokenList("none.lzh;a.txt"), fileChain));
+    EXPECT_FALSE(manager->ExtractForOpen(file, (dir.str() + "/").c_str(),
+                                         CTokenList("x.lzh;y.zip;q.txt"), fileChain));
+    EXPECT_FALSE(manager->ExtractForOpen(file, (dir.str() + "/").c_str(),
+                                         CTokenList("none.lzh;a.txt"), fileChain));
 }
 
-TEST_F(ArchiveCursorTest, TheMemberListIsReadOncePerRun)
-{
+TEST_F(ArchiveCursorTest, TheMemberListIsReadOncePerRun) {
     std::string archive = MakeLzh(dir, "a.lzh", {{"b.txt", "bee", ""}});
     CDFile file(archive.c_str());
     CArchiveFile* opened = manager->GetArchive(file, true);
@@ -292,8 +286,7 @@ TEST_F(ArchiveCursorTest, TheMemberListIsReadOncePerRun)
     EXPECT_STREQ(opened->members[0].name, "b.txt");
 }
 
-TEST_F(ArchiveCursorTest, ExtractionShowsItsStatusAndSkipsAnExistingCopy)
-{
+TEST_F(ArchiveCursorTest, ExtractionShowsItsStatusAndSkipsAnExistingCopy) {
     std::string archive = MakeLzh(dir, "a.lzh", {{"b.txt", "bee", ""}});
     ASSERT_EQ(Dive(archive).size(), 1u);
     std::string expected = std::string("a.lzh;b.txt ") + LoadStringText(IDS_EXTRACTING) + "...OK";
@@ -313,15 +306,13 @@ TEST_F(ArchiveCursorTest, ExtractionShowsItsStatusAndSkipsAnExistingCopy)
     EXPECT_EQ(ports.panes.count(0), 0u);
 }
 
-TEST_F(ArchiveCursorTest, MemberPatternsWidenTheSelection)
-{
+TEST_F(ArchiveCursorTest, MemberPatternsWidenTheSelection) {
     std::string archive = MakeLzh(dir, "a.lzh", {{"b.txt", "bee", ""}, {"c.doc", "sea", ""}});
     manager->SetMemberPatterns(CTokenList("*.*"));
     EXPECT_EQ(Names(Dive(archive)), (std::vector<std::string>{"a.lzh;b.txt", "a.lzh;c.doc"}));
 }
 
-TEST_F(ArchiveCursorTest, EscapeDuringAnExtractionEndsTheFile)
-{
+TEST_F(ArchiveCursorTest, EscapeDuringAnExtractionEndsTheFile) {
     std::string archive = MakeLzh(dir, "a.lzh", {{"b.txt", "bee", ""}, {"c.txt", "sea", ""}});
     bDiving = true;
     ports.events = {PumpEvent::Escape};
@@ -329,8 +320,7 @@ TEST_F(ArchiveCursorTest, EscapeDuringAnExtractionEndsTheFile)
     EXPECT_FALSE(bDiving);
 }
 
-TEST_F(ArchiveCursorTest, DestroyingTheManagerRemovesTheExtractionFolders)
-{
+TEST_F(ArchiveCursorTest, DestroyingTheManagerRemovesTheExtractionFolders) {
     Dive(MakeLzh(dir, "a.lzh", {{"b.txt", "bee", ""}, {"c.txt", "sea", ""}}));
     EXPECT_FALSE(fs::is_empty(work));
     cursor.reset();

@@ -1,28 +1,25 @@
 // The archiver libraries on libarchive: member names as stored bytes, attributes, DOS times,
 // extraction, and damaged archives failing cleanly.
-#include "files/archives/LibarchiveLibrary.h"
-
 #include "archive_fixtures.h"
+#include "files/archives/LibarchiveLibrary.h"
 #include "platform/DiveFlag.h"
 #include "platform/FileTime.h"
 #include "support/FakePorts.h"
 #include "support/SearchLogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <ctime>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
-const std::string kHyo = "\x95\x5C";            // 表, trail byte 0x5C
-const std::string kNearlyEqual = "\x87\x90";    // ≒ of the NEC row 13
-const std::string kIbmExtension = "\xED\x40";   // 纊 of the NEC-selected IBM extension
+const std::string kHyo = "\x95\x5C";          // 表, trail byte 0x5C
+const std::string kNearlyEqual = "\x87\x90";  // ≒ of the NEC row 13
+const std::string kIbmExtension = "\xED\x40"; // 纊 of the NEC-selected IBM extension
 
 class ArchiveLibraryTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         UseJapanTime();
         work = dir.str() + "/work";
         std::filesystem::create_directory(work);
@@ -30,8 +27,7 @@ protected:
         ASSERT_TRUE(zip.Load());
     }
 
-    std::vector<ArchiveMemberInfo> List(IArchiverLibrary& library, const std::string& archive)
-    {
+    std::vector<ArchiveMemberInfo> List(IArchiverLibrary& library, const std::string& archive) {
         std::vector<ArchiveMemberInfo> members;
         auto listing = library.OpenArchive(archive.c_str());
         ArchiveMemberInfo member;
@@ -41,9 +37,9 @@ protected:
     }
 
     int Extract(IArchiverLibrary& library, const std::string& archive, const std::string& member,
-                const std::string& copy = "copy")
-    {
-        return library.Extract(archive.c_str(), member.c_str(), work.c_str(), (work + "/" + copy).c_str());
+                const std::string& copy = "copy") {
+        return library.Extract(archive.c_str(), member.c_str(), work.c_str(),
+                               (work + "/" + copy).c_str());
     }
 
     TempDir dir;
@@ -56,8 +52,7 @@ protected:
 
 class LzhLevelTest : public ArchiveLibraryTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(LzhLevelTest, NamesKeepTheirBytes)
-{
+TEST_P(LzhLevelTest, NamesKeepTheirBytes) {
     std::string archive = MakeLzh(dir, "a.lzh",
                                   {{kHyo + ".txt", "one", ""},
                                    {kNearlyEqual + ".txt", "two", ""},
@@ -84,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(HeaderLevels, LzhLevelTest, ::testing::Values(0, 1, 2))
 // Level 1 keeps 0x20 in the base header; its attribute, as level 2's, is an extended header.
 class LzhAttributeTest : public ArchiveLibraryTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(LzhAttributeTest, AttributesComeFromTheHeader)
-{
+TEST_P(LzhAttributeTest, AttributesComeFromTheHeader) {
     struct Case {
         const char* attribute;
         const char* letters;
@@ -103,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(HeaderLevels, LzhAttributeTest, ::testing::Values(0, 2)
 
 // The headers are read in one piece of a kilobyte; an attribute header behind a longer name
 // lies beyond it.
-TEST_F(ArchiveLibraryTest, LzhAttributeBehindALongNameIsFound)
-{
+TEST_F(ArchiveLibraryTest, LzhAttributeBehindALongNameIsFound) {
     std::string name = std::string(1500, 'n') + ".txt";
     std::string archive = MakeLzh(dir, "a.lzh", {{name, "x", "23"}, {"b.txt", "y", "21"}}, 2);
     std::vector<ArchiveMemberInfo> listed = List(lzh, archive);
@@ -114,38 +107,42 @@ TEST_F(ArchiveLibraryTest, LzhAttributeBehindALongNameIsFound)
     EXPECT_EQ(listed[1].attributes, "RA");
 }
 
-uint16_t Crc16(const std::string& data)
-{
+uint16_t Crc16(const std::string& data) {
     uint16_t crc = 0;
     for (unsigned char byte : data) {
         crc ^= byte;
         for (int i = 0; i < 8; ++i)
-            crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xA001) : static_cast<uint16_t>(crc >> 1);
+            crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xA001)
+                            : static_cast<uint16_t>(crc >> 1);
     }
     return crc;
 }
 
 // A stored level-1 member whose attribute is an extended header (0x40).
-std::string LevelOneMember(const std::string& name, const std::string& data, unsigned char attribute)
-{
-    auto le16 = [](uint32_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)}; };
+std::string LevelOneMember(const std::string& name, const std::string& data,
+                           unsigned char attribute) {
+    auto le16 = [](uint32_t v) {
+        return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)};
+    };
     auto le32 = [&](uint32_t v) { return le16(v & 0xFFFF) + le16(v >> 16); };
     const std::string extended = std::string(1, '\x40') + le16(attribute) + le16(0);
     std::string body = "-lh0-" + le32(static_cast<uint32_t>(data.size() + extended.size())) +
-                       le32(static_cast<uint32_t>(data.size())) + le16(0) + le16((45 << 9) | (1 << 5) | 1) +
-                       std::string(1, '\x20') + std::string(1, '\x01') + std::string(1, static_cast<char>(name.size())) +
-                       name + le16(Crc16(data)) + "M" + le16(static_cast<uint32_t>(extended.size()));
+                       le32(static_cast<uint32_t>(data.size())) + le16(0) +
+                       le16((45 << 9) | (1 << 5) | 1) + std::string(1, '\x20') +
+                       std::string(1, '\x01') + std::string(1, static_cast<char>(name.size())) +
+                       name + le16(Crc16(data)) + "M" +
+                       le16(static_cast<uint32_t>(extended.size()));
     unsigned sum = 0;
     for (unsigned char byte : body)
         sum += byte;
-    return std::string(1, static_cast<char>(body.size())) + std::string(1, static_cast<char>(sum & 0xFF)) + body +
-           extended + data;
+    return std::string(1, static_cast<char>(body.size())) +
+           std::string(1, static_cast<char>(sum & 0xFF)) + body + extended + data;
 }
 
-TEST_F(ArchiveLibraryTest, LevelOneAttributeHeader)
-{
+TEST_F(ArchiveLibraryTest, LevelOneAttributeHeader) {
     std::string archive = dir.str() + "/one.lzh";
-    WriteBytes(archive, LevelOneMember("h.txt", "hidden", 0x22) + LevelOneMember("r.txt", "ro", 0x01) + std::string(1, '\0'));
+    WriteBytes(archive, LevelOneMember("h.txt", "hidden", 0x22) +
+                            LevelOneMember("r.txt", "ro", 0x01) + std::string(1, '\0'));
     std::vector<ArchiveMemberInfo> members = List(lzh, archive);
     ASSERT_EQ(members.size(), 2u);
     EXPECT_EQ(members[0].attributes, "HA");
@@ -154,8 +151,7 @@ TEST_F(ArchiveLibraryTest, LevelOneAttributeHeader)
     EXPECT_EQ(ReadBytes(work + "/copy"), "ro");
 }
 
-TEST_F(ArchiveLibraryTest, DosTimesAreLocalTimes)
-{
+TEST_F(ArchiveLibraryTest, DosTimesAreLocalTimes) {
     std::time_t before = std::time(nullptr);
     std::string lzhArchive = MakeLzh(dir, "t.lzh", {{"a.txt", "x", ""}});
     std::string zipArchive = MakeZip(dir, "t.zip", {{"a.txt", "x", ""}});
@@ -167,8 +163,7 @@ TEST_F(ArchiveLibraryTest, DosTimesAreLocalTimes)
     }
 }
 
-TEST_F(ArchiveLibraryTest, CompressedLzhListsAndExtracts)
-{
+TEST_F(ArchiveLibraryTest, CompressedLzhListsAndExtracts) {
     std::string text;
     for (int i = 0; i < 5000; ++i)
         text += "line " + std::to_string(i) + "\n";
@@ -182,8 +177,7 @@ TEST_F(ArchiveLibraryTest, CompressedLzhListsAndExtracts)
     EXPECT_EQ(ReadBytes(work + "/copy"), text);
 }
 
-TEST_F(ArchiveLibraryTest, ZipNamesAndAttributesFollowTheSystemThatMadeThem)
-{
+TEST_F(ArchiveLibraryTest, ZipNamesAndAttributesFollowTheSystemThatMadeThem) {
     std::string archive = MakeZip(dir, "z.zip",
                                   {{kHyo + ".txt", "dos", "dos=21"},
                                    {"dir\\" + kNearlyEqual + ".txt", "deflated", "dos=26,deflate"},
@@ -214,8 +208,7 @@ TEST_F(ArchiveLibraryTest, ZipNamesAndAttributesFollowTheSystemThatMadeThem)
     EXPECT_EQ(ReadBytes(work + "/copy"), "deflated");
 }
 
-TEST_F(ArchiveLibraryTest, FlaggedNameWithoutCp932FormIsSkippedAndLogged)
-{
+TEST_F(ArchiveLibraryTest, FlaggedNameWithoutCp932FormIsSkippedAndLogged) {
     std::string archive = MakeZip(dir, "u.zip", {{"utf8:é.txt", "x", ""}, {"b.txt", "y", ""}});
     std::vector<ArchiveMemberInfo> members = List(zip, archive);
     ASSERT_EQ(members.size(), 1u);
@@ -224,17 +217,19 @@ TEST_F(ArchiveLibraryTest, FlaggedNameWithoutCp932FormIsSkippedAndLogged)
     EXPECT_NE(log.lines[0].find("no CP932 form"), std::string::npos) << log.lines[0];
 }
 
-TEST_F(ArchiveLibraryTest, Zip64DirectoriesAreRead)
-{
+TEST_F(ArchiveLibraryTest, Zip64DirectoriesAreRead) {
     // Python writes ZIP64 records and extra fields once its limits are set this low.
     std::string archive = dir.str() + "/z64.zip";
-    RunFixtureCommand("python3 -c \"import zipfile\n"
-                      "zipfile.ZIP64_LIMIT = 10\n"
-                      "z = zipfile.ZipFile('" + archive + "', 'w')\n"
-                      "for n in 'abc':\n"
-                      "    i = zipfile.ZipInfo(n + '.txt'); i.create_system = 0; i.external_attr = 0x21\n"
-                      "    z.writestr(i, n * 40)\n"
-                      "z.close()\"");
+    RunFixtureCommand(
+        "python3 -c \"import zipfile\n"
+        "zipfile.ZIP64_LIMIT = 10\n"
+        "z = zipfile.ZipFile('" +
+        archive +
+        "', 'w')\n"
+        "for n in 'abc':\n"
+        "    i = zipfile.ZipInfo(n + '.txt'); i.create_system = 0; i.external_attr = 0x21\n"
+        "    z.writestr(i, n * 40)\n"
+        "z.close()\"");
     std::vector<ArchiveMemberInfo> members = List(zip, archive);
     ASSERT_EQ(members.size(), 3u);
     for (const ArchiveMemberInfo& member : members)
@@ -243,16 +238,14 @@ TEST_F(ArchiveLibraryTest, Zip64DirectoriesAreRead)
     EXPECT_EQ(ReadBytes(work + "/copy"), std::string(40, 'c'));
 }
 
-TEST_F(ArchiveLibraryTest, EmptyZipHasNoMembers)
-{
+TEST_F(ArchiveLibraryTest, EmptyZipHasNoMembers) {
     std::string archive = dir.str() + "/empty.zip";
     WriteBytes(archive, std::string("PK\x05\x06", 4) + std::string(18, '\0'));
     EXPECT_TRUE(List(zip, archive).empty());
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(ArchiveLibraryTest, UnreadableArchivesAreLoggedAndYieldNothing)
-{
+TEST_F(ArchiveLibraryTest, UnreadableArchivesAreLoggedAndYieldNothing) {
     std::string zipArchive = MakeZip(dir, "t.zip", {{"a.txt", std::string(200, 'a'), ""}});
     WriteBytes(dir.str() + "/cut.zip", ReadBytes(zipArchive).substr(0, 120));
     WriteBytes(dir.str() + "/zero.zip", "");
@@ -261,8 +254,11 @@ TEST_F(ArchiveLibraryTest, UnreadableArchivesAreLoggedAndYieldNothing)
     struct Case {
         IArchiverLibrary& library;
         std::string archive;
-    } cases[] = {{zip, dir.str() + "/cut.zip"}, {zip, dir.str() + "/zero.zip"},
-                 {lzh, dir.str() + "/zero.lzh"}, {lzh, unknown}, {lzh, dir.str() + "/missing.lzh"}};
+    } cases[] = {{zip, dir.str() + "/cut.zip"},
+                 {zip, dir.str() + "/zero.zip"},
+                 {lzh, dir.str() + "/zero.lzh"},
+                 {lzh, unknown},
+                 {lzh, dir.str() + "/missing.lzh"}};
     for (Case& c : cases) {
         log.lines.clear();
         EXPECT_TRUE(List(c.library, c.archive).empty()) << c.archive;
@@ -272,9 +268,9 @@ TEST_F(ArchiveLibraryTest, UnreadableArchivesAreLoggedAndYieldNothing)
     }
 }
 
-TEST_F(ArchiveLibraryTest, TruncatedLzhEndsItsListingAndExtractionWithAFailure)
-{
-    std::string whole = ReadBytes(MakeLzh(dir, "t.lzh", {{"a.txt", "first", ""}, {"b.txt", std::string(100, 'b'), ""}}));
+TEST_F(ArchiveLibraryTest, TruncatedLzhEndsItsListingAndExtractionWithAFailure) {
+    std::string whole = ReadBytes(
+        MakeLzh(dir, "t.lzh", {{"a.txt", "first", ""}, {"b.txt", std::string(100, 'b'), ""}}));
     std::string archive = dir.str() + "/cut.lzh";
     WriteBytes(archive, whole.substr(0, whole.size() - 50)); // inside b.txt's data
 
@@ -287,8 +283,7 @@ TEST_F(ArchiveLibraryTest, TruncatedLzhEndsItsListingAndExtractionWithAFailure)
     EXPECT_FALSE(PathExists(work + "/b"));
 }
 
-TEST_F(ArchiveLibraryTest, TruncatedCompressedLzhFailsToExtract)
-{
+TEST_F(ArchiveLibraryTest, TruncatedCompressedLzhFailsToExtract) {
     std::string text;
     for (int i = 0; i < 20000; ++i)
         text += std::to_string(i * 7919 % 10007) + ",";
@@ -300,8 +295,7 @@ TEST_F(ArchiveLibraryTest, TruncatedCompressedLzhFailsToExtract)
     EXPECT_FALSE(log.lines.empty());
 }
 
-TEST_F(ArchiveLibraryTest, MembersWhoseListedSizeLiesFail)
-{
+TEST_F(ArchiveLibraryTest, MembersWhoseListedSizeLiesFail) {
     // The original size of a level-0 header sits at byte 11.
     std::string bytes = ReadBytes(MakeLzh(dir, "t.lzh", {{"a.txt", "12345678", ""}}));
     std::string larger = bytes, smaller = bytes;
@@ -310,21 +304,26 @@ TEST_F(ArchiveLibraryTest, MembersWhoseListedSizeLiesFail)
     WriteBytes(dir.str() + "/larger.lzh", larger);
     WriteBytes(dir.str() + "/smaller.lzh", smaller);
     std::string lyingZip = MakeZip(dir, "lie.zip", {{"a.txt", "12345678", "size=3"}});
-    std::string lyingDeflate = MakeZip(dir, "lied.zip", {{"a.txt", std::string(5000, 'x'), "deflate,size=100"}});
+    std::string lyingDeflate =
+        MakeZip(dir, "lied.zip", {{"a.txt", std::string(5000, 'x'), "deflate,size=100"}});
     struct Case {
         IArchiverLibrary& library;
         std::string archive;
-    } cases[] = {{lzh, dir.str() + "/larger.lzh"}, {lzh, dir.str() + "/smaller.lzh"}, {zip, lyingZip}, {zip, lyingDeflate}};
+    } cases[] = {{lzh, dir.str() + "/larger.lzh"},
+                 {lzh, dir.str() + "/smaller.lzh"},
+                 {zip, lyingZip},
+                 {zip, lyingDeflate}};
     for (Case& c : cases) {
         EXPECT_NE(Extract(c.library, c.archive, "a.txt"), erOk) << c.archive;
         EXPECT_FALSE(PathExists(work + "/copy")) << c.archive;
     }
 }
 
-TEST_F(ArchiveLibraryTest, UnsupportedMethodAndEncryptionFailOnlyTheirMember)
-{
+TEST_F(ArchiveLibraryTest, UnsupportedMethodAndEncryptionFailOnlyTheirMember) {
     std::string archive = MakeZip(dir, "m.zip",
-                                  {{"wav.txt", "data", "method=97"}, {"secret.txt", "data", "encrypt"}, {"ok.txt", "fine", ""}});
+                                  {{"wav.txt", "data", "method=97"},
+                                   {"secret.txt", "data", "encrypt"},
+                                   {"ok.txt", "fine", ""}});
     ASSERT_EQ(List(zip, archive).size(), 3u);
     EXPECT_EQ(Extract(zip, archive, "wav.txt"), erFailed);
     EXPECT_EQ(Extract(zip, archive, "secret.txt"), erRefused);
@@ -334,19 +333,20 @@ TEST_F(ArchiveLibraryTest, UnsupportedMethodAndEncryptionFailOnlyTheirMember)
     EXPECT_EQ(log.lines.size(), 2u);
 }
 
-TEST_F(ArchiveLibraryTest, MembersExtractInAnyOrder)
-{
-    std::string archive = MakeZip(dir, "o.zip", {{"a.txt", "A", ""}, {"b.txt", "B", ""}, {"c.txt", "C", ""}});
+TEST_F(ArchiveLibraryTest, MembersExtractInAnyOrder) {
+    std::string archive =
+        MakeZip(dir, "o.zip", {{"a.txt", "A", ""}, {"b.txt", "B", ""}, {"c.txt", "C", ""}});
     for (const char* name : {"b.txt", "a.txt", "c.txt", "c.txt", "b.txt"}) {
         ASSERT_EQ(Extract(zip, archive, name, std::string("out-") + name), erOk) << name;
-        EXPECT_EQ(ReadBytes(work + "/out-" + name), std::string(1, static_cast<char>(name[0] - 'a' + 'A')));
+        EXPECT_EQ(ReadBytes(work + "/out-" + name),
+                  std::string(1, static_cast<char>(name[0] - 'a' + 'A')));
     }
     EXPECT_EQ(Extract(zip, archive, "d.txt"), erFailed);
 }
 
-TEST_F(ArchiveLibraryTest, EscapeStopsTheExtractionAndTheDive)
-{
-    std::string archive = MakeZip(dir, "big.zip", {{"big.txt", std::string(300000, 'x'), "deflate"}});
+TEST_F(ArchiveLibraryTest, EscapeStopsTheExtractionAndTheDive) {
+    std::string archive =
+        MakeZip(dir, "big.zip", {{"big.txt", std::string(300000, 'x'), "deflate"}});
     bDiving = true;
     ports.events = {PumpEvent::Other, PumpEvent::Escape};
     EXPECT_EQ(Extract(zip, archive, "big.txt"), erStopped);
@@ -360,8 +360,7 @@ TEST_F(ArchiveLibraryTest, EscapeStopsTheExtractionAndTheDive)
     EXPECT_EQ(ReadBytes(work + "/copy").size(), 300000u);
 }
 
-TEST(ArchiverLibraryTypes, OnlyLzhAndZipHaveALibrary)
-{
+TEST(ArchiverLibraryTypes, OnlyLzhAndZipHaveALibrary) {
     EXPECT_NE(MakeArchiverLibrary(0), nullptr);
     EXPECT_NE(MakeArchiverLibrary(1), nullptr);
     EXPECT_EQ(MakeArchiverLibrary(2), nullptr);

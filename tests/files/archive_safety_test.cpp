@@ -1,17 +1,14 @@
 // Members that are never extracted, links in the work folder, and the deletion safety rule:
 // nothing is ever written or deleted outside the work folder.
-#include "files/archives/CArchiver.h"
-
 #include "archive_fixtures.h"
+#include "files/archives/CArchiver.h"
 #include "files/archives/WorkFolderFiles.h"
 #include "support/FakePorts.h"
 #include "support/SearchLogCapture.h"
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,8 +16,7 @@ namespace fs = std::filesystem;
 
 class ArchiveSafetyTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         work = dir.str() + "/work/area";
         outside = dir.str() + "/outside";
         fs::create_directories(work);
@@ -28,8 +24,8 @@ protected:
     }
 
     // Extracts with the archiver of `type` as the archive search does.
-    int Extract(int type, const std::string& archive, const std::string& member, CDString& destination)
-    {
+    int Extract(int type, const std::string& archive, const std::string& member,
+                CDString& destination) {
         CArchiver archiver(MakeArchiverLibrary(type));
         EXPECT_TRUE(archiver.Init(type, work.c_str(), true));
         archiver.current.SetPath(archive.c_str());
@@ -37,8 +33,7 @@ protected:
         return archiver.Extract(member.c_str(), destination, folder);
     }
 
-    bool LogMentions(const char* text) const
-    {
+    bool LogMentions(const char* text) const {
         for (const std::string& line : log.lines)
             if (line.find(text) != std::string::npos)
                 return true;
@@ -52,8 +47,7 @@ protected:
     SearchLogCapture log;
 };
 
-TEST_F(ArchiveSafetyTest, UnsafeMembersAreNeverExtracted)
-{
+TEST_F(ArchiveSafetyTest, UnsafeMembersAreNeverExtracted) {
     std::string lzh = MakeLzh(dir, "bad.lzh",
                               {{"/tmp/zv-absolute.txt", "x", ""},
                                {"..\\..\\..\\outside\\up.txt", "x", ""},
@@ -90,8 +84,7 @@ TEST_F(ArchiveSafetyTest, UnsafeMembersAreNeverExtracted)
     EXPECT_FALSE(PathExists("/tmp/zv-absolute.txt"));
 }
 
-TEST_F(ArchiveSafetyTest, LinksInTheWorkFolderAreNeverFollowed)
-{
+TEST_F(ArchiveSafetyTest, LinksInTheWorkFolderAreNeverFollowed) {
     std::string archive = MakeZip(dir, "a.zip", {{"b.txt", "bee", ""}, {"docs/c.txt", "sea", ""}});
     CDString folder = ExtractionFolderOf(work.c_str(), CDString(archive.c_str()));
 
@@ -123,8 +116,7 @@ TEST_F(ArchiveSafetyTest, LinksInTheWorkFolderAreNeverFollowed)
 
 // With the root as the work folder an extraction folder could never be removed again by the
 // deletion rule: nothing is extracted, and nothing is made in the root.
-TEST_F(ArchiveSafetyTest, AWorkFolderWhoseCopiesCouldNotBeRemovedIsRefused)
-{
+TEST_F(ArchiveSafetyTest, AWorkFolderWhoseCopiesCouldNotBeRemovedIsRefused) {
     std::string archive = MakeZip(dir, "a.zip", {{"b.txt", "bee", ""}});
     work = "/";
     CDString destination;
@@ -133,8 +125,7 @@ TEST_F(ArchiveSafetyTest, AWorkFolderWhoseCopiesCouldNotBeRemovedIsRefused)
     EXPECT_FALSE(fs::exists(ExtractionFolderOf("/", CDString(archive.c_str())).c_str()));
 }
 
-TEST(ArchiveDeleteRule, NeedsAnAbsolutePathWithTwoSeparatorsInsideTheWorkFolder)
-{
+TEST(ArchiveDeleteRule, NeedsAnAbsolutePathWithTwoSeparatorsInsideTheWorkFolder) {
     struct Case {
         const char* path;
         const char* workFolder;
@@ -142,10 +133,10 @@ TEST(ArchiveDeleteRule, NeedsAnAbsolutePathWithTwoSeparatorsInsideTheWorkFolder)
     } cases[] = {
         {"/w/a.lzh_1/b.txt", "/w", true},
         {"/w/a.lzh_1", "/w", true},
-        {"/x.txt", "/", false},       // one separator
-        {"/w", "/w", false},          // the work folder itself
+        {"/x.txt", "/", false}, // one separator
+        {"/w", "/w", false},    // the work folder itself
         {"/w/", "/w", false},
-        {"w/a/b.txt", "w", false},    // no absolute path
+        {"w/a/b.txt", "w", false}, // no absolute path
         {"/other/a/b.txt", "/w", false},
         {"/wx/a/b.txt", "/w", false}, // a neighbour of the same prefix
         {"/w/../etc/passwd", "/w", false},
@@ -156,8 +147,7 @@ TEST(ArchiveDeleteRule, NeedsAnAbsolutePathWithTwoSeparatorsInsideTheWorkFolder)
         EXPECT_EQ(MayDelete(c.path, c.workFolder), c.allowed) << c.path << " in " << c.workFolder;
 }
 
-TEST_F(ArchiveSafetyTest, RemovalRefusesWhatLiesOutsideTheWorkFolder)
-{
+TEST_F(ArchiveSafetyTest, RemovalRefusesWhatLiesOutsideTheWorkFolder) {
     WriteBytes(outside + "/keep.txt", "keep");
     RemoveTree(outside.c_str(), work.c_str());
     DeleteWorkFile((outside + "/keep.txt").c_str(), work.c_str());
@@ -168,8 +158,7 @@ TEST_F(ArchiveSafetyTest, RemovalRefusesWhatLiesOutsideTheWorkFolder)
     EXPECT_EQ(log.lines.size(), 4u);
 }
 
-TEST_F(ArchiveSafetyTest, RemoveTreeTakesEverythingBelowWithoutFollowingLinks)
-{
+TEST_F(ArchiveSafetyTest, RemoveTreeTakesEverythingBelowWithoutFollowingLinks) {
     std::string tree = work + "/a.lzh_00000001";
     fs::create_directories(tree + "/docs/deep");
     WriteBytes(tree + "/b.txt", "x");
@@ -186,8 +175,7 @@ TEST_F(ArchiveSafetyTest, RemoveTreeTakesEverythingBelowWithoutFollowingLinks)
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(ArchiveSafetyTest, DeletingACopyThatIsALinkDeletesTheLink)
-{
+TEST_F(ArchiveSafetyTest, DeletingACopyThatIsALinkDeletesTheLink) {
     std::string copy = work + "/a.lzh_00000001/b.txt";
     fs::create_directories(work + "/a.lzh_00000001");
     WriteBytes(outside + "/keep.txt", "keep");

@@ -1,12 +1,10 @@
 #include "files/CDFile.h"
-
 #include "platform/CurrentFolder.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -40,8 +38,7 @@ const PathCase kPathCases[] = {
     {"c:\\dir\\x.h", "", "", "", "c:\\dir\\x.h", "h", 0, true},
 };
 
-TEST(CDFilePaths, ArithmeticTable)
-{
+TEST(CDFilePaths, ArithmeticTable) {
     for (const PathCase& c : kPathCases) {
         SCOPED_TRACE(c.path);
         CDFile file(c.path);
@@ -55,8 +52,7 @@ TEST(CDFilePaths, ArithmeticTable)
     }
 }
 
-TEST(CDFilePaths, SetDirectoryAndSetFileName)
-{
+TEST(CDFilePaths, SetDirectoryAndSetFileName) {
     struct Case {
         const char* path;
         const char* folder;
@@ -85,22 +81,21 @@ TEST(CDFilePaths, SetDirectoryAndSetFileName)
     EXPECT_STREQ(other.path, "/dir/\x95\x5C/new.txt");
 }
 
-TEST(CDFilePaths, ValidNameCharacters)
-{
+TEST(CDFilePaths, ValidNameCharacters) {
     for (unsigned int code : {0x22u, 0x2Eu, 0x2Fu, 0x5Cu, 0x3Au, 0x20u}) // " . / \ : and the space
         EXPECT_FALSE(CDFile::IsValidNameChar(code)) << code;
-    for (unsigned int code : {0x61u, 0x5Fu, 0x2Au, 0x3Fu, 0x3Cu, 0xB1u, 0x955Cu, 0x8140u}) // a _ * ? < ｱ 表 and the ideographic space
+    for (unsigned int code : {0x61u, 0x5Fu, 0x2Au, 0x3Fu, 0x3Cu, 0xB1u, 0x955Cu,
+                              0x8140u}) // a _ * ? < ｱ 表 and the ideographic space
         EXPECT_TRUE(CDFile::IsValidNameChar(code)) << code;
 }
 
-TEST(CDFilePaths, ProgramNames)
-{
+TEST(CDFilePaths, ProgramNames) {
     struct Case {
         const char* name;
         bool program;
     } cases[] = {
-        {"a.exe", true},   {"A.COM", true},    {"x.Cmd", true},  {"b.exel", true},
-        {"a.txt", false},  {"exe", false},     {"a.ex", false},  {"a.exe.txt", false},
+        {"a.exe", true},         {"A.COM", true}, {"x.Cmd", true}, {"b.exel", true},
+        {"a.txt", false},        {"exe", false},  {"a.ex", false}, {"a.exe.txt", false},
         {"a.\x82\x64XE", false}, // full-width E is no program extension
         {"\x95\x5C.exe", true},
     };
@@ -108,8 +103,7 @@ TEST(CDFilePaths, ProgramNames)
         EXPECT_EQ(IsProgramName(c.name), c.program) << c.name;
 }
 
-TEST(CDFileDisk, ExistsForFilesFoldersAndNothingElse)
-{
+TEST(CDFileDisk, ExistsForFilesFoldersAndNothingElse) {
     TempDir dir;
     dir.Write("\xE8\xA1\xA8/a.txt", "x"); // 表 in UTF-8 on the disk
     EXPECT_TRUE(CDFile((dir.str() + "/\x95\x5C/a.txt").c_str()).Exists());
@@ -118,8 +112,7 @@ TEST(CDFileDisk, ExistsForFilesFoldersAndNothingElse)
     EXPECT_FALSE(CDFile("").Exists());
 }
 
-TEST(CDFileDisk, OpenPathReportsByResultAndRecord)
-{
+TEST(CDFileDisk, OpenPathReportsByResultAndRecord) {
     TempDir dir;
     CDFile file((dir.str() + "/missing").c_str());
     CDFileException error;
@@ -132,8 +125,7 @@ TEST(CDFileDisk, OpenPathReportsByResultAndRecord)
     EXPECT_EQ(file.GetLength(), 3u);
 }
 
-TEST(CDFileDisk, MakeTempNameCreatesAFileInTheTemporaryFolder)
-{
+TEST(CDFileDisk, MakeTempNameCreatesAFileInTheTemporaryFolder) {
     TempDir dir;
     CDFile file("/some/folder/name.txt");
     CDFile missing("unchanged");
@@ -157,8 +149,7 @@ TEST(CDFileDisk, MakeTempNameCreatesAFileInTheTemporaryFolder)
     EXPECT_STREQ(missing.path, "unchanged");
 }
 
-TEST(CDFileUniqueName, CandidatesCountUp)
-{
+TEST(CDFileUniqueName, CandidatesCountUp) {
     TempDir dir;
     CDFile file;
     ASSERT_TRUE(file.MakeUniqueName("a b:c", "tax", dir.str().c_str()));
@@ -171,8 +162,7 @@ TEST(CDFileUniqueName, CandidatesCountUp)
     EXPECT_EQ(std::string(file.path), dir.str() + "/a_b_c1.tax");
 }
 
-TEST(CDFileUniqueName, WithoutAFolderTheCurrentOneDecides)
-{
+TEST(CDFileUniqueName, WithoutAFolderTheCurrentOneDecides) {
     TempDir dir;
     std::string before;
     ASSERT_TRUE(GetCurrentFolder(before));
@@ -186,21 +176,20 @@ TEST(CDFileUniqueName, WithoutAFolderTheCurrentOneDecides)
     EXPECT_EQ(path, "\x95\x5C_x.tax");
 }
 
-TEST(CDFileUniqueName, LongTextIsCutOutsideDoubleByteCharacters)
-{
+TEST(CDFileUniqueName, LongTextIsCutOutsideDoubleByteCharacters) {
     CDFile file;
     std::string text(252, 'a');
     ASSERT_TRUE(file.MakeUniqueName((text + "tail").c_str(), "x", "/no/such/folder"));
     EXPECT_EQ(std::string(file.path), "/no/such/folder/" + text + ".x");
 
     // Byte 251 is the lead byte of 表: the cut keeps 251 bytes.
-    std::string split = std::string(251, 'a') + "\x95\x5C" "b";
+    std::string split = std::string(251, 'a') + "\x95\x5C"
+                                                "b";
     ASSERT_TRUE(file.MakeUniqueName(split.c_str(), "x", "/no/such/folder"));
     EXPECT_EQ(std::string(file.path), "/no/such/folder/" + std::string(251, 'a') + ".x");
 }
 
-TEST(CDFileUniqueName, NumbersShortenAFullBaseByWholeCharacters)
-{
+TEST(CDFileUniqueName, NumbersShortenAFullBaseByWholeCharacters) {
     TempDir dir;
     // 250 letters and 表 make a base of 252 bytes (254 on the disk); no room for a number.
     std::string base = std::string(250, 'a') + "\x95\x5C";

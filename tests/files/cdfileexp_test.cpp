@@ -1,20 +1,16 @@
 #include "files/CDFileExp.h"
-
 #include "platform/FindFile.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-TEST(CDFileExp, AttributeText)
-{
+TEST(CDFileExp, AttributeText) {
     struct Case {
         uint32_t attributes;
         const char* text;
@@ -22,7 +18,9 @@ TEST(CDFileExp, AttributeText)
         {0, "    "},
         {FileAttr::Archive, "   A"},
         {FileAttr::ReadOnly | FileAttr::Archive, "R  A"},
-        {FileAttr::ReadOnly | FileAttr::Hidden | FileAttr::System | FileAttr::Archive | FileAttr::Folder, "RHSA"},
+        {FileAttr::ReadOnly | FileAttr::Hidden | FileAttr::System | FileAttr::Archive |
+             FileAttr::Folder,
+         "RHSA"},
         {FileAttr::Hidden | FileAttr::Normal | FileAttr::Temporary, " H  "},
     };
     CDFileExp file;
@@ -32,8 +30,7 @@ TEST(CDFileExp, AttributeText)
     }
 }
 
-TEST(CDFileExp, TimeTextIsLocalTime)
-{
+TEST(CDFileExp, TimeTextIsLocalTime) {
     CDFileExp file;
     file.SetLastWrite(FileTime{1709251198}); // 2024-02-29 23:59:58 UTC
     EXPECT_EQ(file.lastWrite, 1709251198);
@@ -47,8 +44,7 @@ TEST(CDFileExp, TimeTextIsLocalTime)
     EXPECT_STREQ(file.GetTimeText(), "38/01/19  03:14:07");
 }
 
-TEST(CDFileExp, SizeTextMarksSizesAbove32Bits)
-{
+TEST(CDFileExp, SizeTextMarksSizesAbove32Bits) {
     CDFileExp file;
     file.SetSize(1000);
     EXPECT_STREQ(file.GetSizeText(), "1000");
@@ -60,8 +56,7 @@ TEST(CDFileExp, SizeTextMarksSizesAbove32Bits)
     EXPECT_STREQ(file.GetSizeText(), "*705032704");
 }
 
-TEST(CDFileExp, SizeOfASparseFileAbove4GiB)
-{
+TEST(CDFileExp, SizeOfASparseFileAbove4GiB) {
     TempDir dir;
     std::string path = dir.Write("big", "").string();
     ASSERT_EQ(truncate(path.c_str(), 5000000000), 0);
@@ -72,8 +67,7 @@ TEST(CDFileExp, SizeOfASparseFileAbove4GiB)
     EXPECT_STREQ(file.GetSizeText(), "*705032704");
 }
 
-TEST(CDFileExp, Kinds)
-{
+TEST(CDFileExp, Kinds) {
     struct Case {
         const char* path;
         uint32_t attributes;
@@ -95,8 +89,7 @@ TEST(CDFileExp, Kinds)
     }
 }
 
-TEST(CDFileExp, SerializedRecord)
-{
+TEST(CDFileExp, SerializedRecord) {
     CDFileExp file("ab");
     file.attributes = 0x21;
     file.lastWrite = -2;
@@ -108,11 +101,7 @@ TEST(CDFileExp, SerializedRecord)
         file.Serialize(ar);
     }
     const std::vector<unsigned char> expected = {
-        2, 'a', 'b',
-        0x21, 0, 0, 0,
-        0xFE, 0xFF, 0xFF, 0xFF,
-        1, 0, 0, 0,
-        4, 3, 2, 1,
+        2, 'a', 'b', 0x21, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 4, 3, 2, 1,
     };
     EXPECT_EQ(bytes, expected);
 
@@ -126,8 +115,7 @@ TEST(CDFileExp, SerializedRecord)
     EXPECT_EQ(loaded.sizeLow, 0x01020304u);
 }
 
-TEST(CDFileExp, ALongPathTakesTheLongLengthForm)
-{
+TEST(CDFileExp, ALongPathTakesTheLongLengthForm) {
     CDFile file(std::string(300, 'p').c_str());
     std::vector<unsigned char> bytes;
     CDStream ar(bytes, CDStream::store);
@@ -138,8 +126,7 @@ TEST(CDFileExp, ALongPathTakesTheLongLengthForm)
     EXPECT_EQ(bytes[2], 300 >> 8);
 }
 
-TEST(CDFileExp, ATruncatedRecordFailsToLoad)
-{
+TEST(CDFileExp, ATruncatedRecordFailsToLoad) {
     std::vector<unsigned char> bytes = {2, 'a', 'b', 0x21, 0};
     CDFileExp loaded;
     CDStream ar(bytes, CDStream::load);

@@ -1,21 +1,17 @@
 #include "files/DocumentReader.h"
-
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-std::string Pattern(int length)
-{
+std::string Pattern(int length) {
     std::string bytes(static_cast<std::size_t>(length), '\0');
     for (int i = 0; i < length; ++i)
         bytes[static_cast<std::size_t>(i)] = static_cast<char>('A' + i % 23);
@@ -26,9 +22,8 @@ std::string Pattern(int length)
 // up to `longLength` bytes, the others up to `shortLength`. For every byte: its line number
 // and the offset where its line starts.
 struct CountedLines {
-    CountedLines(unsigned seed, int lines, unsigned longEvery, unsigned longLength, unsigned shortLength,
-                 unsigned hitEvery)
-    {
+    CountedLines(unsigned seed, int lines, unsigned longEvery, unsigned longLength,
+                 unsigned shortLength, unsigned hitEvery) {
         auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
         for (int line = 0; line < lines; ++line) {
             unsigned length = next() % longEvery == 0 ? next() % longLength : next() % shortLength;
@@ -54,8 +49,8 @@ struct CountedLines {
 class DocumentReaderTest : public ::testing::Test {
 protected:
     // Opens `bytes` as a document read with a buffer of `bufSize` bytes.
-    void OpenDocument(const std::string& bytes, int bufSize = 1024, bool lines = true, int maxLineText = 128)
-    {
+    void OpenDocument(const std::string& bytes, int bufSize = 1024, bool lines = true,
+                      int maxLineText = 128) {
         document = bytes;
         reader.AllocateBuffer(bufSize);
         reader.SetLineOptions(lines, lines, maxLineText);
@@ -63,30 +58,27 @@ protected:
         ASSERT_TRUE(reader.Open(CFile::modeRead | CFile::shareDenyNone));
     }
 
-    std::string BlockBytes() const
-    {
+    std::string BlockBytes() const {
         const BlockState& b = reader.Block();
-        return std::string(reinterpret_cast<const char*>(b.buffer), static_cast<std::size_t>(b.count));
+        return std::string(reinterpret_cast<const char*>(b.buffer),
+                           static_cast<std::size_t>(b.count));
     }
 
     // Reads until `pos` is in the scanned part of the buffer.
-    void ReadUpTo(int64_t pos)
-    {
+    void ReadUpTo(int64_t pos) {
         const BlockState& b = reader.Block();
         while (b.count == 0 || pos >= b.blockPos + b.count)
             ASSERT_GT(reader.ReadBlock(), 0);
         ASSERT_GE(pos, b.blockPos + b.scanStart);
     }
 
-    std::string LineTextOf(const CDocumentReader::LineInfo& info) const
-    {
+    std::string LineTextOf(const CDocumentReader::LineInfo& info) const {
         return std::string(info.text, std::strcspn(info.text, "\r\n"));
     }
 
     // The hit at buffer offset i gets the number and the text of its line; a text read
     // from the buffer ends at the latest where the block ends.
-    void ExpectLineOf(const CountedLines& counted, int i, size_t leastText)
-    {
+    void ExpectLineOf(const CountedLines& counted, int i, size_t leastText) {
         const BlockState& b = reader.Block();
         size_t pos = static_cast<size_t>(b.blockPos + i);
         CDocumentReader::LineInfo info = reader.LineAt(static_cast<int64_t>(pos));
@@ -105,8 +97,7 @@ protected:
     std::string document;
 };
 
-TEST_F(DocumentReaderTest, BlocksOverlapBy256Bytes)
-{
+TEST_F(DocumentReaderTest, BlocksOverlapBy256Bytes) {
     OpenDocument(Pattern(3000));
     const BlockState& b = reader.Block();
     struct Expected {
@@ -120,15 +111,15 @@ TEST_F(DocumentReaderTest, BlocksOverlapBy256Bytes)
         EXPECT_EQ(b.count, e.answer);
         EXPECT_EQ(b.blockPos, e.blockPos);
         EXPECT_EQ(b.scanStart, e.scanStart);
-        EXPECT_EQ(BlockBytes(), document.substr(static_cast<std::size_t>(e.blockPos), static_cast<std::size_t>(e.answer)));
+        EXPECT_EQ(BlockBytes(), document.substr(static_cast<std::size_t>(e.blockPos),
+                                                static_cast<std::size_t>(e.answer)));
         EXPECT_EQ(b.buffer[b.count], 0);
     }
     EXPECT_EQ(reader.ReadBlock(), 0);
     EXPECT_EQ(reader.ReadBlock(), 0);
 }
 
-TEST_F(DocumentReaderTest, SmallAndEdgeSizedDocuments)
-{
+TEST_F(DocumentReaderTest, SmallAndEdgeSizedDocuments) {
     OpenDocument(Pattern(1000));
     EXPECT_EQ(reader.ReadBlock(), 1000);
     EXPECT_EQ(reader.ReadBlock(), 0);
@@ -146,14 +137,12 @@ TEST_F(DocumentReaderTest, SmallAndEdgeSizedDocuments)
     EXPECT_EQ(reader.ReadBlock(), 0);
 }
 
-TEST_F(DocumentReaderTest, ClosedDocumentHasNothingToRead)
-{
+TEST_F(DocumentReaderTest, ClosedDocumentHasNothingToRead) {
     reader.AllocateBuffer(1024);
     EXPECT_EQ(reader.ReadBlock(), 0);
 }
 
-TEST_F(DocumentReaderTest, OpeningStartsTheStateAfresh)
-{
+TEST_F(DocumentReaderTest, OpeningStartsTheStateAfresh) {
     OpenDocument(Pattern(2000) + "\n\n\n");
     while (reader.ReadBlock() > 0) {
     }
@@ -168,14 +157,12 @@ TEST_F(DocumentReaderTest, OpeningStartsTheStateAfresh)
     EXPECT_STREQ(b.lineHead, "");
 }
 
-TEST_F(DocumentReaderTest, BufferTooSmallForTheOverlapIsRefused)
-{
+TEST_F(DocumentReaderTest, BufferTooSmallForTheOverlapIsRefused) {
     EXPECT_THROW(reader.AllocateBuffer(257), std::invalid_argument);
     EXPECT_NO_THROW(reader.AllocateBuffer(258));
 }
 
-TEST_F(DocumentReaderTest, ReadErrorMidDocumentClosesItAndAnswersMinusOne)
-{
+TEST_F(DocumentReaderTest, ReadErrorMidDocumentClosesItAndAnswersMinusOne) {
     // The document gets the lowest free descriptor; replacing it by a folder's descriptor
     // after the first block makes the next read fail.
     int probe = ::open("/dev/null", O_RDONLY);
@@ -195,8 +182,7 @@ TEST_F(DocumentReaderTest, ReadErrorMidDocumentClosesItAndAnswersMinusOne)
     EXPECT_EQ(reader.ReadBlock(), 0);
 }
 
-TEST_F(DocumentReaderTest, FirstLineWithoutLineFeed)
-{
+TEST_F(DocumentReaderTest, FirstLineWithoutLineFeed) {
     OpenDocument("abc X def");
     ASSERT_EQ(reader.ReadBlock(), 9);
     CDocumentReader::LineInfo info = reader.LineAt(4);
@@ -204,8 +190,7 @@ TEST_F(DocumentReaderTest, FirstLineWithoutLineFeed)
     EXPECT_EQ(LineTextOf(info), "abc X def");
 }
 
-TEST_F(DocumentReaderTest, LinesInOneBlockCountLineFeedsOnly)
-{
+TEST_F(DocumentReaderTest, LinesInOneBlockCountLineFeedsOnly) {
     OpenDocument("one\r\ntwo X\r\n\r\nfour X\nX");
     ASSERT_GT(reader.ReadBlock(), 0);
     EXPECT_EQ(reader.LineAt(9).line, 2);
@@ -217,8 +202,7 @@ TEST_F(DocumentReaderTest, LinesInOneBlockCountLineFeedsOnly)
     EXPECT_EQ(reader.LineAt(21).line, 5);
 }
 
-TEST_F(DocumentReaderTest, WithoutLineTextOnlyNumbers)
-{
+TEST_F(DocumentReaderTest, WithoutLineTextOnlyNumbers) {
     OpenDocument("a\nb\nX", 1024, true, 128);
     reader.SetLineOptions(true, false, 128);
     ASSERT_GT(reader.ReadBlock(), 0);
@@ -229,8 +213,7 @@ TEST_F(DocumentReaderTest, WithoutLineTextOnlyNumbers)
 
 // The line began before the overlap of the current block, so its first bytes come from
 // lineHead: 127 at most, and never half of a double-byte character.
-TEST_F(DocumentReaderTest, HitOnALineThatBeganInAnEarlierBlock)
-{
+TEST_F(DocumentReaderTest, HitOnALineThatBeganInAnEarlierBlock) {
     std::string line2 = "bb";
     while (line2.size() < 700)
         line2 += "\x95\x5C"; // 表
@@ -251,8 +234,7 @@ TEST_F(DocumentReaderTest, HitOnALineThatBeganInAnEarlierBlock)
 
 // The line began in the last 256 bytes of the earlier block, which the current block
 // repeats: its text is read from the buffer, from the line's real start.
-TEST_F(DocumentReaderTest, HitOnALineThatBeganInTheOverlap)
-{
+TEST_F(DocumentReaderTest, HitOnALineThatBeganInTheOverlap) {
     std::string text = std::string(900, 'a') + "\n" + std::string(300, 'c') + "\n";
     text[1100] = 'X';
     OpenDocument(text);
@@ -267,8 +249,7 @@ TEST_F(DocumentReaderTest, HitOnALineThatBeganInTheOverlap)
 }
 
 // A line longer than a block keeps the head it had in the block where it began.
-TEST_F(DocumentReaderTest, LineRunningThroughWholeBlocksKeepsItsHead)
-{
+TEST_F(DocumentReaderTest, LineRunningThroughWholeBlocksKeepsItsHead) {
     std::string line2;
     for (int i = 0; line2.size() < 3000; ++i)
         line2 += std::to_string(i) + ",";
@@ -288,8 +269,7 @@ TEST_F(DocumentReaderTest, LineRunningThroughWholeBlocksKeepsItsHead)
 
 // With a long line text the head is continued with the bytes of the current block from
 // where the earlier block ended, so the text is the line itself.
-TEST_F(DocumentReaderTest, LongLineTextContinuesTheHead)
-{
+TEST_F(DocumentReaderTest, LongLineTextContinuesTheHead) {
     std::string text = Pattern(739) + "\n" + Pattern(1300) + "\n";
     text[1100] = 'X';
     OpenDocument(text, 1024, true, 300);
@@ -301,8 +281,7 @@ TEST_F(DocumentReaderTest, LongLineTextContinuesTheHead)
 
 // Every hit of a generated document against counted line feeds, for several buffer sizes:
 // the number is 1 plus the line feeds before the hit, and the text is the start of the line.
-TEST_F(DocumentReaderTest, LineNumbersAndTextsMatchACountingOracle)
-{
+TEST_F(DocumentReaderTest, LineNumbersAndTextsMatchACountingOracle) {
     const CountedLines counted(12345, 400, 7, 2500, 160, 40);
 
     for (int bufSize : {1024, 1500, 4096, 100 * 1024}) {
@@ -325,8 +304,7 @@ TEST_F(DocumentReaderTest, LineNumbersAndTextsMatchACountingOracle)
 // Hits may come in any order and may begin in the bytes a block repeats from the one
 // before (a match across a line break is confirmed from its end): every 'X' of each block,
 // from the last to the first, gets the number and text of its own line.
-TEST_F(DocumentReaderTest, HitsInAnyOrderAndInTheRepeatedBytesGetTheirOwnLine)
-{
+TEST_F(DocumentReaderTest, HitsInAnyOrderAndInTheRepeatedBytesGetTheirOwnLine) {
     const CountedLines counted(777, 300, 9, 1500, 90, 30);
     for (int bufSize : {700, 1024, 4096}) {
         SCOPED_TRACE(bufSize);

@@ -1,12 +1,10 @@
 // The cached member time conversions answer what the C library answers, member by member,
 // also on the days and hours in which the UTC offset changes.
 #include "files/archives/DosStampCache.h"
-
 #include "support/ScopedEnv.h"
 
-#include <gtest/gtest.h>
-
 #include <cctype>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -22,28 +20,26 @@ const char* const kZones[] = {
     "<-03>3<-02>,M10.3.0/0,M2.3.0/0",
 };
 
-uint16_t DosDate(int year, int month, int day)
-{
+uint16_t DosDate(int year, int month, int day) {
     return static_cast<uint16_t>(((year - 1980) << 9) | (month << 5) | day);
 }
 
 // Days of 2024 on which one of the zones changes its offset, their neighbours, and dates at
 // the ends of the DOS range or outside the calendar.
-std::vector<uint16_t> Dates()
-{
+std::vector<uint16_t> Dates() {
     std::vector<uint16_t> dates;
-    const int days[][3] = {{2024, 3, 9},   {2024, 3, 10},  {2024, 3, 11},  {2024, 11, 2}, {2024, 11, 3},
-                           {2024, 4, 7},   {2024, 10, 6},  {2024, 10, 19}, {2024, 10, 20}, {2024, 2, 18},
-                           {2024, 2, 29},  {2023, 2, 29},  {2024, 2, 30},  {2024, 4, 31},  {1980, 1, 1},
-                           {2107, 12, 31}, {2024, 0, 10},  {2024, 13, 1},  {2024, 5, 0}};
+    const int days[][3] = {{2024, 3, 9},   {2024, 3, 10}, {2024, 3, 11}, {2024, 11, 2},
+                           {2024, 11, 3},  {2024, 4, 7},  {2024, 10, 6}, {2024, 10, 19},
+                           {2024, 10, 20}, {2024, 2, 18}, {2024, 2, 29}, {2023, 2, 29},
+                           {2024, 2, 30},  {2024, 4, 31}, {1980, 1, 1},  {2107, 12, 31},
+                           {2024, 0, 10},  {2024, 13, 1}, {2024, 5, 0}};
     for (const auto& d : days)
         dates.push_back(DosDate(d[0], d[1], d[2]));
     return dates;
 }
 
 // Every half hour of the day, the last second DOS can write, and times no clock shows.
-std::vector<uint16_t> Times()
-{
+std::vector<uint16_t> Times() {
     std::vector<uint16_t> times;
     for (int half = 0; half < 48; ++half)
         times.push_back(static_cast<uint16_t>(((half / 2) << 11) | ((half % 2) * 30 << 5)));
@@ -55,8 +51,7 @@ std::vector<uint16_t> Times()
 }
 
 // What the listing did before the cache: localtime, held inside the DOS range.
-void ExpectedStamp(std::time_t value, uint16_t& date, uint16_t& time)
-{
+void ExpectedStamp(std::time_t value, uint16_t& date, uint16_t& time) {
     std::tm t{};
     if (!localtime_r(&value, &t) || t.tm_year < 80) {
         date = (1 << 5) | 1;
@@ -76,8 +71,7 @@ protected:
     CDosStampCache cache;
 };
 
-TEST_P(DosStampCacheTest, FileTimesAreThoseOfTheCLibrary)
-{
+TEST_P(DosStampCacheTest, FileTimesAreThoseOfTheCLibrary) {
     for (int pass = 0; pass < 2; ++pass) { // the second pass answers from the cache
         for (uint16_t date : Dates()) {
             for (uint16_t time : Times()) {
@@ -91,8 +85,7 @@ TEST_P(DosStampCacheTest, FileTimesAreThoseOfTheCLibrary)
     }
 }
 
-TEST_P(DosStampCacheTest, DosStampsAreThoseOfLocaltime)
-{
+TEST_P(DosStampCacheTest, DosStampsAreThoseOfLocaltime) {
     std::vector<std::time_t> values = {0, -86400 * 365, 315532800 - 1, 4354819200, 7258118400};
     // Every seven and a half minutes from mid-February to mid-April and through October
     // 2024, and the seconds on both sides of each hour of three days.
@@ -113,11 +106,12 @@ TEST_P(DosStampCacheTest, DosStampsAreThoseOfLocaltime)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, DosStampCacheTest, ::testing::ValuesIn(kZones), [](const auto& info) {
-    std::string name;
-    for (const char* p = info.param; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Zones, DosStampCacheTest, ::testing::ValuesIn(kZones),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* p = info.param; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
 
 } // namespace

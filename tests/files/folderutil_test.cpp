@@ -1,13 +1,10 @@
 #include "files/FolderUtil.h"
-
 #include "support/TempDir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-TEST(FolderUtilTest, TrailingSeparators)
-{
+TEST(FolderUtilTest, TrailingSeparators) {
     struct Case {
         const char* path;
         const char* added;
@@ -17,7 +14,7 @@ TEST(FolderUtilTest, TrailingSeparators)
         {"", "", ""},
         {"src", "src/", "src"},
         {"src/", "src/", "src"},
-        {"/", "/", "/"}, // the root keeps its separator
+        {"/", "/", "/"},                       // the root keeps its separator
         {"\x95\x5C", "\x95\x5C/", "\x95\x5C"}, // 表 ends in the backslash code, not in a separator
     };
     for (const Case& c : cases) {
@@ -30,8 +27,7 @@ TEST(FolderUtilTest, TrailingSeparators)
     }
 }
 
-TEST(FolderUtilTest, FolderExistsOnlyForFolders)
-{
+TEST(FolderUtilTest, FolderExistsOnlyForFolders) {
     TempDir dir;
     dir.Write("file.txt", "");
     EXPECT_TRUE(FolderExists(dir.str().c_str()));
@@ -41,8 +37,7 @@ TEST(FolderUtilTest, FolderExistsOnlyForFolders)
     EXPECT_FALSE(FolderExists(""));
 }
 
-TEST(FolderUtilTest, CurrentFolderChangesAndComesBack)
-{
+TEST(FolderUtilTest, CurrentFolderChangesAndComesBack) {
     TempDir dir;
     CDString before = GetCurrentFolder();
     ASSERT_FALSE(before.IsEmpty());

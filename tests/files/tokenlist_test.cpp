@@ -1,11 +1,9 @@
-#include "files/CTokenList.h"
-
 #include "files/CDFile.h"
+#include "files/CTokenList.h"
 
 #include <gtest/gtest.h>
 
-TEST(TokenListTest, CountsItemsAndReadsThemByIndex)
-{
+TEST(TokenListTest, CountsItemsAndReadsThemByIndex) {
     CTokenList list;
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_STREQ(list.GetAt(0), "");
@@ -22,42 +20,64 @@ TEST(TokenListTest, CountsItemsAndReadsThemByIndex)
     EXPECT_STREQ(list.GetAt(0), "\x95\x5C");
 }
 
-TEST(TokenListTest, MatchNameFollowsThePatternRules)
-{
+TEST(TokenListTest, MatchNameFollowsThePatternRules) {
     struct Case {
         const char* patterns;
         const char* name;
         int answer;
     };
     const Case cases[] = {
-        {"*.c;*.h", "x.c", 1},    {"*.c;*.h", "x.h", 1},     {"*.c;*.h", "x.cpp", 0},
-        {"*.c;*.h", "x.c.bak", 0}, {"*.*", "readme", 2},      {"*.*", "a.txt", 2},
-        {"*.*", "a.b.txt", 2},    {"*", "readme", 2},        {"*", "a.txt", 2},
-        {"ab*", "abc", 1},        {"ab*", "abc.txt", 1},     {"*.c", "a.b.c", 1},
-        {"a.c??", "a.c", 0},      {"a.c?", "a.cc", 1},       {"*xyz.txt", "a.txt", 0},
-        {"*xyz.txt", "axyz.txt", 1}, {"*.txt", "report.2024.txt", 1}, {"*.2024.*", "report.2024.txt", 1},
-        {"*.tar.gz", "a.b.tar.gz", 1}, {"*.gz", "a.tar", 0}, {"*.*", ".profile", 2},
-        {".*", ".profile", 1},    {"*rc", ".bashrc", 1},     {"a*b*c", "a.x.b.y.c", 1},
-        {"?.txt", "a.txt", 1},    {"?.txt", "ab.txt", 0},    {"*.txt", "README.TXT", 1},
-        {"*.TXT", "notes.txt", 1}, {"??", "\x95\x5C", 0},     {"?", "\x95\x5C", 1},
+        {"*.c;*.h", "x.c", 1},
+        {"*.c;*.h", "x.h", 1},
+        {"*.c;*.h", "x.cpp", 0},
+        {"*.c;*.h", "x.c.bak", 0},
+        {"*.*", "readme", 2},
+        {"*.*", "a.txt", 2},
+        {"*.*", "a.b.txt", 2},
+        {"*", "readme", 2},
+        {"*", "a.txt", 2},
+        {"ab*", "abc", 1},
+        {"ab*", "abc.txt", 1},
+        {"*.c", "a.b.c", 1},
+        {"a.c??", "a.c", 0},
+        {"a.c?", "a.cc", 1},
+        {"*xyz.txt", "a.txt", 0},
+        {"*xyz.txt", "axyz.txt", 1},
+        {"*.txt", "report.2024.txt", 1},
+        {"*.2024.*", "report.2024.txt", 1},
+        {"*.tar.gz", "a.b.tar.gz", 1},
+        {"*.gz", "a.tar", 0},
+        {"*.*", ".profile", 2},
+        {".*", ".profile", 1},
+        {"*rc", ".bashrc", 1},
+        {"a*b*c", "a.x.b.y.c", 1},
+        {"?.txt", "a.txt", 1},
+        {"?.txt", "ab.txt", 0},
+        {"*.txt", "README.TXT", 1},
+        {"*.TXT", "notes.txt", 1},
+        {"??", "\x95\x5C", 0},
+        {"?", "\x95\x5C", 1},
         {"\x82\x60*", "\x82\x81.txt", 1},
-        {"*.txt;*.*", "a.txt", 1}, {"*.txt;*.*", "a.doc", 2}, {";*.c", "x.c", 0},
-        {"*.h;;*.c", "x.c", 0},   {"", "x.c", 0},            {"readme", "README", 1},
+        {"*.txt;*.*", "a.txt", 1},
+        {"*.txt;*.*", "a.doc", 2},
+        {";*.c", "x.c", 0},
+        {"*.h;;*.c", "x.c", 0},
+        {"", "x.c", 0},
+        {"readme", "README", 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CTokenList(c.patterns).MatchName(c.name), c.answer) << c.patterns << " / " << c.name;
+        EXPECT_EQ(CTokenList(c.patterns).MatchName(c.name), c.answer)
+            << c.patterns << " / " << c.name;
 }
 
-TEST(TokenListTest, MatchNameTakesTheFileNameOfAPath)
-{
+TEST(TokenListTest, MatchNameTakesTheFileNameOfAPath) {
     CTokenList list("*.c");
     EXPECT_EQ(list.MatchName(CDFile("src/dir.h/x.c")), 1);
     EXPECT_EQ(list.MatchName(CDFile("src.c/x.h")), 0);
     EXPECT_EQ(list.MatchName(CDFile("\x95\x5C/x.c")), 1);
 }
 
-TEST(TokenListTest, AddItemSkipsNamesTheListAlreadySelects)
-{
+TEST(TokenListTest, AddItemSkipsNamesTheListAlreadySelects) {
     CTokenList list;
     list.AddItem("*.c");
     EXPECT_STREQ(list.GetText(), "*.c");
@@ -79,8 +99,7 @@ TEST(TokenListTest, AddItemSkipsNamesTheListAlreadySelects)
     EXPECT_STREQ(self.GetText(), "a.c;b.h;a.c;b.h");
 }
 
-TEST(TokenListTest, SetAtRebuildsThroughAddItem)
-{
+TEST(TokenListTest, SetAtRebuildsThroughAddItem) {
     CTokenList list("*.c;*.h;*.txt");
     list.SetAt(1, "*.cpp");
     EXPECT_STREQ(list.GetText(), "*.c;*.cpp;*.txt");

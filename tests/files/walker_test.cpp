@@ -1,24 +1,20 @@
 #include "files/CDirWalker.h"
-
 #include "support/SearchLogCapture.h"
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-FindRecord Entry(const char* name, uint32_t attributes = FileAttr::Archive, int64_t written = 0)
-{
+FindRecord Entry(const char* name, uint32_t attributes = FileAttr::Archive, int64_t written = 0) {
     FindRecord record;
     std::strncpy(record.name, name, sizeof(record.name) - 1);
     record.attributes = attributes;
@@ -29,8 +25,7 @@ FindRecord Entry(const char* name, uint32_t attributes = FileAttr::Archive, int6
 // Walks the tree as a dive does: for each type the files of the folder, then each
 // subfolder, saving and restoring the walker's position around every step.
 void Walk(CDirWalker& walker, const CTokenList& types, const std::string& folder,
-          std::vector<std::string>& visited)
-{
+          std::vector<std::string>& visited) {
     for (int i = 0; !types.GetAt(i).IsEmpty(); ++i) {
         bool found = walker.FindFirst((folder + types.GetAt(i).c_str()).c_str(), true);
         CDirWalker::Position position = walker.SavePosition();
@@ -51,8 +46,7 @@ void Walk(CDirWalker& walker, const CTokenList& types, const std::string& folder
     }
 }
 
-std::vector<std::string> Walked(const TempDir& dir, const char* types, int classMask = 0)
-{
+std::vector<std::string> Walked(const TempDir& dir, const char* types, int classMask = 0) {
     CDirWalker walker;
     walker.Setup(classMask, types, 0, 0, false);
     std::vector<std::string> visited;
@@ -62,27 +56,23 @@ std::vector<std::string> Walked(const TempDir& dir, const char* types, int class
     return visited;
 }
 
-long IndexOf(const std::vector<std::string>& visited, const std::string& path)
-{
+long IndexOf(const std::vector<std::string>& visited, const std::string& path) {
     auto it = std::find(visited.begin(), visited.end(), path);
     return it == visited.end() ? -1 : it - visited.begin();
 }
 
 } // namespace
 
-TEST(WalkerSetupTest, MovesTheCatchAllToTheEnd)
-{
+TEST(WalkerSetupTest, MovesTheCatchAllToTheEnd) {
     struct Case {
         const char* given;
         bool listOnly;
         const char* result;
     };
     const Case cases[] = {
-        {"*.*;*.txt", false, "*.txt;*.*"},
-        {"*;*.c;*.h", false, "*.c;*.h;*.*"},
+        {"*.*;*.txt", false, "*.txt;*.*"}, {"*;*.c;*.h", false, "*.c;*.h;*.*"},
         {"*.*;*.?", false, "*.?"}, // *.? selects the name *.* itself: not added back
-        {"*.*;*.txt", true, "*.*;*.txt"},
-        {"*.*", false, "*.*"},
+        {"*.*;*.txt", true, "*.*;*.txt"},  {"*.*", false, "*.*"},
         {"*.txt;*.*", false, "*.txt;*.*"},
     };
     for (const Case& c : cases) {
@@ -93,8 +83,7 @@ TEST(WalkerSetupTest, MovesTheCatchAllToTheEnd)
     }
 }
 
-TEST(WalkerSetupTest, NewWalkerAndSetupDefaults)
-{
+TEST(WalkerSetupTest, NewWalkerAndSetupDefaults) {
     CDirWalker walker;
     EXPECT_STREQ(walker.filter.patterns.GetText(), "*.*");
     EXPECT_EQ(walker.filter.classMask, 0);
@@ -107,8 +96,7 @@ TEST(WalkerSetupTest, NewWalkerAndSetupDefaults)
     EXPECT_EQ(walker.filter.dateTo, 20);
 }
 
-TEST(WalkerAcceptTest, ClassTests)
-{
+TEST(WalkerAcceptTest, ClassTests) {
     const uint32_t hidden = FileAttr::Archive | FileAttr::Hidden;
     const uint32_t system = FileAttr::Archive | FileAttr::System;
     const uint32_t hiddenSystem = hidden | FileAttr::System;
@@ -140,8 +128,8 @@ TEST(WalkerAcceptTest, ClassTests)
         {0, "*.*", "notes.txt", hiddenSystem, true},
         {24, "*.*", "notes.txt", FileAttr::Archive | FileAttr::ReadOnly, true},
         {24, "*.*", "notes.txt", FileAttr::Normal, true},
-        {24, "*.*", "notes.txt", 0, false},                  // no attribute a file pass looks at
-        {24, "*.c", "notes.txt", FileAttr::Archive, false},  // no pattern selects it
+        {24, "*.*", "notes.txt", 0, false},                 // no attribute a file pass looks at
+        {24, "*.c", "notes.txt", FileAttr::Archive, false}, // no pattern selects it
     };
     for (const Case& c : cases) {
         CDirWalker walker;
@@ -151,23 +139,22 @@ TEST(WalkerAcceptTest, ClassTests)
     }
 }
 
-TEST(WalkerAcceptTest, ListOnlyDiveHasNoClassTest)
-{
+TEST(WalkerAcceptTest, ListOnlyDiveHasNoClassTest) {
     CDirWalker walker;
     walker.Setup(24, "*.*", 0, 0, true);
     EXPECT_TRUE(walker.Accept(Entry("prog.exe", FileAttr::Archive | FileAttr::Hidden)));
 }
 
-TEST(WalkerAcceptTest, DateTestIncludesBothBounds)
-{
+TEST(WalkerAcceptTest, DateTestIncludesBothBounds) {
     struct Case {
         int32_t from, to;
         int64_t written;
         bool kept;
     };
     const Case cases[] = {
-        {1000, 2000, 1000, true}, {1000, 2000, 2000, true}, {1000, 2000, 999, false},
-        {1000, 2000, 2001, false}, {0, 2000, 5000, true},   {1000, 0, 5, true}, // one bound: no test
+        {1000, 2000, 1000, true}, {1000, 2000, 2000, true},
+        {1000, 2000, 999, false}, {1000, 2000, 2001, false},
+        {0, 2000, 5000, true},    {1000, 0, 5, true}, // one bound: no test
     };
     for (const Case& c : cases) {
         CDirWalker walker;
@@ -177,10 +164,7 @@ TEST(WalkerAcceptTest, DateTestIncludesBothBounds)
     }
 }
 
-
-
-TEST(WalkerAcceptTest, OnlyTheFoldersOwnEntriesAreDropped)
-{
+TEST(WalkerAcceptTest, OnlyTheFoldersOwnEntriesAreDropped) {
     CDirWalker walker;
     walker.Setup(0, "*.*", 0, 0, false);
     EXPECT_TRUE(walker.Accept(Entry(".profile", FileAttr::Archive | FileAttr::Hidden)));
@@ -190,30 +174,29 @@ TEST(WalkerAcceptTest, OnlyTheFoldersOwnEntriesAreDropped)
     EXPECT_TRUE(walker.Accept(Entry(".git", FileAttr::Folder | FileAttr::Hidden)));
 }
 
-TEST(WalkerAcceptTest, FolderPassKeepsEveryFolderButLinkedOnes)
-{
+TEST(WalkerAcceptTest, FolderPassKeepsEveryFolderButLinkedOnes) {
     CDirWalker walker;
     walker.Setup(24, "*.c", 1000, 2000, false);
     walker.filter.includeAttr = FileAttr::Folder;
-    EXPECT_TRUE(walker.Accept(Entry("src", FileAttr::Folder | FileAttr::Hidden | FileAttr::System, 5)));
+    EXPECT_TRUE(
+        walker.Accept(Entry("src", FileAttr::Folder | FileAttr::Hidden | FileAttr::System, 5)));
     FindRecord linked = Entry("up", FileAttr::Folder);
     linked.throughLink = true;
     EXPECT_FALSE(walker.Accept(linked));
     EXPECT_FALSE(walker.Accept(Entry("a.c", FileAttr::Archive)));
 }
 
-TEST(WalkerTest, FilesOfAFolderComeBeforeItsSubfolders)
-{
+TEST(WalkerTest, FilesOfAFolderComeBeforeItsSubfolders) {
     TempDir dir;
-    for (const char* file : {"a.txt", "b.c", "one/c.txt", "one/deep/d.c", "one/deep/e.txt", "two/f.txt",
-                             "two/inner/g.txt", "two/skip.h"})
+    for (const char* file : {"a.txt", "b.c", "one/c.txt", "one/deep/d.c", "one/deep/e.txt",
+                             "two/f.txt", "two/inner/g.txt", "two/skip.h"})
         dir.Write(file, "");
 
     std::vector<std::string> visited = Walked(dir, "*.txt;*.c");
     std::vector<std::string> sorted = visited;
     std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::vector<std::string>{"a.txt", "b.c", "one/c.txt", "one/deep/d.c", "one/deep/e.txt",
-                                                "two/f.txt", "two/inner/g.txt"}));
+    EXPECT_EQ(sorted, (std::vector<std::string>{"a.txt", "b.c", "one/c.txt", "one/deep/d.c",
+                                                "one/deep/e.txt", "two/f.txt", "two/inner/g.txt"}));
     // Per folder: every *.txt before every *.c, and all its files before any deeper file.
     EXPECT_LT(IndexOf(visited, "a.txt"), IndexOf(visited, "b.c"));
     EXPECT_LT(IndexOf(visited, "one/deep/e.txt"), IndexOf(visited, "one/deep/d.c"));
@@ -223,17 +206,15 @@ TEST(WalkerTest, FilesOfAFolderComeBeforeItsSubfolders)
     EXPECT_LT(IndexOf(visited, "two/f.txt"), IndexOf(visited, "two/inner/g.txt"));
 }
 
-TEST(WalkerTest, EveryFolderIsWalkedInNameOrder)
-{
+TEST(WalkerTest, EveryFolderIsWalkedInNameOrder) {
     TempDir dir;
     for (const char* file : {"c.txt", "b/z.txt", "a.txt", "b/y.txt", "B.txt", "a/x.txt"})
         dir.Write(file, "");
-    EXPECT_EQ(Walked(dir, "*.txt"),
-              (std::vector<std::string>{"B.txt", "a.txt", "c.txt", "a/x.txt", "b/y.txt", "b/z.txt"}));
+    EXPECT_EQ(Walked(dir, "*.txt"), (std::vector<std::string>{"B.txt", "a.txt", "c.txt", "a/x.txt",
+                                                              "b/y.txt", "b/z.txt"}));
 }
 
-TEST(WalkerTest, AFileTwoTypesSelectIsVisitedForEach)
-{
+TEST(WalkerTest, AFileTwoTypesSelectIsVisitedForEach) {
     TempDir dir;
     dir.Write("x.c", "");
     EXPECT_EQ(Walked(dir, "*.c;*.*"), (std::vector<std::string>{"x.c", "x.c"}));
@@ -241,8 +222,7 @@ TEST(WalkerTest, AFileTwoTypesSelectIsVisitedForEach)
 
 // A name beginning with a period is hidden: the class test decides about it as about any
 // hidden file, and a folder passes whatever its attributes.
-TEST(WalkerTest, DotNamesAreHiddenAndTheClassTestDecides)
-{
+TEST(WalkerTest, DotNamesAreHiddenAndTheClassTestDecides) {
     TempDir dir;
     dir.Write(".git/config.txt", "");
     dir.Write(".hidden.txt", "");
@@ -262,8 +242,7 @@ TEST(WalkerTest, DotNamesAreHiddenAndTheClassTestDecides)
         EXPECT_EQ(Walked(dir, c.types, c.mask), c.visited) << c.mask << " " << c.types;
 }
 
-TEST(WalkerTest, LinkLoopIsNotFollowedAndLinkedFilesAre)
-{
+TEST(WalkerTest, LinkLoopIsNotFollowedAndLinkedFilesAre) {
     TempDir dir;
     dir.Write("sub/a.txt", "");
     dir.Write("target/b.txt", "");
@@ -276,8 +255,7 @@ TEST(WalkerTest, LinkLoopIsNotFollowedAndLinkedFilesAre)
     EXPECT_EQ(visited, (std::vector<std::string>{"link.txt", "sub/a.txt", "target/b.txt"}));
 }
 
-TEST(WalkerTest, FifoInTheTreeIsNeverListed)
-{
+TEST(WalkerTest, FifoInTheTreeIsNeverListed) {
     TempDir dir;
     dir.Write("sub/a.txt", "");
     ASSERT_EQ(mkfifo((dir.path() / "sub" / "pipe.txt").c_str(), 0644), 0);
@@ -285,8 +263,7 @@ TEST(WalkerTest, FifoInTheTreeIsNeverListed)
     EXPECT_EQ(Walked(dir, "*.*"), (std::vector<std::string>{"sub/a.txt"}));
 }
 
-TEST(WalkerTest, NamesThatAreNotUtf8AreLoggedAndNotVisited)
-{
+TEST(WalkerTest, NamesThatAreNotUtf8AreLoggedAndNotVisited) {
     TempDir dir;
     dir.Write("ok.txt", "");
     dir.Write("bad\xFE.txt", "");
@@ -303,8 +280,7 @@ TEST(WalkerTest, NamesThatAreNotUtf8AreLoggedAndNotVisited)
 
 // A folder that cannot be opened is named in the search log once, however many file types
 // look into it.
-TEST(WalkerTest, UnreadableFolderIsSkippedAndLoggedOnce)
-{
+TEST(WalkerTest, UnreadableFolderIsSkippedAndLoggedOnce) {
     TempDir dir;
     dir.Write("open/a.txt", "");
     dir.Write("closed/b.txt", "");
@@ -313,20 +289,19 @@ TEST(WalkerTest, UnreadableFolderIsSkippedAndLoggedOnce)
         GTEST_SKIP() << "folder permissions are not enforced for this user";
     SearchLogCapture log;
     EXPECT_EQ(Walked(dir, "*.txt;*.doc"), (std::vector<std::string>{"open/a.txt"}));
-    EXPECT_EQ(log.lines, (std::vector<std::string>{closed.string() + " (folder not searched: Permission denied)"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{closed.string() +
+                                                   " (folder not searched: Permission denied)"}));
 }
 
-TEST(WalkerTest, KanjiWithBackslashTrailByteInAFolderName)
-{
+TEST(WalkerTest, KanjiWithBackslashTrailByteInAFolderName) {
     TempDir dir;
-    dir.Write("\xE8\xA1\xA8/a.txt", "");        // 表
+    dir.Write("\xE8\xA1\xA8/a.txt", ""); // 表
     dir.Write("\xE8\xA1\xA8/\xE8\xA1\xA8/b.txt", "");
     std::vector<std::string> visited = Walked(dir, "*.txt");
     EXPECT_EQ(visited, (std::vector<std::string>{"\x95\x5C/a.txt", "\x95\x5C/\x95\x5C/b.txt"}));
 }
 
-TEST(WalkerTest, FindNextAtTheEndClosesTheSearch)
-{
+TEST(WalkerTest, FindNextAtTheEndClosesTheSearch) {
     TempDir dir;
     dir.Write("a.txt", "");
     CDirWalker walker;

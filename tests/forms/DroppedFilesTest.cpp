@@ -13,7 +13,9 @@ TEST(DroppedFilesTest, NamesBecomeTheTypesAndTheLastFolderTheArea) {
         const char* types;
         const char* area;
     } cases[] = {
-        {{"/data/docs/a.txt", "/data/docs/Notes.DOC", "/data/docs/c.h"}, "a.txt;Notes.DOC;c.h", "/data/docs/"},
+        {{"/data/docs/a.txt", "/data/docs/Notes.DOC", "/data/docs/c.h"},
+         "a.txt;Notes.DOC;c.h",
+         "/data/docs/"},
         {{"/one/x.txt", "/two/Sub/y.txt"}, "x.txt;y.txt", "/two/Sub/"},
         {{"/only.txt"}, "only.txt", "/"},
     };

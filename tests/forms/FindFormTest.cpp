@@ -31,12 +31,17 @@ TEST(FindFormTest, AWrittenTextShowsTheFirstItemBeginningWithItIgnoringCase) {
     struct Case {
         std::string written, shown;
     } cases[] = {
-        {"ap", "Apple pie"},   {"APR", "apricot"}, {"b", "banana"}, {"cherry", "cherry"},
-        {"", "Apple pie"},     {Sjis("検索Ａ"), Sjis("検索ａ")}, // full-width letters fold too
-        {"apple pie!", "apple pie!"},                            // longer than every item
+        {"ap", "Apple pie"},
+        {"APR", "apricot"},
+        {"b", "banana"},
+        {"cherry", "cherry"},
+        {"", "Apple pie"},
+        {Sjis("検索Ａ"), Sjis("検索ａ")}, // full-width letters fold too
+        {"apple pie!", "apple pie!"},     // longer than every item
     };
     for (const Case& c : cases)
-        EXPECT_EQ(std::string(FindForm::ShownText(items, c.written.c_str()).c_str()), c.shown) << c.written;
+        EXPECT_EQ(std::string(FindForm::ShownText(items, c.written.c_str()).c_str()), c.shown)
+            << c.written;
     EXPECT_EQ(FindForm::FirstItemBeginningWith({}, "x"), -1);
 }
 
@@ -48,11 +53,12 @@ TEST(FindFormTest, RegisteredKeywordsBecomeReferencesInTheCurrentBlockCharacters
               (std::vector<std::string>{"[[company]]", "[[os]]"}));
     metaChars.SetText(CMetaCharSet::mcBlockOpen, "{");
     metaChars.SetText(CMetaCharSet::mcBlockClose, "}");
-    EXPECT_EQ(Texts(FindForm::ReferenceItems(keywords, metaChars)), (std::vector<std::string>{"{{company}}", "{{os}}"}));
+    EXPECT_EQ(Texts(FindForm::ReferenceItems(keywords, metaChars)),
+              (std::vector<std::string>{"{{company}}", "{{os}}"}));
 }
 
 TEST(FindFormTest, KeywordLimitCountsCp932Bytes) {
-    std::string kanji = Sjis("検"); // two bytes
+    std::string kanji = Sjis("検");                                           // two bytes
     CDString fits(std::string(127, 'a').append(kanji + kanji + "b").c_str()); // 127 + 4 + 1 = 132
     EXPECT_TRUE(FindForm::KeywordFits(fits));
     std::string limit;

@@ -1,20 +1,17 @@
 #include "platform/CFile.h"
-#include "platform/FindFile.h"
 
+#include "platform/FindFile.h"
 #include "support/TempDir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
-
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <string>
-
 namespace {
 
-std::string OpenFailureCause(const std::string& path, unsigned flags = CFile::modeRead)
-{
+std::string OpenFailureCause(const std::string& path, unsigned flags = CFile::modeRead) {
     CFile file;
     CDFileException error;
     EXPECT_FALSE(file.Open(path.c_str(), flags, &error));
@@ -23,8 +20,7 @@ std::string OpenFailureCause(const std::string& path, unsigned flags = CFile::mo
     return error.what();
 }
 
-TEST(CFile, ReadsSeeksAndTellsItsLength)
-{
+TEST(CFile, ReadsSeeksAndTellsItsLength) {
     TempDir dir;
     std::string path = dir.Write("a.txt", "0123456789").string();
     CFile file;
@@ -43,8 +39,7 @@ TEST(CFile, ReadsSeeksAndTellsItsLength)
     EXPECT_FALSE(file.IsOpen());
 }
 
-TEST(CFile, SharingFlagsNeverRefuseASecondOpener)
-{
+TEST(CFile, SharingFlagsNeverRefuseASecondOpener) {
     TempDir dir;
     std::string path = dir.Write("a.txt", "x").string();
     CFile first;
@@ -53,8 +48,7 @@ TEST(CFile, SharingFlagsNeverRefuseASecondOpener)
     EXPECT_TRUE(second.Open(path.c_str(), CFile::modeRead | CFile::shareCompat));
 }
 
-TEST(CFile, FailedOpensTellTheirCause)
-{
+TEST(CFile, FailedOpensTellTheirCause) {
     TempDir dir;
     EXPECT_STREQ(OpenFailureCause(dir.str() + "/missing").c_str(), "file not found");
     EXPECT_STREQ(OpenFailureCause(dir.str() + "/missing/a.txt").c_str(), "file not found");
@@ -65,16 +59,14 @@ TEST(CFile, FailedOpensTellTheirCause)
     EXPECT_STREQ(OpenFailureCause(dir.str() + "/\x95").c_str(), "bad path");
 }
 
-TEST(CFile, AFifoIsRefusedWithoutWaitingForAWriter)
-{
+TEST(CFile, AFifoIsRefusedWithoutWaitingForAWriter) {
     TempDir dir;
     std::string fifo = dir.str() + "/pipe";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_STREQ(OpenFailureCause(fifo).c_str(), "access denied");
 }
 
-TEST(CFile, FailuresOfAnOpenFileAreExceptions)
-{
+TEST(CFile, FailuresOfAnOpenFileAreExceptions) {
     TempDir dir;
     std::string path = dir.Write("a.txt", "abc").string();
     CFile file;
@@ -91,19 +83,18 @@ TEST(CFile, FailuresOfAnOpenFileAreExceptions)
     EXPECT_THROW(file.Read(&byte, 1), CDFileException);
 }
 
-TEST(CFile, CreatesAndKeepsFilesAsAsked)
-{
+TEST(CFile, CreatesAndKeepsFilesAsAsked) {
     TempDir dir;
     std::string path = dir.Write("a.txt", "abc").string();
     CFile file;
-    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate));
+    ASSERT_TRUE(
+        file.Open(path.c_str(), CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate));
     EXPECT_EQ(file.GetLength(), 3u);
     ASSERT_TRUE(file.Open(path.c_str(), CFile::modeWrite | CFile::modeCreate));
     EXPECT_EQ(file.GetLength(), 0u);
 }
 
-TEST(CFile, StatusOfFilesFoldersAndLinks)
-{
+TEST(CFile, StatusOfFilesFoldersAndLinks) {
     TempDir dir;
     std::string path = dir.Write("a.txt", "abcd").string();
     CFileStatus status;

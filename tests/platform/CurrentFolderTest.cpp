@@ -2,14 +2,12 @@
 
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
-TEST(CurrentFolder, SetAndGetUseProgramPaths)
-{
+TEST(CurrentFolder, SetAndGetUseProgramPaths) {
     std::string before;
     ASSERT_TRUE(GetCurrentFolder(before));
     TempDir dir;

@@ -3,23 +3,19 @@
 #include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace {
 
-constexpr uint16_t DosDate(int year, int month, int day)
-{
+constexpr uint16_t DosDate(int year, int month, int day) {
     return static_cast<uint16_t>((year - 1980) << 9 | month << 5 | day);
 }
 
-constexpr uint16_t DosTime(int hour, int minute, int second)
-{
+constexpr uint16_t DosTime(int hour, int minute, int second) {
     return static_cast<uint16_t>(hour << 11 | minute << 5 | second / 2);
 }
 
-TEST(FileTime, DosDateAndTimeAreLocalTime)
-{
+TEST(FileTime, DosDateAndTimeAreLocalTime) {
     FileTime time;
     {
         ScopedTimeZone utc("UTC0");
@@ -33,8 +29,7 @@ TEST(FileTime, DosDateAndTimeAreLocalTime)
     EXPECT_EQ(time.seconds, 315532800);
 }
 
-TEST(FileTime, ImpossibleDosDatesAreRefused)
-{
+TEST(FileTime, ImpossibleDosDatesAreRefused) {
     ScopedTimeZone utc("UTC0");
     FileTime time{42};
     EXPECT_FALSE(DosDateTimeToFileTime(DosDate(2023, 2, 29), DosTime(0, 0, 0), time));
@@ -46,16 +41,14 @@ TEST(FileTime, ImpossibleDosDatesAreRefused)
     EXPECT_EQ(time.seconds, 42);
 }
 
-TEST(FileTime, Time32HoldsTheEndsOfItsRange)
-{
+TEST(FileTime, Time32HoldsTheEndsOfItsRange) {
     EXPECT_EQ(FileTimeToTime32(FileTime{1700000000}), 1700000000);
     EXPECT_EQ(FileTimeToTime32(FileTime{-5}), -5);
     EXPECT_EQ(FileTimeToTime32(FileTime{int64_t{1} << 40}), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(FileTimeToTime32(FileTime{-(int64_t{1} << 40)}), std::numeric_limits<int32_t>::min());
 }
 
-TEST(FileTime, FormatsInLocalTime)
-{
+TEST(FileTime, FormatsInLocalTime) {
     const char* format = "%y/%m/%d  %H:%M:%S";
     {
         ScopedTimeZone utc("UTC0");

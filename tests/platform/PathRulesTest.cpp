@@ -7,8 +7,7 @@ namespace {
 // 表 is 0x95 0x5C: its trail byte is a backslash, which must not disturb anything.
 const char kKanjiFolder[] = "/dir/\x95\x5C/file.txt";
 
-TEST(PathRules, SeparatorsTable)
-{
+TEST(PathRules, SeparatorsTable) {
     struct Case {
         const char* path;
         int last;
@@ -34,20 +33,17 @@ TEST(PathRules, SeparatorsTable)
     }
 }
 
-TEST(PathRules, ANameEndingInALeadByteIsScannedWithoutOverrun)
-{
+TEST(PathRules, ANameEndingInALeadByteIsScannedWithoutOverrun) {
     EXPECT_EQ(PathLastSeparator("a/\x95"), 1);
 }
 
-TEST(PathRules, CaseIsKept)
-{
+TEST(PathRules, CaseIsKept) {
     char name[] = "ReadMe.TXT";
     ApplyPathCase(name);
     EXPECT_STREQ(name, "ReadMe.TXT");
 }
 
-TEST(PathRules, ConvertsBetweenProgramAndDiskForms)
-{
+TEST(PathRules, ConvertsBetweenProgramAndDiskForms) {
     std::string disk;
     ASSERT_TRUE(ProgramPathToDisk(kKanjiFolder, disk));
     EXPECT_EQ(disk, "/dir/\xE8\xA1\xA8/file.txt");

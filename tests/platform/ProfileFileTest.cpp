@@ -3,10 +3,9 @@
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -17,7 +16,9 @@ namespace {
 class ProfileFileTest : public ::testing::Test {
 protected:
     std::filesystem::path File(const char* name = "test.INI") const { return dir.path() / name; }
-    CProfileFile& Open(const char* name = "test.INI") const { return CProfileFile::Open(File(name).string()); }
+    CProfileFile& Open(const char* name = "test.INI") const {
+        return CProfileFile::Open(File(name).string());
+    }
 
     TempDir dir;
 };
@@ -62,7 +63,8 @@ TEST_F(ProfileFileTest, WindowsProfileReadingRules) {
     EXPECT_EQ(profile.GetString("FindOption", "Later", "default"), "default");
     EXPECT_EQ(profile.GetString("FindOption", "; comment", "default"), "default");
     EXPECT_EQ(profile.GetInt("general", "left", 0), 12);
-    EXPECT_EQ(profile.GetKeys("FindOption"), (std::vector<std::string>{"fSound", "Editer", "Dup", "dup"}));
+    EXPECT_EQ(profile.GetKeys("FindOption"),
+              (std::vector<std::string>{"fSound", "Editer", "Dup", "dup"}));
 }
 
 // Lookups go through an index of the file: it must answer as the line-by-line rules do,
@@ -101,8 +103,15 @@ TEST_F(ProfileFileTest, IntegerForms) {
         const char* stored;
         int expected;
     } cases[] = {
-        {"12", 12}, {"-5", -5}, {"+3", 3}, {"abc", 0}, {"", 99}, {"  ", 99}, {"7 kb", 7},
-        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+        {"12", 12},
+        {"-5", -5},
+        {"+3", 3},
+        {"abc", 0},
+        {"", 99},
+        {"  ", 99},
+        {"7 kb", 7},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
     };
     std::string text = "[S]\n";
     for (std::size_t i = 0; i < std::size(cases); ++i)
@@ -141,7 +150,8 @@ TEST_F(ProfileFileTest, Cp932BytesAreStoredAsTheyAre) {
     CProfileFile& profile = Open();
     ASSERT_TRUE(profile.WriteString(section, keyA, value));
     ASSERT_TRUE(profile.WriteString(section, keyB, "other"));
-    EXPECT_EQ(ReadBytes(File()), std::string("[") + section + "]\n" + keyA + "=" + value + "\n" + keyB + "=other\n");
+    EXPECT_EQ(ReadBytes(File()),
+              std::string("[") + section + "]\n" + keyA + "=" + value + "\n" + keyB + "=other\n");
 
     CProfileFile& again = Open();
     EXPECT_EQ(again.GetString(section, keyA), value);

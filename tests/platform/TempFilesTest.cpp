@@ -3,15 +3,13 @@
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-TEST(TempFiles, FolderComesFromTmpdirElseTmp)
-{
+TEST(TempFiles, FolderComesFromTmpdirElseTmp) {
     std::string folder;
     {
         ScopedEnv unset("TMPDIR", nullptr);
@@ -28,8 +26,7 @@ TEST(TempFiles, FolderComesFromTmpdirElseTmp)
     EXPECT_EQ(folder, "/var/tmp/\x95\x5C/");
 }
 
-TEST(TempFiles, AGivenNumberNamesAFileWithoutMakingIt)
-{
+TEST(TempFiles, AGivenNumberNamesAFileWithoutMakingIt) {
     TempDir dir;
     std::string name;
     ASSERT_TRUE(GetTempFileName(dir.str().c_str(), "ZLVX", 0x1A2B, name));
@@ -39,17 +36,19 @@ TEST(TempFiles, AGivenNumberNamesAFileWithoutMakingIt)
     EXPECT_EQ(name, dir.str() + "/ab2345.TMP");
 }
 
-TEST(TempFiles, PrefixKeepsDoubleByteCharactersWhole)
-{
+TEST(TempFiles, PrefixKeepsDoubleByteCharactersWhole) {
     std::string name;
-    ASSERT_TRUE(GetTempFileName("/t", "\x95\x5C" "AB", 1, name));
-    EXPECT_EQ(name, "/t/\x95\x5C" "A1.TMP");
+    ASSERT_TRUE(GetTempFileName("/t",
+                                "\x95\x5C"
+                                "AB",
+                                1, name));
+    EXPECT_EQ(name, "/t/\x95\x5C"
+                    "A1.TMP");
     ASSERT_TRUE(GetTempFileName("/t", "AB\x95\x5C", 1, name));
     EXPECT_EQ(name, "/t/AB1.TMP");
 }
 
-TEST(TempFiles, NumberZeroCreatesAFreshFileEachTime)
-{
+TEST(TempFiles, NumberZeroCreatesAFreshFileEachTime) {
     TempDir dir;
     std::string first;
     std::string second;
@@ -63,8 +62,7 @@ TEST(TempFiles, NumberZeroCreatesAFreshFileEachTime)
     EXPECT_EQ(first.substr(first.size() - 4), ".TMP");
 }
 
-TEST(TempFiles, NumberZeroFailsInAFolderThatCannotBeWritten)
-{
+TEST(TempFiles, NumberZeroFailsInAFolderThatCannotBeWritten) {
     TempDir dir;
     std::string name = "unchanged";
     EXPECT_FALSE(GetTempFileName((dir.str() + "/missing").c_str(), "ZLV", 0, name));

@@ -1,21 +1,17 @@
 #include "platform/FindFile.h"
-
 #include "support/SearchLogCapture.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
-
 #include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <filesystem>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -25,8 +21,8 @@ namespace {
 const char kKanjiHyoUtf8[] = "\xE8\xA1\xA8"; // 表
 const char kKanjiHyoCp932[] = "\x95\x5C";    // its second byte is the backslash code
 
-std::map<std::string, FindRecord> List(const std::string& searchPath, FindLimit limit = FindLimit::Any)
-{
+std::map<std::string, FindRecord> List(const std::string& searchPath,
+                                       FindLimit limit = FindLimit::Any) {
     std::map<std::string, FindRecord> found;
     FindRecord record;
     FindHandle handle = FindFirstFile(searchPath.c_str(), record, limit);
@@ -35,14 +31,12 @@ std::map<std::string, FindRecord> List(const std::string& searchPath, FindLimit 
     return found;
 }
 
-bool Has(const std::map<std::string, FindRecord>& found, const std::string& name)
-{
+bool Has(const std::map<std::string, FindRecord>& found, const std::string& name) {
     return found.count(name) == 1;
 }
 
 // The names in the order the search hands them out.
-std::vector<std::string> ListedNames(const std::string& searchPath)
-{
+std::vector<std::string> ListedNames(const std::string& searchPath) {
     std::vector<std::string> names;
     FindRecord record;
     FindHandle handle = FindFirstFile(searchPath.c_str(), record);
@@ -53,30 +47,43 @@ std::vector<std::string> ListedNames(const std::string& searchPath)
 
 } // namespace
 
-TEST(FindPatternTest, NarrowsLikeThePlatformWildcards)
-{
+TEST(FindPatternTest, NarrowsLikeThePlatformWildcards) {
     struct Case {
         const char* pattern;
         const char* name;
         bool match;
     };
     const Case cases[] = {
-        {"*.*", "readme", true},         {"*.*", "a.b.txt", true},
-        {"*", "a.b", true},              {"*.txt", "A.TXT", true},
-        {"*.TXT", "notes.txt", true},    {"*.txt", "a.txt.bak", false},
-        {"*.c", "a.cpp", false},         {"a?c", "abc", true},
-        {"a?c", "ac", false},            {"a?c", "a\x95\x5C" "c", true}, // ? is one character
-        {"a??c", "a\x95\x5C" "c", false}, {"readme.*", "readme", true},
-        {"readme.*", "readme.md", true}, {"readme", "README", true},
-        {"read", "readme", false},       {"*me", "readme", true},
-        {"\x95\x5C*", "\x95\x5C.txt", true}, {"*\\", "\x95\x5C", false},
+        {"*.*", "readme", true},
+        {"*.*", "a.b.txt", true},
+        {"*", "a.b", true},
+        {"*.txt", "A.TXT", true},
+        {"*.TXT", "notes.txt", true},
+        {"*.txt", "a.txt.bak", false},
+        {"*.c", "a.cpp", false},
+        {"a?c", "abc", true},
+        {"a?c", "ac", false},
+        {"a?c",
+         "a\x95\x5C"
+         "c",
+         true}, // ? is one character
+        {"a??c",
+         "a\x95\x5C"
+         "c",
+         false},
+        {"readme.*", "readme", true},
+        {"readme.*", "readme.md", true},
+        {"readme", "README", true},
+        {"read", "readme", false},
+        {"*me", "readme", true},
+        {"\x95\x5C*", "\x95\x5C.txt", true},
+        {"*\\", "\x95\x5C", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MatchesFindPattern(c.pattern, c.name), c.match) << c.pattern << " / " << c.name;
 }
 
-TEST(FindFileTest, GivesAttributesOfFilesAndFolders)
-{
+TEST(FindFileTest, GivesAttributesOfFilesAndFolders) {
     TempDir dir;
     dir.Write("plain.txt", "abc");
     fs::path readOnly = dir.Write("locked.txt", "x");
@@ -98,20 +105,19 @@ TEST(FindFileTest, GivesAttributesOfFilesAndFolders)
     EXPECT_TRUE(Has(found, ".") && Has(found, ".."));
 }
 
-TEST(FindFileTest, ListsEntriesInByteOrderOfTheirNames)
-{
+TEST(FindFileTest, ListsEntriesInByteOrderOfTheirNames) {
     TempDir dir;
-    for (const char* name : {"b.txt", "a9.txt", "\xE8\xA1\xA8.txt", "B.txt", "a10.txt", "_u.txt", "a.txt", "Z.txt"})
+    for (const char* name :
+         {"b.txt", "a9.txt", "\xE8\xA1\xA8.txt", "B.txt", "a10.txt", "_u.txt", "a.txt", "Z.txt"})
         dir.Write(name, "");
     fs::create_directory(dir.path() / "m.txt"); // a folder takes its place among the files
 
     EXPECT_EQ(ListedNames(dir.str() + "/*.txt"),
-              (std::vector<std::string>{"B.txt", "Z.txt", "_u.txt", "a.txt", "a10.txt", "a9.txt", "b.txt", "m.txt",
-                                        std::string(kKanjiHyoCp932) + ".txt"}));
+              (std::vector<std::string>{"B.txt", "Z.txt", "_u.txt", "a.txt", "a10.txt", "a9.txt",
+                                        "b.txt", "m.txt", std::string(kKanjiHyoCp932) + ".txt"}));
 }
 
-TEST(FindFileTest, SplitsSizeAboveFourGigabytesAndGivesWriteTime)
-{
+TEST(FindFileTest, SplitsSizeAboveFourGigabytesAndGivesWriteTime) {
     TempDir dir;
     fs::path big = dir.Write("big.bin", "");
     fs::resize_file(big, 5000000000ull); // sparse, takes no room
@@ -125,8 +131,7 @@ TEST(FindFileTest, SplitsSizeAboveFourGigabytesAndGivesWriteTime)
     EXPECT_EQ(found["big.bin"].lastWriteTime.seconds, 1000000000);
 }
 
-TEST(FindFileTest, NarrowsByPatternAndLimit)
-{
+TEST(FindFileTest, NarrowsByPatternAndLimit) {
     TempDir dir;
     dir.Write("NOTES.TXT", "");
     dir.Write("b.c", "");
@@ -142,8 +147,7 @@ TEST(FindFileTest, NarrowsByPatternAndLimit)
     EXPECT_TRUE(Has(List(dir.str() + "/readme.*"), "readme"));
 }
 
-TEST(FindFileTest, NeverListsFifosOrSockets)
-{
+TEST(FindFileTest, NeverListsFifosOrSockets) {
     TempDir dir;
     dir.Write("a.txt", "");
     ASSERT_EQ(mkfifo((dir.path() / "pipe.txt").c_str(), 0644), 0);
@@ -164,8 +168,7 @@ TEST(FindFileTest, NeverListsFifosOrSockets)
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST(FindFileTest, FollowsLinksToFilesAndMarksLinkedFolders)
-{
+TEST(FindFileTest, FollowsLinksToFilesAndMarksLinkedFolders) {
     TempDir dir;
     dir.Write("target.txt", "12345");
     fs::create_directory(dir.path() / "real");
@@ -182,8 +185,7 @@ TEST(FindFileTest, FollowsLinksToFilesAndMarksLinkedFolders)
     EXPECT_TRUE(inner["up"].throughLink);
 }
 
-TEST(FindFileTest, LogsBrokenAndLoopingLinksInsteadOfListingThem)
-{
+TEST(FindFileTest, LogsBrokenAndLoopingLinksInsteadOfListingThem) {
     TempDir dir;
     fs::create_symlink(dir.path() / "missing.txt", dir.path() / "broken.txt");
     fs::create_symlink(dir.path() / "self.txt", dir.path() / "self.txt");
@@ -197,10 +199,9 @@ TEST(FindFileTest, LogsBrokenAndLoopingLinksInsteadOfListingThem)
     EXPECT_NE(all.find(dir.str() + "/self.txt (symbolic link loop"), std::string::npos) << all;
 }
 
-TEST(FindFileTest, LogsNamesWithoutCp932FormOnceForTheirKind)
-{
+TEST(FindFileTest, LogsNamesWithoutCp932FormOnceForTheirKind) {
     TempDir dir;
-    const std::string invalid = "bad\xFF.txt";          // not UTF-8 at all
+    const std::string invalid = "bad\xFF.txt";             // not UTF-8 at all
     const std::string emoji = "smile\xF0\x9F\x98\x80.txt"; // UTF-8 that CP932 lacks
     dir.Write(invalid, "");
     dir.Write(emoji, "");
@@ -217,14 +218,17 @@ TEST(FindFileTest, LogsNamesWithoutCp932FormOnceForTheirKind)
         bool isEmoji = line.find("smile\\U0001F600.txt") != std::string::npos;
         EXPECT_TRUE(isInvalid != isEmoji) << line;
         EXPECT_EQ(line.rfind(dir.str() + "/", 0), 0u) << line;
-        EXPECT_NE(line.find(isInvalid ? "not valid UTF-8" : "no CP932 form"), std::string::npos) << line;
+        EXPECT_NE(line.find(isInvalid ? "not valid UTF-8" : "no CP932 form"), std::string::npos)
+            << line;
     }
 
     log.lines.clear();
-    dir.Write("\xE8\xA1\xA8/\xE8\xA1\xA8\xE3\x80\x9C.txt", ""); // 表 has a CP932 form, the wave dash U+301C none
+    dir.Write("\xE8\xA1\xA8/\xE8\xA1\xA8\xE3\x80\x9C.txt",
+              ""); // 表 has a CP932 form, the wave dash U+301C none
     List(dir.str() + "/\x95\x5C/*.txt", FindLimit::Files);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], dir.str() + "/\x95\x5C/\x95\x5C\\u301C.txt (name has no CP932 form, not searched)");
+    EXPECT_EQ(log.lines[0],
+              dir.str() + "/\x95\x5C/\x95\x5C\\u301C.txt (name has no CP932 form, not searched)");
 
     log.lines.clear();
     List(dir.str() + "/*.*", FindLimit::Folders);
@@ -232,8 +236,7 @@ TEST(FindFileTest, LogsNamesWithoutCp932FormOnceForTheirKind)
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST(FindFileTest, UnreadableFolderListsNothingAndSaysNothing)
-{
+TEST(FindFileTest, UnreadableFolderListsNothingAndSaysNothing) {
     TempDir dir;
     dir.Write("closed/a.txt", "");
     fs::path closed = dir.path() / "closed";
@@ -242,13 +245,13 @@ TEST(FindFileTest, UnreadableFolderListsNothingAndSaysNothing)
     SearchLogCapture log;
     FindRecord record;
     int openError = 0;
-    EXPECT_FALSE(FindFirstFile((closed.string() + "/*.*").c_str(), record, FindLimit::Any, &openError));
+    EXPECT_FALSE(
+        FindFirstFile((closed.string() + "/*.*").c_str(), record, FindLimit::Any, &openError));
     EXPECT_EQ(openError, EACCES); // the walker reports it
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST(FindFileTest, MissingFolderOrEmptyPatternFindsNothing)
-{
+TEST(FindFileTest, MissingFolderOrEmptyPatternFindsNothing) {
     TempDir dir;
     dir.Write("a.txt", "");
     FindRecord record;
@@ -257,8 +260,7 @@ TEST(FindFileTest, MissingFolderOrEmptyPatternFindsNothing)
     EXPECT_FALSE(FindFirstFile((dir.str() + "/*.doc").c_str(), record));
 }
 
-TEST(FindFileTest, FolderWhoseKanjiEndsInTheBackslashCode)
-{
+TEST(FindFileTest, FolderWhoseKanjiEndsInTheBackslashCode) {
     TempDir dir;
     dir.Write(std::string(kKanjiHyoUtf8) + "/" + kKanjiHyoUtf8 + ".txt", "");
 

@@ -1,5 +1,4 @@
 #include "ResultsFixture.h"
-
 #include "core/text/StringTable.h"
 #include "platform/DiveFlag.h"
 
@@ -8,7 +7,9 @@
 
 namespace {
 
-std::string Repeat(int n, char c) { return std::string(static_cast<size_t>(n), c); }
+std::string Repeat(int n, char c) {
+    return std::string(static_cast<size_t>(n), c);
+}
 
 } // namespace
 
@@ -77,14 +78,20 @@ TEST_F(ResultsTest, LineTexts) {
     const std::string kana = "\x82\xA0"; // a double-byte character
     for (const Case& c : std::vector<Case>{
              {"line cut at 128", 1, Repeat(200, 'a'), 150, Repeat(128, 'a')},
-             {"line keeps a character whole", 1, Repeat(127, 'a') + kana + "b", 0, Repeat(127, 'a')},
+             {"line keeps a character whole", 1, Repeat(127, 'a') + kana + "b", 0,
+              Repeat(127, 'a')},
              {"line ends at its break", 1, "ab\r\ncd", 0, "ab"},
              {"line starts at the line start", 1, "one\ntwo hit\n", 8, "two hit"},
              {"hit text cut at 127", 0, Repeat(200, 'a'), 0, Repeat(127, 'a')},
-             {"hit text keeps a character whole", 0, Repeat(126, 'a') + kana + "b", 0, Repeat(126, 'a')},
-             {"hit text with a character at the end", 0, Repeat(125, 'a') + kana + "b", 0, Repeat(125, 'a') + kana},
+             {"hit text keeps a character whole", 0, Repeat(126, 'a') + kana + "b", 0,
+              Repeat(126, 'a')},
+             {"hit text with a character at the end", 0, Repeat(125, 'a') + kana + "b", 0,
+              Repeat(125, 'a') + kana},
              {"hit text ends with the buffer", 0, "xyz", 1, "yz"},
-             {"tabs and control bytes", 1, "a\tb\x01" "c", 0, "a b.c"},
+             {"tabs and control bytes", 1,
+              "a\tb\x01"
+              "c",
+              0, "a b.c"},
              {"hit text runs over line breaks", 0, "a\r\nb", 0, "a..b"},
          }) {
         findSpec.fCountLines = c.countLines;
@@ -110,7 +117,8 @@ TEST_F(ResultsTest, TheLineAfterTheLimitIsRefusedWithOneMessage) {
         int boxes;
         bool logged;
     };
-    for (const Case& c : std::vector<Case>{{false, 1, 1, false}, {true, 1, 0, true}, {true, 0, 1, true}}) {
+    for (const Case& c :
+         std::vector<Case>{{false, 1, 1, false}, {true, 1, 0, true}, {true, 0, 1, true}}) {
         ResetResults();
         list.log.Clear();
         ports.boxes.clear();
@@ -129,7 +137,8 @@ TEST_F(ResultsTest, TheLineAfterTheLimitIsRefusedWithOneMessage) {
         EXPECT_EQ(ports.panes[3], "   50");
         EXPECT_EQ(Array().GetSize(), 52); // folder, file, 50 lines
         EXPECT_EQ(CountBoxes(654), c.boxes);
-        EXPECT_EQ(std::string(list.log.strLog).find(LoadStringText(654)) != std::string::npos, c.logged);
+        EXPECT_EQ(std::string(list.log.strLog).find(LoadStringText(654)) != std::string::npos,
+                  c.logged);
     }
 }
 

@@ -9,7 +9,8 @@ TEST(BmpStrList, RowHeightFollowsTheFontWithSixteenPixelsAtLeast) {
         int baseUnit;
         int rowHeight;
     };
-    for (const Case& c : std::vector<Case>{{12, 0, 16, 16}, {20, 0, 16, 20}, {0, 0, 18, 18}, {0, 0, 13, 16}, {12, 30, 16, 30}}) {
+    for (const Case& c : std::vector<Case>{
+             {12, 0, 16, 16}, {20, 0, 16, 20}, {0, 0, 18, 18}, {0, 0, 13, 16}, {12, 30, 16, 30}}) {
         CDBmpStrList list;
         list.InitImages(kResultImages, 1, c.fontHeight, c.nHeight, c.baseUnit);
         EXPECT_EQ(list.nItemHeight, c.rowHeight) << c.fontHeight << " " << c.nHeight;

@@ -1,5 +1,4 @@
 #include "ResultsFixture.h"
-
 #include "search/CDive.h"
 
 TEST_F(ResultsTest, TheDiveObjectFillsTheCurrentList) {

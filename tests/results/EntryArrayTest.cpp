@@ -166,7 +166,8 @@ TEST_F(ResultsTest, ACutTagFileLeavesAnEmptyResultSet) {
 }
 
 TEST_F(ResultsTest, AnImpossibleEntryCountIsRefusedBeforeAllocating) {
-    std::vector<unsigned char> bytes = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F};
+    std::vector<unsigned char> bytes = {0, 0, 0, 0, 0, 0, 0,    0,    0,    0,
+                                        0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F};
     CDStream ar(bytes, CDStream::load);
     EXPECT_THROW(list.Serialize(ar), CDStreamException);
     EXPECT_EQ(Array().nMaxSize, 0u);

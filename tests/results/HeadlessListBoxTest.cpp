@@ -1,7 +1,6 @@
 #include "results/HeadlessListBox.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 TEST(HeadlessListBox, InsertsDeletesAndKeepsTheSelectionOnItsRow) {

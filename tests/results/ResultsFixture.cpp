@@ -25,8 +25,8 @@ CDocumentReader::LineInfo FakeHits::LineAt(int64_t pos) {
 }
 
 ResultsTest::ResultsTest()
-    : profile(CProfileFile::Open(temp.str() + "/zolvane.INI")), findSpec(profile), savedOptions_(Options()),
-      previousResults_(InstallCurrentResults(&list)) {
+    : profile(CProfileFile::Open(temp.str() + "/zolvane.INI")), findSpec(profile),
+      savedOptions_(Options()), previousResults_(InstallCurrentResults(&list)) {
     list.Create(rows);
     bDiving = false;
 }
@@ -46,7 +46,8 @@ bool ResultsTest::AddFile(const char* path, const std::string& text, int mode) {
     return list.AddFileHit(hits, mode);
 }
 
-void ResultsTest::AddFileWithHits(const char* path, const std::string& text, const std::string& needle) {
+void ResultsTest::AddFileWithHits(const char* path, const std::string& text,
+                                  const std::string& needle) {
     ASSERT_TRUE(AddFile(path, text));
     for (size_t pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + 1))
         ASSERT_TRUE(AddLine(static_cast<int64_t>(pos)));

@@ -3,12 +3,6 @@
 // options restored after each test.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <set>
-#include <string>
-#include <vector>
-
 #include "platform/Ports.h"
 #include "platform/ProfileFile.h"
 #include "results/CFindList.h"
@@ -18,6 +12,11 @@
 #include "settings/Options.h"
 #include "support/FakePorts.h"
 #include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
 
 // The dive as the adding operations read it: one document held in memory as one block.
 class FakeHits : public IHitSource {
@@ -68,7 +67,9 @@ protected:
     // Adds a file found by the dive (the folder first when it is a new one) and, for each
     // occurrence of `needle` in its text, a line hit.
     bool AddFile(const char* path, const std::string& text = "", int mode = amShow);
-    bool AddLine(int64_t pos, int mode = amShow) { return list.AddLineHit(hits, pos, hits.At(pos), mode); }
+    bool AddLine(int64_t pos, int mode = amShow) {
+        return list.AddLineHit(hits, pos, hits.At(pos), mode);
+    }
     void AddFileWithHits(const char* path, const std::string& text, const std::string& needle);
     // The standard result set: /a/ with x.txt (hits on lines 1 and 3) and y.txt (line 2),
     // /b/ with z.txt (line 1); entries 0 /a/, 1 x, 2, 3, 4 y, 5, 6 /b/, 7 z, 8.

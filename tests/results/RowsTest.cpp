@@ -1,5 +1,4 @@
 #include "ResultsFixture.h"
-
 #include "platform/DiveFlag.h"
 #include "support/RecordingPrograms.h"
 
@@ -112,7 +111,7 @@ TEST_F(ResultsTest, NothingFoldsWhileADiveRuns) {
 // apart by the route they take: the editor is started, the application opened.
 TEST_F(ResultsTest, EnterShiftEnterAndSpaceOnFilesAndLines) {
     AddFileWithHits("/a/x.dat", "one hit\ntwo\nhit three\n", "hit"); // entries 0 /a/, 1, 2, 3
-    ASSERT_TRUE(AddFile("/a/empty.dat"));                             // entry 4, no lines
+    ASSERT_TRUE(AddFile("/a/empty.dat"));                            // entry 4, no lines
     FakeKeys keys;
     RecordingPrograms programs;
     programs.executables["editor"] = "/bin/editor";
@@ -130,7 +129,13 @@ TEST_F(ResultsTest, EnterShiftEnterAndSpaceOnFilesAndLines) {
     for (const Case& c : std::vector<Case>{
              {"Enter on a file with lines folds it", 1, {}, '\r', false, true, true},
              {"Shift+Enter on it opens it", 1, {Key::Shift}, '\r', true, true, false},
-             {"Ctrl+Enter opens it in its application", 1, {Key::Control}, '\n', true, false, false},
+             {"Ctrl+Enter opens it in its application",
+              1,
+              {Key::Control},
+              '\n',
+              true,
+              false,
+              false},
              {"Enter on a file without lines opens it", 4, {}, '\r', true, true, false},
              {"Space on a file toggles it", 1, {}, ' ', false, true, true},
              {"Shift+Space still only toggles", 1, {Key::Shift}, ' ', false, true, true},
@@ -148,7 +153,8 @@ TEST_F(ResultsTest, EnterShiftEnterAndSpaceOnFilesAndLines) {
         EXPECT_EQ(programs.calls.size(), c.opens ? 1u : 0u) << c.name;
         if (c.opens && !programs.calls.empty()) {
             EXPECT_EQ(programs.calls[0].exec, c.editor) << c.name;
-            EXPECT_EQ(programs.calls[0].argv.back(), list.GetEntryPath(c.entry, false, 0).c_str()) << c.name;
+            EXPECT_EQ(programs.calls[0].argv.back(), list.GetEntryPath(c.entry, false, 0).c_str())
+                << c.name;
         }
         EXPECT_EQ(Array()[c.entry].nLineOrOpen != flag, c.toggles) << c.name;
     }
@@ -199,13 +205,14 @@ TEST_F(ResultsTest, TheRootFolderKeepsItsSeparator) {
 }
 
 TEST_F(ResultsTest, FileRowTexts) {
-    hits.record.sizeHigh = 1;           // 5 GB = 4 GB + 1 GB
+    hits.record.sizeHigh = 1; // 5 GB = 4 GB + 1 GB
     hits.record.sizeLow = 1073741824u;
-    hits.record.attributes = 0x21;      // read-only, archive
+    hits.record.attributes = 0x21; // read-only, archive
     hits.record.lastWriteTime = FileTime{0};
     ASSERT_TRUE(AddFile("/docs/big.txt"));
     const CDFileExp& file = *Array()[1].pFile;
-    std::string expected = std::string("big.txt   *1073741824  ") + file.GetTimeText().c_str() + "  R  A";
+    std::string expected =
+        std::string("big.txt   *1073741824  ") + file.GetTimeText().c_str() + "  R  A";
     EXPECT_EQ(RowTexts()[1], expected);
     SetView(0, 1);
     EXPECT_EQ(RowTexts()[0].substr(0, 17), "/docs/big.txt   *");

@@ -1,5 +1,4 @@
 #include "ResultsFixture.h"
-
 #include "core/text/StringTable.h"
 #include "results/CodeOrder.h"
 
@@ -57,7 +56,8 @@ void SelectionSortAll(CListEntryArray& array) {
 }
 
 std::string RandomName(std::mt19937& random) {
-    static const char* const pieces[] = {"a", "b", "B", ".", "\x82\xA0", "\x82\xA2", "\xB1", "\x88\x9F", "_"};
+    static const char* const pieces[] = {"a",        "b",    "B",        ".", "\x82\xA0",
+                                         "\x82\xA2", "\xB1", "\x88\x9F", "_"};
     std::string name;
     int length = 1 + static_cast<int>(random() % 5);
     for (int i = 0; i < length; ++i)

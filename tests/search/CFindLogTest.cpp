@@ -3,7 +3,6 @@
 #include "core/text/CDStream.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -4,7 +4,6 @@
 #include "support/FakePorts.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {

@@ -33,7 +33,8 @@ bool FaultyDive::AddFileHit(int mode) {
 }
 
 DiveTest::DiveTest()
-    : profile(CProfileFile::Open(settings.str() + "/zolvane.INI")), findSpec(profile), savedOptions_(Options()) {
+    : profile(CProfileFile::Open(settings.str() + "/zolvane.INI")), findSpec(profile),
+      savedOptions_(Options()) {
     list.Create(rows);
     previousResults_ = InstallCurrentResults(nullptr);
     dive.PointAt(list);
@@ -54,7 +55,8 @@ bool DiveTest::Dive(const char* keyword, const char* types, bool subfolders, boo
     findSpec.fArc = archives;
     EXPECT_EQ(findSpec.PrepareSpec(), 1);
     bDiving = true;
-    EXPECT_TRUE(dive.Prepare(findSpec.preparedArea.path, findSpec.preparedTypes.GetText(), findSpec.fSubDir, findSpec.fArc));
+    EXPECT_TRUE(dive.Prepare(findSpec.preparedArea.path, findSpec.preparedTypes.GetText(),
+                             findSpec.fSubDir, findSpec.fArc));
     return RunRequestedDive(dive, holder, compiled);
 }
 
@@ -84,7 +86,8 @@ std::vector<std::string> DiveTest::Entries() const {
         if (array.IsFolder(i))
             entries.push_back(std::string("D ") + entry.pFile->path.c_str());
         else if (array.IsLine(i))
-            entries.push_back("L " + std::to_string(entry.nLineOrOpen) + " " + entry.pText->c_str());
+            entries.push_back("L " + std::to_string(entry.nLineOrOpen) + " " +
+                              entry.pText->c_str());
         else
             entries.push_back(std::string("F ") + entry.pFile->path.c_str());
     }

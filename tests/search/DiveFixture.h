@@ -3,24 +3,23 @@
 // find settings (FindSpec) of the test's own.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "core/keyword/OuterExpr.h"
 #include "core/text/StringTable.h"
+#include "platform/Ports.h"
 #include "platform/ProfileFile.h"
 #include "results/CFindList.h"
 #include "results/HeadlessListBox.h"
 #include "search/CDive.h"
-#include "platform/Ports.h"
 #include "search/FindSpec.h"
 #include "search/MatcherHolder.h"
 #include "settings/Options.h"
 #include "support/FakePorts.h"
 #include "support/TempDir.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 // The ports, with hooks that run when pane 0 changes and when a box is shown.
 class DivePorts : public FakePorts {
@@ -71,12 +70,15 @@ protected:
     ~DiveTest() override;
 
     // A file below the search area.
-    void Write(const std::string& relative, const std::string& bytes) { area.Write(relative, bytes); }
+    void Write(const std::string& relative, const std::string& bytes) {
+        area.Write(relative, bytes);
+    }
     std::string AreaPath() const { return area.str() + "/"; }
 
     // Confirms the find dialog with these fields (an empty keyword: a dive without keyword)
     // and lets the idle time run the dive; answers what the idle step answers.
-    bool Dive(const char* keyword, const char* types, bool subfolders = true, bool archives = false);
+    bool Dive(const char* keyword, const char* types, bool subfolders = true,
+              bool archives = false);
 
     // The search log, line by line.
     std::vector<std::string> LogLines() const;

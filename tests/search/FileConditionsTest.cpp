@@ -4,9 +4,8 @@
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -39,7 +38,9 @@ TEST(FileConditions, FlagsAreWrittenInTheirOrderAndReadBack) {
     cond.fSysFile = 1;
     cond.fOtherFile = 0;
     ASSERT_TRUE(cond.SaveFlags(profile));
-    EXPECT_EQ(ReadBytes(file), "[FindOption]\nfSound=1\nfSysFile=1\nfHideFile=0\nfProgFile=0\nfDocFile=1\nfOtherFile=0\n");
+    EXPECT_EQ(
+        ReadBytes(file),
+        "[FindOption]\nfSound=1\nfSysFile=1\nfHideFile=0\nfProgFile=0\nfDocFile=1\nfOtherFile=0\n");
 
     FileConditions loaded;
     loaded.LoadFlags(profile);

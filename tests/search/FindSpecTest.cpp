@@ -1,8 +1,8 @@
 #include "search/FindSpec.h"
 
-#include "core/text/CDStream.h"
 #include "core/keyword/KeywordReferences.h"
 #include "core/keyword/OuterExpr.h"
+#include "core/text/CDStream.h"
 #include "core/text/StringTable.h"
 #include "files/FolderUtil.h"
 #include "platform/ProfileFile.h"
@@ -192,7 +192,8 @@ TEST_F(FindSpecTest, TagRecordLayoutAndRoundTrip) {
         CDStream ar(bytes, CDStream::store);
         find.Serialize(ar);
     }
-    std::vector<unsigned char> expected = {2, 'a', 'b', 3, '*', '.', 'c', 3, '/', 'x', '/', 0, 0, 0, 0, 1, 0};
+    std::vector<unsigned char> expected = {2,   'a', 'b', 3, '*', '.', 'c', 3, '/',
+                                           'x', '/', 0,   0, 0,   0,   1,   0};
     EXPECT_EQ(bytes, expected);
 
     TempDir other;

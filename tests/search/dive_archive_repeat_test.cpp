@@ -1,7 +1,6 @@
 // A second dive over the same archives in the same run: the member lists are read once,
 // and a member is extracted again only when its copy is gone.
 #include "DiveFixture.h"
-
 #include "files/archives/ArchiverLibrary.h"
 #include "files/archives/CArchiveManager.h"
 
@@ -68,8 +67,9 @@ protected:
 
 TEST_P(DiveArchiveRepeatTest, TheSecondDiveExtractsOnlyTheMembersWhoseCopiesAreGone) {
     Options().optFTRemain = GetParam().optFTRemain;
-    RunFixtureCommand("python3 '" + std::string(ZOLVANE_SOURCE_DIR) + "/scripts/fixtures/zip.py' '" +
-                      (area.path() / "a.zip").string() + "' 'hit.txt=" + scratch.Write("1", "foo").string() +
+    RunFixtureCommand("python3 '" + std::string(ZOLVANE_SOURCE_DIR) +
+                      "/scripts/fixtures/zip.py' '" + (area.path() / "a.zip").string() +
+                      "' 'hit.txt=" + scratch.Write("1", "foo").string() +
                       "' 'miss.txt=" + scratch.Write("2", "bar").string() + "'");
     ASSERT_TRUE(Dive("foo", "*.txt", true, true));
     std::vector<std::string> first = Entries();
@@ -84,7 +84,8 @@ TEST_P(DiveArchiveRepeatTest, TheSecondDiveExtractsOnlyTheMembersWhoseCopiesAreG
 
 INSTANTIATE_TEST_SUITE_P(ByRemainOption, DiveArchiveRepeatTest,
                          ::testing::Values(RepeatCase{"Speed", 1, {"miss.txt"}},
-                                           RepeatCase{"LeastWorkSpace", 0, {"hit.txt", "miss.txt"}}),
+                                           RepeatCase{
+                                               "LeastWorkSpace", 0, {"hit.txt", "miss.txt"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,7 +1,6 @@
 // Dives over archives: archive-only type lists, the members searched inside archives, and
 // the extracted copies left in the work folder.
 #include "DiveFixture.h"
-
 #include "files/archives/CArchiveManager.h"
 #include "files/archives/CArchiver.h"
 #include "support/FileBytes.h"
@@ -30,16 +29,19 @@ protected:
         std::string out = (area.path() / relative).string();
         fs::create_directories(fs::path(out).parent_path());
         const char* script = relative.ends_with(".zip") ? "zip.py" : "lzh.py";
-        std::string command = std::string("python3 '") + ZOLVANE_SOURCE_DIR + "/scripts/fixtures/" + script + "' '" + out + "'";
+        std::string command = std::string("python3 '") + ZOLVANE_SOURCE_DIR + "/scripts/fixtures/" +
+                              script + "' '" + out + "'";
         for (const auto& [name, data] : members)
-            command += " '" + name + "=" + scratch.Write(std::to_string(++serial_), data).string() + "'";
+            command +=
+                " '" + name + "=" + scratch.Write(std::to_string(++serial_), data).string() + "'";
         RunFixtureCommand(command);
         return out;
     }
     // Where the member of an archive below the area is extracted.
     std::string CopyOf(const std::string& archive, const std::string& member) const {
         CDString archivePath = (area.path() / archive).string().c_str();
-        return std::string(ExtractionFolderOf(work.str().c_str(), archivePath).c_str()) + "/" + member;
+        return std::string(ExtractionFolderOf(work.str().c_str(), archivePath).c_str()) + "/" +
+               member;
     }
 
     TempDir work;
@@ -56,8 +58,9 @@ TEST_F(DiveArchiveTest, ArchiveTypesWithKeywordSearchEveryMember) {
     Write("f.txt", "foo");
     EXPECT_TRUE(Dive("foo", "*.lzh;*.zip", true, false));
     EXPECT_TRUE(dive.archiveSearch);
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath(), "F a.lzh;b.txt", "L 1 foo", "F a.lzh;d.dat",
-                                                   "L 1 x foo", "F z.zip;e.txt", "L 2 foo"}));
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{"D " + AreaPath(), "F a.lzh;b.txt", "L 1 foo",
+                                        "F a.lzh;d.dat", "L 1 x foo", "F z.zip;e.txt", "L 2 foo"}));
     EXPECT_EQ(list.nScanned, 4);
 }
 
@@ -66,7 +69,8 @@ TEST_F(DiveArchiveTest, OtherTypesSearchTheMembersTheyNameInsideTheArchives) {
     Write("d.txt", "foo");
     EXPECT_TRUE(Dive("foo", "*.txt", true, true));
     std::vector<std::string> entries = Entries();
-    EXPECT_EQ(entries, (std::vector<std::string>{"D " + AreaPath(), "F d.txt", "L 1 foo", "F a.lzh;b.txt", "L 1 foo"}));
+    EXPECT_EQ(entries, (std::vector<std::string>{"D " + AreaPath(), "F d.txt", "L 1 foo",
+                                                 "F a.lzh;b.txt", "L 1 foo"}));
     EXPECT_EQ(dive.typeList.GetText(), CDString("*.txt;*.lzh;*.zip"));
     EXPECT_EQ(list.Array()[3].pText->c_str(), CopyOf("a.lzh", "b.txt"));
 }
@@ -84,7 +88,8 @@ struct DateCase {
     int scanned; // documents searched
 };
 
-class DiveArchiveDateTest : public DiveArchiveTest, public ::testing::WithParamInterface<DateCase> {};
+class DiveArchiveDateTest : public DiveArchiveTest,
+                            public ::testing::WithParamInterface<DateCase> {};
 
 // The archive is old, its member new, and the date condition takes only the last days.
 TEST_P(DiveArchiveDateTest, ArchiveOnlyTypesFindArchivesWhateverTheirDate) {
@@ -99,7 +104,8 @@ TEST_P(DiveArchiveDateTest, ArchiveOnlyTypesFindArchivesWhateverTheirDate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTypeList, DiveArchiveDateTest,
-                         ::testing::Values(DateCase{"ArchivesOnly", "*.lzh", 1}, DateCase{"Mixed", "*.txt", 0}),
+                         ::testing::Values(DateCase{"ArchivesOnly", "*.lzh", 1},
+                                           DateCase{"Mixed", "*.txt", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DiveArchiveTest, ArchiveTypesWithoutKeywordListTheArchivesThemselves) {
@@ -136,7 +142,8 @@ TEST_P(DiveRemainTest, SearchedCopiesAreDeletedAsTheOptionSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByRemainOption, DiveRemainTest,
-                         ::testing::Values(RemainCase{"LeastWorkSpace", 0, false}, RemainCase{"Speed", 1, true}),
+                         ::testing::Values(RemainCase{"LeastWorkSpace", 0, false},
+                                           RemainCase{"Speed", 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DiveArchiveTest, ArchiveInsideAnArchiveIsSearchedThroughTheChain) {
@@ -145,7 +152,8 @@ TEST_F(DiveArchiveTest, ArchiveInsideAnArchiveIsSearchedThroughTheChain) {
     fs::remove_all(area.path() / "build");
     MakeArchive("x.lzh", {{"y.zip", innerBytes}});
     EXPECT_TRUE(Dive("foo", "*.txt", true, true));
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath(), "F x.lzh;y.zip;z.txt", "L 1 foo"}));
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{"D " + AreaPath(), "F x.lzh;y.zip;z.txt", "L 1 foo"}));
 }
 
 } // namespace

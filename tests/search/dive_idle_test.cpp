@@ -1,6 +1,5 @@
 // The idle-time step that runs a requested dive, and the end every dive shares.
 #include "DiveFixture.h"
-
 #include "files/FolderUtil.h"
 #include "platform/DiveFlag.h"
 #include "search/DiveIdle.h"

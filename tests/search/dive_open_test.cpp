@@ -1,7 +1,6 @@
 // Documents that cannot be opened: the user decides in a box, or with fNoErrDsp the log
 // alone records them.
 #include "DiveFixture.h"
-
 #include "platform/DiveFlag.h"
 
 #include <algorithm>
@@ -23,7 +22,9 @@ protected:
         };
     }
 
-    std::string OpenErrorLine() const { return " " + bad + " " + LoadStringText(IDS_FILE_OPEN_ERROR_LOG); }
+    std::string OpenErrorLine() const {
+        return " " + bad + " " + LoadStringText(IDS_FILE_OPEN_ERROR_LOG);
+    }
     int OpenErrorLines() const {
         std::vector<std::string> log = LogLines();
         return static_cast<int>(std::count(log.begin(), log.end(), OpenErrorLine()));

@@ -1,6 +1,5 @@
 // Whole dives over generated folders: what they find, in which order, and how they report.
 #include "DiveFixture.h"
-
 #include "core/keyword/KeywordReferences.h"
 #include "platform/DiveFlag.h"
 #include "search/DiveIdle.h"
@@ -17,7 +16,8 @@ TEST_F(DiveTest, EmptyFolderCompletesWithNothingFound) {
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], "FindSpec-> KeyWord: abc  FileType: *.txt  Paths: " + AreaPath());
     EXPECT_EQ(log[1], EndLine(IDS_NOT_FOUND, 0, 0, 0));
-    EXPECT_EQ(log[1], std::string(" ") + LoadStringText(662) + ": 0 paths - 0 files - 0 lines Found");
+    EXPECT_EQ(log[1],
+              std::string(" ") + LoadStringText(662) + ": 0 paths - 0 files - 0 lines Found");
     EXPECT_EQ(" " + ports.panes[0], log[1]);
     EXPECT_EQ(ports.panes[5], "abc");
     EXPECT_FALSE(bDiving);
@@ -34,8 +34,9 @@ TEST_F(DiveTest, KeywordDiveRecordsFoldersFilesAndLines) {
     Write("sub/c.txt", "x\nfoo");
     Write("sub/d.doc", "foo");
     EXPECT_TRUE(Dive("foo", "*.txt"));
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath(), "F a.txt", "L 1 foo", "L 2 bar foo",
-                                                   "D " + AreaPath() + "sub/", "F c.txt", "L 2 foo"}));
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{"D " + AreaPath(), "F a.txt", "L 1 foo", "L 2 bar foo",
+                                        "D " + AreaPath() + "sub/", "F c.txt", "L 2 foo"}));
     EXPECT_EQ(LogLines().back(), EndLine(IDS_DIVE_DONE, 2, 2, 3));
     EXPECT_EQ(list.nScanned, 3);
     EXPECT_EQ(ports.panes[4], "     3");
@@ -50,9 +51,11 @@ TEST_F(DiveTest, KeywordExpressionKeepsOnlyTheDocumentsThatSatisfyIt) {
     findSpec.fMetaChars = 1;
     Write("both.txt", "foo\nbar\n");
     Write("one.txt", "foo\n");
-    std::string keyword = std::string("foo") + Options().metaChars.GetText(CMetaCharSet::mcAnd).c_str() + "bar";
+    std::string keyword =
+        std::string("foo") + Options().metaChars.GetText(CMetaCharSet::mcAnd).c_str() + "bar";
     EXPECT_TRUE(Dive(keyword.c_str(), "*.txt"));
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath(), "F both.txt", "L 1 foo", "L 2 bar"}));
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{"D " + AreaPath(), "F both.txt", "L 1 foo", "L 2 bar"}));
     EXPECT_EQ(LogLines().back(), EndLine(IDS_DIVE_DONE, 1, 1, 2));
 }
 
@@ -64,14 +67,16 @@ TEST_F(DiveTest, WithoutSubfoldersOnlyTheAreaIsSearched) {
 }
 
 TEST_F(DiveTest, FilesOfAFolderComeBeforeItsSubfoldersTypeByType) {
-    for (const char* name : {"a/x.txt", "a/y.doc", "a/z.txt", "a/m/n.txt", "b.doc", "c.txt", "k/l.txt"})
+    for (const char* name :
+         {"a/x.txt", "a/y.doc", "a/z.txt", "a/m/n.txt", "b.doc", "c.txt", "k/l.txt"})
         Write(name, "");
     EXPECT_TRUE(Dive("", "*.txt;*.doc"));
     std::string top = AreaPath();
     // Names within a folder and subfolders come in name order.
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + top, "F c.txt", "F b.doc", "D " + top + "a/", "F x.txt",
-                                                    "F z.txt", "F y.doc", "D " + top + "a/m/", "F n.txt",
-                                                    "D " + top + "k/", "F l.txt"}));
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{"D " + top, "F c.txt", "F b.doc", "D " + top + "a/",
+                                        "F x.txt", "F z.txt", "F y.doc", "D " + top + "a/m/",
+                                        "F n.txt", "D " + top + "k/", "F l.txt"}));
 }
 
 TEST_F(DiveTest, DiveWithoutKeywordListsTheFiles) {
@@ -118,7 +123,9 @@ struct StopCase {
 class DiveStopTest : public DiveTest, public ::testing::WithParamInterface<StopCase> {};
 
 // The stop command runs while the pump dispatches a message and only clears the flag.
-void StopCommand() { bDiving = false; }
+void StopCommand() {
+    bDiving = false;
+}
 
 TEST_P(DiveStopTest, StoppedDiveReportsTheCountersSoFar) {
     for (int i = 0; i < 20; ++i)
@@ -136,7 +143,8 @@ TEST_P(DiveStopTest, StoppedDiveReportsTheCountersSoFar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByEscOrStopCommand, DiveStopTest,
-                         ::testing::Values(StopCase{"Esc", PumpEvent::Escape}, StopCase{"Stop", PumpEvent::Other}),
+                         ::testing::Values(StopCase{"Esc", PumpEvent::Escape},
+                                           StopCase{"Stop", PumpEvent::Other}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DiveTest, CloseRequestDuringADiveIsSwallowed) {
@@ -152,8 +160,9 @@ TEST_F(DiveTest, LineLimitStopsTheDive) {
     EXPECT_FALSE(Dive("hit", "*.txt"));
     EXPECT_EQ(list.nLines, 2);
     EXPECT_EQ(LogLines().back(), EndLine(IDS_DIVE_STOPPED, 1, 1, 2));
-    EXPECT_NE(std::find(LogLines().begin(), LogLines().end(), std::string(" ") + LoadStringText(654)),
-              LogLines().end());
+    EXPECT_NE(
+        std::find(LogLines().begin(), LogLines().end(), std::string(" ") + LoadStringText(654)),
+        LogLines().end());
 }
 
 TEST_F(DiveTest, ReadErrorInTheMiddleOfADocumentStopsTheDive) {
@@ -208,13 +217,15 @@ TEST_F(DiveTest, FoldersReachedThroughLinksAreNotEntered) {
     Write("sub/x.txt", "hit");
     std::filesystem::create_directory_symlink(area.path() / "sub", area.path() / "link");
     EXPECT_TRUE(Dive("hit", "*.txt"));
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath() + "sub/", "F x.txt", "L 1 hit"}));
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{"D " + AreaPath() + "sub/", "F x.txt", "L 1 hit"}));
 }
 
 TEST_F(DiveTest, NamesKeepTheirCase) {
     Write("Sub/ReadMe.TXT", "Hit");
     EXPECT_TRUE(Dive("hit", "*.txt"));
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath() + "Sub/", "F ReadMe.TXT", "L 1 Hit"}));
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{"D " + AreaPath() + "Sub/", "F ReadMe.TXT", "L 1 Hit"}));
 }
 
 TEST_F(DiveTest, EachDiveStartsAfresh) {

@@ -8,9 +8,8 @@
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -39,9 +38,10 @@ protected:
 const std::vector<CDString> kDefaultExeParams{"HIDEMARU.EXE /J", "gedit +", "pluma +", "geany +",
                                               "kate --line=",    "emacs +", "gvim +",  "vim +"};
 
-const char kDefaultMetaChars[] = "MetaChar0=?\nMetaChar1=*\nMetaChar2=&&\nMetaChar3=||\nMetaChar4=%\n"
-                                 "MetaChar5=!\nMetaChar6=(\nMetaChar7=)\nMetaChar8=\\\nMetaChar9=[\n"
-                                 "MetaChar10=]\nMetaChar11=|\nMetaChar12=^\n";
+const char kDefaultMetaChars[] =
+    "MetaChar0=?\nMetaChar1=*\nMetaChar2=&&\nMetaChar3=||\nMetaChar4=%\n"
+    "MetaChar5=!\nMetaChar6=(\nMetaChar7=)\nMetaChar8=\\\nMetaChar9=[\n"
+    "MetaChar10=]\nMetaChar11=|\nMetaChar12=^\n";
 
 TEST_F(OptionsTest, EmptySettingsFolderGivesTheDefaults) {
     COptions o;
@@ -49,15 +49,17 @@ TEST_F(OptionsTest, EmptySettingsFolderGivesTheDefaults) {
     EXPECT_EQ((std::vector<int>{o.fSound, o.fToTopWin, o.fIcon, o.fMetaHelp, o.fNoErrDsp}),
               (std::vector<int>{1, 1, 0, 1, 1}));
     EXPECT_EQ(o.iReadSize, 102400);
-    EXPECT_EQ(o.FindFileEnt, (std::vector<CDString>{"*.txt;*.ini", "*.wri;*.doc", "*.h;*.c;*.cpp"}));
+    EXPECT_EQ(o.FindFileEnt,
+              (std::vector<CDString>{"*.txt;*.ini", "*.wri;*.doc", "*.h;*.c;*.cpp"}));
     EXPECT_EQ(o.ExeParam, kDefaultExeParams);
     EXPECT_TRUE(o.Editer.IsEmpty());
-    EXPECT_EQ((std::vector<int>{o.fDir, o.fFile, o.OptDispNum, o.fDispDoc, o.iMaxLineText, o.iMaxLines,
-                                o.fDragServer, o.fDefTagAuto}),
+    EXPECT_EQ((std::vector<int>{o.fDir, o.fFile, o.OptDispNum, o.fDispDoc, o.iMaxLineText,
+                                o.iMaxLines, o.fDragServer, o.fDefTagAuto}),
               (std::vector<int>{1, 1, 1, 1, 128, 5000, 1, 1}));
     EXPECT_EQ((std::vector<int>{o.fAlwaysTop, o.left, o.top, o.width, o.hight}),
               (std::vector<int>{0, 252, 184, 520, 400}));
-    EXPECT_EQ((std::vector<int>{o.fFTLha, o.fFTZip, o.optFTRemain, o.optEncoding}), (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ((std::vector<int>{o.fFTLha, o.fFTZip, o.optFTRemain, o.optEncoding}),
+              (std::vector<int>{1, 1, 0, 0}));
     EXPECT_STREQ(o.strFTWorkPath, temp.c_str()); // the temporary folder, without a trailing '/'
     EXPECT_EQ(o.metaChars.GetKind(CMetaCharSet::mcAnd), 1);
     EXPECT_STREQ(o.metaChars.GetText(CMetaCharSet::mcOr), "||");
@@ -72,19 +74,20 @@ TEST_F(OptionsTest, EmptySettingsFolderGivesTheDefaults) {
 TEST_F(OptionsTest, SavingTheDefaultsWritesTheKeysInOrder) {
     COptions o;
     ASSERT_TRUE(o.SaveProfile());
-    EXPECT_EQ(ReadBytes(File()), "[FindOption]\n"
-                                 "fSound=1\nfToTopWin=1\nfIcon=0\nfMetaHelp=1\nfNoErrDsp=1\niReadSize=100\n"
-                                 "FindFileEnt0=*.txt;*.ini\nFindFileEnt1=*.wri;*.doc\nFindFileEnt2=*.h;*.c;*.cpp\n"
-                                 "FindFileEnt3=\n"
-                                 "ExeParam0=HIDEMARU.EXE /J\nExeParam1=gedit +\nExeParam2=pluma +\n"
-                                 "ExeParam3=geany +\nExeParam4=kate --line=\nExeParam5=emacs +\n"
-                                 "ExeParam6=gvim +\nExeParam7=vim +\nExeParam8=\n"
-                                 "Editer=\nfDir=1\nfFile=1\nOptDispNum=1\nfDispDoc=1\nfDragServer=1\n"
-                                 "iMaxLines=5000\nfDefTagAuto=1\nfFTLha=1\nfFTZip=1\noptFTRemain=0\noptEncoding=0\n"
-                                 "strFTWorkPath=" +
-                                     temp + "\n" + kDefaultMetaChars +
-                                     "[General]\n"
-                                     "fAlwaysTop=0\nleft=252\ntop=184\nwidth=520\nhight=400\n");
+    EXPECT_EQ(ReadBytes(File()),
+              "[FindOption]\n"
+              "fSound=1\nfToTopWin=1\nfIcon=0\nfMetaHelp=1\nfNoErrDsp=1\niReadSize=100\n"
+              "FindFileEnt0=*.txt;*.ini\nFindFileEnt1=*.wri;*.doc\nFindFileEnt2=*.h;*.c;*.cpp\n"
+              "FindFileEnt3=\n"
+              "ExeParam0=HIDEMARU.EXE /J\nExeParam1=gedit +\nExeParam2=pluma +\n"
+              "ExeParam3=geany +\nExeParam4=kate --line=\nExeParam5=emacs +\n"
+              "ExeParam6=gvim +\nExeParam7=vim +\nExeParam8=\n"
+              "Editer=\nfDir=1\nfFile=1\nOptDispNum=1\nfDispDoc=1\nfDragServer=1\n"
+              "iMaxLines=5000\nfDefTagAuto=1\nfFTLha=1\nfFTZip=1\noptFTRemain=0\noptEncoding=0\n"
+              "strFTWorkPath=" +
+                  temp + "\n" + kDefaultMetaChars +
+                  "[General]\n"
+                  "fAlwaysTop=0\nleft=252\ntop=184\nwidth=520\nhight=400\n");
 }
 
 TEST_F(OptionsTest, StoredValuesAndTheirCorrections) {
@@ -135,14 +138,17 @@ TEST_F(OptionsTest, NumberedListsStopAtTheFirstEmptyValue) {
 }
 
 TEST_F(OptionsTest, TwoEntriesSavedOverFiveLeaveTheRestBehindTheEndMark) {
-    Store("[FindOption]\nFindFileEnt0=a\nFindFileEnt1=b\nFindFileEnt2=c\nFindFileEnt3=d\nFindFileEnt4=e\n");
+    Store("[FindOption]\nFindFileEnt0=a\nFindFileEnt1=b\nFindFileEnt2=c\nFindFileEnt3="
+          "d\nFindFileEnt4=e\n");
     COptions o;
     ASSERT_EQ(o.FindFileEnt.size(), 5u);
     o.FindFileEnt = {"x", "y"};
     ASSERT_TRUE(o.SaveProfile());
     std::string bytes = ReadBytes(File());
-    EXPECT_NE(bytes.find("FindFileEnt0=x\nFindFileEnt1=y\nFindFileEnt2=\nFindFileEnt3=d\nFindFileEnt4=e\n"),
-              std::string::npos);
+    EXPECT_NE(
+        bytes.find(
+            "FindFileEnt0=x\nFindFileEnt1=y\nFindFileEnt2=\nFindFileEnt3=d\nFindFileEnt4=e\n"),
+        std::string::npos);
     EXPECT_EQ(COptions().FindFileEnt, (std::vector<CDString>{"x", "y"}));
 }
 
@@ -162,14 +168,14 @@ TEST_F(OptionsTest, WorkFolder) {
 
 TEST_F(OptionsTest, RoundTripWithCp932Values) {
     std::filesystem::create_directories(dir.path() / "作業"); // UTF-8 on disk
-    std::string workFolder = dir.str() + "/\x8d\xec\x8b\xc6";  // the same folder in CP932
+    std::string workFolder = dir.str() + "/\x8d\xec\x8b\xc6"; // the same folder in CP932
     {
         COptions o;
         o.fSound = 0;
         o.fIcon = 1;
         o.iReadSize = 500 * 1024;
         o.FindFileEnt = {"*.txt;\x82\xa0*.doc", "*.\x83\x5c"}; // "あ", "ソ" (trail byte '\')
-        o.ExeParam = {"\x8f\x47\x90\xb3.EXE /J", "vi +"};     // "秀丸"
+        o.ExeParam = {"\x8f\x47\x90\xb3.EXE /J", "vi +"};      // "秀丸"
         o.Editer = "\x8f\x47\x90\xb3.EXE";
         o.fDir = 0;
         o.OptDispNum = 2;
@@ -196,7 +202,8 @@ TEST_F(OptionsTest, RoundTripWithCp932Values) {
     EXPECT_STREQ(o.Editer, "\x8f\x47\x90\xb3.EXE");
     EXPECT_EQ((std::vector<int>{o.fAlwaysTop, o.left, o.top, o.width, o.hight}),
               (std::vector<int>{1, -8, 30, 800, 600}));
-    EXPECT_EQ((std::vector<int>{o.fFTLha, o.fFTZip, o.optFTRemain, o.optEncoding}), (std::vector<int>{1, 0, 1, 1}));
+    EXPECT_EQ((std::vector<int>{o.fFTLha, o.fFTZip, o.optFTRemain, o.optEncoding}),
+              (std::vector<int>{1, 0, 1, 1}));
     EXPECT_STREQ(o.strFTWorkPath, workFolder.c_str());
     EXPECT_STREQ(o.metaChars.GetText(CMetaCharSet::mcXor), "XOR");
     EXPECT_STREQ(o.metaChars.GetText(CMetaCharSet::mcAnyChar), "#");
@@ -219,8 +226,8 @@ TEST_F(OptionsTest, SettingsFileIsParsedOncePerRun) {
 
 TEST_F(OptionsTest, GarbageDuplicatesAndLongValues) {
     std::string longEditor(300, 'e');
-    Store("\x81\x40garbage\n[FindOption\n=x\n[FindOption]\nfSound=0\nfSound=1\nEditer=" + longEditor +
-          "\n[General]\nwidth=640\n[FindOption]\nfIcon=1\n[General]\nwidth=1\n");
+    Store("\x81\x40garbage\n[FindOption\n=x\n[FindOption]\nfSound=0\nfSound=1\nEditer=" +
+          longEditor + "\n[General]\nwidth=640\n[FindOption]\nfIcon=1\n[General]\nwidth=1\n");
     COptions o;
     EXPECT_EQ(o.fSound, 0);
     EXPECT_EQ(o.fIcon, 0); // the second FindOption section is never read
@@ -228,7 +235,8 @@ TEST_F(OptionsTest, GarbageDuplicatesAndLongValues) {
     EXPECT_EQ(o.Editer.GetLength(), 259);
     ASSERT_TRUE(o.SaveProfile());
     std::string bytes = ReadBytes(File());
-    EXPECT_EQ(bytes.rfind("\x81\x40garbage\n[FindOption\n=x\n[FindOption]\nfSound=0\nfSound=1\n", 0), 0u);
+    EXPECT_EQ(
+        bytes.rfind("\x81\x40garbage\n[FindOption\n=x\n[FindOption]\nfSound=0\nfSound=1\n", 0), 0u);
 }
 
 TEST_F(OptionsTest, SavingIntoAnUnusableFolderFailsAndIsReported) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 std::string CaseName(std::size_t index, const std::string& text);

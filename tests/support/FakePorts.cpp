@@ -1,6 +1,7 @@
 #include "support/FakePorts.h"
 
-FakePorts::FakePorts() : scope_(FrontEndPorts{.panes = this, .box = this, .pump = this, .screen = this}) {}
+FakePorts::FakePorts()
+    : scope_(FrontEndPorts{.panes = this, .box = this, .pump = this, .screen = this}) {}
 
 FakePorts::~FakePorts() = default;
 

@@ -1,12 +1,12 @@
 // Recording fakes of the user-interface ports, installed for the lifetime of the object.
 #pragma once
 
+#include "platform/Ports.h"
+
 #include <deque>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "platform/Ports.h"
 
 struct ShownBox {
     std::string text; // CP932

@@ -1,11 +1,9 @@
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
-#include <dirent.h>
-
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <system_error>
 
 TempDir::TempDir() {

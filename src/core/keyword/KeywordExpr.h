@@ -4,8 +4,8 @@
 // a sequence of pieces with optional blocks, alternatives and exclusions.
 #pragma once
 
-#include "core/text/CDString.h"
 #include "core/keyword/ExprNode.h"
+#include "core/text/CDString.h"
 
 #include <string>
 #include <vector>

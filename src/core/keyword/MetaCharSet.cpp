@@ -96,4 +96,6 @@ char CMetaCharSet::GetCanonical(int index) {
     return kCanonical[index];
 }
 
-int CMetaCharSet::GetMaxLength(int index) { return kMaxLength[index]; }
+int CMetaCharSet::GetMaxLength(int index) {
+    return kMaxLength[index];
+}

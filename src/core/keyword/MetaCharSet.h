@@ -14,16 +14,16 @@ public:
 
     // Roles, by index.
     enum Role : int {
-        mcAnyChar = 0,      // any one character (within a keyword)
-        mcAnyString = 1,    // any string of zero or more characters (within a keyword)
-        mcAnd = 2,          // between keywords
+        mcAnyChar = 0,   // any one character (within a keyword)
+        mcAnyString = 1, // any string of zero or more characters (within a keyword)
+        mcAnd = 2,       // between keywords
         mcOr = 3,
-        mcXor = 4,          // one of the two only
-        mcNot = 5,          // the document must not contain
-        mcOpen = 6,         // parentheses between keywords
+        mcXor = 4,  // one of the two only
+        mcNot = 5,  // the document must not contain
+        mcOpen = 6, // parentheses between keywords
         mcClose = 7,
-        mcPrefix = 8,       // escape character
-        mcBlockOpen = 9,    // optional block within a keyword
+        mcPrefix = 8,    // escape character
+        mcBlockOpen = 9, // optional block within a keyword
         mcBlockClose = 10,
         mcAlternative = 11, // within a block
         mcExclusion = 12,   // within a block: anything but

@@ -1,11 +1,11 @@
 #include "core/keyword/PieceCompiler.h"
 
-#include <vector>
-
+#include "core/keyword/KeyPiece.h"
 #include "core/text/CharClass.h"
 #include "core/text/CharWidth.h"
-#include "core/keyword/KeyPiece.h"
 #include "platform/Cp932.h"
+
+#include <vector>
 
 namespace {
 
@@ -13,25 +13,23 @@ namespace {
 struct WrittenChar {
     unsigned int code = 0; // character code; an escaped byte stays a single byte
     uint16_t mark = markNone;
-    int begin = 0;         // the bytes of the text it was written with
+    int begin = 0; // the bytes of the text it was written with
     int end = 0;
 };
 
-bool IsWildcard(const WrittenChar& ch)
-{
+bool IsWildcard(const WrittenChar& ch) {
     uint16_t kind = ch.mark & markKindMask;
     return kind == (markAnyChar & markKindMask) || kind == (markAnyString & markKindMask);
 }
 
-bool IsDigitOf(unsigned char byte, int radix)
-{
+bool IsDigitOf(unsigned char byte, int radix) {
     if (radix == 16)
-        return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'f') || (byte >= 'A' && byte <= 'F');
+        return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'f') ||
+               (byte >= 'A' && byte <= 'F');
     return byte >= '0' && byte < '0' + radix;
 }
 
-int DigitValue(unsigned char byte)
-{
+int DigitValue(unsigned char byte) {
     if (byte >= 'a')
         return byte - 'a' + 10;
     if (byte >= 'A')
@@ -44,12 +42,9 @@ class CPieceReader {
 public:
     CPieceReader(const CDString& text, const PieceRules& rules, bool literal)
         : text_(reinterpret_cast<const unsigned char*>(text.c_str())), length_(text.GetLength()),
-          rules_(rules), special_(rules.fExpr && !literal)
-    {
-    }
+          rules_(rules), special_(rules.fExpr && !literal) {}
 
-    std::vector<WrittenChar> ReadAll()
-    {
+    std::vector<WrittenChar> ReadAll() {
         std::vector<WrittenChar> chars;
         chars.reserve(static_cast<std::size_t>(length_));
         while (pos_ < length_)
@@ -58,8 +53,7 @@ public:
     }
 
 private:
-    WrittenChar ReadOne()
-    {
+    WrittenChar ReadOne() {
         int begin = pos_;
         WrittenChar ch = special_ ? ReadSpecial() : ReadPlain();
         ch.begin = begin;
@@ -67,8 +61,7 @@ private:
         return ch;
     }
 
-    WrittenChar ReadPlain()
-    {
+    WrittenChar ReadPlain() {
         WrittenChar ch;
         unsigned char byte = text_[pos_++];
         ch.code = byte;
@@ -77,8 +70,7 @@ private:
         return ch;
     }
 
-    WrittenChar ReadSpecial()
-    {
+    WrittenChar ReadSpecial() {
         unsigned char byte = text_[pos_];
         if (rules_.fJapanese && IsCp932LeadByte(byte))
             return ReadPlain();
@@ -91,24 +83,21 @@ private:
         return ReadPlain();
     }
 
-    WrittenChar Mark(unsigned int mark)
-    {
+    WrittenChar Mark(unsigned int mark) {
         WrittenChar ch;
         ch.code = text_[pos_++];
         ch.mark = static_cast<uint16_t>(mark);
         return ch;
     }
 
-    WrittenChar Byte(unsigned int value)
-    {
+    WrittenChar Byte(unsigned int value) {
         WrittenChar ch;
         ch.code = value & 0xFF;
         return ch;
     }
 
     // pos_ is on the prefix, and a byte follows it.
-    WrittenChar ReadEscape()
-    {
+    WrittenChar ReadEscape() {
         unsigned char next = text_[pos_ + 1];
         if (rules_.fJapanese && IsCp932LeadByte(next)) {
             ++pos_;
@@ -132,8 +121,7 @@ private:
     }
 
     // \x and \o take hexadecimal and octal digits, anything else decimal digits.
-    WrittenChar ReadNumber(unsigned char next)
-    {
+    WrittenChar ReadNumber(unsigned char next) {
         int radix = 10;
         int maxDigits = 3;
         int digitsAt = pos_ + 1;
@@ -147,7 +135,8 @@ private:
         }
         unsigned int value = 0;
         int digits = 0;
-        while (digits < maxDigits && digitsAt + digits < length_ && IsDigitOf(text_[digitsAt + digits], radix)) {
+        while (digits < maxDigits && digitsAt + digits < length_ &&
+               IsDigitOf(text_[digitsAt + digits], radix)) {
             value = (value * radix + DigitValue(text_[digitsAt + digits])) & 0xFF;
             ++digits;
         }
@@ -174,8 +163,7 @@ private:
 
 // Leading and trailing wildcards say nothing about where a piece ends, so they are dropped
 // from the text, unless nothing else would be left.
-void TrimWildcards(CKeyPiece& piece, std::vector<WrittenChar>& chars)
-{
+void TrimWildcards(CKeyPiece& piece, std::vector<WrittenChar>& chars) {
     std::size_t first = 0;
     std::size_t last = chars.size();
     while (first < last && IsWildcard(chars[first]))
@@ -187,11 +175,11 @@ void TrimWildcards(CKeyPiece& piece, std::vector<WrittenChar>& chars)
     int begin = chars[first].begin;
     int end = chars[last - 1].end;
     piece.strText = CDString(piece.strText.c_str() + begin, end - begin);
-    chars.assign(chars.begin() + static_cast<std::ptrdiff_t>(first), chars.begin() + static_cast<std::ptrdiff_t>(last));
+    chars.assign(chars.begin() + static_cast<std::ptrdiff_t>(first),
+                 chars.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
-bool AllWildcards(const std::vector<WrittenChar>& chars)
-{
+bool AllWildcards(const std::vector<WrittenChar>& chars) {
     for (const WrittenChar& ch : chars) {
         if (!IsWildcard(ch))
             return false;
@@ -199,8 +187,7 @@ bool AllWildcards(const std::vector<WrittenChar>& chars)
     return !chars.empty();
 }
 
-unsigned int OtherCaseOfByte(unsigned char byte)
-{
+unsigned int OtherCaseOfByte(unsigned char byte) {
     return IsCp932Upper(byte) ? Cp932ToLower(byte) : Cp932ToUpper(byte);
 }
 
@@ -212,8 +199,7 @@ public:
 
     int Units() const { return units_; }
 
-    void Add(const WrittenChar& ch)
-    {
+    void Add(const WrittenChar& ch) {
         if (ch.mark != markNone) {
             AddMark(ch);
             return;
@@ -228,8 +214,7 @@ public:
     }
 
 private:
-    void AddMark(const WrittenChar& ch)
-    {
+    void AddMark(const WrittenChar& ch) {
         int unit = NewUnit();
         piece_.pMarks[unit] = ch.mark;
         if (ch.mark == markNewLine) {
@@ -238,8 +223,7 @@ private:
         }
     }
 
-    void AddDoubleByte(unsigned int code)
-    {
+    void AddDoubleByte(unsigned int code) {
         int unit = NewUnit();
         unsigned int half = ToHalfWidth(code);
         if (IsKanji(code) || IsHiragana(code) || half == code) {
@@ -254,8 +238,7 @@ private:
         }
     }
 
-    void AddSingleByte(unsigned int code)
-    {
+    void AddSingleByte(unsigned int code) {
         int unit = NewUnit();
         unsigned int full = ToFullWidth(code);
         SetForm(0, unit, code);
@@ -268,8 +251,7 @@ private:
     }
 
     // A voicing mark after a kana that has a voiced form joins it: ｶﾞ is ガ.
-    bool MergeVoicingMark(unsigned int mark)
-    {
+    bool MergeVoicingMark(unsigned int mark) {
         if (units_ == 0 || piece_.pMarks[units_ - 1] != markNone)
             return false;
         unsigned int letter = piece_.FormRow(0)[units_ - 1];
@@ -286,7 +268,9 @@ private:
 
     int NewUnit() { return units_++; }
 
-    void SetForm(int row, int unit, unsigned int code) { piece_.FormRow(row)[unit] = StoredForm(code); }
+    void SetForm(int row, int unit, unsigned int code) {
+        piece_.FormRow(row)[unit] = StoredForm(code);
+    }
 
     CKeyPiece& piece_;
     bool noCase_;
@@ -294,8 +278,7 @@ private:
 };
 
 // Without width folding every byte is a unit; row 1 holds the other case.
-int WriteByteUnits(CKeyPiece& piece, const std::vector<WrittenChar>& chars, bool noCase)
-{
+int WriteByteUnits(CKeyPiece& piece, const std::vector<WrittenChar>& chars, bool noCase) {
     uint16_t* row0 = piece.FormRow(0);
     uint16_t* row1 = piece.FormRow(1);
     int unit = 0;
@@ -315,21 +298,20 @@ int WriteByteUnits(CKeyPiece& piece, const std::vector<WrittenChar>& chars, bool
             row1[unit++] = static_cast<uint16_t>(swapped & 0xFF);
         } else {
             row0[unit] = static_cast<uint16_t>(ch.code);
-            row1[unit++] = static_cast<uint16_t>(noCase ? OtherCaseOfByte(static_cast<unsigned char>(ch.code)) : 0);
+            row1[unit++] = static_cast<uint16_t>(
+                noCase ? OtherCaseOfByte(static_cast<unsigned char>(ch.code)) : 0);
         }
     }
     return unit;
 }
 
-int UnitLength(const CKeyPiece& piece, int unit)
-{
+int UnitLength(const CKeyPiece& piece, int unit) {
     if (piece.pMarks[unit] != markNone && piece.pMarks[unit] != markNewLine)
         return 1;
     return piece.FormRow(0)[unit] > 0xFF ? 2 : 1;
 }
 
-void MeasureTail(CKeyPiece& piece)
-{
+void MeasureTail(CKeyPiece& piece) {
     piece.nLastWild = -1;
     for (int unit = 0; unit < piece.nUnits; ++unit) {
         uint16_t kind = piece.pMarks[unit] & markKindMask;
@@ -343,8 +325,7 @@ void MeasureTail(CKeyPiece& piece)
 
 } // namespace
 
-void CompileKeyPiece(CKeyPiece& piece, const PieceRules& rules)
-{
+void CompileKeyPiece(CKeyPiece& piece, const PieceRules& rules) {
     std::vector<WrittenChar> chars = CPieceReader(piece.strText, rules, false).ReadAll();
     if (rules.fExpr)
         TrimWildcards(piece, chars);

@@ -24,8 +24,7 @@ void CompileKeyPiece(CKeyPiece& piece, const PieceRules& rules);
 
 // A two-byte form as pForms stores it: the first byte in the low 8 bits, so that it equals
 // the two text bytes read as one little-endian value. Single bytes stay as they are.
-inline uint16_t StoredForm(unsigned int code)
-{
+inline uint16_t StoredForm(unsigned int code) {
     if (code <= 0xFF)
         return static_cast<uint16_t>(code);
     return static_cast<uint16_t>((code & 0xFF) << 8 | (code >> 8 & 0xFF));

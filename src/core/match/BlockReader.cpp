@@ -10,12 +10,9 @@ constexpr int kBlockOverlap = 256;
 } // namespace
 
 CBlockReader::CBlockReader(IScanTarget& target, bool japanese, bool holdLastByte)
-    : target_(target), japanese_(japanese), holdLastByte_(holdLastByte)
-{
-}
+    : target_(target), japanese_(japanese), holdLastByte_(holdLastByte) {}
 
-int CBlockReader::Next()
-{
+int CBlockReader::Next() {
     for (;;) {
         if (target_.CheckCancel())
             return -1;
@@ -34,8 +31,7 @@ int CBlockReader::Next()
 
 // What the next block needs to know about the bytes before its start, taken while the
 // current block is still in the buffer.
-void CBlockReader::CarryOver()
-{
+void CBlockReader::CarryOver() {
     int next = view_.count - kBlockOverlap;
     if (next < 0) {
         expectedPos_ = -1;
@@ -46,8 +42,7 @@ void CBlockReader::CarryOver()
     expectedPos_ = view_.blockPos + next;
 }
 
-void CBlockReader::TakeBlock()
-{
+void CBlockReader::TakeBlock() {
     const BlockState& block = target_.Block();
     bool continues = !firstBlock_ && block.blockPos == expectedPos_;
     view_.buf = block.buffer;

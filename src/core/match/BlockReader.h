@@ -1,9 +1,9 @@
 // Reading the blocks of one document one after another for the scan.
 #pragma once
 
-#include <cstdint>
-
 #include "core/match/BlockView.h"
+
+#include <cstdint>
 
 class IScanTarget;
 

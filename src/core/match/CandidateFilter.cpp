@@ -1,19 +1,18 @@
 #include "core/match/CandidateFilter.h"
 
+#include "core/keyword/KeyPiece.h"
+#include "core/match/FilterKernels.h"
+#include "core/match/ShiftTable.h"
+#include "platform/CpuFeatures.h"
+
 #include <algorithm>
 #include <cstring>
-
-#include "core/match/FilterKernels.h"
-#include "platform/CpuFeatures.h"
-#include "core/keyword/KeyPiece.h"
-#include "core/match/ShiftTable.h"
 
 namespace {
 
 // A rough share of each byte value in the documents searched: Shift-JIS prose with some
 // English, CR LF line ends. It only decides which bytes the vector loop tests first.
-double TypicalShare(unsigned char byte)
-{
+double TypicalShare(unsigned char byte) {
     static const char kLettersByUse[] = "etaoinshrdlcumwfgypbvkjxqz";
     double trail = byte >= 0x40 && byte != 0x7F ? 0.002 : 0.0;
     if (byte == ' ')
@@ -23,7 +22,9 @@ double TypicalShare(unsigned char byte)
     if (byte < 0x20 || byte == 0x7F)
         return 0.0002;
     if (byte >= 'a' && byte <= 'z')
-        return 0.012 - 0.00045 * static_cast<double>(std::strchr(kLettersByUse, byte) - kLettersByUse) + trail;
+        return 0.012 -
+               0.00045 * static_cast<double>(std::strchr(kLettersByUse, byte) - kLettersByUse) +
+               trail;
     if (byte < 0x80)
         return 0.001 + trail;
     if (byte == 0x82)
@@ -37,8 +38,7 @@ double TypicalShare(unsigned char byte)
     return trail;
 }
 
-double TypicalShare(const ByteSet& set)
-{
+double TypicalShare(const ByteSet& set) {
     double share = 0;
     for (int byte = 0; byte < 256; ++byte) {
         if (set.Has(static_cast<unsigned char>(byte)))
@@ -48,14 +48,12 @@ double TypicalShare(const ByteSet& set)
 }
 
 // Sets of up to two bytes are compared value by value; only AVX2 can look larger ones up.
-FilterTestKind KindFor(const ByteSet& set)
-{
+FilterTestKind KindFor(const ByteSet& set) {
     int count = set.Count();
     return count == 1 ? ftEqual : count == 2 ? ftEitherOf : ftLookUp;
 }
 
-bool KernelCanTest(FilterKernel kernel, const ByteSet& set)
-{
+bool KernelCanTest(FilterKernel kernel, const ByteSet& set) {
     return kernel == fkAvx2 || KindFor(set) != ftLookUp;
 }
 
@@ -63,8 +61,7 @@ bool KernelCanTest(FilterKernel kernel, const ByteSet& set)
 // nibbles, and every different row gets a bucket of its own. Bit 7 is left out, so that a
 // byte in some bucket compares greater than 0; rows beyond the seventh share the last
 // bucket, which then also lets through some bytes outside the set.
-void FillBuckets(const ByteSet& set, FilterByteTest& test)
-{
+void FillBuckets(const ByteSet& set, FilterByteTest& test) {
     constexpr int kBuckets = 7;
     uint16_t rows[kBuckets] = {};
     int nRows = 0;
@@ -92,8 +89,7 @@ void FillBuckets(const ByteSet& set, FilterByteTest& test)
     }
 }
 
-FilterByteTest MakeTest(int distance, const ByteSet& set)
-{
+FilterByteTest MakeTest(int distance, const ByteSet& set) {
     FilterByteTest test;
     test.distance = distance;
     if (KindFor(set) != ftLookUp) {
@@ -110,8 +106,7 @@ FilterByteTest MakeTest(int distance, const ByteSet& set)
 // vector operations: one comparison and the AND that joins it to the others, against four
 // for two values and eight for a look-up), and what a place costs that the tests let
 // through, in the same units (its check, and the return to the loop).
-double TestCost(FilterTestKind kind)
-{
+double TestCost(FilterTestKind kind) {
     return kind == ftEqual ? 1.0 : kind == ftEitherOf ? 2.0 : 4.0;
 }
 constexpr double kPassingPlaceCost = 800.0;
@@ -124,8 +119,7 @@ struct Choice {
 
 // The tests that cost least with the places they let through: at most three of them, or
 // exactly `count` (as many as there are) when it is not 0.
-std::vector<Choice> CheapestTests(const std::vector<Choice>& choices, int count)
-{
+std::vector<Choice> CheapestTests(const std::vector<Choice>& choices, int count) {
     std::vector<Choice> best;
     double bestCost = 0;
     const int n = static_cast<int>(choices.size());
@@ -157,8 +151,7 @@ std::vector<Choice> CheapestTests(const std::vector<Choice>& choices, int count)
 
 // The places the vector loop lets through have passed its tests, so the check looks at the
 // other bytes first, the rarest first, where a place that is no match mostly fails at once.
-void OrderChecks(const PieceEndBytes& end, FilterAlternative& alternative)
-{
+void OrderChecks(const PieceEndBytes& end, FilterAlternative& alternative) {
     auto tested = [&](const FilterCheck& check) {
         for (int t = 0; t < alternative.nTests; ++t) {
             if (alternative.tests[t].distance == check.distance)
@@ -176,9 +169,8 @@ void OrderChecks(const PieceEndBytes& end, FilterAlternative& alternative)
 
 // Fills the checks of one alternative and picks the tests the vector loop makes, `count`
 // of them when it is not 0. False when the kernel has nothing to test.
-bool PlanAlternative(FilterKernel kernel, const PieceEndBytes& end, int count, FilterAlternative& alternative,
-                     int& lookBack)
-{
+bool PlanAlternative(FilterKernel kernel, const PieceEndBytes& end, int count,
+                     FilterAlternative& alternative, int& lookBack) {
     alternative = FilterAlternative();
     std::vector<Choice> choices;
     for (int d = 0; d < end.known && alternative.nChecks < FilterAlternative::kMaxChecks; ++d) {
@@ -192,13 +184,13 @@ bool PlanAlternative(FilterKernel kernel, const PieceEndBytes& end, int count, F
             choices.push_back({d, TypicalShare(end.at[d]), TestCost(KindFor(end.at[d]))});
     }
     for (const Choice& choice : CheapestTests(choices, count))
-        alternative.tests[alternative.nTests++] = MakeTest(choice.distance, end.at[choice.distance]);
+        alternative.tests[alternative.nTests++] =
+            MakeTest(choice.distance, end.at[choice.distance]);
     OrderChecks(end, alternative);
     return alternative.nTests > 0;
 }
 
-FilterTestKind KindOf(const FilterByteTest& test)
-{
+FilterTestKind KindOf(const FilterByteTest& test) {
     return test.nValues == 1 ? ftEqual : test.nValues == 2 ? ftEitherOf : ftLookUp;
 }
 
@@ -206,13 +198,13 @@ FilterTestKind KindOf(const FilterByteTest& test)
 // order of their kind, each place of the row of a kind that allows at least as many values
 // as any test there and before it, and an alternative's first test repeated where it has
 // fewer tests.
-void EvenOutTests(FilterPlan& plan)
-{
+void EvenOutTests(FilterPlan& plan) {
     int tests = 0;
     for (int a = 0; a < plan.nAlternatives; ++a) {
         FilterAlternative& alternative = plan.alternatives[a];
-        std::stable_sort(alternative.tests, alternative.tests + alternative.nTests,
-                         [](const FilterByteTest& x, const FilterByteTest& y) { return KindOf(x) < KindOf(y); });
+        std::stable_sort(
+            alternative.tests, alternative.tests + alternative.nTests,
+            [](const FilterByteTest& x, const FilterByteTest& y) { return KindOf(x) < KindOf(y); });
         for (int t = 0; t < alternative.nTests; ++t)
             plan.kinds[t] = std::max(plan.kinds[t], static_cast<int>(KindOf(alternative.tests[t])));
         tests = std::max(tests, alternative.nTests);
@@ -227,8 +219,7 @@ void EvenOutTests(FilterPlan& plan)
 }
 
 // More alternatives than the vector loop takes become one that allows what any allows.
-PieceEndBytes Merged(const std::vector<PieceEndBytes>& ends)
-{
+PieceEndBytes Merged(const std::vector<PieceEndBytes>& ends) {
     PieceEndBytes merged;
     merged.known = PieceEndBytes::kWindow;
     for (const PieceEndBytes& end : ends) {
@@ -241,8 +232,7 @@ PieceEndBytes Merged(const std::vector<PieceEndBytes>& ends)
 
 } // namespace
 
-int NextByShiftTable(const CShiftTable& shift, const unsigned char* buf, int pos, int limit)
-{
+int NextByShiftTable(const CShiftTable& shift, const unsigned char* buf, int pos, int limit) {
     const uint8_t* table = shift.Data();
     while (pos < limit) {
         unsigned int step = table[buf[pos]];
@@ -253,16 +243,17 @@ int NextByShiftTable(const CShiftTable& shift, const unsigned char* buf, int pos
     return pos;
 }
 
-void CCandidateFilter::Build(const CShiftTable& shift, const std::vector<const CKeyPiece*>& endPieces,
-                             const MatchRules& rules, bool usable)
-{
+void CCandidateFilter::Build(const CShiftTable& shift,
+                             const std::vector<const CKeyPiece*>& endPieces,
+                             const MatchRules& rules, bool usable) {
     shift_ = &shift;
     kernel_ = fkTableSkip;
     ends_.clear();
     longestShift_ = 0;
     ByteSet canEnd;
     for (int byte = 0; byte < 256; ++byte) {
-        longestShift_ = std::max(longestShift_, static_cast<int>(shift[static_cast<unsigned char>(byte)]));
+        longestShift_ =
+            std::max(longestShift_, static_cast<int>(shift[static_cast<unsigned char>(byte)]));
         if (shift[static_cast<unsigned char>(byte)] == 0)
             canEnd.Add(static_cast<unsigned char>(byte));
     }
@@ -281,8 +272,7 @@ void CCandidateFilter::Build(const CShiftTable& shift, const std::vector<const C
 #endif
 }
 
-bool CCandidateFilter::UseKernel(FilterKernel kernel)
-{
+bool CCandidateFilter::UseKernel(FilterKernel kernel) {
     if (kernel == fkTableSkip) {
         kernel_ = kernel;
         return true;
@@ -301,8 +291,7 @@ bool CCandidateFilter::UseKernel(FilterKernel kernel)
 #endif
 }
 
-bool CCandidateFilter::PlanFor(FilterKernel kernel, FilterPlan& plan) const
-{
+bool CCandidateFilter::PlanFor(FilterKernel kernel, FilterPlan& plan) const {
     if (ends_.empty())
         return false;
     const uint8_t* table = shift_->Data();
@@ -320,14 +309,15 @@ bool CCandidateFilter::PlanFor(FilterKernel kernel, FilterPlan& plan) const
     }
     for (int a = 0; a < plan.nAlternatives; ++a) {
         if (plan.alternatives[a].nTests < tests)
-            PlanAlternative(kernel, ends_[static_cast<std::size_t>(a)], tests, plan.alternatives[a], plan.lookBack);
+            PlanAlternative(kernel, ends_[static_cast<std::size_t>(a)], tests, plan.alternatives[a],
+                            plan.lookBack);
     }
     EvenOutTests(plan);
     return true;
 }
 
-int CCandidateFilter::Next(const unsigned char* buf, int pos, int limit, FilterCursor& cursor) const
-{
+int CCandidateFilter::Next(const unsigned char* buf, int pos, int limit,
+                           FilterCursor& cursor) const {
     int place;
     if (cursor.uncertain >= pos) {
         place = cursor.uncertain; // no other place lies before it
@@ -357,8 +347,7 @@ int CCandidateFilter::Next(const unsigned char* buf, int pos, int limit, FilterC
 // Whether the table, from wherever it stands before `place`, lands on it: no byte within
 // reach before it has a shift that leads past it, neither as a step of the skip nor as the
 // shift after a mismatch there.
-bool CCandidateFilter::TableReaches(const unsigned char* buf, int place) const
-{
+bool CCandidateFilter::TableReaches(const unsigned char* buf, int place) const {
     for (int back = 1; back < longestShift_ && back <= place; ++back) {
         if ((*shift_)[buf[place - back]] > static_cast<unsigned int>(back))
             return false;

@@ -18,10 +18,10 @@
 // large for SSE2 to compare).
 #pragma once
 
-#include <vector>
-
 #include "core/match/FilterPlan.h"
 #include "core/match/PieceEndBytes.h"
+
+#include <vector>
 
 class CKeyPiece;
 class CShiftTable;
@@ -49,8 +49,8 @@ public:
     // (those compared first at every place). `usable`: false when other things than those
     // pieces decide what happens at a place; the shift table then works alone. Picks the
     // fastest kernel the processor runs.
-    void Build(const CShiftTable& shift, const std::vector<const CKeyPiece*>& endPieces, const MatchRules& rules,
-               bool usable);
+    void Build(const CShiftTable& shift, const std::vector<const CKeyPiece*>& endPieces,
+               const MatchRules& rules, bool usable);
 
     // Makes the filter work with `kernel`: false when the processor does not run it or the
     // keyword gives it nothing to test (the kernel then stays as it was).

@@ -2,22 +2,22 @@
 // the comparison at the places that can, and the reports to the result list.
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
-#include <vector>
-
 #include "core/match/BlockReader.h"
 #include "core/match/CandidateFilter.h"
 #include "core/match/PieceComparer.h"
 #include "core/match/ScanTarget.h"
 #include "core/match/ShiftTable.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 class CKeyPiece;
 class COuterExpr;
 
 // Where to look next after the comparison at candidate end `end` came out as `result`.
-inline int NextPlaceAfter(const CompareResult& result, int end, const CShiftTable& shift, const unsigned char* buf)
-{
+inline int NextPlaceAfter(const CompareResult& result, int end, const CShiftTable& shift,
+                          const unsigned char* buf) {
     if (result.outcome != coMismatch)
         return end + 1;
     int step = std::max(static_cast<int>(shift[buf[result.pos]]), result.len + 1);
@@ -40,5 +40,6 @@ using HeldPlaces = std::vector<HeldPlace>;
 // Expression mode: the file and its lines are held back until the end of the document
 // shows whether the expression is satisfied. `held` is the matcher's storage for the
 // places still open to refutation, kept from document to document.
-int SearchExpressionDocument(IScanTarget& target, COuterExpr& expr, HeldPlaces& held, const CCandidateFilter& filter,
-                             const CShiftTable& shift, const MatchRules& rules);
+int SearchExpressionDocument(IScanTarget& target, COuterExpr& expr, HeldPlaces& held,
+                             const CCandidateFilter& filter, const CShiftTable& shift,
+                             const MatchRules& rules);

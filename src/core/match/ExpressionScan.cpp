@@ -1,6 +1,5 @@
-#include "core/match/DocumentScan.h"
-
 #include "core/keyword/OuterExpr.h"
+#include "core/match/DocumentScan.h"
 
 namespace {
 
@@ -13,16 +12,15 @@ enum PlaceOutcome {
 
 class CExpressionScan {
 public:
-    CExpressionScan(IScanTarget& target, COuterExpr& expr, HeldPlaces& held, const CCandidateFilter& filter,
-                    const CShiftTable& shift, const MatchRules& rules)
+    CExpressionScan(IScanTarget& target, COuterExpr& expr, HeldPlaces& held,
+                    const CCandidateFilter& filter, const CShiftTable& shift,
+                    const MatchRules& rules)
         : target_(target), expr_(expr), held_(held), filter_(filter), shift_(shift), rules_(rules),
-          blocks_(target, rules.fJapanese, rules.fWord), comparer_(rules)
-    {
+          blocks_(target, rules.fJapanese, rules.fWord), comparer_(rules) {
         comparer_.SetView(blocks_.View());
     }
 
-    int Run()
-    {
+    int Run() {
         target_.CommitPending(0);
         expr_.ResetValues();
         held_.clear();
@@ -45,14 +43,12 @@ public:
     }
 
 private:
-    int Finish()
-    {
+    int Finish() {
         expr_.FinishDocument();
         return target_.CommitPending(expr_.Evaluate()) ? 1 : 0;
     }
 
-    PlaceOutcome ScanBlock()
-    {
+    PlaceOutcome ScanBlock() {
         const unsigned char* buf = blocks_.View().buf;
         int limit = blocks_.Limit();
         int pos = blocks_.Begin();
@@ -67,8 +63,7 @@ private:
 
     // Lets the expression name piece after piece at the candidate end `end` until every
     // operand has been tried there; `end` then becomes the next place to look at.
-    PlaceOutcome TryPlace(int& end)
-    {
+    PlaceOutcome TryPlace(int& end) {
         int matched = 0;
         for (;;) {
             const CKeyPiece* piece = expr_.CurrentPiece();
@@ -104,9 +99,10 @@ private:
     // Tells the expression how the comparison came out and records or withdraws lines as
     // it answers. Answers what the expression asks next, -1 when the result list refused the
     // line. `length`: the part found so far, in and out.
-    int Report(const CompareResult& result, int end, int& length)
-    {
-        int kind = result.outcome == coFound ? prFound : result.outcome == coRanOut ? prRanOut : prNotFound;
+    int Report(const CompareResult& result, int end, int& length) {
+        int kind = result.outcome == coFound    ? prFound
+                   : result.outcome == coRanOut ? prRanOut
+                                                : prNotFound;
         // A satisfied operand is recorded where its found part begins.
         int place = kind == prFound ? result.pos : std::min(end - length + 1, end);
         int operand = expr_.CurrentOperand();
@@ -122,8 +118,7 @@ private:
 
     // A line of an operand with an exclusion stays withdrawable until the end of the
     // document: what follows the match may still refute it.
-    bool RecordLine(int place, int end, int operand)
-    {
+    bool RecordLine(int place, int end, int operand) {
         const CBlockView& view = blocks_.View();
         int64_t hitPos = view.blockPos + place;
         target_.NoteHitLength(end - place + 1);
@@ -136,8 +131,7 @@ private:
 
     // An excluded part beginning at `start` refutes every place of the operand whose match
     // ended just before it; only the lines those places held are taken back.
-    void WithdrawPlacesBefore(int operand, int64_t start)
-    {
+    void WithdrawPlacesBefore(int operand, int64_t start) {
         for (std::size_t i = 0; i < held_.size();) {
             if (held_[i].operand != operand || held_[i].follower != start) {
                 ++i;
@@ -152,8 +146,7 @@ private:
 
     // With word search a piece must begin a word only when nothing of its operand can
     // stand before it; inside an operand the pieces follow each other within one word.
-    bool PieceBeginsOperand() const
-    {
+    bool PieceBeginsOperand() const {
         if (!rules_.fWord)
             return true;
         const CExprNode& node = expr_.nodes[static_cast<std::size_t>(expr_.CurrentOperand())];
@@ -177,8 +170,8 @@ private:
 
 } // namespace
 
-int SearchExpressionDocument(IScanTarget& target, COuterExpr& expr, HeldPlaces& held, const CCandidateFilter& filter,
-                             const CShiftTable& shift, const MatchRules& rules)
-{
+int SearchExpressionDocument(IScanTarget& target, COuterExpr& expr, HeldPlaces& held,
+                             const CCandidateFilter& filter, const CShiftTable& shift,
+                             const MatchRules& rules) {
     return CExpressionScan(target, expr, held, filter, shift, rules).Run();
 }

@@ -1,8 +1,8 @@
 // What the vector loops of the candidate filter test, laid out for them. A place q passes
 // when its last byte may end a match and, for some alternative (a piece that may end an
-// operand, or several such pieces taken together), every check of that alternative holds. The vector loop tests only a few
-// chosen bytes of each alternative at once; every place it lets through is then checked
-// with all tests one byte at a time.
+// operand, or several such pieces taken together), every check of that alternative holds. The
+// vector loop tests only a few chosen bytes of each alternative at once; every place it lets
+// through is then checked with all tests one byte at a time.
 #pragma once
 
 #include <cstdint>
@@ -57,15 +57,13 @@ struct FilterPlan {
     int lookBack = 0;          // the largest distance any check reaches back
 };
 
-inline bool PlanHasByte(const uint64_t* bits, unsigned char byte)
-{
+inline bool PlanHasByte(const uint64_t* bits, unsigned char byte) {
     return (bits[byte >> 6] >> (byte & 63)) & 1;
 }
 
 // Whether place q passes every check of some alternative; a check that would reach before
 // the buffer passes.
-inline bool PlanAccepts(const FilterPlan& plan, const unsigned char* buf, int q)
-{
+inline bool PlanAccepts(const FilterPlan& plan, const unsigned char* buf, int q) {
     if (!PlanHasByte(plan.endBytes, buf[q]))
         return false;
     for (int a = 0; a < plan.nAlternatives; ++a) {

@@ -5,9 +5,9 @@
 // that nothing compiled for one instruction set can stand in for code of another.
 #pragma once
 
-#include <utility>
-
 #include "core/match/FilterPlan.h"
+
+#include <utility>
 
 namespace {
 
@@ -15,13 +15,11 @@ namespace {
 // it can test by nibbles), Load, Broadcast, And, Or, Zero, Mask (one bit per lane),
 // Equal, EitherOf and, with kLooksUp, Rows and LookedUp; each test answers all ones in
 // the lanes whose byte passes it.
-template <typename Vec>
-struct FilterScanLoop {
+template <typename Vec> struct FilterScanLoop {
     using V = typename Vec::V;
 
     // The first place in [pos, limit) that passes the plan, or limit.
-    static int Next(const FilterPlan& plan, const unsigned char* buf, int pos, int limit)
-    {
+    static int Next(const FilterPlan& plan, const unsigned char* buf, int pos, int limit) {
         for (; pos < limit && pos < plan.lookBack; ++pos) {
             if (PlanAccepts(plan, buf, pos))
                 return pos;
@@ -43,13 +41,15 @@ private:
     // A loop is made for every number of alternatives and every row of test kinds, so
     // that it holds all its tests in registers and knows each test's kind.
     static constexpr int kShapes = 64;
-    static constexpr int ShapeOf(const int* kinds) { return kinds[0] * 16 + kinds[1] * 4 + kinds[2]; }
+    static constexpr int ShapeOf(const int* kinds) {
+        return kinds[0] * 16 + kinds[1] * 4 + kinds[2];
+    }
     static constexpr int KindAt(int shape, int test) { return shape >> (4 - 2 * test) & 3; }
 
     // Tests come in order of their kind; a row ends at the first missing test.
-    static constexpr bool Valid(int shape)
-    {
-        int kinds[FilterAlternative::kMaxTests] = {KindAt(shape, 0), KindAt(shape, 1), KindAt(shape, 2)};
+    static constexpr bool Valid(int shape) {
+        int kinds[FilterAlternative::kMaxTests] = {KindAt(shape, 0), KindAt(shape, 1),
+                                                   KindAt(shape, 2)};
         if (kinds[0] == ftNone || (kinds[1] == ftNone && kinds[2] != ftNone))
             return false;
         for (int t = 0; t < FilterAlternative::kMaxTests; ++t) {
@@ -61,9 +61,7 @@ private:
         return true;
     }
 
-    template <int kAlternatives, int kShape>
-    static constexpr RunFn RunOf()
-    {
+    template <int kAlternatives, int kShape> static constexpr RunFn RunOf() {
         if constexpr (Valid(kShape))
             return &Run<kAlternatives, kShape>;
         else
@@ -75,8 +73,7 @@ private:
     };
 
     template <int kAlternatives, int... kShape>
-    static constexpr RunTable RunsFor(std::integer_sequence<int, kShape...>)
-    {
+    static constexpr RunTable RunsFor(std::integer_sequence<int, kShape...>) {
         return {{RunOf<kAlternatives, kShape>()...}};
     }
 
@@ -90,9 +87,10 @@ private:
     // a round, so that the loads of one overlap the tests of the other); leaves pos at the
     // first place it did not look at when it finds nothing.
     template <int kAlternatives, int kShape>
-    static int Run(const FilterPlan& plan, const unsigned char* buf, int& pos, int limit)
-    {
-        constexpr int kTests = KindAt(kShape, 1) == ftNone ? 1 : KindAt(kShape, 2) == ftNone ? 2 : 3;
+    static int Run(const FilterPlan& plan, const unsigned char* buf, int& pos, int limit) {
+        constexpr int kTests = KindAt(kShape, 1) == ftNone   ? 1
+                               : KindAt(kShape, 2) == ftNone ? 2
+                                                             : 3;
         V first[kAlternatives][kTests];
         V second[kAlternatives][kTests];
         int distance[kAlternatives][kTests];
@@ -113,7 +111,8 @@ private:
         }
         int at = pos;
         for (; at + 2 * Vec::kWidth <= limit; at += 2 * Vec::kWidth) {
-            uint64_t mask = Vec::Mask(Passing<kAlternatives, kShape, kTests>(first, second, distance, buf + at)) |
+            uint64_t mask = Vec::Mask(Passing<kAlternatives, kShape, kTests>(first, second,
+                                                                             distance, buf + at)) |
                             static_cast<uint64_t>(Vec::Mask(Passing<kAlternatives, kShape, kTests>(
                                 first, second, distance, buf + at + Vec::kWidth)))
                                 << Vec::kWidth;
@@ -130,25 +129,26 @@ private:
     // All ones in the lanes of the places from `end` on that pass the tests of some
     // alternative.
     template <int kAlternatives, int kShape, int kTests>
-    static V Passing(const V (&first)[kAlternatives][kTests], const V (&second)[kAlternatives][kTests],
-                     const int (&distance)[kAlternatives][kTests], const unsigned char* end)
-    {
+    static V Passing(const V (&first)[kAlternatives][kTests],
+                     const V (&second)[kAlternatives][kTests],
+                     const int (&distance)[kAlternatives][kTests], const unsigned char* end) {
         V any = Vec::Zero();
 #pragma GCC unroll 2
         for (int a = 0; a < kAlternatives; ++a) {
-            V all = Passes<KindAt(kShape, 0)>(first[a][0], second[a][0], Vec::Load(end - distance[a][0]));
+            V all = Passes<KindAt(kShape, 0)>(first[a][0], second[a][0],
+                                              Vec::Load(end - distance[a][0]));
             if constexpr (kTests > 1)
-                all = Vec::And(all, Passes<KindAt(kShape, 1)>(first[a][1], second[a][1], Vec::Load(end - distance[a][1])));
+                all = Vec::And(all, Passes<KindAt(kShape, 1)>(first[a][1], second[a][1],
+                                                              Vec::Load(end - distance[a][1])));
             if constexpr (kTests > 2)
-                all = Vec::And(all, Passes<KindAt(kShape, 2)>(first[a][2], second[a][2], Vec::Load(end - distance[a][2])));
+                all = Vec::And(all, Passes<KindAt(kShape, 2)>(first[a][2], second[a][2],
+                                                              Vec::Load(end - distance[a][2])));
             any = Vec::Or(any, all);
         }
         return any;
     }
 
-    template <int kKind>
-    static V Passes(V first, V second, V data)
-    {
+    template <int kKind> static V Passes(V first, V second, V data) {
         if constexpr (kKind == ftEqual)
             return Vec::Equal(first, data);
         else if constexpr (kKind == ftEitherOf)

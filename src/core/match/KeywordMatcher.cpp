@@ -1,32 +1,28 @@
 #include "core/match/KeywordMatcher.h"
 
+#include "core/keyword/MetaCharSet.h"
+#include "core/keyword/OuterExpr.h"
+#include "core/match/DocumentScan.h"
+#include "core/text/CharClass.h"
+#include "platform/Cp932.h"
+
 #include <cstring>
 #include <new>
 
-#include "core/text/CharClass.h"
-#include "core/match/DocumentScan.h"
-#include "core/keyword/MetaCharSet.h"
-#include "core/keyword/OuterExpr.h"
-#include "platform/Cp932.h"
-
 namespace {
 
-const CMetaCharSet& StandardMetaChars()
-{
+const CMetaCharSet& StandardMetaChars() {
     static const CMetaCharSet standard;
     return standard;
 }
 
-unsigned char FirstByte(const CDString& text)
-{
+unsigned char FirstByte(const CDString& text) {
     return static_cast<unsigned char>(text.c_str()[0]);
 }
 
 // Calls `take` for every character of `text`: a double-byte character (Shift-JIS mode) as
 // its code lead * 256 + trail, any other byte as itself.
-template <typename Take>
-void ForEachChar(const CDString& text, bool japanese, Take take)
-{
+template <typename Take> void ForEachChar(const CDString& text, bool japanese, Take take) {
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.c_str());
     int length = text.GetLength();
     for (int i = 0; i < length; ++i) {
@@ -41,8 +37,7 @@ void ForEachChar(const CDString& text, bool japanese, Take take)
 
 } // namespace
 
-int CKeywordMatcher::Prepare(const MatcherSetup& setup)
-{
+int CKeywordMatcher::Prepare(const MatcherSetup& setup) {
     try {
         TakeOptions(setup);
         pPiece.reset();
@@ -59,8 +54,7 @@ int CKeywordMatcher::Prepare(const MatcherSetup& setup)
     }
 }
 
-void CKeywordMatcher::TakeOptions(const MatcherSetup& setup)
-{
+void CKeywordMatcher::TakeOptions(const MatcherSetup& setup) {
     strKeyword = setup.strKeyword;
     method = setup.method;
     fExpr = setup.fMetaChars && setup.pExpr != nullptr;
@@ -83,7 +77,8 @@ void CKeywordMatcher::TakeOptions(const MatcherSetup& setup)
     if (rules.fWord && rules.fJapanese && length > 0) {
         const char* text = strKeyword.c_str();
         int lastChar = 0;
-        for (int at = 0; at < length; at += IsCp932LeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1)
+        for (int at = 0; at < length;
+             at += IsCp932LeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1)
             lastChar = at;
         unsigned char first = FirstByte(strKeyword);
         unsigned char last = static_cast<unsigned char>(text[lastChar]);
@@ -92,8 +87,7 @@ void CKeywordMatcher::TakeOptions(const MatcherSetup& setup)
     }
 }
 
-bool CKeywordMatcher::PrepareExpression()
-{
+bool CKeywordMatcher::PrepareExpression() {
     CKeyPiece* single = nullptr;
     int pieces = 0;
     int value = 0;
@@ -116,8 +110,7 @@ bool CKeywordMatcher::PrepareExpression()
 
 // A single piece written without any character that means something inside a piece is
 // searched as it stands, which is faster and finds the same.
-bool CKeywordMatcher::KeywordHasMetaChars() const
-{
+bool CKeywordMatcher::KeywordHasMetaChars() const {
     CDString joined = pMetaChars->GetText(CMetaCharSet::mcPrefix);
     joined += pMetaChars->GetText(CMetaCharSet::mcAnyChar);
     joined += pMetaChars->GetText(CMetaCharSet::mcAnyString);
@@ -130,8 +123,7 @@ bool CKeywordMatcher::KeywordHasMetaChars() const
 
 // Operands end where their last piece ends; each piece before it ends at least the tail
 // lengths of the pieces after it earlier.
-void CKeywordMatcher::FillExpressionShift()
-{
+void CKeywordMatcher::FillExpressionShift() {
     int minLength = pExpr->MinLength();
     shift.Fill(minLength);
     endPieces.clear();
@@ -145,8 +137,7 @@ void CKeywordMatcher::FillExpressionShift()
     shift.Set(0, minLength);
 }
 
-bool CKeywordMatcher::PreparePlain(const CDString& text)
-{
+bool CKeywordMatcher::PreparePlain(const CDString& text) {
     pPiece = std::make_unique<CKeyPiece>(text);
     if (!CompilePiece(*pPiece))
         return false;
@@ -158,8 +149,7 @@ bool CKeywordMatcher::PreparePlain(const CDString& text)
 }
 
 // Bytes the comparison steps over may stand anywhere inside a match except at its end.
-void CKeywordMatcher::AdjustShift()
-{
+void CKeywordMatcher::AdjustShift() {
     if (rules.fNoLineBreak) {
         shift.Lower(0x0A, 1);
         shift.Lower(0x0D, 1); // 1, not 2: a carriage return may stand alone
@@ -182,8 +172,7 @@ void CKeywordMatcher::AdjustShift()
     });
 }
 
-void CKeywordMatcher::CollectSkipBytes()
-{
+void CKeywordMatcher::CollectSkipBytes() {
     if (rules.fNoLineBreak) {
         rules.AddSkipByte(0x0D);
         rules.AddSkipByte(0x0A);
@@ -202,16 +191,14 @@ void CKeywordMatcher::CollectSkipBytes()
     });
 }
 
-void CKeywordMatcher::BuildFilter()
-{
+void CKeywordMatcher::BuildFilter() {
     filter.Build(shift, endPieces, rules, !fExpr || PlacesDecidedByEndPieces());
 }
 
 // A place of an expression can only change anything when a piece is found there, unless an
 // operand is satisfied with nothing found (an exclusion standing alone is). An operand
 // without pieces ends the comparisons at every place it is named.
-bool CKeywordMatcher::PlacesDecidedByEndPieces()
-{
+bool CKeywordMatcher::PlacesDecidedByEndPieces() {
     for (int i = 0; i < pExpr->TokenCount(); ++i) {
         if (!CKeywordExpr::IsValueToken(pExpr->strTokens[static_cast<std::size_t>(i)]))
             continue;
@@ -234,8 +221,7 @@ bool CKeywordMatcher::PlacesDecidedByEndPieces()
     return true;
 }
 
-int CKeywordMatcher::CompilePiece(CKeyPiece& piece)
-{
+int CKeywordMatcher::CompilePiece(CKeyPiece& piece) {
     try {
         CompileKeyPiece(piece, CurrentPieceRules());
         return 1;
@@ -244,8 +230,7 @@ int CKeywordMatcher::CompilePiece(CKeyPiece& piece)
     }
 }
 
-PieceRules CKeywordMatcher::CurrentPieceRules() const
-{
+PieceRules CKeywordMatcher::CurrentPieceRules() const {
     PieceRules pieceRules;
     pieceRules.fExpr = fExpr != 0;
     pieceRules.fJapanese = rules.fJapanese;
@@ -259,8 +244,7 @@ PieceRules CKeywordMatcher::CurrentPieceRules() const
     return pieceRules;
 }
 
-int CKeywordMatcher::SearchDocument(IScanTarget& target)
-{
+int CKeywordMatcher::SearchDocument(IScanTarget& target) {
     if (fExpr)
         return SearchExpressionDocument(target, *pExpr, heldPlaces, filter, shift, rules);
     if (!pPiece) {

@@ -3,14 +3,14 @@
 // finds and whose operands the expression combines.
 #pragma once
 
-#include <vector>
-
+#include "core/keyword/PieceCompiler.h"
 #include "core/match/CandidateFilter.h"
 #include "core/match/DocumentScan.h"
-#include "core/match/Matcher.h"
 #include "core/match/MatchRules.h"
-#include "core/keyword/PieceCompiler.h"
+#include "core/match/Matcher.h"
 #include "core/match/ShiftTable.h"
+
+#include <vector>
 
 class CKeywordMatcher : public CMatcher {
 public:

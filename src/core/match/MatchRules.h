@@ -22,13 +22,11 @@ struct MatchRules {
     std::vector<uint16_t> skipPairs;
 
     void AddSkipByte(unsigned char byte) { skip[byte] |= skipByte; }
-    void AddSkipPair(unsigned int code)
-    {
+    void AddSkipPair(unsigned int code) {
         skip[code & 0xFF] |= skipPairEnd;
         skipPairs.push_back(static_cast<uint16_t>((code & 0xFF) << 8 | (code >> 8 & 0xFF)));
     }
-    bool IsSkipPair(uint16_t pair) const
-    {
+    bool IsSkipPair(uint16_t pair) const {
         for (uint16_t known : skipPairs) {
             if (known == pair)
                 return true;

@@ -4,11 +4,11 @@
 // every document the dive opens.
 #pragma once
 
-#include <memory>
-
-#include "core/text/CDString.h"
 #include "core/keyword/KeyPiece.h"
 #include "core/match/SearchMethod.h"
+#include "core/text/CDString.h"
+
+#include <memory>
 
 class CMetaCharSet;
 class COuterExpr;

@@ -1,17 +1,15 @@
 #include "core/match/PieceComparer.h"
 
-#include "core/text/CharClass.h"
 #include "core/keyword/KeyPiece.h"
+#include "core/text/CharClass.h"
 
 namespace {
 
-bool IsMarkOf(uint16_t mark, KeyPieceMark kind)
-{
+bool IsMarkOf(uint16_t mark, KeyPieceMark kind) {
     return (mark & markKindMask) == (kind & markKindMask);
 }
 
-CompareResult Result(CompareOutcome outcome, int pos, int len)
-{
+CompareResult Result(CompareOutcome outcome, int pos, int len) {
     CompareResult result;
     result.outcome = outcome;
     result.pos = pos;
@@ -25,8 +23,8 @@ CompareResult Result(CompareOutcome outcome, int pos, int len)
 // bytes; when a unit before it then fails, it takes one more byte and the units before it
 // are tried again further back, so every way of spreading the text over the wildcard is
 // tried. pos is the next byte to compare; the bytes after it up to end are taken.
-CompareResult CPieceComparer::Compare(const CKeyPiece& piece, int end, int matched, bool checkStart) const
-{
+CompareResult CPieceComparer::Compare(const CKeyPiece& piece, int end, int matched,
+                                      bool checkStart) const {
     const unsigned char* buf = view_->buf;
     int pos = end - matched;
     int unit = piece.nUnits - 1;
@@ -78,8 +76,7 @@ CompareResult CPieceComparer::Compare(const CKeyPiece& piece, int end, int match
     }
 }
 
-CPieceComparer::Step CPieceComparer::CompareUnit(const CKeyPiece& piece, int unit, int pos) const
-{
+CPieceComparer::Step CPieceComparer::CompareUnit(const CKeyPiece& piece, int unit, int pos) const {
     const unsigned char* buf = view_->buf;
     uint16_t mark = piece.pMarks[unit];
     if (mark == markNewLine && buf[pos] == 0x0A)
@@ -100,8 +97,7 @@ CPieceComparer::Step CPieceComparer::CompareUnit(const CKeyPiece& piece, int uni
 }
 
 // Bytes taken when buf[pos] ends a form of the unit, 0 when none fits.
-int CPieceComparer::MatchForms(const CKeyPiece& piece, int unit, int pos) const
-{
+int CPieceComparer::MatchForms(const CKeyPiece& piece, int unit, int pos) const {
     unsigned int ch = view_->buf[pos];
     if (!rules_.fNoWidth) {
         unsigned int form = piece.FormRow(0)[unit];
@@ -124,8 +120,7 @@ int CPieceComparer::MatchForms(const CKeyPiece& piece, int unit, int pos) const
     return 0;
 }
 
-int CPieceComparer::IgnorableBytes(int pos) const
-{
+int CPieceComparer::IgnorableBytes(int pos) const {
     uint8_t skip = rules_.skip[view_->buf[pos]];
     if (skip & MatchRules::skipByte)
         return 1;
@@ -134,29 +129,27 @@ int CPieceComparer::IgnorableBytes(int pos) const
     return 0;
 }
 
-uint16_t CPieceComparer::PairEndingAt(int pos) const
-{
+uint16_t CPieceComparer::PairEndingAt(int pos) const {
     return static_cast<uint16_t>(view_->buf[pos - 1] | view_->buf[pos] << 8);
 }
 
 // A piece that has taken all its units is a hit when it starts on a character and, with
 // word search, where a word begins.
-bool CPieceComparer::Completes(int start, bool checkStart) const
-{
+bool CPieceComparer::Completes(int start, bool checkStart) const {
     if (rules_.fJapanese && view_->IsTrailAt(start))
         return false;
     return !rules_.fWord || !checkStart || BeginsWord(start);
 }
 
-bool CPieceComparer::BeginsWord(int start) const
-{
+bool CPieceComparer::BeginsWord(int start) const {
     const unsigned char* buf = view_->buf;
     if (start == 0) {
         if (view_->documentStart)
             return true;
         if (view_->byteBefore < 0)
             return false;
-        return !SameWordClass(buf[0], static_cast<unsigned char>(view_->byteBefore), rules_.fJapanese);
+        return !SameWordClass(buf[0], static_cast<unsigned char>(view_->byteBefore),
+                              rules_.fJapanese);
     }
     // The second byte of a double-byte character stands for the whole character.
     unsigned char before = buf[start - 1];
@@ -166,8 +159,7 @@ bool CPieceComparer::BeginsWord(int start) const
 }
 
 // The 0 byte after the data counts as a non-word byte.
-bool CPieceComparer::EndsWord(int end) const
-{
+bool CPieceComparer::EndsWord(int end) const {
     const unsigned char* buf = view_->buf;
     return !SameWordClass(buf[end + 1], buf[end], rules_.fJapanese);
 }

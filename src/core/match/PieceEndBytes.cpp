@@ -1,9 +1,9 @@
 #include "core/match/PieceEndBytes.h"
 
-#include <vector>
-
 #include "core/keyword/KeyPiece.h"
 #include "core/match/MatchRules.h"
+
+#include <vector>
 
 namespace {
 
@@ -13,12 +13,10 @@ class CEndByteWalk {
 public:
     CEndByteWalk(const CKeyPiece& piece, const MatchRules& rules, const ByteSet& canEnd)
         : piece_(piece), rules_(rules), canEnd_(canEnd),
-          reach_(PieceEndBytes::kWindow + 2, std::vector<char>(static_cast<std::size_t>(piece.nUnits) + 1, 0))
-    {
-    }
+          reach_(PieceEndBytes::kWindow + 2,
+                 std::vector<char>(static_cast<std::size_t>(piece.nUnits) + 1, 0)) {}
 
-    PieceEndBytes Run()
-    {
+    PieceEndBytes Run() {
         sets_.known = PieceEndBytes::kWindow;
         Reach(0, piece_.nUnits - 1);
         for (int d = 0; d < sets_.known; ++d) {
@@ -36,8 +34,7 @@ public:
     }
 
 private:
-    void FollowUnit(int d, int unit)
-    {
+    void FollowUnit(int d, int unit) {
         int rows = rules_.fNoWidth ? 4 : rules_.fNoCase ? 2 : 1;
         for (int row = 0; row < rows; ++row) {
             unsigned int form = piece_.FormRow(row)[unit];
@@ -60,8 +57,7 @@ private:
     }
 
     // `byte` stands d places back; the comparison goes on with `next` one place further.
-    void TakeByte(int d, unsigned int byte, int next)
-    {
+    void TakeByte(int d, unsigned int byte, int next) {
         if (d == 0 && !canEnd_.Has(static_cast<unsigned char>(byte)))
             return;
         sets_.at[d].Add(static_cast<unsigned char>(byte));
@@ -69,8 +65,7 @@ private:
     }
 
     // Two bytes read little-endian (the first byte low): the second stands d places back.
-    void TakePair(int d, unsigned int pair, int next)
-    {
+    void TakePair(int d, unsigned int pair, int next) {
         unsigned char second = static_cast<unsigned char>(pair >> 8);
         if (d == 0 && !canEnd_.Has(second))
             return;
@@ -80,8 +75,7 @@ private:
         Reach(d + 2, next);
     }
 
-    void Reach(int d, int unit)
-    {
+    void Reach(int d, int unit) {
         if (d < PieceEndBytes::kWindow)
             reach_[static_cast<std::size_t>(d)][static_cast<std::size_t>(unit + 1)] = 1;
     }
@@ -95,8 +89,7 @@ private:
 
 } // namespace
 
-bool PieceEndBytes::Possible() const
-{
+bool PieceEndBytes::Possible() const {
     for (int d = 0; d < known; ++d) {
         if (at[d].Empty())
             return false;
@@ -104,7 +97,7 @@ bool PieceEndBytes::Possible() const
     return true;
 }
 
-PieceEndBytes CollectEndBytes(const CKeyPiece& piece, const MatchRules& rules, const ByteSet& canEnd)
-{
+PieceEndBytes CollectEndBytes(const CKeyPiece& piece, const MatchRules& rules,
+                              const ByteSet& canEnd) {
     return CEndByteWalk(piece, rules, canEnd).Run();
 }

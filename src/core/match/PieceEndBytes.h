@@ -2,9 +2,9 @@
 // filter tests these before it lets the comparison look at a place.
 #pragma once
 
-#include <cstdint>
-
 #include "core/match/ByteSet.h"
+
+#include <cstdint>
 
 class CKeyPiece;
 struct MatchRules;
@@ -25,4 +25,5 @@ struct PieceEndBytes {
 // Follows the comparison of the piece's tail backwards from its last unit, taking every
 // form of every unit and every ignorable byte the comparison may step over. `canEnd`: the
 // bytes a candidate's last byte may be (those with a shift of 0).
-PieceEndBytes CollectEndBytes(const CKeyPiece& piece, const MatchRules& rules, const ByteSet& canEnd);
+PieceEndBytes CollectEndBytes(const CKeyPiece& piece, const MatchRules& rules,
+                              const ByteSet& canEnd);

@@ -4,16 +4,14 @@ namespace {
 
 class CPlainScan {
 public:
-    CPlainScan(IScanTarget& target, const CKeyPiece& piece, const CCandidateFilter& filter, const CShiftTable& shift,
-               const MatchRules& rules)
-        : target_(target), piece_(piece), filter_(filter), shift_(shift), blocks_(target, rules.fJapanese, rules.fWord),
-          comparer_(rules)
-    {
+    CPlainScan(IScanTarget& target, const CKeyPiece& piece, const CCandidateFilter& filter,
+               const CShiftTable& shift, const MatchRules& rules)
+        : target_(target), piece_(piece), filter_(filter), shift_(shift),
+          blocks_(target, rules.fJapanese, rules.fWord), comparer_(rules) {
         comparer_.SetView(blocks_.View());
     }
 
-    int Run()
-    {
+    int Run() {
         target_.CommitPending(0);
         for (;;) {
             int state = blocks_.Next();
@@ -27,8 +25,7 @@ public:
     }
 
 private:
-    bool ScanBlock()
-    {
+    bool ScanBlock() {
         const unsigned char* buf = blocks_.View().buf;
         int limit = blocks_.Limit();
         int pos = blocks_.Begin();
@@ -42,8 +39,7 @@ private:
         return true;
     }
 
-    bool ReportHit(int start, int length)
-    {
+    bool ReportHit(int start, int length) {
         if (target_.CheckCancel())
             return false;
         if (!fileAdded_) {
@@ -68,7 +64,6 @@ private:
 } // namespace
 
 int SearchPlainDocument(IScanTarget& target, const CKeyPiece& piece, const CCandidateFilter& filter,
-                        const CShiftTable& shift, const MatchRules& rules)
-{
+                        const CShiftTable& shift, const MatchRules& rules) {
     return CPlainScan(target, piece, filter, shift, rules).Run();
 }

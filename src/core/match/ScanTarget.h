@@ -8,15 +8,15 @@
 // The reading state of the document being searched. Only the block reading operations
 // interpret it; the matcher reads `buffer` from `scanStart` to `count`.
 struct BlockState {
-    char* lineHead = nullptr;       // text of the current line's start (iMaxLineText + 2 bytes)
+    char* lineHead = nullptr;        // text of the current line's start (iMaxLineText + 2 bytes)
     unsigned char* buffer = nullptr; // the read buffer (bufSize bytes and a terminator)
-    int bufSize = 0;                // size of the read buffer
-    int64_t blockPos = 0;           // file offset of buffer[0]
-    int count = 0;                  // bytes now in buffer
-    int64_t lineStartPos = 0;       // file offset where the current line starts
-    int curLine = 0;                // line number of the current line
-    int scanStart = 0;              // 0 in the first block, the overlap in later ones
-    int scanLine = 0;               // how far line counting has got in buffer
+    int bufSize = 0;                 // size of the read buffer
+    int64_t blockPos = 0;            // file offset of buffer[0]
+    int count = 0;                   // bytes now in buffer
+    int64_t lineStartPos = 0;        // file offset where the current line starts
+    int curLine = 0;                 // line number of the current line
+    int scanStart = 0;               // 0 in the first block, the overlap in later ones
+    int scanLine = 0;                // how far line counting has got in buffer
 };
 
 // Modes of the adding operations.

@@ -14,12 +14,15 @@ const char kFuzzyAttr[] = "111001010";   // also ignore width, skip spaces and l
 const int kDefaultName = 618;            // "デフォルト"
 const int kFuzzyName = 620;              // "ファジー"
 
-std::string Key(const char* prefix, int index) { return prefix + std::to_string(index); }
+std::string Key(const char* prefix, int index) {
+    return prefix + std::to_string(index);
+}
 
 // The flags in the order of their positions 1 to 8 in an attribute text.
-int SearchMethod::* const kFlagPositions[] = {
-    &SearchMethod::fNoCase,  &SearchMethod::fNoWidth, &SearchMethod::fKanaFuzzy,    &SearchMethod::fWord,
-    &SearchMethod::fNoSpace, &SearchMethod::fTab,     &SearchMethod::fNoLineBreak, &SearchMethod::fNonBreaking,
+int SearchMethod::*const kFlagPositions[] = {
+    &SearchMethod::fNoCase,      &SearchMethod::fNoWidth,     &SearchMethod::fKanaFuzzy,
+    &SearchMethod::fWord,        &SearchMethod::fNoSpace,     &SearchMethod::fTab,
+    &SearchMethod::fNoLineBreak, &SearchMethod::fNonBreaking,
 };
 
 } // namespace
@@ -27,13 +30,15 @@ int SearchMethod::* const kFlagPositions[] = {
 bool SearchMethod::operator==(const SearchMethod& other) const {
     return chKind == other.chKind && fNoCase == other.fNoCase && fNoWidth == other.fNoWidth &&
            fKanaFuzzy == other.fKanaFuzzy && fWord == other.fWord && fNoSpace == other.fNoSpace &&
-           fTab == other.fTab && fNoLineBreak == other.fNoLineBreak && fNonBreaking == other.fNonBreaking &&
-           strOthers == other.strOthers;
+           fTab == other.fTab && fNoLineBreak == other.fNoLineBreak &&
+           fNonBreaking == other.fNonBreaking && strOthers == other.strOthers;
 }
 
 CSearchMethodList::CSearchMethodList() = default;
 
-CSearchMethodList::CSearchMethodList(CProfileFile& profile) { LoadMethods(profile); }
+CSearchMethodList::CSearchMethodList(CProfileFile& profile) {
+    LoadMethods(profile);
+}
 
 void CSearchMethodList::LoadMethods(CProfileFile& profile) {
     names.clear();
@@ -60,7 +65,8 @@ bool CSearchMethodList::SaveMethods(CProfileFile& profile) const {
     std::size_t count = names.size();
     for (std::size_t i = 0; i <= count; ++i) {
         int index = static_cast<int>(i);
-        profile.WriteString(kSection, Key("FindStrEnt", index).c_str(), i < count ? names[i].c_str() : "");
+        profile.WriteString(kSection, Key("FindStrEnt", index).c_str(),
+                            i < count ? names[i].c_str() : "");
         profile.WriteString(kSection, Key("FindStrAttr", index).c_str(),
                             i < count && i < attrs.size() ? attrs[i].c_str() : "");
     }

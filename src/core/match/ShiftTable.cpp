@@ -1,22 +1,19 @@
 #include "core/match/ShiftTable.h"
 
-#include <cstring>
-
 #include "core/keyword/KeyPiece.h"
 
-void CShiftTable::Fill(int value)
-{
+#include <cstring>
+
+void CShiftTable::Fill(int value) {
     std::memset(shift, value & 0xFF, sizeof shift);
 }
 
-void CShiftTable::Lower(unsigned char byte, int value)
-{
+void CShiftTable::Lower(unsigned char byte, int value) {
     if (value < shift[byte])
         shift[byte] = static_cast<uint8_t>(value < 0 ? 0 : value);
 }
 
-int CShiftTable::AddPiece(const CKeyPiece& piece, int offset, bool noWidth, bool noCase)
-{
+int CShiftTable::AddPiece(const CKeyPiece& piece, int offset, bool noWidth, bool noCase) {
     int end = offset + piece.nTailLen;
     if (noWidth)
         AddWidthUnits(piece, end - 1);
@@ -31,8 +28,7 @@ int CShiftTable::AddPiece(const CKeyPiece& piece, int offset, bool noWidth, bool
 }
 
 // One unit per byte; `distance` is that of the tail's first byte.
-void CShiftTable::AddByteUnits(const CKeyPiece& piece, int distance, bool noCase)
-{
+void CShiftTable::AddByteUnits(const CKeyPiece& piece, int distance, bool noCase) {
     const uint16_t* row0 = piece.FormRow(0);
     const uint16_t* row1 = piece.FormRow(1);
     for (int unit = piece.nLastWild + 1; unit < piece.nUnits; ++unit, --distance) {
@@ -46,8 +42,7 @@ void CShiftTable::AddByteUnits(const CKeyPiece& piece, int distance, bool noCase
 
 // One unit per character: row 0 holds the shortest form and sets the distances, the other
 // forms end where it ends.
-void CShiftTable::AddWidthUnits(const CKeyPiece& piece, int distance)
-{
+void CShiftTable::AddWidthUnits(const CKeyPiece& piece, int distance) {
     for (int unit = piece.nLastWild + 1; unit < piece.nUnits; ++unit) {
         uint16_t form = piece.FormRow(0)[unit];
         if (form == 0)
@@ -64,8 +59,7 @@ void CShiftTable::AddWidthUnits(const CKeyPiece& piece, int distance)
     }
 }
 
-void CShiftTable::LowerForm(uint16_t form, int lastByteDistance)
-{
+void CShiftTable::LowerForm(uint16_t form, int lastByteDistance) {
     if (form > 0xFF) {
         Lower(static_cast<unsigned char>(form & 0xFF), lastByteDistance + 1);
         Lower(static_cast<unsigned char>(form >> 8), lastByteDistance);

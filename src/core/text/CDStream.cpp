@@ -13,8 +13,7 @@ namespace {
 // memory than the bytes that really arrive.
 constexpr std::size_t unboundedReadPiece = 64 * 1024;
 
-int64_t RegularFileSize(std::FILE* file)
-{
+int64_t RegularFileSize(std::FILE* file) {
     struct stat info;
     if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode))
         return -1;
@@ -23,18 +22,20 @@ int64_t RegularFileSize(std::FILE* file)
 
 } // namespace
 
-const char* CDStreamException::what() const noexcept
-{
+const char* CDStreamException::what() const noexcept {
     switch (m_cause) {
-    case endOfFile: return "archive ended early";
-    case badFormat: return "archive has a bad format";
-    case writeFailed: return "archive could not be written";
-    default: return "archive could not be read";
+    case endOfFile:
+        return "archive ended early";
+    case badFormat:
+        return "archive has a bad format";
+    case writeFailed:
+        return "archive could not be written";
+    default:
+        return "archive could not be read";
     }
 }
 
-CDStream::CDStream(std::FILE* file, Mode mode) : mode(mode), file(file)
-{
+CDStream::CDStream(std::FILE* file, Mode mode) : mode(mode), file(file) {
     if (mode == load) {
         fileSize = RegularFileSize(file);
         off_t pos = ftello(file);
@@ -44,8 +45,7 @@ CDStream::CDStream(std::FILE* file, Mode mode) : mode(mode), file(file)
 
 CDStream::CDStream(std::vector<unsigned char>& bytes, Mode mode) : mode(mode), memory(&bytes) {}
 
-void CDStream::Write(const void* data, std::size_t count)
-{
+void CDStream::Write(const void* data, std::size_t count) {
     if (count == 0)
         return;
     if (memory) {
@@ -57,8 +57,7 @@ void CDStream::Write(const void* data, std::size_t count)
         throw CDStreamException(CDStreamException::writeFailed);
 }
 
-void CDStream::Read(void* data, std::size_t count)
-{
+void CDStream::Read(void* data, std::size_t count) {
     if (count == 0)
         return;
     if (memory) {
@@ -71,11 +70,11 @@ void CDStream::Read(void* data, std::size_t count)
     std::size_t got = std::fread(data, 1, count, file);
     filePos += static_cast<int64_t>(got);
     if (got != count)
-        throw CDStreamException(std::ferror(file) ? CDStreamException::readFailed : CDStreamException::endOfFile);
+        throw CDStreamException(std::ferror(file) ? CDStreamException::readFailed
+                                                  : CDStreamException::endOfFile);
 }
 
-int64_t CDStream::Remaining() const
-{
+int64_t CDStream::Remaining() const {
     if (mode != load)
         return -1;
     if (memory)
@@ -85,29 +84,25 @@ int64_t CDStream::Remaining() const
     return fileSize > filePos ? fileSize - filePos : 0;
 }
 
-void CDStream::RequireAvailable(uint64_t count) const
-{
+void CDStream::RequireAvailable(uint64_t count) const {
     int64_t remaining = Remaining();
     if (remaining >= 0 && count > static_cast<uint64_t>(remaining))
         throw CDStreamException(CDStreamException::badFormat);
 }
 
-void CDStream::Flush()
-{
+void CDStream::Flush() {
     if (file && mode == store && std::fflush(file) != 0)
         throw CDStreamException(CDStreamException::writeFailed);
 }
 
-void CDStream::StoreLittleEndian(uint64_t value, int bytes)
-{
+void CDStream::StoreLittleEndian(uint64_t value, int bytes) {
     unsigned char buffer[8];
     for (int i = 0; i < bytes; ++i)
         buffer[i] = static_cast<unsigned char>(value >> (8 * i));
     Write(buffer, static_cast<std::size_t>(bytes));
 }
 
-uint64_t CDStream::LoadLittleEndian(int bytes)
-{
+uint64_t CDStream::LoadLittleEndian(int bytes) {
     unsigned char buffer[8];
     Read(buffer, static_cast<std::size_t>(bytes));
     uint64_t value = 0;
@@ -116,30 +111,65 @@ uint64_t CDStream::LoadLittleEndian(int bytes)
     return value;
 }
 
-CDStream& CDStream::operator<<(uint8_t value) { StoreLittleEndian(value, 1); return *this; }
-CDStream& CDStream::operator<<(uint16_t value) { StoreLittleEndian(value, 2); return *this; }
-CDStream& CDStream::operator<<(uint32_t value) { StoreLittleEndian(value, 4); return *this; }
-CDStream& CDStream::operator<<(uint64_t value) { StoreLittleEndian(value, 8); return *this; }
-CDStream& CDStream::operator<<(int32_t value) { StoreLittleEndian(static_cast<uint32_t>(value), 4); return *this; }
-CDStream& CDStream::operator<<(int64_t value) { StoreLittleEndian(static_cast<uint64_t>(value), 8); return *this; }
+CDStream& CDStream::operator<<(uint8_t value) {
+    StoreLittleEndian(value, 1);
+    return *this;
+}
+CDStream& CDStream::operator<<(uint16_t value) {
+    StoreLittleEndian(value, 2);
+    return *this;
+}
+CDStream& CDStream::operator<<(uint32_t value) {
+    StoreLittleEndian(value, 4);
+    return *this;
+}
+CDStream& CDStream::operator<<(uint64_t value) {
+    StoreLittleEndian(value, 8);
+    return *this;
+}
+CDStream& CDStream::operator<<(int32_t value) {
+    StoreLittleEndian(static_cast<uint32_t>(value), 4);
+    return *this;
+}
+CDStream& CDStream::operator<<(int64_t value) {
+    StoreLittleEndian(static_cast<uint64_t>(value), 8);
+    return *this;
+}
 
-CDStream& CDStream::operator>>(uint8_t& value) { value = static_cast<uint8_t>(LoadLittleEndian(1)); return *this; }
-CDStream& CDStream::operator>>(uint16_t& value) { value = static_cast<uint16_t>(LoadLittleEndian(2)); return *this; }
-CDStream& CDStream::operator>>(uint32_t& value) { value = static_cast<uint32_t>(LoadLittleEndian(4)); return *this; }
-CDStream& CDStream::operator>>(uint64_t& value) { value = LoadLittleEndian(8); return *this; }
-CDStream& CDStream::operator>>(int32_t& value) { value = static_cast<int32_t>(static_cast<uint32_t>(LoadLittleEndian(4))); return *this; }
-CDStream& CDStream::operator>>(int64_t& value) { value = static_cast<int64_t>(LoadLittleEndian(8)); return *this; }
+CDStream& CDStream::operator>>(uint8_t& value) {
+    value = static_cast<uint8_t>(LoadLittleEndian(1));
+    return *this;
+}
+CDStream& CDStream::operator>>(uint16_t& value) {
+    value = static_cast<uint16_t>(LoadLittleEndian(2));
+    return *this;
+}
+CDStream& CDStream::operator>>(uint32_t& value) {
+    value = static_cast<uint32_t>(LoadLittleEndian(4));
+    return *this;
+}
+CDStream& CDStream::operator>>(uint64_t& value) {
+    value = LoadLittleEndian(8);
+    return *this;
+}
+CDStream& CDStream::operator>>(int32_t& value) {
+    value = static_cast<int32_t>(static_cast<uint32_t>(LoadLittleEndian(4)));
+    return *this;
+}
+CDStream& CDStream::operator>>(int64_t& value) {
+    value = static_cast<int64_t>(LoadLittleEndian(8));
+    return *this;
+}
 
 // ---- the counted string form ----------------------------------------------------------
 
 namespace {
 
-constexpr uint8_t bytePrefixLimit = 0xFF;     // one-byte prefixes are below this
-constexpr uint16_t wordPrefixLimit = 0xFFFD;  // largest length with a 16-bit prefix
+constexpr uint8_t bytePrefixLimit = 0xFF;    // one-byte prefixes are below this
+constexpr uint16_t wordPrefixLimit = 0xFFFD; // largest length with a 16-bit prefix
 constexpr uint16_t longLengthFollows = 0xFFFF;
 
-uint32_t LoadStringLength(CDStream& ar)
-{
+uint32_t LoadStringLength(CDStream& ar) {
     uint8_t shortLength;
     ar >> shortLength;
     if (shortLength < bytePrefixLimit)
@@ -158,16 +188,14 @@ uint32_t LoadStringLength(CDStream& ar)
 }
 
 // A string's bytes must not hold a zero: the text would end there and lose the rest.
-void RequireNoZeroByte(const char* bytes, std::size_t count)
-{
+void RequireNoZeroByte(const char* bytes, std::size_t count) {
     if (std::memchr(bytes, 0, count))
         throw CDStreamException(CDStreamException::badFormat);
 }
 
 } // namespace
 
-CDStream& operator<<(CDStream& ar, const CDString& text)
-{
+CDStream& operator<<(CDStream& ar, const CDString& text) {
     uint32_t length = static_cast<uint32_t>(text.GetLength());
     if (length < bytePrefixLimit) {
         ar << static_cast<uint8_t>(length);
@@ -180,8 +208,7 @@ CDStream& operator<<(CDStream& ar, const CDString& text)
     return ar;
 }
 
-CDStream& operator>>(CDStream& ar, CDString& text)
-{
+CDStream& operator>>(CDStream& ar, CDString& text) {
     uint32_t length = LoadStringLength(ar);
     ar.RequireAvailable(length);
     if (ar.Remaining() >= 0) {

@@ -15,37 +15,31 @@ char sharedEmptyText[1] = {0};
 
 constexpr int maxLoadedLength = 255;
 
-unsigned char ByteAt(const char* text, int offset)
-{
+unsigned char ByteAt(const char* text, int offset) {
     return static_cast<unsigned char>(text[offset]);
 }
 
 // Bytes of the character at p: 2 for a lead byte with its trail, else 1; a lead byte just
 // before the terminator counts alone, so no walk ever steps over the terminator.
-int CharWidth(const char* p)
-{
+int CharWidth(const char* p) {
     return IsCp932LeadByte(static_cast<unsigned char>(p[0])) && p[1] != 0 ? 2 : 1;
 }
 
-unsigned int CodeAt(const char* p)
-{
+unsigned int CodeAt(const char* p) {
     if (CharWidth(p) == 2)
         return static_cast<unsigned int>(ByteAt(p, 0) << 8 | ByteAt(p, 1));
     return ByteAt(p, 0);
 }
 
-bool IsWordDelimiter(unsigned int code)
-{
+bool IsWordDelimiter(unsigned int code) {
     return code == 0x20 || code == 0x09 || code == 0x8140;
 }
 
-int CodeWidth(unsigned int code)
-{
+int CodeWidth(unsigned int code) {
     return IsCp932DoubleByteCode(code) ? 2 : 1;
 }
 
-void WriteCode(char* p, unsigned int code)
-{
+void WriteCode(char* p, unsigned int code) {
     if (CodeWidth(code) == 2) {
         p[0] = static_cast<char>(code >> 8);
         p[1] = static_cast<char>(code & 0xFF);
@@ -55,16 +49,14 @@ void WriteCode(char* p, unsigned int code)
 }
 
 // Length of two parts together, refusing what the 32-bit length cannot hold.
-int CombinedLength(int first, int second)
-{
+int CombinedLength(int first, int second) {
     long long total = static_cast<long long>(first) + second;
     if (total >= INT_MAX)
         throw CDStringException(CDStringException::causeLength);
     return static_cast<int>(total);
 }
 
-int LengthOf(const char* text)
-{
+int LengthOf(const char* text) {
     if (!text)
         return 0;
     std::size_t length = std::strlen(text);
@@ -74,8 +66,7 @@ int LengthOf(const char* text)
 }
 
 // Digits of `magnitude` in `radix`, most significant first, into the end of `digits`.
-char* WriteDigits(unsigned long magnitude, int radix, char* end)
-{
+char* WriteDigits(unsigned long magnitude, int radix, char* end) {
     static const char digitChars[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     char* p = end;
     do {
@@ -85,15 +76,13 @@ char* WriteDigits(unsigned long magnitude, int radix, char* end)
     return p;
 }
 
-int ValidRadix(int radix)
-{
+int ValidRadix(int radix) {
     return radix >= 2 && radix <= 36 ? radix : 10;
 }
 
 } // namespace
 
-const char* CDStringException::what() const noexcept
-{
+const char* CDStringException::what() const noexcept {
     return m_cause == causeLength ? "CDString length overflow" : "CDString allocation failed";
 }
 
@@ -101,51 +90,43 @@ const char* CDStringException::what() const noexcept
 
 CDString::CDString() : pchData(sharedEmptyText), nDataLength(0), nAllocLength(0) {}
 
-CDString::CDString(const CDString& other) : CDString()
-{
+CDString::CDString(const CDString& other) : CDString() {
     AssignBytes(other.pchData, other.nDataLength);
 }
 
 CDString::CDString(CDString&& other) noexcept
-    : pchData(other.pchData), nDataLength(other.nDataLength), nAllocLength(other.nAllocLength)
-{
+    : pchData(other.pchData), nDataLength(other.nDataLength), nAllocLength(other.nAllocLength) {
     other.pchData = sharedEmptyText;
     other.nDataLength = other.nAllocLength = 0;
 }
 
-CDString::CDString(const char* text) : CDString()
-{
+CDString::CDString(const char* text) : CDString() {
     AssignBytes(text, LengthOf(text));
 }
 
-CDString::CDString(const char* text, int length) : CDString()
-{
+CDString::CDString(const char* text, int length) : CDString() {
     int available = 0;
     while (text && available < length && text[available])
         ++available;
     AssignBytes(text, available);
 }
 
-CDString::~CDString()
-{
+CDString::~CDString() {
     Release();
 }
 
-bool CDString::IsShared() const
-{
+bool CDString::IsShared() const {
     return pchData == sharedEmptyText;
 }
 
-void CDString::Release()
-{
+void CDString::Release() {
     if (!IsShared())
         delete[] pchData;
     pchData = sharedEmptyText;
     nDataLength = nAllocLength = 0;
 }
 
-void CDString::AllocExact(int length)
-{
+void CDString::AllocExact(int length) {
     if (length == 0) {
         pchData = sharedEmptyText;
         nDataLength = nAllocLength = 0;
@@ -160,8 +141,7 @@ void CDString::AllocExact(int length)
     nAllocLength = length;
 }
 
-void CDString::AssignBytes(const char* text, int length)
-{
+void CDString::AssignBytes(const char* text, int length) {
     if (length > nAllocLength) {
         Release();
         AllocExact(length);
@@ -172,15 +152,13 @@ void CDString::AssignBytes(const char* text, int length)
     pchData[length] = 0;
 }
 
-CDString& CDString::operator=(const CDString& other)
-{
+CDString& CDString::operator=(const CDString& other) {
     if (this != &other)
         AssignBytes(other.pchData, other.nDataLength);
     return *this;
 }
 
-CDString& CDString::operator=(CDString&& other) noexcept
-{
+CDString& CDString::operator=(CDString&& other) noexcept {
     if (this != &other) {
         Release();
         pchData = other.pchData;
@@ -192,28 +170,24 @@ CDString& CDString::operator=(CDString&& other) noexcept
     return *this;
 }
 
-CDString& CDString::operator=(const char* text)
-{
+CDString& CDString::operator=(const char* text) {
     AssignBytes(text, LengthOf(text));
     return *this;
 }
 
-CDString& CDString::operator=(char byte)
-{
+CDString& CDString::operator=(char byte) {
     // A zero byte would end the text at once: it assigns the empty text.
     AssignBytes(&byte, byte != 0 ? 1 : 0);
     return *this;
 }
 
-void CDString::Empty()
-{
+void CDString::Empty() {
     Release();
 }
 
 // ---- buffer access ----------------------------------------------------------------------
 
-char* CDString::GetBuffer(int minLength)
-{
+char* CDString::GetBuffer(int minLength) {
     if (minLength > nAllocLength) {
         char* old = pchData;
         int oldLength = nDataLength;
@@ -226,8 +200,7 @@ char* CDString::GetBuffer(int minLength)
     return pchData;
 }
 
-void CDString::ReleaseBuffer(int newLength)
-{
+void CDString::ReleaseBuffer(int newLength) {
     if (newLength < 0 || newLength > nAllocLength)
         newLength = static_cast<int>(strnlen(pchData, static_cast<std::size_t>(nAllocLength)));
     nDataLength = newLength;
@@ -236,8 +209,7 @@ void CDString::ReleaseBuffer(int newLength)
 
 // ---- concatenation ----------------------------------------------------------------------
 
-void CDString::AppendBytes(const char* text, int length)
-{
+void CDString::AppendBytes(const char* text, int length) {
     if (length <= 0)
         return;
     int total = CombinedLength(nDataLength, length);
@@ -256,27 +228,23 @@ void CDString::AppendBytes(const char* text, int length)
     pchData[total] = 0;
 }
 
-CDString& CDString::operator+=(const char* text)
-{
+CDString& CDString::operator+=(const char* text) {
     AppendBytes(text, LengthOf(text));
     return *this;
 }
 
-CDString& CDString::operator+=(char byte)
-{
+CDString& CDString::operator+=(char byte) {
     if (byte != 0)
         AppendBytes(&byte, 1);
     return *this;
 }
 
-CDString& CDString::operator+=(const CDString& other)
-{
+CDString& CDString::operator+=(const CDString& other) {
     AppendBytes(other.pchData, other.nDataLength);
     return *this;
 }
 
-CDString operator+(const CDString& left, const char* right)
-{
+CDString operator+(const CDString& left, const char* right) {
     int rightLength = LengthOf(right);
     CDString result;
     result.AllocExact(CombinedLength(left.nDataLength, rightLength));
@@ -285,8 +253,7 @@ CDString operator+(const CDString& left, const char* right)
     return result;
 }
 
-void CDString::AppendNumber(int value, int radix)
-{
+void CDString::AppendNumber(int value, int radix) {
     radix = ValidRadix(radix);
     if (radix == 10)
         AppendNumber(static_cast<long>(value), radix);
@@ -294,8 +261,7 @@ void CDString::AppendNumber(int value, int radix)
         AppendNumber(static_cast<unsigned long>(static_cast<unsigned int>(value)), radix);
 }
 
-void CDString::AppendNumber(long value, int radix)
-{
+void CDString::AppendNumber(long value, int radix) {
     radix = ValidRadix(radix);
     if (radix != 10 || value >= 0) {
         AppendNumber(static_cast<unsigned long>(value), radix);
@@ -309,8 +275,7 @@ void CDString::AppendNumber(long value, int radix)
     *this += first;
 }
 
-void CDString::AppendNumber(unsigned long value, int radix)
-{
+void CDString::AppendNumber(unsigned long value, int radix) {
     char digits[72];
     char* end = digits + sizeof digits - 1;
     *end = 0;
@@ -319,8 +284,7 @@ void CDString::AppendNumber(unsigned long value, int radix)
 
 // ---- character positions ----------------------------------------------------------------
 
-int CDString::CharByteOffset(const char* text, int count)
-{
+int CDString::CharByteOffset(const char* text, int count) {
     if (!text)
         return 0;
     int offset = 0;
@@ -329,63 +293,55 @@ int CDString::CharByteOffset(const char* text, int count)
     return offset;
 }
 
-int CDString::CharCount(const char* text)
-{
+int CDString::CharCount(const char* text) {
     int count = 0;
     for (int offset = 0; text && text[offset]; offset += CharWidth(text + offset))
         ++count;
     return count;
 }
 
-CDString CDString::Extract(int firstByte, int byteCount) const
-{
+CDString CDString::Extract(int firstByte, int byteCount) const {
     CDString result;
     result.AssignBytes(pchData + firstByte, byteCount);
     return result;
 }
 
-CDString CDString::Mid(int first) const
-{
+CDString CDString::Mid(int first) const {
     int start = CharByteOffset(pchData, first);
     return Extract(start, nDataLength - start);
 }
 
-CDString CDString::Mid(int first, int count) const
-{
+CDString CDString::Mid(int first, int count) const {
     int start = CharByteOffset(pchData, first);
     return Extract(start, CharByteOffset(pchData + start, count));
 }
 
-CDString CDString::Left(int count) const
-{
+CDString CDString::Left(int count) const {
     return Extract(0, CharByteOffset(pchData, count));
 }
 
-CDString CDString::Right(int count) const
-{
+CDString CDString::Right(int count) const {
     int skip = CharCount(pchData) - count;
     return Mid(skip > 0 ? skip : 0);
 }
 
-int CDString::Find(const char* text) const
-{
+int CDString::Find(const char* text) const {
     int length = LengthOf(text);
     int index = 0;
-    for (int offset = 0; offset + length <= nDataLength; offset += CharWidth(pchData + offset), ++index) {
+    for (int offset = 0; offset + length <= nDataLength;
+         offset += CharWidth(pchData + offset), ++index) {
         if (std::memcmp(pchData + offset, text, static_cast<std::size_t>(length)) == 0)
             return index;
     }
     return -1;
 }
 
-int CDString::Find(unsigned int code) const
-{
+int CDString::Find(unsigned int code) const {
     int bytePos = 0;
     return FindFrom(bytePos, code);
 }
 
-int CDString::FindFrom(int& bytePos, unsigned int code) const
-{
+int CDString::FindFrom(int& bytePos, unsigned int code) const {
     // Counting from the start gives the character index and puts a position that points at
     // a trail byte onto the next character boundary.
     int offset = 0;
@@ -405,8 +361,7 @@ int CDString::FindFrom(int& bytePos, unsigned int code) const
     return -1;
 }
 
-int CDString::ReverseFind(unsigned int code) const
-{
+int CDString::ReverseFind(unsigned int code) const {
     int last = -1;
     int index = 0;
     for (int offset = 0; offset < nDataLength; offset += CharWidth(pchData + offset), ++index) {
@@ -416,13 +371,11 @@ int CDString::ReverseFind(unsigned int code) const
     return last;
 }
 
-unsigned int CDString::GetAt(int index) const
-{
+unsigned int CDString::GetAt(int index) const {
     return CodeAt(pchData + CharByteOffset(pchData, index));
 }
 
-void CDString::SetAt(int index, unsigned int code)
-{
+void CDString::SetAt(int index, unsigned int code) {
     int offset = CharByteOffset(pchData, index);
     if (offset >= nDataLength)
         return;
@@ -435,31 +388,31 @@ void CDString::SetAt(int index, unsigned int code)
     int tail = nDataLength - offset - oldWidth; // bytes after the character
     if (newWidth > oldWidth)
         GetBuffer(CombinedLength(nDataLength, newWidth - oldWidth));
-    std::memmove(pchData + offset + newWidth, pchData + offset + oldWidth, static_cast<std::size_t>(tail) + 1);
+    std::memmove(pchData + offset + newWidth, pchData + offset + oldWidth,
+                 static_cast<std::size_t>(tail) + 1);
     WriteCode(pchData + offset, code);
     nDataLength += newWidth - oldWidth;
 }
 
-void CDString::Insert(int index, const char* text)
-{
+void CDString::Insert(int index, const char* text) {
     int length = LengthOf(text);
     if (length == 0)
         return;
     if (text >= pchData && text <= pchData + nDataLength) {
-        CDString copy(text);  // the text lives in this buffer, which may move
+        CDString copy(text); // the text lives in this buffer, which may move
         Insert(index, copy.pchData);
         return;
     }
     int offset = CharByteOffset(pchData, index);
     int total = CombinedLength(nDataLength, length);
     GetBuffer(total);
-    std::memmove(pchData + offset + length, pchData + offset, static_cast<std::size_t>(nDataLength - offset) + 1);
+    std::memmove(pchData + offset + length, pchData + offset,
+                 static_cast<std::size_t>(nDataLength - offset) + 1);
     std::memcpy(pchData + offset, text, static_cast<std::size_t>(length));
     nDataLength = total;
 }
 
-bool CDString::RemoveLastChar()
-{
+bool CDString::RemoveLastChar() {
     if (nDataLength == 0)
         return false;
     int width = GetByteType(nDataLength - 1) == btTrail ? 2 : 1;
@@ -467,8 +420,7 @@ bool CDString::RemoveLastChar()
     return true;
 }
 
-int CDString::CompareLeft(const char* text) const
-{
+int CDString::CompareLeft(const char* text) const {
     int length = LengthOf(text);
     int prefix = CharByteOffset(pchData, CharCount(text));
     if (prefix != length || std::memcmp(pchData, text, static_cast<std::size_t>(length)) != 0)
@@ -476,8 +428,7 @@ int CDString::CompareLeft(const char* text) const
     return 0;
 }
 
-int CDString::CompareRight(const char* text) const
-{
+int CDString::CompareRight(const char* text) const {
     int length = LengthOf(text);
     int start = nDataLength - length;
     if (start < 0 || GetByteType(start) == btTrail)
@@ -487,8 +438,7 @@ int CDString::CompareRight(const char* text) const
 
 // ---- byte positions -----------------------------------------------------------------------
 
-int CDString::GetByteType(int bytePos) const
-{
+int CDString::GetByteType(int bytePos) const {
     if (bytePos < 0 || bytePos >= nDataLength)
         return btSingle;
     int offset = 0;
@@ -500,8 +450,7 @@ int CDString::GetByteType(int bytePos) const
     }
 }
 
-unsigned int CDString::GetNextChar(int& bytePos) const
-{
+unsigned int CDString::GetNextChar(int& bytePos) const {
     if (bytePos < 0 || bytePos >= nDataLength)
         return 0;
     unsigned int code = CodeAt(pchData + bytePos);
@@ -509,8 +458,7 @@ unsigned int CDString::GetNextChar(int& bytePos) const
     return code;
 }
 
-CDString CDString::NextWord(int& bytePos) const
-{
+CDString CDString::NextWord(int& bytePos) const {
     int start = bytePos;
     while (true) {
         int at = start;
@@ -533,8 +481,7 @@ CDString CDString::NextWord(int& bytePos) const
 
 // ---- other ----------------------------------------------------------------------------
 
-bool CDString::LoadString(int id)
-{
+bool CDString::LoadString(int id) {
     const char* text = LoadStringText(id);
     int length = 0;
     for (int width = 0; text[length]; length += width) {
@@ -546,18 +493,16 @@ bool CDString::LoadString(int id)
     return true;
 }
 
-bool CDString::operator==(const char* text) const
-{
+bool CDString::operator==(const char* text) const {
     return std::strcmp(pchData, text ? text : "") == 0;
 }
 
-bool CDString::operator==(const CDString& other) const
-{
-    return nDataLength == other.nDataLength && std::memcmp(pchData, other.pchData, static_cast<std::size_t>(nDataLength)) == 0;
+bool CDString::operator==(const CDString& other) const {
+    return nDataLength == other.nDataLength &&
+           std::memcmp(pchData, other.pchData, static_cast<std::size_t>(nDataLength)) == 0;
 }
 
-int CDString::CompareNoCase(const char* text) const
-{
+int CDString::CompareNoCase(const char* text) const {
     const char* left = pchData;
     const char* right = text ? text : "";
     while (true) {
@@ -572,12 +517,10 @@ int CDString::CompareNoCase(const char* text) const
     }
 }
 
-void CDString::MakeUpper()
-{
+void CDString::MakeUpper() {
     Cp932MakeUpper(pchData);
 }
 
-void CDString::MakeLower()
-{
+void CDString::MakeLower() {
     Cp932MakeLower(pchData);
 }

@@ -60,15 +60,17 @@ public:
     void AppendNumber(int value, int radix);
     void AppendNumber(long value, int radix);
     void AppendNumber(unsigned long value, int radix);
-    void AppendNumber(unsigned int value, int radix) { AppendNumber(static_cast<unsigned long>(value), radix); }
+    void AppendNumber(unsigned int value, int radix) {
+        AppendNumber(static_cast<unsigned long>(value), radix);
+    }
 
     // Character positions: indexes and counts are in characters.
     CDString Mid(int first) const;
     CDString Mid(int first, int count) const;
     CDString Left(int count) const;
     CDString Right(int count) const;
-    int Find(const char* text) const;   // -1 when absent
-    int Find(unsigned int code) const;  // -1 when absent; pass bytes as unsigned char
+    int Find(const char* text) const;  // -1 when absent
+    int Find(unsigned int code) const; // -1 when absent; pass bytes as unsigned char
     // Searches from byte `bytePos`; on success answers the character index and leaves
     // bytePos just after the occurrence.
     int FindFrom(int& bytePos, unsigned int code) const;
@@ -79,7 +81,7 @@ public:
     // widths differ. Code 0 ends the text there.
     void SetAt(int index, unsigned int code);
     void Insert(int index, const char* text);
-    bool RemoveLastChar(); // false when the string was empty
+    bool RemoveLastChar();                    // false when the string was empty
     int CompareLeft(const char* text) const;  // 0 when the string begins with text, else -1
     int CompareRight(const char* text) const; // 0 when the string ends with text, else -1
 
@@ -110,12 +112,12 @@ public:
 private:
     void AssignBytes(const char* text, int length);
     void AppendBytes(const char* text, int length);
-    void AllocExact(int length);  // a fresh buffer, the old one not freed
-    void Release();               // frees the buffer unless it is the shared empty text
+    void AllocExact(int length); // a fresh buffer, the old one not freed
+    void Release();              // frees the buffer unless it is the shared empty text
     bool IsShared() const;
     CDString Extract(int firstByte, int byteCount) const;
 
-    char* pchData;      // the text, always zero-terminated
-    int nDataLength;    // bytes of text, without the terminator
-    int nAllocLength;   // bytes of text the buffer holds (one more for the terminator)
+    char* pchData;    // the text, always zero-terminated
+    int nDataLength;  // bytes of text, without the terminator
+    int nAllocLength; // bytes of text the buffer holds (one more for the terminator)
 };

@@ -2,8 +2,7 @@
 
 #include "platform/Cp932.h"
 
-unsigned int ToSjisUpper(unsigned int code)
-{
+unsigned int ToSjisUpper(unsigned int code) {
     if (code >= 0x61 && code <= 0x7A)
         return code - 0x20;
     if (code >= 0x8281 && code <= 0x829A)
@@ -11,8 +10,7 @@ unsigned int ToSjisUpper(unsigned int code)
     return code;
 }
 
-unsigned int ToSjisLower(unsigned int code)
-{
+unsigned int ToSjisLower(unsigned int code) {
     if (code >= 0x41 && code <= 0x5A)
         return code + 0x20;
     if (code >= 0x8260 && code <= 0x8279)
@@ -20,8 +18,7 @@ unsigned int ToSjisLower(unsigned int code)
     return code;
 }
 
-unsigned int SwapSjisCase(unsigned int code)
-{
+unsigned int SwapSjisCase(unsigned int code) {
     if (IsSjisLower(code))
         return ToSjisUpper(code);
     if (IsSjisUpper(code))
@@ -29,8 +26,7 @@ unsigned int SwapSjisCase(unsigned int code)
     return code;
 }
 
-int WordClass(unsigned char byte, bool japanese)
-{
+int WordClass(unsigned char byte, bool japanese) {
     if (byte == '_')
         return 0;
     if (byte < 0x80)
@@ -40,8 +36,7 @@ int WordClass(unsigned char byte, bool japanese)
     return japanese ? 2 : 0;
 }
 
-bool SameWordClass(unsigned char byte, unsigned char before, bool japanese)
-{
+bool SameWordClass(unsigned char byte, unsigned char before, bool japanese) {
     int byteClass = WordClass(byte, japanese);
     int beforeClass = WordClass(before, japanese);
     if (byteClass == beforeClass)

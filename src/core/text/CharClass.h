@@ -4,43 +4,35 @@
 
 #include <cstdint>
 
-inline bool IsSjisUpper(unsigned int code)
-{
+inline bool IsSjisUpper(unsigned int code) {
     return (code >= 0x41 && code <= 0x5A) || (code >= 0x8260 && code <= 0x8279);
 }
 
-inline bool IsSjisLower(unsigned int code)
-{
+inline bool IsSjisLower(unsigned int code) {
     return (code >= 0x61 && code <= 0x7A) || (code >= 0x8281 && code <= 0x829A);
 }
 
-inline bool IsSjisDigit(unsigned int code)
-{
+inline bool IsSjisDigit(unsigned int code) {
     return (code >= 0x30 && code <= 0x39) || (code >= 0x824F && code <= 0x8258);
 }
 
-inline bool IsSjisAlpha(unsigned int code)
-{
+inline bool IsSjisAlpha(unsigned int code) {
     return IsSjisUpper(code) || IsSjisLower(code);
 }
 
-inline bool IsKanji(unsigned int code)
-{
+inline bool IsKanji(unsigned int code) {
     return code >= 0x889F;
 }
 
-inline bool IsHiragana(unsigned int code)
-{
+inline bool IsHiragana(unsigned int code) {
     return code >= 0x829F && code <= 0x82F1;
 }
 
-inline bool IsKatakana(unsigned int code)
-{
+inline bool IsKatakana(unsigned int code) {
     return (code >= 0xA1 && code <= 0xDF) || (code >= 0x8340 && code <= 0x8396);
 }
 
-inline bool IsKatakanaLetter(unsigned int code)
-{
+inline bool IsKatakanaLetter(unsigned int code) {
     return (code >= 0xA6 && code <= 0xDD) || (code >= 0x8340 && code <= 0x8396);
 }
 

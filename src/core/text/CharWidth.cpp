@@ -36,21 +36,18 @@ constexpr uint16_t kanaFull[0xE0 - 0xA1] = {
 
 constexpr unsigned int voicedMark = 0xDE;
 constexpr unsigned int semiVoicedMark = 0xDF;
-constexpr unsigned int halfU = 0xB3;     // ｳ, whose voiced form ヴ lies apart from ウ
-constexpr unsigned int fullVu = 0x8394;  // ヴ
+constexpr unsigned int halfU = 0xB3;    // ｳ, whose voiced form ヴ lies apart from ウ
+constexpr unsigned int fullVu = 0x8394; // ヴ
 
-bool HasVoicedForm(unsigned int letter)
-{
+bool HasVoicedForm(unsigned int letter) {
     return (letter >= 0xB6 && letter <= 0xC4) || (letter >= 0xCA && letter <= 0xCE);
 }
 
-bool HasSemiVoicedForm(unsigned int letter)
-{
+bool HasSemiVoicedForm(unsigned int letter) {
     return letter >= 0xCA && letter <= 0xCE;
 }
 
-unsigned int FullWidthOfByte(unsigned int byte)
-{
+unsigned int FullWidthOfByte(unsigned int byte) {
     if (byte >= 0x20 && byte <= 0x7E)
         return asciiFull[byte - 0x20];
     if (byte >= 0xA1 && byte <= 0xDF)
@@ -58,8 +55,7 @@ unsigned int FullWidthOfByte(unsigned int byte)
     return byte;
 }
 
-unsigned int FullWidthOfVoicedPair(unsigned int code)
-{
+unsigned int FullWidthOfVoicedPair(unsigned int code) {
     unsigned int letter = code >> 8;
     unsigned int mark = code & 0xFF;
     if (mark == voicedMark && letter == halfU)
@@ -79,13 +75,11 @@ constexpr unsigned int halfCount = 0x8400 - halfBase;
 
 using HalfTable = std::array<uint16_t, halfCount>;
 
-void SetHalf(HalfTable& table, unsigned int full, unsigned int half)
-{
+void SetHalf(HalfTable& table, unsigned int full, unsigned int half) {
     table[full - halfBase] = static_cast<uint16_t>(half);
 }
 
-HalfTable BuildHalfTable()
-{
+HalfTable BuildHalfTable() {
     HalfTable table{};
     for (unsigned int byte = 0x20; byte <= 0xDF; ++byte) {
         unsigned int full = FullWidthOfByte(byte);
@@ -111,23 +105,20 @@ HalfTable BuildHalfTable()
     return table;
 }
 
-const HalfTable& HalfWidthTable()
-{
+const HalfTable& HalfWidthTable() {
     static const HalfTable table = BuildHalfTable();
     return table;
 }
 
 } // namespace
 
-unsigned int ToFullWidth(unsigned int code)
-{
+unsigned int ToFullWidth(unsigned int code) {
     if (code <= 0xFF)
         return FullWidthOfByte(code);
     return FullWidthOfVoicedPair(code);
 }
 
-unsigned int ToHalfWidth(unsigned int code)
-{
+unsigned int ToHalfWidth(unsigned int code) {
     if (code < halfBase || code >= halfBase + halfCount)
         return code;
     unsigned int half = HalfWidthTable()[code - halfBase];

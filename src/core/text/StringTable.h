@@ -8,12 +8,12 @@ const char* LoadStringText(int id);
 
 // Names of the ids the engine uses. Command prompts carry the command's id.
 enum StringId : int {
-    IDS_DOC_TYPE = 1,                 // document type fields, separated by line feeds
-    IDS_META_HELP_FIRST = 600,        // help texts of the 13 metacharacter roles, 600-612
+    IDS_DOC_TYPE = 1,          // document type fields, separated by line feeds
+    IDS_META_HELP_FIRST = 600, // help texts of the 13 metacharacter roles, 600-612
     IDS_EXPR_SYNTAX_ERROR = 613,
     IDS_EXPR_NEVER_HITS = 614,
     IDS_EXPR_ALWAYS_HITS = 615,
-    IDS_KEYWORD_TAB_FIRST = 616,      // keyword entry dialog tabs, 616-617
+    IDS_KEYWORD_TAB_FIRST = 616, // keyword entry dialog tabs, 616-617
     IDS_METHOD_DEFAULT = 618,
     IDS_FILE_ENTRY_GROUP = 619,
     IDS_METHOD_FUZZY = 620,
@@ -26,9 +26,9 @@ enum StringId : int {
     IDS_READ_BUFFER_NO_MEMORY = 634,
     IDS_AREA_DIALOG_TITLE = 636,
     IDS_DIVE_STOPPED = 638,
-    IDS_OPTION_TAB_FIRST = 639,       // option settings dialog tabs, 639-643
+    IDS_OPTION_TAB_FIRST = 639, // option settings dialog tabs, 639-643
     IDS_FILE_OPEN_ERROR = 644,
-    IDS_METHOD_TAB_FIRST = 645,       // search method dialog tabs, 645-646
+    IDS_METHOD_TAB_FIRST = 645, // search method dialog tabs, 645-646
     IDS_DIVE_DONE = 647,
     IDS_ENTRY_NAME_TAKEN = 648,
     IDS_ENTER_KEYWORD = 649,
@@ -43,9 +43,9 @@ enum StringId : int {
     IDS_NOT_FOUND = 662,
     IDS_PATH_NOT_FOUND = 663,
     IDS_EXTRACTING = 664,
-    IDS_NO_CP932_FORM = 680,          // a typed text holds a character CP932 lacks
-    IDS_PARSE_INT = 61712,            // the dialog framework's field messages, 61712-61716;
-    IDS_PARSE_REAL = 61713,           // %1 and %2 stand for the bounds or the limit
+    IDS_NO_CP932_FORM = 680, // a typed text holds a character CP932 lacks
+    IDS_PARSE_INT = 61712,   // the dialog framework's field messages, 61712-61716;
+    IDS_PARSE_REAL = 61713,  // %1 and %2 stand for the bounds or the limit
     IDS_PARSE_INT_RANGE = 61714,
     IDS_PARSE_REAL_RANGE = 61715,
     IDS_PARSE_STRING_SIZE = 61716,

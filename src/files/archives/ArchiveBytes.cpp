@@ -1,11 +1,9 @@
 #include "files/archives/ArchiveBytes.h"
 
+#include <cerrno>
 #include <unistd.h>
 
-#include <cerrno>
-
-bool ReadBytesAt(int fd, int64_t offset, void* buffer, std::size_t size)
-{
+bool ReadBytesAt(int fd, int64_t offset, void* buffer, std::size_t size) {
     char* at = static_cast<char*>(buffer);
     while (size > 0) {
         ssize_t n = pread(fd, at, size, static_cast<off_t>(offset));

@@ -8,15 +8,12 @@
 // Reads exactly `size` bytes at `offset`; false on an error or a short file.
 bool ReadBytesAt(int fd, int64_t offset, void* buffer, std::size_t size);
 
-inline uint16_t Le16(const unsigned char* p)
-{
+inline uint16_t Le16(const unsigned char* p) {
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
-inline uint32_t Le32(const unsigned char* p)
-{
+inline uint32_t Le32(const unsigned char* p) {
     return static_cast<uint32_t>(Le16(p)) | (static_cast<uint32_t>(Le16(p + 2)) << 16);
 }
-inline uint64_t Le64(const unsigned char* p)
-{
+inline uint64_t Le64(const unsigned char* p) {
     return static_cast<uint64_t>(Le32(p)) | (static_cast<uint64_t>(Le32(p + 4)) << 32);
 }

@@ -1,7 +1,6 @@
 #include "files/archives/ArchiveChain.h"
 
-void AppendChainItem(CTokenList& chain, const char* item)
-{
+void AppendChainItem(CTokenList& chain, const char* item) {
     CDString text = chain.GetText();
     if (!text.IsEmpty())
         text += chain.GetSeparator();
@@ -9,8 +8,7 @@ void AppendChainItem(CTokenList& chain, const char* item)
     chain.SetText(text);
 }
 
-void SetChainItem(CTokenList& chain, int index, const char* item)
-{
+void SetChainItem(CTokenList& chain, int index, const char* item) {
     const int count = chain.GetCount();
     if (index >= count) {
         AppendChainItem(chain, item);

@@ -8,8 +8,7 @@ const char* const kExtensions[kArchiverCount] = {"lzh", "zip", "arj", "doc"};
 
 } // namespace
 
-int ArchiveTypeOf(const char* extension)
-{
+int ArchiveTypeOf(const char* extension) {
     CDString text(extension);
     for (int type = 0; type < kArchiverCount; ++type)
         if (text.CompareNoCase(kExtensions[type]) == 0)
@@ -17,12 +16,10 @@ int ArchiveTypeOf(const char* extension)
     return atOther;
 }
 
-const char* ArchiveExtensionOf(int type)
-{
+const char* ArchiveExtensionOf(int type) {
     return type >= 0 && type < kArchiverCount ? kExtensions[type] : "";
 }
 
-bool IsArchiveExtension(const char* extension)
-{
+bool IsArchiveExtension(const char* extension) {
     return IsArchiveType(ArchiveTypeOf(extension));
 }

@@ -16,6 +16,8 @@ constexpr int kArchiverCount = 4; // one archiver for each type up to atDocument
 int ArchiveTypeOf(const char* extension);
 // "lzh", "zip", "arj" or "doc"; "" for atOther.
 const char* ArchiveExtensionOf(int type);
-inline bool IsArchiveType(int type) { return type >= atLzh && type <= atArj; }
+inline bool IsArchiveType(int type) {
+    return type >= atLzh && type <= atArj;
+}
 // The extension is lzh, zip or arj in any case.
 bool IsArchiveExtension(const char* extension);

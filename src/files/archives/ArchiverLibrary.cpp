@@ -3,8 +3,7 @@
 #include "files/archives/ArchiveTypes.h"
 #include "files/archives/LibarchiveLibrary.h"
 
-std::unique_ptr<IArchiverLibrary> MakeArchiverLibrary(int type)
-{
+std::unique_ptr<IArchiverLibrary> MakeArchiverLibrary(int type) {
     switch (type) {
     case atLzh:
         return std::make_unique<CLibarchiveLibrary>(ArchiveFormat::Lzh);

@@ -3,8 +3,7 @@
 #include "platform/DiveFlag.h"
 #include "platform/Ports.h"
 
-bool ArchiverProgressStep()
-{
+bool ArchiverProgressStep() {
     if (Pump().PumpOne() != PumpEvent::Escape)
         return false;
     bDiving = false;

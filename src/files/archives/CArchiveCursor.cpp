@@ -7,8 +7,7 @@
 #include "files/archives/WorkFolderFiles.h"
 #include "platform/DiveFlag.h"
 
-void CArchiveCursor::Setup(bool listOnlyDive, bool searchArchives, const FileFilter& filter)
-{
+void CArchiveCursor::Setup(bool listOnlyDive, bool searchArchives, const FileFilter& filter) {
     ClearChains();
     inArchive = false;
     manager_.SetFilter(filter);
@@ -17,8 +16,7 @@ void CArchiveCursor::Setup(bool listOnlyDive, bool searchArchives, const FileFil
     archiveSearch = searchArchives;
 }
 
-bool CArchiveCursor::StartFile()
-{
+bool CArchiveCursor::StartFile() {
     root = nullptr;
     ClearChains();
     inArchive = false;
@@ -26,8 +24,7 @@ bool CArchiveCursor::StartFile()
     return Answer(Advance());
 }
 
-bool CArchiveCursor::NextFile()
-{
+bool CArchiveCursor::NextFile() {
     if (!root)
         return false;
     ClearChains();
@@ -35,13 +32,11 @@ bool CArchiveCursor::NextFile()
     return Answer(Advance());
 }
 
-const FindRecord* CArchiveCursor::MemberRecord() const
-{
+const FindRecord* CArchiveCursor::MemberRecord() const {
     return inArchive && leaf_ ? leaf_->CurrentMember() : nullptr;
 }
 
-void CArchiveCursor::DeleteSearchedCopy(int remainOption, bool linesFound)
-{
+void CArchiveCursor::DeleteSearchedCopy(int remainOption, bool linesFound) {
     // A dive without keyword extracts only nested archives, and deletes nothing.
     if (!inArchive || listOnly)
         return;
@@ -65,10 +60,10 @@ private:
 
 } // namespace
 
-int CArchiveCursor::Advance()
-{
+int CArchiveCursor::Advance() {
     if (depth_ >= kMaxNesting && manager_.CanHandle(current->GetExtension(), archiveSearch)) {
-        LogArchiveLine(nameChain.GetText(), "archive nested more than 32 levels deep, not searched");
+        LogArchiveLine(nameChain.GetText(),
+                       "archive nested more than 32 levels deep, not searched");
         return -1;
     }
     CArchiveFile* archive = manager_.GetArchive(*current, archiveSearch);
@@ -105,8 +100,7 @@ int CArchiveCursor::Advance()
     return -1;
 }
 
-bool CArchiveCursor::ExtractCurrent(CArchiveFile& archive)
-{
+bool CArchiveCursor::ExtractCurrent(CArchiveFile& archive) {
     const FindRecord* member = archive.CurrentMember();
     if (!member)
         return false;
@@ -127,26 +121,23 @@ bool CArchiveCursor::ExtractCurrent(CArchiveFile& archive)
     return true;
 }
 
-bool CArchiveCursor::Answer(int advanced)
-{
+bool CArchiveCursor::Answer(int advanced) {
     if (advanced == 1)
         inArchive = true;
     return advanced >= 0;
 }
 
-void CArchiveCursor::ClearChains()
-{
+void CArchiveCursor::ClearChains() {
     nameChain.SetText("");
     fileChain.SetText("");
 }
 
-CArchiveCursor::Saved CArchiveCursor::Save() const
-{
-    return Saved{current->path, nameChain.GetText().GetLength(), fileChain.GetText().GetLength(), leaf_};
+CArchiveCursor::Saved CArchiveCursor::Save() const {
+    return Saved{current->path, nameChain.GetText().GetLength(), fileChain.GetText().GetLength(),
+                 leaf_};
 }
 
-void CArchiveCursor::Restore(const Saved& saved)
-{
+void CArchiveCursor::Restore(const Saved& saved) {
     current->SetPath(saved.path);
     nameChain.SetText(CDString(nameChain.GetText().c_str(), saved.names));
     fileChain.SetText(CDString(fileChain.GetText().c_str(), saved.files));

@@ -33,7 +33,7 @@ public:
     // deleted, with 1 only when the search found no line. The safety rule applies.
     void DeleteSearchedCopy(int remainOption, bool linesFound);
 
-    bool listOnly = false;      // the dive has no keyword: members are listed, not extracted
+    bool listOnly = false; // the dive has no keyword: members are listed, not extracted
     bool archiveSearch = false;
     CArchiveFile* root = nullptr; // the outermost archive of the current file
     CDFile* current = nullptr;    // the document to search, owned by the dive's folder loop

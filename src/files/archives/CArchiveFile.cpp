@@ -8,15 +8,13 @@
 
 #include <cstring>
 
-CArchiveFile::~CArchiveFile()
-{
+CArchiveFile::~CArchiveFile() {
     ClearMembers();
     if (!extractFolder.IsEmpty() && archiver)
         RemoveTree(extractFolder, archiver->workFolder);
 }
 
-bool CArchiveFile::OpenArchive(CArchiver& typeArchiver, const char* archivePath)
-{
+bool CArchiveFile::OpenArchive(CArchiver& typeArchiver, const char* archivePath) {
     archiver = &typeArchiver;
     type = typeArchiver.type;
     SetPath(archivePath);
@@ -37,16 +35,14 @@ bool CArchiveFile::OpenArchive(CArchiver& typeArchiver, const char* archivePath)
     return true;
 }
 
-bool CArchiveFile::FindMember(const char* memberPath) const
-{
+bool CArchiveFile::FindMember(const char* memberPath) const {
     for (const FindRecord& member : members)
         if (std::strcmp(member.name, memberPath) == 0)
             return true;
     return false;
 }
 
-bool CArchiveFile::NextMember()
-{
+bool CArchiveFile::NextMember() {
     const int count = static_cast<int>(members.size());
     if (index >= count)
         index = -1;
@@ -56,8 +52,7 @@ bool CArchiveFile::NextMember()
     return false;
 }
 
-bool CArchiveFile::ExtractMember(const char* memberPath, CDString& extracted)
-{
+bool CArchiveFile::ExtractMember(const char* memberPath, CDString& extracted) {
     archiver->current.SetPath(path);
     if (!archiver->current.Exists()) {
         LogMemberLine(path, memberPath, "archive no longer there, not extracted");
@@ -70,8 +65,7 @@ bool CArchiveFile::ExtractMember(const char* memberPath, CDString& extracted)
     return answer == 0;
 }
 
-const FindRecord* CArchiveFile::CurrentMember() const
-{
+const FindRecord* CArchiveFile::CurrentMember() const {
     if (index < 0 || index >= static_cast<int>(members.size()))
         return nullptr;
     return &members[static_cast<std::size_t>(index)];

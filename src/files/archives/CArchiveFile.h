@@ -34,7 +34,7 @@ public:
 
     int type = -1;
     CArchiver* archiver = nullptr;
-    CDString extractFolder;           // set by the first extraction
-    std::vector<FindRecord> members;  // in the archive's order
+    CDString extractFolder;          // set by the first extraction
+    std::vector<FindRecord> members; // in the archive's order
     int index = -1;
 };

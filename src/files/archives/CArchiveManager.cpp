@@ -3,19 +3,15 @@
 #include "files/archives/ArchiveChain.h"
 
 CArchiveManager::CArchiveManager(ArchiverSwitch switchOf, ArchiverLibraryFactory makeLibrary)
-    : switchOf_(std::move(switchOf)), makeLibrary_(std::move(makeLibrary))
-{
-}
+    : switchOf_(std::move(switchOf)), makeLibrary_(std::move(makeLibrary)) {}
 
-CArchiveManager::~CArchiveManager()
-{
+CArchiveManager::~CArchiveManager() {
     archives_.clear();
     for (auto& archiver : archivers_)
         archiver.reset();
 }
 
-void CArchiveManager::CreateArchivers(const char* workFolder)
-{
+void CArchiveManager::CreateArchivers(const char* workFolder) {
     for (int type = 0; type < kArchiverCount; ++type) {
         if (archivers_[type])
             continue;
@@ -27,20 +23,19 @@ void CArchiveManager::CreateArchivers(const char* workFolder)
     }
 }
 
-bool CArchiveManager::IsLoaded(int type) const
-{
+bool CArchiveManager::IsLoaded(int type) const {
     return type >= 0 && type < kArchiverCount && archivers_[type] && archivers_[type]->IsLoaded();
 }
 
-bool CArchiveManager::IsUsable(int type) const { return IsLoaded(type) && switchOf_(type) != 0; }
+bool CArchiveManager::IsUsable(int type) const {
+    return IsLoaded(type) && switchOf_(type) != 0;
+}
 
-bool CArchiveManager::AnyUsable() const
-{
+bool CArchiveManager::AnyUsable() const {
     return IsUsable(atLzh) || IsUsable(atZip) || IsUsable(atArj);
 }
 
-CDString CArchiveManager::UsablePatterns() const
-{
+CDString CArchiveManager::UsablePatterns() const {
     CDString patterns;
     for (int type = 0; type < kArchiverCount; ++type) {
         if (!IsUsable(type))
@@ -53,14 +48,12 @@ CDString CArchiveManager::UsablePatterns() const
     return patterns;
 }
 
-bool CArchiveManager::CanHandle(const char* extension, bool archiveSearch) const
-{
+bool CArchiveManager::CanHandle(const char* extension, bool archiveSearch) const {
     int type = ArchiveTypeOf(extension);
     return IsUsable(type) && (archiveSearch || !IsArchiveType(type));
 }
 
-CArchiveFile* CArchiveManager::GetArchive(const CDFile& file, bool archiveSearch)
-{
+CArchiveFile* CArchiveManager::GetArchive(const CDFile& file, bool archiveSearch) {
     const char* extension = file.GetExtension();
     if (!CanHandle(extension, archiveSearch))
         return nullptr;
@@ -78,22 +71,19 @@ CArchiveFile* CArchiveManager::GetArchive(const CDFile& file, bool archiveSearch
     return opened;
 }
 
-void CArchiveManager::SetFilter(const FileFilter& filter)
-{
+void CArchiveManager::SetFilter(const FileFilter& filter) {
     for (auto& archiver : archivers_)
         if (archiver)
             archiver->filter = filter;
 }
 
-void CArchiveManager::SetMemberPatterns(const CTokenList& patterns)
-{
+void CArchiveManager::SetMemberPatterns(const CTokenList& patterns) {
     for (auto& archiver : archivers_)
         if (archiver)
             archiver->filter.patterns.SetText(patterns.GetText());
 }
 
-void CArchiveManager::RewindAll()
-{
+void CArchiveManager::RewindAll() {
     for (auto& entry : archives_)
         entry.second->Rewind();
     for (auto& archiver : archivers_)
@@ -101,9 +91,8 @@ void CArchiveManager::RewindAll()
             archiver->ReleaseLibrary();
 }
 
-bool CArchiveManager::ExtractForOpen(CDFile& file, const char* baseFolder, const CTokenList& nameChain,
-                                     CTokenList& fileChain)
-{
+bool CArchiveManager::ExtractForOpen(CDFile& file, const char* baseFolder,
+                                     const CTokenList& nameChain, CTokenList& fileChain) {
     file.SetDirectory(baseFolder);
     file.SetFileName(nameChain.GetAt(0));
     for (int i = 1; !nameChain.GetAt(i).IsEmpty(); ++i) {
@@ -120,7 +109,6 @@ bool CArchiveManager::ExtractForOpen(CDFile& file, const char* baseFolder, const
     return true;
 }
 
-const CDString& CArchiveManager::WorkFolder() const
-{
+const CDString& CArchiveManager::WorkFolder() const {
     return archivers_[0] ? archivers_[0]->workFolder : noFolder_;
 }

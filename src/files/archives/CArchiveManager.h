@@ -4,11 +4,11 @@
 #pragma once
 
 #include "core/text/CDString.h"
+#include "files/FileFilter.h"
 #include "files/archives/ArchiveTypes.h"
 #include "files/archives/ArchiverLibrary.h"
 #include "files/archives/CArchiveFile.h"
 #include "files/archives/CArchiver.h"
-#include "files/FileFilter.h"
 
 #include <functional>
 #include <map>
@@ -23,7 +23,8 @@ using ArchiverLibraryFactory = std::function<std::unique_ptr<IArchiverLibrary>(i
 
 class CArchiveManager {
 public:
-    explicit CArchiveManager(ArchiverSwitch switchOf, ArchiverLibraryFactory makeLibrary = MakeArchiverLibrary);
+    explicit CArchiveManager(ArchiverSwitch switchOf,
+                             ArchiverLibraryFactory makeLibrary = MakeArchiverLibrary);
     // The archives first (each removes its extraction folder), then the archivers.
     ~CArchiveManager();
     CArchiveManager(const CArchiveManager&) = delete;
@@ -54,7 +55,8 @@ public:
     // base folder and the first name of the name chain), then for each further level the
     // member's copy, which also becomes item i-1 of the file chain. False when a level
     // cannot be opened or extracted.
-    bool ExtractForOpen(CDFile& file, const char* baseFolder, const CTokenList& nameChain, CTokenList& fileChain);
+    bool ExtractForOpen(CDFile& file, const char* baseFolder, const CTokenList& nameChain,
+                        CTokenList& fileChain);
     // The work folder, as the archivers took it.
     const CDString& WorkFolder() const;
 

@@ -1,8 +1,8 @@
 #include "files/archives/CArchiver.h"
 
 #include "core/text/StringTable.h"
-#include "files/archives/ArchiveLog.h"
 #include "files/FolderUtil.h"
+#include "files/archives/ArchiveLog.h"
 #include "files/archives/MemberName.h"
 #include "files/archives/WorkFolderFiles.h"
 #include "platform/PathRules.h"
@@ -13,31 +13,39 @@
 
 namespace {
 
-uint32_t AttributesOf(const std::string& letters)
-{
+uint32_t AttributesOf(const std::string& letters) {
     uint32_t attributes = 0;
     for (char letter : letters) {
         switch (letter) {
-        case 'R': attributes |= FileAttr::ReadOnly; break;
-        case 'H': attributes |= FileAttr::Hidden; break;
-        case 'S': attributes |= FileAttr::System; break;
-        case 'D': attributes |= FileAttr::Folder; break;
-        case 'A': attributes |= FileAttr::Archive; break;
-        default: break;
+        case 'R':
+            attributes |= FileAttr::ReadOnly;
+            break;
+        case 'H':
+            attributes |= FileAttr::Hidden;
+            break;
+        case 'S':
+            attributes |= FileAttr::System;
+            break;
+        case 'D':
+            attributes |= FileAttr::Folder;
+            break;
+        case 'A':
+            attributes |= FileAttr::Archive;
+            break;
+        default:
+            break;
         }
     }
     return attributes;
 }
 
-void ApplyCase(CDString& text)
-{
+void ApplyCase(CDString& text) {
     ApplyPathCase(text.GetBuffer(text.GetLength()));
     text.ReleaseBuffer(text.GetLength());
 }
 
 // FNV-1a over the path's bytes.
-uint32_t PathHash(const CDString& path)
-{
+uint32_t PathHash(const CDString& path) {
     uint32_t hash = 2166136261u;
     for (const char* p = path.c_str(); *p; ++p)
         hash = (hash ^ static_cast<unsigned char>(*p)) * 16777619u;
@@ -46,8 +54,7 @@ uint32_t PathHash(const CDString& path)
 
 } // namespace
 
-bool CArchiver::Init(int archiveType, const char* work, bool load)
-{
+bool CArchiver::Init(int archiveType, const char* work, bool load) {
     type = archiveType;
     if (workFolder.IsEmpty()) {
         workFolder = work;
@@ -58,14 +65,12 @@ bool CArchiver::Init(int archiveType, const char* work, bool load)
     return loaded_;
 }
 
-bool CArchiver::FindFirst(const char*, bool)
-{
+bool CArchiver::FindFirst(const char*, bool) {
     listing_ = loaded_ ? library_->OpenArchive(current.path) : nullptr;
     return FindNext();
 }
 
-bool CArchiver::FindNext()
-{
+bool CArchiver::FindNext() {
     while (listing_ && listing_->Next(member)) {
         if (member.path.size() >= sizeof findData.name) {
             LogMemberLine(current.path, member.path.c_str(), "member path too long, not searched");
@@ -84,8 +89,7 @@ bool CArchiver::FindNext()
     return false;
 }
 
-int CArchiver::Extract(const char* memberPath, CDString& destination, CDString& extractFolder)
-{
+int CArchiver::Extract(const char* memberPath, CDString& destination, CDString& extractFolder) {
     if (!loaded_)
         return -1;
     if (const char* refusal = MemberPathRefusal(memberPath)) {
@@ -121,12 +125,13 @@ int CArchiver::Extract(const char* memberPath, CDString& destination, CDString& 
 // taken for a member's copy, nor deleted. The first free variant of the name serves
 // instead, the same one for every member of the archive. Without one `folder` stays empty,
 // so that nothing is removed for the archive either.
-bool CArchiver::ClaimExtractionFolder(CDString& folder)
-{
+bool CArchiver::ClaimExtractionFolder(CDString& folder) {
     folder.Empty();
     const CDString usual = ExtractionFolderOf(workFolder, current.path);
     if (!MayDelete(usual, workFolder)) {
-        LogArchiveLine(usual, "not extracted: the work folder is no folder whose copies could be removed again");
+        LogArchiveLine(
+            usual,
+            "not extracted: the work folder is no folder whose copies could be removed again");
         return false;
     }
     for (int variant = 0; variant < kFolderVariants; ++variant) {
@@ -138,7 +143,8 @@ bool CArchiver::ClaimExtractionFolder(CDString& folder)
         FolderClaim claim = ClaimWorkFolder(folder, workFolder);
         if (claim == FolderClaim::made && variant > 0)
             LogArchiveLine(usual, ("belongs to another user or is open to others; copies go to " +
-                                   std::string(folder.c_str())).c_str());
+                                   std::string(folder.c_str()))
+                                      .c_str());
         if (claim == FolderClaim::made || claim == FolderClaim::ours)
             return true;
         if (claim == FolderClaim::failed)
@@ -149,25 +155,21 @@ bool CArchiver::ClaimExtractionFolder(CDString& folder)
     return false;
 }
 
-void CArchiver::ReleaseLibrary()
-{
+void CArchiver::ReleaseLibrary() {
     if (library_)
         library_->Release();
 }
 
-bool CNullArchiver::Init(int archiveType, const char* work, bool)
-{
+bool CNullArchiver::Init(int archiveType, const char* work, bool) {
     CArchiver::Init(archiveType, work, false);
     return true;
 }
 
-int CNullArchiver::Extract(const char*, CDString&, CDString&)
-{
+int CNullArchiver::Extract(const char*, CDString&, CDString&) {
     return 0;
 }
 
-CDString ExtractionFolderOf(const char* workFolder, const CDString& archivePath)
-{
+CDString ExtractionFolderOf(const char* workFolder, const CDString& archivePath) {
     CDString folder(workFolder);
     AddBackslash(folder);
     folder += CDFile(archivePath).GetFileName();

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "core/text/CDString.h"
-#include "files/archives/ArchiverLibrary.h"
 #include "files/CDFile.h"
 #include "files/CDirWalker.h"
+#include "files/archives/ArchiverLibrary.h"
 #include "files/archives/DosStampCache.h"
 
 #include <memory>
@@ -35,8 +35,8 @@ public:
 
     int type = -1;
     CDString workFolder;
-    CDFile current;             // the archive worked on
-    ArchiveMemberInfo member;   // the member read last
+    CDFile current;           // the archive worked on
+    ArchiveMemberInfo member; // the member read last
 
 private:
     static constexpr int kFolderVariants = 100;

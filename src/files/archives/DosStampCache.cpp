@@ -5,8 +5,7 @@ namespace {
 constexpr int64_t kDay = 86400;
 constexpr int64_t kHour = 3600;
 
-int64_t FloorDiv(int64_t value, int64_t by)
-{
+int64_t FloorDiv(int64_t value, int64_t by) {
     int64_t quotient = value / by;
     return quotient * by > value ? quotient - 1 : quotient;
 }
@@ -17,8 +16,7 @@ struct Civil {
 };
 
 // The date and time `seconds` after 1970-01-01 00:00 on the proleptic Gregorian calendar.
-Civil CivilFromSeconds(int64_t seconds)
-{
+Civil CivilFromSeconds(int64_t seconds) {
     int64_t days = FloorDiv(seconds, kDay);
     int64_t rest = seconds - days * kDay;
     days += 719468;
@@ -37,15 +35,14 @@ Civil CivilFromSeconds(int64_t seconds)
     return c;
 }
 
-bool SameAs(const std::tm& t, const Civil& c)
-{
-    return t.tm_year + 1900 == c.year && t.tm_mon + 1 == c.month && t.tm_mday == c.day && t.tm_hour == c.hour &&
-           t.tm_min == c.minute && t.tm_sec == c.second;
+bool SameAs(const std::tm& t, const Civil& c) {
+    return t.tm_year + 1900 == c.year && t.tm_mon + 1 == c.month && t.tm_mday == c.day &&
+           t.tm_hour == c.hour && t.tm_min == c.minute && t.tm_sec == c.second;
 }
 
 // The DOS words of a local date and time, held inside the years DOS can write.
-void Pack(int64_t year, int month, int day, int hour, int minute, int second, uint16_t& dosDate, uint16_t& dosTime)
-{
+void Pack(int64_t year, int month, int day, int hour, int minute, int second, uint16_t& dosDate,
+          uint16_t& dosTime) {
     if (year < 1980) {
         dosDate = (1 << 5) | 1; // 1980-01-01 00:00:00
         dosTime = 0;
@@ -58,18 +55,17 @@ void Pack(int64_t year, int month, int day, int hour, int minute, int second, ui
     }
 }
 
-void PackLocalTime(std::time_t value, uint16_t& dosDate, uint16_t& dosTime)
-{
+void PackLocalTime(std::time_t value, uint16_t& dosDate, uint16_t& dosTime) {
     std::tm t{};
     if (!localtime_r(&value, &t)) {
         Pack(0, 1, 1, 0, 0, 0, dosDate, dosTime);
         return;
     }
-    Pack(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, dosDate, dosTime);
+    Pack(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, dosDate,
+         dosTime);
 }
 
-bool IsCalendarDate(int64_t year, int month, int day)
-{
+bool IsCalendarDate(int64_t year, int month, int day) {
     static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12)
         return false;
@@ -80,8 +76,7 @@ bool IsCalendarDate(int64_t year, int month, int day)
 
 } // namespace
 
-bool CDosStampCache::ToFileTime(uint16_t dosDate, uint16_t dosTime, FileTime& out)
-{
+bool CDosStampCache::ToFileTime(uint16_t dosDate, uint16_t dosTime, FileTime& out) {
     int month = (dosDate >> 5) & 0x0F;
     int hour = dosTime >> 11;
     int minute = (dosTime >> 5) & 0x3F;
@@ -99,8 +94,7 @@ bool CDosStampCache::ToFileTime(uint16_t dosDate, uint16_t dosTime, FileTime& ou
     return true;
 }
 
-void CDosStampCache::ToDosStamp(std::time_t value, uint16_t& dosDate, uint16_t& dosTime)
-{
+void CDosStampCache::ToDosStamp(std::time_t value, uint16_t& dosDate, uint16_t& dosTime) {
     int64_t index = FloorDiv(value, kHour);
     Hour& hour = hours_[static_cast<uint64_t>(index) % kSlots];
     if (!hour.known || hour.index != index)
@@ -113,8 +107,7 @@ void CDosStampCache::ToDosStamp(std::time_t value, uint16_t& dosDate, uint16_t& 
     Pack(c.year, c.month, c.day, c.hour, c.minute, c.second, dosDate, dosTime);
 }
 
-void CDosStampCache::FillDay(Day& day, uint16_t dosDate)
-{
+void CDosStampCache::FillDay(Day& day, uint16_t dosDate) {
     day = Day{};
     day.known = true;
     day.dosDate = dosDate;
@@ -133,13 +126,13 @@ void CDosStampCache::FillDay(Day& day, uint16_t dosDate)
     next.tm_isdst = -1;
     std::time_t nextMidnight = std::mktime(&next);
     day.valid = true;
-    day.uniform = DosDateTimeToFileTime(dosDate, 0, midnight) && nextMidnight != static_cast<std::time_t>(-1) &&
+    day.uniform = DosDateTimeToFileTime(dosDate, 0, midnight) &&
+                  nextMidnight != static_cast<std::time_t>(-1) &&
                   nextMidnight - midnight.seconds == kDay;
     day.midnight = midnight.seconds;
 }
 
-void CDosStampCache::FillHour(Hour& hour, int64_t index)
-{
+void CDosStampCache::FillHour(Hour& hour, int64_t index) {
     hour = Hour{};
     hour.known = true;
     hour.index = index;
@@ -150,5 +143,6 @@ void CDosStampCache::FillHour(Hour& hour, int64_t index)
     if (!localtime_r(&first, &a) || !localtime_r(&last, &b) || a.tm_gmtoff != b.tm_gmtoff)
         return;
     hour.offset = a.tm_gmtoff;
-    hour.uniform = SameAs(a, CivilFromSeconds(first + hour.offset)) && SameAs(b, CivilFromSeconds(last + hour.offset));
+    hour.uniform = SameAs(a, CivilFromSeconds(first + hour.offset)) &&
+                   SameAs(b, CivilFromSeconds(last + hour.offset));
 }

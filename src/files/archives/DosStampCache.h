@@ -24,15 +24,15 @@ private:
     struct Day {
         bool known = false;
         uint16_t dosDate = 0;
-        bool uniform = false;   // one UTC offset all day: midnight + seconds is the answer
-        bool valid = false;     // a date the calendar holds
+        bool uniform = false; // one UTC offset all day: midnight + seconds is the answer
+        bool valid = false;   // a date the calendar holds
         int64_t midnight = 0;
     };
     struct Hour {
         bool known = false;
-        int64_t index = 0;      // seconds since 1970 / 3600
-        bool uniform = false;   // one UTC offset all hour and no leap second
-        int64_t offset = 0;     // seconds east of UTC
+        int64_t index = 0;    // seconds since 1970 / 3600
+        bool uniform = false; // one UTC offset all hour and no leap second
+        int64_t offset = 0;   // seconds east of UTC
     };
 
     void FillDay(Day& day, uint16_t dosDate);

@@ -7,7 +7,6 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-
 #include <climits>
 
 namespace {
@@ -16,10 +15,10 @@ constexpr int kNotFound = -1; // of ScanFor: neither found nor failed
 
 class CLibarchiveListing : public IMemberListing {
 public:
-    explicit CLibarchiveListing(std::unique_ptr<CLibarchiveReader> reader) : reader_(std::move(reader)) {}
+    explicit CLibarchiveListing(std::unique_ptr<CLibarchiveReader> reader)
+        : reader_(std::move(reader)) {}
 
-    bool Next(ArchiveMemberInfo& member) override
-    {
+    bool Next(ArchiveMemberInfo& member) override {
         for (;;) {
             std::string error;
             switch (reader_->Next(member, error)) {
@@ -31,7 +30,8 @@ public:
             case CLibarchiveReader::stEnd:
                 return false;
             case CLibarchiveReader::stFailed:
-                LogArchiveLine(reader_->ArchivePath().c_str(), ("listing incomplete: " + error).c_str());
+                LogArchiveLine(reader_->ArchivePath().c_str(),
+                               ("listing incomplete: " + error).c_str());
                 return false;
             }
         }
@@ -42,8 +42,7 @@ private:
 };
 
 // Why the member is never extracted; null for a plain file.
-const char* EntryRefusal(archive_entry* entry)
-{
+const char* EntryRefusal(archive_entry* entry) {
     if (archive_entry_hardlink(entry))
         return "hard link member, not extracted";
     switch (archive_entry_filetype(entry)) {
@@ -63,13 +62,12 @@ const char* EntryRefusal(archive_entry* entry)
 
 } // namespace
 
-bool CLibarchiveLibrary::Load()
-{
-    return archive_version_number() >= 3000000 && Utf8LocaleAvailable() && CLibarchiveReader::FormatAvailable(format_);
+bool CLibarchiveLibrary::Load() {
+    return archive_version_number() >= 3000000 && Utf8LocaleAvailable() &&
+           CLibarchiveReader::FormatAvailable(format_);
 }
 
-std::unique_ptr<IMemberListing> CLibarchiveLibrary::OpenArchive(const char* archivePath)
-{
+std::unique_ptr<IMemberListing> CLibarchiveLibrary::OpenArchive(const char* archivePath) {
     auto reader = std::make_unique<CLibarchiveReader>(format_);
     std::string error;
     if (!reader->Open(archivePath, error)) {
@@ -79,9 +77,8 @@ std::unique_ptr<IMemberListing> CLibarchiveLibrary::OpenArchive(const char* arch
     return std::make_unique<CLibarchiveListing>(std::move(reader));
 }
 
-int CLibarchiveLibrary::Extract(const char* archivePath, const char* memberPath, const char* workFolder,
-                                const char* destination)
-{
+int CLibarchiveLibrary::Extract(const char* archivePath, const char* memberPath,
+                                const char* workFolder, const char* destination) {
     std::string error;
     int answer = Locate(archivePath, memberPath, error);
     if (answer == erOk) {
@@ -97,8 +94,8 @@ int CLibarchiveLibrary::Extract(const char* archivePath, const char* memberPath,
     return answer;
 }
 
-int CLibarchiveLibrary::Locate(const char* archivePath, const char* memberPath, std::string& error)
-{
+int CLibarchiveLibrary::Locate(const char* archivePath, const char* memberPath,
+                               std::string& error) {
     if (session_ && session_->ArchivePath() == archivePath) {
         int passed = session_->HeadersRead();
         int answer = ScanFor(memberPath, INT_MAX, error);
@@ -115,8 +112,7 @@ int CLibarchiveLibrary::Locate(const char* archivePath, const char* memberPath, 
     return answer == kNotFound ? erFailed : answer;
 }
 
-int CLibarchiveLibrary::ScanFor(const char* memberPath, int headerLimit, std::string& error)
-{
+int CLibarchiveLibrary::ScanFor(const char* memberPath, int headerLimit, std::string& error) {
     while (session_->HeadersRead() < headerLimit) {
         switch (session_->NextPath(scannedPath_, error)) {
         case CLibarchiveReader::stMember:
@@ -137,8 +133,7 @@ int CLibarchiveLibrary::ScanFor(const char* memberPath, int headerLimit, std::st
     return kNotFound;
 }
 
-bool CLibarchiveLibrary::Reopen(const char* archivePath, std::string& error)
-{
+bool CLibarchiveLibrary::Reopen(const char* archivePath, std::string& error) {
     session_ = std::make_unique<CLibarchiveReader>(format_);
     if (session_->Open(archivePath, error))
         return true;
@@ -147,8 +142,7 @@ bool CLibarchiveLibrary::Reopen(const char* archivePath, std::string& error)
     return false;
 }
 
-int CLibarchiveLibrary::Copy(const char* workFolder, const char* destination, std::string& error)
-{
+int CLibarchiveLibrary::Copy(const char* workFolder, const char* destination, std::string& error) {
     archive* handle = session_->Handle();
     archive_entry* entry = session_->Entry();
     const int64_t listed = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : -1;

@@ -9,20 +9,18 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
 constexpr std::size_t kReadBlock = 64 * 1024;
 
 // Names compared as libarchive hands them over: it may have turned every 0x5C into '/'.
-bool SameName(const std::string& stored, std::string_view read)
-{
+bool SameName(const std::string& stored, std::string_view read) {
     if (stored.size() != read.size())
         return false;
     for (std::size_t i = 0; i < stored.size(); ++i) {
@@ -35,8 +33,7 @@ bool SameName(const std::string& stored, std::string_view read)
 }
 
 // Readies a new libarchive reader for the format, with names in ISO-8859-1.
-bool PrepareFormat(archive* a, ArchiveFormat format)
-{
+bool PrepareFormat(archive* a, ArchiveFormat format) {
     int supported = format == ArchiveFormat::Lzh ? archive_read_support_format_lha(a)
                                                  : archive_read_support_format_zip_seekable(a);
     return supported == ARCHIVE_OK &&
@@ -45,8 +42,7 @@ bool PrepareFormat(archive* a, ArchiveFormat format)
 
 } // namespace
 
-bool CLibarchiveReader::FormatAvailable(ArchiveFormat format)
-{
+bool CLibarchiveReader::FormatAvailable(ArchiveFormat format) {
     CUtf8LocaleScope scope;
     archive* probe = archive_read_new();
     bool available = probe && PrepareFormat(probe, format);
@@ -55,14 +51,12 @@ bool CLibarchiveReader::FormatAvailable(ArchiveFormat format)
     return available;
 }
 
-std::string CLibarchiveReader::LastError() const
-{
+std::string CLibarchiveReader::LastError() const {
     const char* text = archive_ ? archive_error_string(archive_) : nullptr;
     return text ? text : "archive unreadable";
 }
 
-CLibarchiveReader::~CLibarchiveReader()
-{
+CLibarchiveReader::~CLibarchiveReader() {
     CUtf8LocaleScope scope;
     if (archive_)
         archive_read_free(archive_);
@@ -70,8 +64,7 @@ CLibarchiveReader::~CLibarchiveReader()
         close(fd_);
 }
 
-bool CLibarchiveReader::Open(const char* archivePath, std::string& error)
-{
+bool CLibarchiveReader::Open(const char* archivePath, std::string& error) {
     CUtf8LocaleScope scope;
     path_ = archivePath;
     std::string diskPath;
@@ -97,33 +90,32 @@ bool CLibarchiveReader::Open(const char* archivePath, std::string& error)
         error = "out of memory";
         return false;
     }
-    if (!PrepareFormat(archive_, format_) || archive_read_open_fd(archive_, fd_, kReadBlock) != ARCHIVE_OK) {
+    if (!PrepareFormat(archive_, format_) ||
+        archive_read_open_fd(archive_, fd_, kReadBlock) != ARCHIVE_OK) {
         error = LastError();
         return false;
     }
     return true;
 }
 
-CLibarchiveReader::Step CLibarchiveReader::Next(ArchiveMemberInfo& member, std::string& error)
-{
+CLibarchiveReader::Step CLibarchiveReader::Next(ArchiveMemberInfo& member, std::string& error) {
     CUtf8LocaleScope scope;
     Step step = ReadHeader(member.path, error);
     if (step != stMember)
         return step;
     member.attributes = MemberAttributes();
-    member.size = archive_entry_size_is_set(entry_) ? static_cast<uint64_t>(archive_entry_size(entry_)) : 0;
+    member.size =
+        archive_entry_size_is_set(entry_) ? static_cast<uint64_t>(archive_entry_size(entry_)) : 0;
     stamps_.ToDosStamp(archive_entry_mtime(entry_), member.dosDate, member.dosTime);
     return stMember;
 }
 
-CLibarchiveReader::Step CLibarchiveReader::NextPath(std::string& path, std::string& error)
-{
+CLibarchiveReader::Step CLibarchiveReader::NextPath(std::string& path, std::string& error) {
     CUtf8LocaleScope scope;
     return ReadHeader(path, error);
 }
 
-CLibarchiveReader::Step CLibarchiveReader::ReadHeader(std::string& path, std::string& error)
-{
+CLibarchiveReader::Step CLibarchiveReader::ReadHeader(std::string& path, std::string& error) {
     if (emptyZip_)
         return stEnd;
     int answer = archive_read_next_header(archive_, &entry_);
@@ -148,8 +140,8 @@ CLibarchiveReader::Step CLibarchiveReader::ReadHeader(std::string& path, std::st
     return stMember;
 }
 
-bool CLibarchiveReader::MemberPath(const char* libarchiveName, std::string& path, std::string& error)
-{
+bool CLibarchiveReader::MemberPath(const char* libarchiveName, std::string& path,
+                                   std::string& error) {
     if (format_ == ArchiveFormat::Lzh) {
         // LZH headers hold CP932 bytes.
         if (!Latin1FromUtf8(libarchiveName, path)) {
@@ -174,8 +166,7 @@ bool CLibarchiveReader::MemberPath(const char* libarchiveName, std::string& path
     return true;
 }
 
-std::string CLibarchiveReader::MemberAttributes() const
-{
+std::string CLibarchiveReader::MemberAttributes() const {
     if (format_ == ArchiveFormat::Zip)
         return ZipAttributes(*stored_);
     uint8_t attribute = 0;
@@ -184,8 +175,7 @@ std::string CLibarchiveReader::MemberAttributes() const
                : ModeAttributeLetters(archive_entry_mode(entry_));
 }
 
-const ZipDirectoryEntry* CLibarchiveReader::MatchDirectoryEntry(const char* libarchiveName)
-{
+const ZipDirectoryEntry* CLibarchiveReader::MatchDirectoryEntry(const char* libarchiveName) {
     // libarchive reads the entries in the order of their local headers, as the directory is
     // sorted, but leaves some out (Mac resource forks); so the search goes forward, and
     // round once more only for an entry out of order.
@@ -195,7 +185,8 @@ const ZipDirectoryEntry* CLibarchiveReader::MatchDirectoryEntry(const char* liba
     for (std::size_t step = 0; step < count; ++step) {
         std::size_t i = (nextDirectoryEntry_ + step) % count;
         const ZipDirectoryEntry& entry = directory_[i];
-        bool same = entry.IsUtf8() ? SameName(entry.name, utf8) : latin1 && SameName(entry.name, latin1_);
+        bool same =
+            entry.IsUtf8() ? SameName(entry.name, utf8) : latin1 && SameName(entry.name, latin1_);
         if (same) {
             nextDirectoryEntry_ = i + 1;
             return &entry;
@@ -204,8 +195,7 @@ const ZipDirectoryEntry* CLibarchiveReader::MatchDirectoryEntry(const char* liba
     return nullptr;
 }
 
-std::string CLibarchiveReader::ZipAttributes(const ZipDirectoryEntry& stored) const
-{
+std::string CLibarchiveReader::ZipAttributes(const ZipDirectoryEntry& stored) const {
     if (stored.HasDosAttributes())
         return DosAttributeLetters(static_cast<uint8_t>(stored.externalAttributes & 0xFF));
     return ModeAttributeLetters(archive_entry_mode(entry_));

@@ -31,7 +31,7 @@ public:
         stMember,  // `member` holds the next member
         stUnnamed, // a member whose name cannot be read; `error` says why, `member.path` shows it
         stEnd,
-        stFailed,  // the archive is damaged here; `error` says how
+        stFailed, // the archive is damaged here; `error` says how
     };
     // The next member with everything a listing shows of it.
     Step Next(ArchiveMemberInfo& member, std::string& error);

@@ -2,10 +2,9 @@
 
 #include "files/archives/ArchiveBytes.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -20,8 +19,7 @@ constexpr uint32_t kMaxExtendedSize = 1 << 20;
 // usually fits, and what lies beyond is read from the file.
 class HeaderBytes {
 public:
-    HeaderBytes(int fd, int64_t start) : fd_(fd), start_(start)
-    {
+    HeaderBytes(int fd, int64_t start) : fd_(fd), start_(start) {
         ssize_t n;
         do
             n = pread(fd, window_, sizeof window_, static_cast<off_t>(start));
@@ -29,8 +27,7 @@ public:
         held_ = n > 0 ? n : 0;
     }
 
-    bool Read(int64_t offset, void* out, std::size_t size) const
-    {
+    bool Read(int64_t offset, void* out, std::size_t size) const {
         if (offset >= start_ && offset - start_ + static_cast<int64_t>(size) <= held_) {
             std::memcpy(out, window_ + (offset - start_), size);
             return true;
@@ -45,17 +42,16 @@ private:
     unsigned char window_[1024];
 };
 
-bool IsMemberHeader(const unsigned char* base)
-{
-    return base[kMethodOffset] == '-' && base[kMethodOffset + 1] == 'l' && base[kMethodOffset + 4] == '-' &&
-           base[kLevelOffset] <= 3;
+bool IsMemberHeader(const unsigned char* base) {
+    return base[kMethodOffset] == '-' && base[kMethodOffset + 1] == 'l' &&
+           base[kMethodOffset + 4] == '-' && base[kLevelOffset] <= 3;
 }
 
 // Walks the chain of extended headers starting at `offset`, the first one `size` bytes long;
 // each begins with its type and ends with the size of the next (`sizeBytes` wide), 0 ending
 // the chain.
-bool FindAttributeHeader(const HeaderBytes& bytes, int64_t offset, uint32_t size, int sizeBytes, uint8_t& attribute)
-{
+bool FindAttributeHeader(const HeaderBytes& bytes, int64_t offset, uint32_t size, int sizeBytes,
+                         uint8_t& attribute) {
     while (size != 0) {
         if (size < static_cast<uint32_t>(1 + sizeBytes) || size > kMaxExtendedSize)
             return false;
@@ -77,8 +73,7 @@ bool FindAttributeHeader(const HeaderBytes& bytes, int64_t offset, uint32_t size
 
 } // namespace
 
-bool ReadLzhAttribute(int fd, int64_t offset, uint8_t& attribute)
-{
+bool ReadLzhAttribute(int fd, int64_t offset, uint8_t& attribute) {
     unsigned char base[kBaseSize + 6] = {};
     if (offset < 0)
         return false;

@@ -13,8 +13,7 @@ const Letter kDosLetters[] = {{0x01, 'R'}, {0x02, 'H'}, {0x04, 'S'}, {0x10, 'D'}
 
 } // namespace
 
-std::string DosAttributeLetters(uint8_t attribute)
-{
+std::string DosAttributeLetters(uint8_t attribute) {
     std::string letters;
     for (const Letter& l : kDosLetters)
         if (attribute & l.bit)
@@ -22,8 +21,7 @@ std::string DosAttributeLetters(uint8_t attribute)
     return letters;
 }
 
-std::string ModeAttributeLetters(mode_t mode)
-{
+std::string ModeAttributeLetters(mode_t mode) {
     if (S_ISDIR(mode))
         return "D";
     if (!S_ISREG(mode))

@@ -3,10 +3,9 @@
 // mode is read like a file on disk.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <string>
+#include <sys/types.h>
 
 std::string DosAttributeLetters(uint8_t attribute);
 // A regular file counts as A, and also as R without owner write permission; a folder is D;

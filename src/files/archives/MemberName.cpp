@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-bool Latin1FromUtf8(const char* utf8, std::string& bytes)
-{
+bool Latin1FromUtf8(const char* utf8, std::string& bytes) {
     bytes.clear();
     const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8);
     while (*p) {
@@ -21,8 +20,7 @@ bool Latin1FromUtf8(const char* utf8, std::string& bytes)
     return true;
 }
 
-void NormalizeMemberSeparators(std::string& path)
-{
+void NormalizeMemberSeparators(std::string& path) {
     for (std::size_t i = 0; i < path.size(); ++i) {
         if (IsCp932LeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) {
             ++i;
@@ -34,8 +32,7 @@ void NormalizeMemberSeparators(std::string& path)
     }
 }
 
-const char* MemberPathRefusal(const char* path)
-{
+const char* MemberPathRefusal(const char* path) {
     if (*path == '\0')
         return "empty member path, not extracted";
     if (*path == '/')

@@ -4,13 +4,12 @@
 #include "files/archives/MemberName.h"
 #include "platform/PathRules.h"
 
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -18,8 +17,7 @@ namespace {
 constexpr int kOutside = -1; // a cause of our own: the path is not below the work folder
 
 // The part of `path` below the work folder; false when the path does not lie below it.
-bool RelativeBelow(const char* path, const char* workFolder, std::string& relative)
-{
+bool RelativeBelow(const char* path, const char* workFolder, std::string& relative) {
     std::size_t length = std::strlen(workFolder);
     if (workFolder[0] != kPathSeparator || std::strncmp(path, workFolder, length) != 0)
         return false;
@@ -34,8 +32,7 @@ bool RelativeBelow(const char* path, const char* workFolder, std::string& relati
 }
 
 // The components of a relative disk path, without empty and "." ones.
-std::vector<std::string> Components(const std::string& relative)
-{
+std::vector<std::string> Components(const std::string& relative) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (start <= relative.size()) {
@@ -58,22 +55,19 @@ struct ParentFolder {
     ParentFolder() = default;
     ParentFolder(const ParentFolder&) = delete;
     ParentFolder& operator=(const ParentFolder&) = delete;
-    ~ParentFolder()
-    {
+    ~ParentFolder() {
         if (fd >= 0)
             close(fd);
     }
 };
 
-int OpenFolderAt(int fd, const char* name)
-{
+int OpenFolderAt(int fd, const char* name) {
     return openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 // Opens the folder that holds `path`, from the work folder down without following links,
 // creating the missing folders when asked.
-bool OpenParent(const char* path, const char* workFolder, bool create, ParentFolder& parent)
-{
+bool OpenParent(const char* path, const char* workFolder, bool create, ParentFolder& parent) {
     std::string relative;
     std::string diskWork;
     std::string diskRelative;
@@ -95,7 +89,8 @@ bool OpenParent(const char* path, const char* workFolder, bool create, ParentFol
             break;
         // Most folders on the way exist already: the folder is made only when it is missing.
         int next = OpenFolderAt(parent.fd, part.c_str());
-        if (next < 0 && errno == ENOENT && create && (mkdirat(parent.fd, part.c_str(), 0700) == 0 || errno == EEXIST))
+        if (next < 0 && errno == ENOENT && create &&
+            (mkdirat(parent.fd, part.c_str(), 0700) == 0 || errno == EEXIST))
             next = OpenFolderAt(parent.fd, part.c_str());
         int cause = errno;
         close(parent.fd);
@@ -108,8 +103,7 @@ bool OpenParent(const char* path, const char* workFolder, bool create, ParentFol
     return false;
 }
 
-std::string CauseText(int cause)
-{
+std::string CauseText(int cause) {
     switch (cause) {
     case kOutside:
         return "outside the work folder";
@@ -122,8 +116,7 @@ std::string CauseText(int cause)
 }
 
 // Empties the folder open on `fd`; answers the first failure's errno, 0 when none.
-int RemoveEntries(int fd)
-{
+int RemoveEntries(int fd) {
     std::vector<std::string> names;
     int listed = dup(fd);
     DIR* dir = listed >= 0 ? fdopendir(listed) : nullptr;
@@ -140,7 +133,8 @@ int RemoveEntries(int fd)
     int failure = 0;
     for (const std::string& name : names) {
         struct stat st;
-        bool folder = fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        bool folder =
+            fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
         if (folder) {
             int sub = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (sub >= 0) {
@@ -150,7 +144,8 @@ int RemoveEntries(int fd)
                     failure = inner;
             }
         }
-        if (unlinkat(fd, name.c_str(), folder ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT && failure == 0)
+        if (unlinkat(fd, name.c_str(), folder ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT &&
+            failure == 0)
             failure = errno;
     }
     return failure;
@@ -158,14 +153,13 @@ int RemoveEntries(int fd)
 
 } // namespace
 
-bool MayDelete(const char* path, const char* workFolder)
-{
+bool MayDelete(const char* path, const char* workFolder) {
     std::string relative;
-    return path[0] == kPathSeparator && PathCountSeparators(path) >= 2 && RelativeBelow(path, workFolder, relative);
+    return path[0] == kPathSeparator && PathCountSeparators(path) >= 2 &&
+           RelativeBelow(path, workFolder, relative);
 }
 
-FolderClaim ClaimWorkFolder(const char* folder, const char* workFolder)
-{
+FolderClaim ClaimWorkFolder(const char* folder, const char* workFolder) {
     ParentFolder parent;
     if (!OpenParent(folder, workFolder, true, parent))
         return FolderClaim::failed;
@@ -176,25 +170,26 @@ FolderClaim ClaimWorkFolder(const char* folder, const char* workFolder)
     struct stat st;
     if (fstatat(parent.fd, parent.leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return FolderClaim::failed;
-    bool ours = S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    bool ours =
+        S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
     return ours ? FolderClaim::ours : FolderClaim::foreign;
 }
 
-bool WorkFileExists(const char* path, const char* workFolder)
-{
+bool WorkFileExists(const char* path, const char* workFolder) {
     // A path that names nothing even when links are followed names nothing without them:
     // before an extraction this one call answers.
     std::string diskPath;
     struct stat st;
-    if (ProgramPathToDisk(path, diskPath) && stat(diskPath.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
+    if (ProgramPathToDisk(path, diskPath) && stat(diskPath.c_str(), &st) != 0 &&
+        (errno == ENOENT || errno == ENOTDIR))
         return false;
     ParentFolder parent;
     return OpenParent(path, workFolder, false, parent) &&
-           fstatat(parent.fd, parent.leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+           fstatat(parent.fd, parent.leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(st.st_mode);
 }
 
-void DeleteWorkFile(const char* path, const char* workFolder)
-{
+void DeleteWorkFile(const char* path, const char* workFolder) {
     ParentFolder parent;
     int cause = 0;
     if (!MayDelete(path, workFolder))
@@ -207,8 +202,7 @@ void DeleteWorkFile(const char* path, const char* workFolder)
         LogArchiveLine(path, ("copy not deleted: " + CauseText(cause)).c_str());
 }
 
-void RemoveTree(const char* folder, const char* workFolder)
-{
+void RemoveTree(const char* folder, const char* workFolder) {
     ParentFolder parent;
     int cause = 0;
     if (!MayDelete(folder, workFolder)) {
@@ -216,7 +210,8 @@ void RemoveTree(const char* folder, const char* workFolder)
     } else if (!OpenParent(folder, workFolder, false, parent)) {
         cause = parent.cause;
     } else {
-        int fd = openat(parent.fd, parent.leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        int fd =
+            openat(parent.fd, parent.leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             cause = errno;
         } else {
@@ -230,8 +225,7 @@ void RemoveTree(const char* folder, const char* workFolder)
         LogArchiveLine(folder, ("folder not removed: " + CauseText(cause)).c_str());
 }
 
-CWorkFileWriter::~CWorkFileWriter()
-{
+CWorkFileWriter::~CWorkFileWriter() {
     if (file_ >= 0)
         close(file_);
     if (!temporary_.empty())
@@ -240,8 +234,7 @@ CWorkFileWriter::~CWorkFileWriter()
         close(folder_);
 }
 
-bool CWorkFileWriter::Create(const char* path, const char* workFolder, std::string& error)
-{
+bool CWorkFileWriter::Create(const char* path, const char* workFolder, std::string& error) {
     ParentFolder parent;
     if (!OpenParent(path, workFolder, true, parent)) {
         error = CauseText(parent.cause);
@@ -253,7 +246,8 @@ bool CWorkFileWriter::Create(const char* path, const char* workFolder, std::stri
     static const std::string prefix = ".zv-part-" + std::to_string(getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = prefix + std::to_string(++counter);
-        file_ = openat(folder_, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        file_ = openat(folder_, candidate.c_str(),
+                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (file_ >= 0) {
             temporary_ = candidate;
             return true;
@@ -265,8 +259,7 @@ bool CWorkFileWriter::Create(const char* path, const char* workFolder, std::stri
     return false;
 }
 
-bool CWorkFileWriter::Write(const char* data, std::size_t size, std::string& error)
-{
+bool CWorkFileWriter::Write(const char* data, std::size_t size, std::string& error) {
     while (size > 0) {
         ssize_t n = write(file_, data, size);
         if (n < 0 && errno == EINTR)
@@ -281,8 +274,7 @@ bool CWorkFileWriter::Write(const char* data, std::size_t size, std::string& err
     return true;
 }
 
-bool CWorkFileWriter::Commit(std::string& error)
-{
+bool CWorkFileWriter::Commit(std::string& error) {
     int closed = close(file_);
     file_ = -1;
     if (closed != 0 || renameat(folder_, temporary_.c_str(), folder_, name_.c_str()) != 0) {

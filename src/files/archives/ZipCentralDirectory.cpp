@@ -2,9 +2,8 @@
 
 #include "files/archives/ArchiveBytes.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,8 +23,7 @@ struct DirectoryPlace {
 };
 
 // The end record is the last signature whose comment reaches exactly to the end of the file.
-bool FindEndRecord(int fd, int64_t fileSize, int64_t& endOffset, std::vector<unsigned char>& tail)
-{
+bool FindEndRecord(int fd, int64_t fileSize, int64_t& endOffset, std::vector<unsigned char>& tail) {
     int64_t tailSize = std::min(fileSize, kEndSize + kMaxComment);
     tail.resize(static_cast<std::size_t>(tailSize));
     if (tailSize < kEndSize || !ReadBytesAt(fd, fileSize - tailSize, tail.data(), tail.size()))
@@ -44,8 +42,7 @@ bool FindEndRecord(int fd, int64_t fileSize, int64_t& endOffset, std::vector<uns
 // the full counts, and the directory ends where it begins.
 enum class Zip64 { None, Read, Damaged };
 
-Zip64 ReadZip64Place(int fd, int64_t endOffset, DirectoryPlace& place)
-{
+Zip64 ReadZip64Place(int fd, int64_t endOffset, DirectoryPlace& place) {
     unsigned char locator[20];
     unsigned char record[56];
     if (endOffset < 20 || !ReadBytesAt(fd, endOffset - 20, locator, sizeof locator) ||
@@ -55,8 +52,10 @@ Zip64 ReadZip64Place(int fd, int64_t endOffset, DirectoryPlace& place)
     // Data in front of the archive (a self-extractor) shifts the stored offset; the record
     // sits right before the locator.
     int64_t recordAt = endOffset - 20 - static_cast<int64_t>(sizeof record);
-    if (recordAt < 0 || !ReadBytesAt(fd, recordAt, record, sizeof record) || Le32(record) != kZip64EndSignature) {
-        if (!ReadBytesAt(fd, recordOffset, record, sizeof record) || Le32(record) != kZip64EndSignature)
+    if (recordAt < 0 || !ReadBytesAt(fd, recordAt, record, sizeof record) ||
+        Le32(record) != kZip64EndSignature) {
+        if (!ReadBytesAt(fd, recordOffset, record, sizeof record) ||
+            Le32(record) != kZip64EndSignature)
             return Zip64::Damaged;
         recordAt = recordOffset;
     }
@@ -66,8 +65,7 @@ Zip64 ReadZip64Place(int fd, int64_t endOffset, DirectoryPlace& place)
     return Zip64::Read;
 }
 
-bool FindDirectory(int fd, DirectoryPlace& place, std::string& error)
-{
+bool FindDirectory(int fd, DirectoryPlace& place, std::string& error) {
     struct stat st;
     if (fstat(fd, &st) != 0) {
         error = "archive status unreadable";
@@ -79,7 +77,8 @@ bool FindDirectory(int fd, DirectoryPlace& place, std::string& error)
         error = "no ZIP central directory";
         return false;
     }
-    const unsigned char* end = tail.data() + (endOffset - (st.st_size - static_cast<int64_t>(tail.size())));
+    const unsigned char* end =
+        tail.data() + (endOffset - (st.st_size - static_cast<int64_t>(tail.size())));
     place.count = Le16(end + 10);
     place.size = Le32(end + 12);
     place.start = endOffset - static_cast<int64_t>(place.size);
@@ -96,8 +95,7 @@ bool FindDirectory(int fd, DirectoryPlace& place, std::string& error)
 
 // The local header offset from the ZIP64 extra field, which lists the values that did not fit
 // in their 32-bit fields in a fixed order.
-uint64_t Zip64Offset(const unsigned char* extra, std::size_t size, const unsigned char* entry)
-{
+uint64_t Zip64Offset(const unsigned char* extra, std::size_t size, const unsigned char* entry) {
     for (std::size_t at = 0; at + 4 <= size;) {
         uint16_t id = Le16(extra + at);
         std::size_t length = Le16(extra + at + 2);
@@ -116,8 +114,8 @@ uint64_t Zip64Offset(const unsigned char* extra, std::size_t size, const unsigne
     return 0xFFFFFFFF;
 }
 
-bool ParseEntries(const std::vector<unsigned char>& bytes, uint64_t count, std::vector<ZipDirectoryEntry>& entries)
-{
+bool ParseEntries(const std::vector<unsigned char>& bytes, uint64_t count,
+                  std::vector<ZipDirectoryEntry>& entries) {
     std::size_t at = 0;
     for (uint64_t i = 0; i < count; ++i) {
         if (at + kEntrySize > bytes.size() || Le32(&bytes[at]) != kEntrySignature)
@@ -144,8 +142,7 @@ bool ParseEntries(const std::vector<unsigned char>& bytes, uint64_t count, std::
 
 } // namespace
 
-bool ZipDirectoryEntry::HasDosAttributes() const
-{
+bool ZipDirectoryEntry::HasDosAttributes() const {
     switch (madeBy >> 8) {
     case 0:  // MS-DOS and OS/2 FAT
     case 6:  // OS/2 HPFS
@@ -157,20 +154,21 @@ bool ZipDirectoryEntry::HasDosAttributes() const
     }
 }
 
-bool ReadZipCentralDirectory(int fd, std::vector<ZipDirectoryEntry>& entries, std::string& error)
-{
+bool ReadZipCentralDirectory(int fd, std::vector<ZipDirectoryEntry>& entries, std::string& error) {
     entries.clear();
     DirectoryPlace place;
     if (!FindDirectory(fd, place, error))
         return false;
     std::vector<unsigned char> bytes(static_cast<std::size_t>(place.size));
-    if (!ReadBytesAt(fd, place.start, bytes.data(), bytes.size()) || !ParseEntries(bytes, place.count, entries)) {
+    if (!ReadBytesAt(fd, place.start, bytes.data(), bytes.size()) ||
+        !ParseEntries(bytes, place.count, entries)) {
         entries.clear();
         error = "ZIP central directory damaged";
         return false;
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const ZipDirectoryEntry& a, const ZipDirectoryEntry& b) {
-        return a.localHeaderOffset < b.localHeaderOffset;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const ZipDirectoryEntry& a, const ZipDirectoryEntry& b) {
+                         return a.localHeaderOffset < b.localHeaderOffset;
+                     });
     return true;
 }
