@@ -9,6 +9,7 @@
 #include "cli/PrintingSink.h"
 #include "cli/ResultPrinter.h"
 #include "cli/TerminalText.h"
+#include "core/keyword/OuterExpr.h"
 #include "core/text/StringTable.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
@@ -119,6 +120,21 @@ void ReportTime(int dive, int dives, std::chrono::steady_clock::duration taken) 
                  std::chrono::duration<double>(taken).count());
 }
 
+// Where an expression that does not parse goes wrong, counted in characters from 1.
+void ReportSyntaxErrorPlace(const COuterExpr& compiler, const std::string& keyword) {
+    int at = compiler.SyntaxErrorAt();
+    if (at < 0)
+        return;
+    std::string subject = "-e '" + ToTerminal(keyword.c_str()) + "'";
+    if (at >= static_cast<int>(keyword.size())) {
+        Complain(subject + ": the expression ends before it is complete");
+        return;
+    }
+    int character = 1 + CDString::CharCount(keyword.substr(0, at).c_str());
+    Complain(subject + ": the expression cannot be read from character " +
+             std::to_string(character));
+}
+
 // The dives of one area: the find dialog confirmed and its dive run, `args.repeat` times
 // over as a user repeating the search would; only the last one prints.
 void DiveOneArea(CZolvaneProgram& session, const DiveArguments& args, const DiveArea& area,
@@ -131,6 +147,8 @@ void DiveOneArea(CZolvaneProgram& session, const DiveArguments& args, const Dive
         bool prepared = findSpec.PrepareSpec() != 0;
         ports.SetSubject("");
         if (!prepared) { // the keyword compiler has said why
+            if (args.expression)
+                ReportSyntaxErrorPlace(session.Compiler(), args.keyword);
             state.error = state.over = true;
             return;
         }

@@ -189,3 +189,25 @@ TEST_F(CliTest, RawKeepsShiftJisBytes) {
 }
 
 } // namespace
+
+namespace {
+
+// An expression that does not parse is named with the place where it goes wrong.
+TEST_F(CliTest, AnExpressionErrorSaysWhereTheExpressionGoesWrong) {
+    File("a.txt", "A B\r\n");
+    struct Case {
+        const char* expression;
+        const char* place;
+    } cases[] = {
+        {"A && [B", "-e 'A && [B': the expression cannot be read from character 6\n"},
+        {"検索 && [語", "-e '検索 && [語': the expression cannot be read from character 7\n"},
+        {"(A && B", "-e '(A && B': the expression ends before it is complete\n"},
+    };
+    for (const Case& c : cases) {
+        DiveResult r = Dive({"-e", c.expression});
+        EXPECT_EQ(r.status, 2) << c.expression;
+        EXPECT_NE(r.err.find(std::string("zolvane-dive: ") + c.place), std::string::npos) << r.err;
+    }
+}
+
+} // namespace

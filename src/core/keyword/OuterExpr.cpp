@@ -18,6 +18,20 @@ void ShowInformation(int id) {
     MessageBoxPort().Show(LoadStringText(id), BoxType::Ok | BoxType::IconInformation);
 }
 
+// Where the word NextWord finds from `pos` begins: after the spaces, tabs and ideographic
+// spaces that stand before it.
+int WordStart(const CDString& text, int pos) {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.c_str());
+    for (;;) {
+        if (bytes[pos] == ' ' || bytes[pos] == '\t')
+            ++pos;
+        else if (bytes[pos] == 0x81 && bytes[pos + 1] == 0x40)
+            pos += 2;
+        else
+            return pos;
+    }
+}
+
 } // namespace
 
 // ---- compiling ----------------------------------------------------------------------------
@@ -25,6 +39,7 @@ void ShowInformation(int id) {
 int COuterExpr::CompileKeyword(const CDString& keyword, const CMetaCharSet& metaChars,
                                const IKeywordLookup& store) {
     int status;
+    nSyntaxErrorAt = -1;
     try {
         status = CompileStatus(keyword, metaChars, store);
     } catch (const CMacroException&) {
@@ -59,16 +74,23 @@ int COuterExpr::CompileStatus(const CDString& keyword, const CMetaCharSet& metaC
     pMetaChars = &metaChars;
     CDString expanded = ExpandReferences(keyword, metaChars, store);
     int pos = 0;
-    for (CDString word = expanded.NextWord(pos); !word.IsEmpty(); word = expanded.NextWord(pos)) {
+    for (int start = WordStart(expanded, pos);; start = WordStart(expanded, pos)) {
+        CDString word = expanded.NextWord(pos);
+        if (word.IsEmpty())
+            break;
         int role = WordOperatorRole(word);
         if (role >= 0) {
             AppendOperator(CMetaCharSet::GetCanonical(role));
             FitTokenState();
         } else if (Tokenize(levelOuter, word) == evSyntaxError) {
+            nSyntaxErrorAt = start;
             return evSyntaxError;
         }
     }
-    return Evaluate();
+    int status = Evaluate();
+    if (status == evSyntaxError)
+        nSyntaxErrorAt = expanded.GetLength();
+    return status;
 }
 
 // An operator between keywords whose text is not made of symbols alone (AND, OR, XOR and

@@ -24,6 +24,10 @@ public:
     // message 613 (syntax), 614 (never hits), 615 (always hits) or 656 (references).
     int CompileKeyword(const CDString& keyword, const CMetaCharSet& metaChars,
                        const IKeywordLookup& store);
+    // After message 613: the byte offset, in the keyword with its references expanded, of
+    // the word that could not be read; the keyword's length when the words read but do not
+    // make an expression (a parenthesis left open, an operator without operand).
+    int SyntaxErrorAt() const { return nSyntaxErrorAt; }
 
     // AND, OR, exclusive OR and NOT.
     int Combine(char op, int a, int b) override;
@@ -78,4 +82,5 @@ private:
 
     std::vector<int> seenPlaces; // per token: the places an operand was seen and not refuted
     bool refuted = false;
+    int nSyntaxErrorAt = -1;
 };
