@@ -79,6 +79,24 @@ DiveEnd RunDive(CZolvaneProgram& session, CPrintingSink& sink, CConsolePorts& po
 // searched, the note of the encodings met, and the end report; the lines between the first
 // and the last are this dive's errors, but for the note. Their paths are printed as the
 // hits' paths are.
+// The log writes a problem as "PATH (reason)" or "PATH <text of 661>"; the command line names
+// it as "PATH: reason", as the grep family does. The reason is what follows the last " ("
+// (a path may hold one itself) or the text of 661 without its full-width colon.
+std::string AsPathAndReason(const std::string& line) {
+    static const std::string openError = " " + ToTerminal(LoadStringText(IDS_FILE_OPEN_ERROR_LOG));
+    static const std::string colon = "\xEF\xBC\x9A"; // U+FF1A, as the text of 661 begins
+    if (line.size() > openError.size() && line.ends_with(openError)) {
+        std::string reason = openError.substr(1);
+        if (reason.starts_with(colon))
+            reason.erase(0, colon.size());
+        return line.substr(0, line.size() - openError.size()) + ": " + reason;
+    }
+    std::size_t open = line.rfind(" (");
+    if (line.ends_with(")") && open != std::string::npos)
+        return line.substr(0, open) + ": " + line.substr(open + 2, line.size() - open - 3);
+    return line;
+}
+
 int ReportProblems(const CFindLog& log, const DiveArea& area) {
     std::vector<std::string> lines;
     std::string text(log.strLog.c_str());
@@ -93,8 +111,8 @@ int ReportProblems(const CFindLog& log, const DiveArea& area) {
         std::string line =
             lines[i].substr(std::min(lines[i].find_first_not_of(' '), lines[i].size()));
         bool inArea = line.compare(0, area.folder.size(), area.folder) == 0;
-        Complain(inArea ? area.shown + ToTerminal(line.c_str() + area.folder.size())
-                        : ToTerminal(line.c_str()));
+        Complain(AsPathAndReason(inArea ? area.shown + ToTerminal(line.c_str() + area.folder.size())
+                                        : ToTerminal(line.c_str())));
     }
     return lines.size() > 2 ? static_cast<int>(lines.size()) - 2 : 0;
 }

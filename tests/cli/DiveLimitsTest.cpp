@@ -60,8 +60,9 @@ TEST_F(UnreadableTest, AFileThatCannotBeOpenedIsNamedAndSkipped) {
     DiveResult r = Dive({"--log", "hit"});
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_EQ(r.out, good + ":1:hit\n");
-    EXPECT_NE(r.err.find("zolvane-dive: " + bad + " " + Message(661) + "\n"), std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find("zolvane-dive: " + bad + ": " + Message(661).substr(3) + "\n"),
+              std::string::npos)
+        << r.err; // the reason without the log's full-width colon
     EXPECT_NE(r.err.find(" " + bad + " " + Message(661) + "\n"), std::string::npos)
         << r.err; // the log
 }

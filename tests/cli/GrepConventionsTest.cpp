@@ -113,7 +113,9 @@ TEST_F(GrepConventionsTest, MessagesNameTheValueAndStartWithTheProgramName) {
         {{"--color=sometimes", "x"},
          "zolvane-dive: --color takes one of always, auto, never, not 'sometimes'\n"
          "Try 'zolvane-dive --help'.\n"},
-        {{"-e", "apple && (", "t"}, "zolvane-dive: -e 'apple && (': " + Message(613) + "\n"},
+        {{"-e", "apple && (", "t"},
+         "zolvane-dive: -e 'apple && (': " + Message(613) +
+             "\nzolvane-dive: -e 'apple && (': the expression ends before it is complete\n"},
     };
     for (const Case& c : cases) {
         DiveResult r = runner.Run(c.args);
@@ -155,7 +157,7 @@ TEST_F(GrepConventionsTest, AnUnreadableFolderIsNamedAndGivesTwo) {
     DiveResult r = runner.Run({"-l", "apple", "t"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "t/a.txt\nt/bin.dat\nt/sub/b.c\nt/sub/c.dat\n");
-    EXPECT_EQ(r.err, "zolvane-dive: t/locked (folder not searched: Permission denied)\n");
+    EXPECT_EQ(r.err, "zolvane-dive: t/locked: folder not searched: Permission denied\n");
     fs::permissions(Tree() + "/locked", fs::perms::owner_all);
 }
 
