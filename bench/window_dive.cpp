@@ -68,13 +68,13 @@ int main(int argc, char** argv) {
     wxGUIEventLoop loop;
     wxEventLoopBase::SetActive(&loop);
 
-    FindSpec& spec = app->Program().FindSettings();
+    FindSpec& findSpec = app->Program().FindSettings();
     std::string area;
     DiskPathToProgram(((root / "tree").string() + "/").c_str(), area);
-    spec.strKeyword = Cp932("検索").c_str();
-    spec.strFileType = "*.*";
-    spec.strArea = area.c_str();
-    spec.PrepareSpec();
+    findSpec.strKeyword = Cp932("検索").c_str();
+    findSpec.strFileType = "*.*";
+    findSpec.strArea = area.c_str();
+    findSpec.PrepareSpec();
     app->Program().RequestDive();
     auto start = std::chrono::steady_clock::now();
     app->ProcessIdle();

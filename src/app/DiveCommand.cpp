@@ -21,14 +21,14 @@ FindDialogContext CZolvaneApp::FindContext() const {
 
 // The dialogs behind the find dialog's buttons, over the run's own objects.
 FindDialogLinks CZolvaneApp::FindLinks() {
-    FindSpec& spec = program_->FindSettings();
+    FindSpec& findSpec = program_->FindSettings();
     FindDialogLinks links;
-    links.methods = [this, &spec] {
-        CSearchMethodDlg dialog(frame_, spec.methods, program_->Profile());
+    links.methods = [this, &findSpec] {
+        CSearchMethodDlg dialog(frame_, findSpec.methods, program_->Profile());
         dialog.ShowModal();
     };
-    links.conditions = [this, &spec] {
-        CFileCondDlg dialog(frame_, spec.fileCond);
+    links.conditions = [this, &findSpec] {
+        CFileCondDlg dialog(frame_, findSpec.fileCond);
         dialog.ShowModal();
     };
     links.folder = [this](const CDString& start, CDString& chosen) {

@@ -80,8 +80,8 @@ CFindDlg::CFindDlg(wxWindow* parent, const FindDialogContext& context, FindDialo
     BindEvents();
     ShowFields();
     FillMethods();
-    Fill(*keyword_, keywordItems_, FindForm::HistoryItems(context_.spec.keywordHistory));
-    Fill(*fileType_, fileTypeItems_, FindForm::HistoryItems(context_.spec.fileTypeHistory));
+    Fill(*keyword_, keywordItems_, FindForm::HistoryItems(context_.findSpec.keywordHistory));
+    Fill(*fileType_, fileTypeItems_, FindForm::HistoryItems(context_.findSpec.fileTypeHistory));
     FillAreas();
     archive_->Enable(context_.archivesUsable);
     Centre();
@@ -202,17 +202,17 @@ void CFindDlg::BindEvents() {
 }
 
 void CFindDlg::ShowFields() {
-    const FindSpec& spec = context_.spec;
-    WriteList(*keyword_, keywordItems_, spec.strKeyword);
-    WriteList(*fileType_, fileTypeItems_, spec.strFileType);
-    int area = FindForm::FirstItemBeginningWith(areaItems_, spec.strArea);
+    const FindSpec& findSpec = context_.findSpec;
+    WriteList(*keyword_, keywordItems_, findSpec.strKeyword);
+    WriteList(*fileType_, fileTypeItems_, findSpec.strFileType);
+    int area = FindForm::FirstItemBeginningWith(areaItems_, findSpec.strArea);
     if (area >= 0)
         area_->SetSelection(area);
-    SetCheck(*subDir_, spec.fSubDir);
-    SetCheck(*archive_, spec.fArc);
-    SetCheck(*metaChars_, spec.fMetaChars);
-    if (spec.nMethodIndex < static_cast<int>(method_->GetCount()))
-        method_->SetSelection(spec.nMethodIndex >= 0 ? spec.nMethodIndex : wxNOT_FOUND);
+    SetCheck(*subDir_, findSpec.fSubDir);
+    SetCheck(*archive_, findSpec.fArc);
+    SetCheck(*metaChars_, findSpec.fMetaChars);
+    if (findSpec.nMethodIndex < static_cast<int>(method_->GetCount()))
+        method_->SetSelection(findSpec.nMethodIndex >= 0 ? findSpec.nMethodIndex : wxNOT_FOUND);
 }
 
 // The text shows as the first item that begins with it; the list's items are those shown.
@@ -225,7 +225,7 @@ void CFindDlg::WriteList(wxComboBox& list, const FindForm::Items& items, const C
 }
 
 bool CFindDlg::ReadFields() {
-    FindSpec& spec = context_.spec;
+    FindSpec& findSpec = context_.findSpec;
     std::string keyword;
     std::string fileType;
     if (!ReadFieldCp932(*keyword_, keyword_->GetValue(), keyword) ||
@@ -237,15 +237,15 @@ bool CFindDlg::ReadFields() {
         keyword_->SetFocus();
         return false;
     }
-    spec.strKeyword = keyword.c_str();
-    spec.strFileType = fileType.c_str();
+    findSpec.strKeyword = keyword.c_str();
+    findSpec.strFileType = fileType.c_str();
     int area = area_->GetSelection();
     if (area >= 0 && area < static_cast<int>(areaItems_.size()))
-        spec.strArea = areaItems_[area];
-    spec.fSubDir = CheckOf(*subDir_);
-    spec.fArc = CheckOf(*archive_);
-    spec.fMetaChars = CheckOf(*metaChars_);
-    spec.nMethodIndex = method_->GetSelection();
+        findSpec.strArea = areaItems_[area];
+    findSpec.fSubDir = CheckOf(*subDir_);
+    findSpec.fArc = CheckOf(*archive_);
+    findSpec.fMetaChars = CheckOf(*metaChars_);
+    findSpec.nMethodIndex = method_->GetSelection();
     return true;
 }
 
@@ -258,14 +258,14 @@ void CFindDlg::Fill(wxComboBox& list, FindForm::Items& shown, FindForm::Items it
 }
 
 void CFindDlg::FillMethods() {
-    CSearchMethodList& methods = context_.spec.methods;
+    CSearchMethodList& methods = context_.findSpec.methods;
     SetItems(*method_, methods.names);
     bool valid = methods.nCurSel >= 0 && methods.nCurSel < static_cast<int>(methods.names.size());
     method_->SetSelection(valid ? methods.nCurSel : wxNOT_FOUND);
 }
 
 void CFindDlg::FillAreas() {
-    areaItems_ = FindForm::HistoryItems(context_.spec.areaHistory);
+    areaItems_ = FindForm::HistoryItems(context_.findSpec.areaHistory);
     SetItems(*area_, areaItems_);
     if (!areaItems_.empty())
         area_->SetSelection(0);
@@ -274,15 +274,15 @@ void CFindDlg::FillAreas() {
 void CFindDlg::OpenKeywordList() {
     if (refillSuppressed_ || !ReadFields())
         return;
-    Fill(*keyword_, keywordItems_, FindForm::HistoryItems(context_.spec.keywordHistory));
-    WriteList(*keyword_, keywordItems_, context_.spec.strKeyword);
+    Fill(*keyword_, keywordItems_, FindForm::HistoryItems(context_.findSpec.keywordHistory));
+    WriteList(*keyword_, keywordItems_, context_.findSpec.strKeyword);
 }
 
 void CFindDlg::OpenFileTypeList() {
     if (refillSuppressed_ || !ReadFields())
         return;
-    Fill(*fileType_, fileTypeItems_, FindForm::HistoryItems(context_.spec.fileTypeHistory));
-    WriteList(*fileType_, fileTypeItems_, context_.spec.strFileType);
+    Fill(*fileType_, fileTypeItems_, FindForm::HistoryItems(context_.findSpec.fileTypeHistory));
+    WriteList(*fileType_, fileTypeItems_, context_.findSpec.strFileType);
 }
 
 void CFindDlg::PressKeywordDrop() {
@@ -293,7 +293,7 @@ void CFindDlg::PressKeywordDrop() {
     if (!ReadFields())
         return;
     Fill(*keyword_, keywordItems_, FindForm::ReferenceItems(context_.keywords, context_.metaChars));
-    context_.spec.fMetaChars = 1;
+    context_.findSpec.fMetaChars = 1;
     ShowFields();
     keyword_->SetFocus();
     DropDown(*keyword_);
@@ -322,22 +322,22 @@ void CFindDlg::DropDown(wxComboBox& list) {
 void CFindDlg::PressMethods() {
     if (!ReadFields())
         return;
-    CSearchMethodList& methods = context_.spec.methods;
-    methods.nCurSel = context_.spec.nMethodIndex;
+    CSearchMethodList& methods = context_.findSpec.methods;
+    methods.nCurSel = context_.findSpec.nMethodIndex;
     links_.methods();
     FillMethods();
-    context_.spec.nMethodIndex = methods.nCurSel;
+    context_.findSpec.nMethodIndex = methods.nCurSel;
 }
 
 void CFindDlg::PressArea() {
-    FindSpec& spec = context_.spec;
+    FindSpec& findSpec = context_.findSpec;
     int selected = area_->GetSelection();
     if (selected >= 0 && selected < static_cast<int>(areaItems_.size()))
-        spec.strArea = areaItems_[selected];
+        findSpec.strArea = areaItems_[selected];
     CDString chosen;
-    if (!links_.folder(spec.strArea, chosen))
+    if (!links_.folder(findSpec.strArea, chosen))
         return;
-    spec.strArea = chosen;
+    findSpec.strArea = chosen;
     FindForm::InsertChosenArea(areaItems_, chosen);
     SetItems(*area_, areaItems_);
     area_->SetSelection(0);
@@ -346,11 +346,11 @@ void CFindDlg::PressArea() {
 void CFindDlg::ToggleMetaChars() {
     if (!ReadFields())
         return;
-    FindSpec& spec = context_.spec;
-    if (!spec.fMetaChars || !context_.options.fMetaHelp || !links_.keywordEntry)
+    FindSpec& findSpec = context_.findSpec;
+    if (!findSpec.fMetaChars || !context_.options.fMetaHelp || !links_.keywordEntry)
         return;
-    links_.keywordEntry(spec.strKeyword);
-    keyword_->ChangeValue(FromCp932(spec.strKeyword.c_str()));
+    links_.keywordEntry(findSpec.strKeyword);
+    keyword_->ChangeValue(FromCp932(findSpec.strKeyword.c_str()));
     keyword_->SelectAll();
     keyword_->SetFocus();
 }
@@ -358,12 +358,12 @@ void CFindDlg::ToggleMetaChars() {
 bool CFindDlg::Confirm() {
     if (!ReadFields())
         return false;
-    FindSpec& spec = context_.spec;
-    spec.methods.nCurSel = spec.nMethodIndex;
-    if (!spec.PrepareSpec()) {
+    FindSpec& findSpec = context_.findSpec;
+    findSpec.methods.nCurSel = findSpec.nMethodIndex;
+    if (!findSpec.PrepareSpec()) {
         keyword_->SetFocus();
         return false;
     }
-    spec.AddHistory();
+    findSpec.AddHistory();
     return true;
 }

@@ -31,7 +31,7 @@ struct FindDialogLinks {
 
 // What the find dialog reads besides its FindSpec.
 struct FindDialogContext {
-    FindSpec& spec;
+    FindSpec& findSpec;
     const COptions& options;       // fMetaHelp and the file-type entries
     const CMetaStrArray& keywords; // the registered keywords the "▼" lists
     const CMetaCharSet& metaChars; // their block characters

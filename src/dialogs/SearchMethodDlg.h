@@ -1,6 +1,6 @@
 // The search method dialog (214, "検索手法設定"): the list of search methods with their
-// order, names and options, edited on a working copy that reaches the search
-// specification's list and the settings file only on OK. The entry list page sits above
+// order, names and options, edited on a working copy that reaches the find
+// settings' list and the settings file only on OK. The entry list page sits above
 // two self-drawn tabs, "和文" and "英文", that show the current method on option page 215
 // or 216.
 #pragma once
@@ -14,7 +14,7 @@ class CProfileFile;
 
 class CSearchMethodDlg : public CTabDlg, private ISearchMethodView {
 public:
-    // `live` is the search specification's list, `profile` the settings file.
+    // `live` is the find settings' list, `profile` the settings file.
     CSearchMethodDlg(wxWindow* parent, CSearchMethodList& live, CProfileFile& profile);
 
     SearchMethodForm& Form() { return form_; }

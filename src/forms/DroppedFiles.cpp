@@ -4,7 +4,7 @@
 #include "results/CFindList.h"
 #include "search/FindSpec.h"
 
-bool TakeDroppedFiles(FindSpec& spec, const std::vector<CDString>& paths) {
+bool TakeDroppedFiles(FindSpec& findSpec, const std::vector<CDString>& paths) {
     if (paths.empty())
         return false;
     CDString types;
@@ -13,8 +13,8 @@ bool TakeDroppedFiles(FindSpec& spec, const std::vector<CDString>& paths) {
             types += ';';
         types += CDFile(path).GetFileName();
     }
-    spec.strFileType = types;
-    spec.PutAreaFirst(CDFile(paths.back()).GetDirectory());
+    findSpec.strFileType = types;
+    findSpec.PutAreaFirst(CDFile(paths.back()).GetDirectory());
     return true;
 }
 

@@ -13,7 +13,7 @@ class FindSpec;
 // by ";", and the folder of the last one goes to the front of the area history, where the
 // find dialog shows it. Names keep their case: on disk it tells files apart. False, with
 // nothing changed, when no file was dropped.
-bool TakeDroppedFiles(FindSpec& spec, const std::vector<CDString>& paths);
+bool TakeDroppedFiles(FindSpec& findSpec, const std::vector<CDString>& paths);
 
 // The file behind the selected row for a drag into another program: with `control` the last
 // real document of an archive member, without it the innermost copy. Empty when no row is

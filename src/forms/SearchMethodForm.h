@@ -29,7 +29,7 @@ class SearchMethodForm : public IEntryListActions, private ITabPages {
 public:
     enum : int { idDialog = 214, idOptionPlaceholder = 384, idEntryPlaceholder = 484 };
 
-    // `live` is the search specification's list; `profile` the settings file the confirmed
+    // `live` is the find settings' list; `profile` the settings file the confirmed
     // list is written to.
     SearchMethodForm(CSearchMethodList& live, CProfileFile& profile);
 

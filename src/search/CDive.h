@@ -89,7 +89,7 @@ public:
     CArchiveCursor* cursor = nullptr; // steps through the members of the archives found
     bool stoppedByError = false;      // the last run was stopped by a read error
 
-    FindSpec& Spec() const { return findSpec_; }
+    FindSpec& FindSettings() const { return findSpec_; }
 
 private:
     bool AllArchiveTypes() const;

@@ -20,7 +20,7 @@ namespace {
 // A matcher that cannot be prepared has run out of memory; the user is told why nothing
 // happens.
 bool RunKeywordDive(CDive& dive, CMatcherHolder& holder, COuterExpr* compiled) {
-    int prepared = holder.PrepareMatcher(dive.Spec(), compiled);
+    int prepared = holder.PrepareMatcher(dive.FindSettings(), compiled);
     if (prepared == 0) {
         ShowMessage(IDS_ACTION_NO_MEMORY, BoxType::IconInformation, true, true, false);
         return false;
@@ -44,8 +44,8 @@ void ResetCurrentFolder() {
 bool RunRequestedDive(CDive& dive, CMatcherHolder& holder, COuterExpr* compiled) {
     if (!bDiving)
         return false;
-    bool completed =
-        dive.Spec().fNoKeyword ? dive.Run(nullptr, 0, 0) : RunKeywordDive(dive, holder, compiled);
+    bool completed = dive.FindSettings().fNoKeyword ? dive.Run(nullptr, 0, 0)
+                                                    : RunKeywordDive(dive, holder, compiled);
     FinishDive();
     return completed;
 }

@@ -55,16 +55,16 @@ protected:
 
     // The dive command with the find settings confirmed; the dive runs at the next idle time.
     void RequestDive() {
-        FindSpec& spec = run_.app().Program().FindSettings();
+        FindSpec& findSpec = run_.app().Program().FindSettings();
         std::string area;
         // The dive walks a folder path that ends with its separator.
         ASSERT_TRUE(DiskPathToProgram((tree_.str() + "/").c_str(), area));
-        spec.strKeyword = Sjis("検索").c_str();
-        spec.strFileType = "*.*";
-        spec.strArea = area.c_str();
-        spec.fNoKeyword = 0;
-        spec.fMetaChars = 0;
-        ASSERT_EQ(spec.PrepareSpec(), 1);
+        findSpec.strKeyword = Sjis("検索").c_str();
+        findSpec.strFileType = "*.*";
+        findSpec.strArea = area.c_str();
+        findSpec.fNoKeyword = 0;
+        findSpec.fMetaChars = 0;
+        ASSERT_EQ(findSpec.PrepareSpec(), 1);
         run_.app().Program().RequestDive();
     }
 

@@ -44,22 +44,22 @@ TEST(DragDropTest, DroppedFilesBecomeTheTypesAndAreaAndOpenTheFindDialog) {
     CancelFindDialogWhenOpen(opened);
     wxTheApp->ProcessPendingEvents(); // the call the drop left for after itself: the find dialog
     EXPECT_TRUE(opened);
-    FindSpec& spec = run.app().Program().FindSettings();
-    EXPECT_STREQ(spec.strFileType.c_str(), "a.txt;B.doc;c.h");
-    EXPECT_STREQ(spec.areaHistory[0].c_str(), "/data/docs/");
+    FindSpec& findSpec = run.app().Program().FindSettings();
+    EXPECT_STREQ(findSpec.strFileType.c_str(), "a.txt;B.doc;c.h");
+    EXPECT_STREQ(findSpec.areaHistory[0].c_str(), "/data/docs/");
 }
 
 TEST(DragDropTest, ADropDuringADiveDoesNothing) {
     TempDir home;
     GuiRun run(home);
-    FindSpec& spec = run.app().Program().FindSettings();
-    CDString types = spec.strFileType;
-    CDString area = spec.areaHistory[0];
+    FindSpec& findSpec = run.app().Program().FindSettings();
+    CDString types = findSpec.strFileType;
+    CDString area = findSpec.areaHistory[0];
     bDiving = true;
     EXPECT_FALSE(run.app().DropFiles(Files({"/data/a.txt"})));
     bDiving = false;
-    EXPECT_STREQ(spec.strFileType.c_str(), types.c_str());
-    EXPECT_STREQ(spec.areaHistory[0].c_str(), area.c_str());
+    EXPECT_STREQ(findSpec.strFileType.c_str(), types.c_str());
+    EXPECT_STREQ(findSpec.areaHistory[0].c_str(), area.c_str());
 }
 
 // The rows of a tag file over a small tree: a folder row gives nothing to drag, a line row

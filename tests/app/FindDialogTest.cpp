@@ -35,7 +35,7 @@ public:
 
 class FindDialogTest : public ::testing::Test {
 protected:
-    FindSpec& Spec() { return run.app().Program().FindSettings(); }
+    FindSpec& FindSettings() { return run.app().Program().FindSettings(); }
     std::unique_ptr<CFindDlg> Open(FindDialogLinks links = {}) {
         auto dialog =
             std::make_unique<CFindDlg>(&run.frame(), run.app().FindContext(), std::move(links));
@@ -52,21 +52,21 @@ protected:
 };
 
 TEST_F(FindDialogTest, OpensWithTheFieldsHistoriesAndTheNewestArea) {
-    FindSpec& spec = Spec();
-    spec.strKeyword = Sjis("検索").c_str();
-    spec.strFileType = "*.txt";
-    spec.keywordHistory[0] = Sjis("検索").c_str();
-    spec.keywordHistory[2] = "older";
-    spec.areaHistory[0] = "/newest/";
-    spec.areaHistory[1] = "/older/";
-    spec.fSubDir = 0;
-    spec.fMetaChars = 7; // a state a box does not have reads back as 0
+    FindSpec& findSpec = FindSettings();
+    findSpec.strKeyword = Sjis("検索").c_str();
+    findSpec.strFileType = "*.txt";
+    findSpec.keywordHistory[0] = Sjis("検索").c_str();
+    findSpec.keywordHistory[2] = "older";
+    findSpec.areaHistory[0] = "/newest/";
+    findSpec.areaHistory[1] = "/older/";
+    findSpec.fSubDir = 0;
+    findSpec.fMetaChars = 7; // a state a box does not have reads back as 0
     auto dialog = Open(run.app().FindLinks());
     EXPECT_EQ(Utf8(dialog->KeywordField().GetValue()), "検索");
     EXPECT_EQ(dialog->KeywordField().GetCount(), 2u);
     EXPECT_EQ(Utf8(dialog->FileTypeField().GetValue()), "*.txt");
     EXPECT_EQ(Utf8(dialog->AreaList().GetStringSelection()), "/newest/");
-    EXPECT_EQ(dialog->MethodList().GetCount(), spec.methods.names.size());
+    EXPECT_EQ(dialog->MethodList().GetCount(), findSpec.methods.names.size());
     EXPECT_FALSE(dialog->SubDirBox().GetValue());
     EXPECT_FALSE(dialog->MetaCharsBox().GetValue());
     // The program's own dialogs stand behind the buttons.
@@ -76,21 +76,21 @@ TEST_F(FindDialogTest, OpensWithTheFieldsHistoriesAndTheNewestArea) {
 }
 
 TEST_F(FindDialogTest, ConfirmingReadsTheControlsPreparesAndAddsHistory) {
-    Spec().areaHistory[0] = "/first/";
-    Spec().areaHistory[1] = "/second/";
+    FindSettings().areaHistory[0] = "/first/";
+    FindSettings().areaHistory[1] = "/second/";
     auto dialog = Open();
     dialog->KeywordField().SetValue(wxString::FromUTF8("潜水"));
     dialog->FileTypeField().SetValue("*.TXT;*.c");
     dialog->AreaList().SetSelection(1);
     dialog->SubDirBox().SetValue(false);
     ASSERT_TRUE(dialog->Confirm());
-    const FindSpec& spec = Spec();
-    EXPECT_EQ(std::string(spec.strKeyword.c_str()), Sjis("潜水"));
-    EXPECT_STREQ(spec.strArea.c_str(), "/second/");
-    EXPECT_EQ(spec.fSubDir, 0);
-    EXPECT_STREQ(spec.keywordHistory[0].c_str(), Sjis("潜水").c_str());
-    EXPECT_STREQ(spec.areaHistory[0].c_str(), "/second/");
-    EXPECT_STREQ(spec.preparedArea.path.c_str(), "/second/");
+    const FindSpec& findSpec = FindSettings();
+    EXPECT_EQ(std::string(findSpec.strKeyword.c_str()), Sjis("潜水"));
+    EXPECT_STREQ(findSpec.strArea.c_str(), "/second/");
+    EXPECT_EQ(findSpec.fSubDir, 0);
+    EXPECT_STREQ(findSpec.keywordHistory[0].c_str(), Sjis("潜水").c_str());
+    EXPECT_STREQ(findSpec.areaHistory[0].c_str(), "/second/");
+    EXPECT_STREQ(findSpec.preparedArea.path.c_str(), "/second/");
     EXPECT_TRUE(boxes.texts.empty());
 }
 
@@ -105,12 +105,13 @@ TEST_F(FindDialogTest, FieldsThatCannotBeTakenKeepTheDialogOpen) {
     auto dialog = Open();
     for (const Case& c : cases) {
         boxes.texts.clear();
-        Spec().strKeyword = "before";
+        FindSettings().strKeyword = "before";
         dialog->KeywordField().SetValue(wxString::FromUTF8(c.keyword));
         EXPECT_FALSE(dialog->Confirm()) << c.keyword;
         ASSERT_EQ(boxes.texts.size(), 1u) << c.keyword;
         EXPECT_EQ(boxes.texts[0], c.message);
-        EXPECT_STREQ(Spec().strKeyword.c_str(), "before") << "a refused keyword is not taken";
+        EXPECT_STREQ(FindSettings().strKeyword.c_str(), "before")
+            << "a refused keyword is not taken";
     }
     std::string limit(255, 'k');
     dialog->KeywordField().SetValue(limit);
@@ -134,8 +135,8 @@ TEST_F(FindDialogTest, TheKeywordButtonListsReferencesOpensAndClosesTheList) {
 }
 
 TEST_F(FindDialogTest, OpeningTheKeywordListRefillsItFromTheHistory) {
-    Spec().keywordHistory[0] = "Alpha one";
-    Spec().keywordHistory[1] = "beta";
+    FindSettings().keywordHistory[0] = "Alpha one";
+    FindSettings().keywordHistory[1] = "beta";
     auto dialog = Open();
     dialog->KeywordField().SetValue("alp");
     dialog->OpenKeywordList();
@@ -147,7 +148,7 @@ TEST_F(FindDialogTest, OpeningTheKeywordListRefillsItFromTheHistory) {
 TEST_F(FindDialogTest, AConfirmedDiveFindsWhatTheCommandLineDiveFinds) {
     TempDir work;
     std::string cliTagFile = MakeTagFile(work, "潜水");
-    Spec().areaHistory[0] = (work.str() + "/tree/").c_str();
+    FindSettings().areaHistory[0] = (work.str() + "/tree/").c_str();
     auto dialog = Open();
     dialog->KeywordField().SetValue(wxString::FromUTF8("潜水"));
     dialog->FileTypeField().SetValue("*.*");

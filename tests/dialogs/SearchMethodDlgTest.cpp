@@ -1,4 +1,4 @@
-// The search method dialog over the program's own search specification and settings file.
+// The search method dialog over the program's own find settings and settings file.
 #include "dialogs/SearchMethodDlg.h"
 
 #include "DialogDriver.h"

@@ -54,12 +54,12 @@ TEST(OpenMemberTest, AMemberWhoseCopyIsGoneIsExtractedAgainAndTheTagFileKeepsThe
     std::string copy; // where the dive's copy of the member stood
     {
         CZolvaneProgram program(files);
-        FindSpec& spec = program.FindSettings();
-        spec.strKeyword = "foo";
-        spec.strFileType = "*.txt";
-        spec.strArea = (area.str() + "/").c_str();
-        spec.fArc = 1;
-        ASSERT_TRUE(spec.PrepareSpec());
+        FindSpec& findSpec = program.FindSettings();
+        findSpec.strKeyword = "foo";
+        findSpec.strFileType = "*.txt";
+        findSpec.strArea = (area.str() + "/").c_str();
+        findSpec.fArc = 1;
+        ASSERT_TRUE(findSpec.PrepareSpec());
         program.RequestDive();
         ASSERT_TRUE(program.RunRequestedDive());
         CFindList& list = program.Document().List();

@@ -20,32 +20,32 @@ TEST(DroppedFilesTest, NamesBecomeTheTypesAndTheLastFolderTheArea) {
         {{"/only.txt"}, "only.txt", "/"},
     };
     for (const Case& c : cases) {
-        FindSpec spec(CProfileFile::Open(""));
-        spec.areaHistory[0] = "/earlier/";
-        ASSERT_TRUE(TakeDroppedFiles(spec, c.dropped));
-        EXPECT_STREQ(spec.strFileType.c_str(), c.types);
-        EXPECT_STREQ(spec.areaHistory[0].c_str(), c.area);
-        EXPECT_STREQ(spec.areaHistory[1].c_str(), "/earlier/");
+        FindSpec findSpec(CProfileFile::Open(""));
+        findSpec.areaHistory[0] = "/earlier/";
+        ASSERT_TRUE(TakeDroppedFiles(findSpec, c.dropped));
+        EXPECT_STREQ(findSpec.strFileType.c_str(), c.types);
+        EXPECT_STREQ(findSpec.areaHistory[0].c_str(), c.area);
+        EXPECT_STREQ(findSpec.areaHistory[1].c_str(), "/earlier/");
     }
 }
 
 TEST(DroppedFilesTest, AFolderAlreadyInTheHistoryMovesToTheFrontOnce) {
-    FindSpec spec(CProfileFile::Open(""));
-    spec.areaHistory[0] = "/a/";
-    spec.areaHistory[1] = "/b/";
-    spec.areaHistory[2] = "/c/";
-    ASSERT_TRUE(TakeDroppedFiles(spec, {"/c/file.txt"}));
-    EXPECT_STREQ(spec.areaHistory[0].c_str(), "/c/");
-    EXPECT_STREQ(spec.areaHistory[1].c_str(), "/a/");
-    EXPECT_STREQ(spec.areaHistory[2].c_str(), "/b/");
-    EXPECT_TRUE(spec.areaHistory[3].IsEmpty());
+    FindSpec findSpec(CProfileFile::Open(""));
+    findSpec.areaHistory[0] = "/a/";
+    findSpec.areaHistory[1] = "/b/";
+    findSpec.areaHistory[2] = "/c/";
+    ASSERT_TRUE(TakeDroppedFiles(findSpec, {"/c/file.txt"}));
+    EXPECT_STREQ(findSpec.areaHistory[0].c_str(), "/c/");
+    EXPECT_STREQ(findSpec.areaHistory[1].c_str(), "/a/");
+    EXPECT_STREQ(findSpec.areaHistory[2].c_str(), "/b/");
+    EXPECT_TRUE(findSpec.areaHistory[3].IsEmpty());
 }
 
 TEST(DroppedFilesTest, NothingDroppedChangesNothing) {
-    FindSpec spec(CProfileFile::Open(""));
-    spec.strFileType = "*.txt";
-    EXPECT_FALSE(TakeDroppedFiles(spec, {}));
-    EXPECT_STREQ(spec.strFileType.c_str(), "*.txt");
+    FindSpec findSpec(CProfileFile::Open(""));
+    findSpec.strFileType = "*.txt";
+    EXPECT_FALSE(TakeDroppedFiles(findSpec, {}));
+    EXPECT_STREQ(findSpec.strFileType.c_str(), "*.txt");
 }
 
 } // namespace

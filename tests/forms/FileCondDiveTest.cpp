@@ -30,20 +30,20 @@ TEST(FileCondDive, ADateRangeFromTheDialogNarrowsTheDive) {
     SetWritten(dir.Write("tree/new.txt", "apple\r\n"), LocalSeconds(2024, 6, 1, 12));
     SetWritten(dir.Write("tree/late.txt", "apple\r\n"), LocalSeconds(2024, 12, 31, 23, 59, 30));
     CZolvaneProgram program({dir.str() + "/zolvane.INI", dir.str() + "/METASTR.INI"});
-    FindSpec& spec = program.FindSettings();
+    FindSpec& findSpec = program.FindSettings();
 
     FixedClock clock(LocalSeconds(2026, 12, 23, 15, 20));
-    FileCondForm form(spec.fileCond, clock);
+    FileCondForm form(findSpec.fileCond, clock);
     FileCondControls shown = form.Open();
     shown.nDateCond = FileConditions::dcRange;
     shown.strStartDate = "24/01/01";
     shown.strEndDate = "24/12/31";
     ASSERT_TRUE(form.Confirm(shown).close);
 
-    spec.strKeyword = "apple";
-    spec.strFileType = "*.txt";
-    spec.strArea = (dir.str() + "/tree/").c_str();
-    ASSERT_EQ(spec.PrepareSpec(), 1);
+    findSpec.strKeyword = "apple";
+    findSpec.strFileType = "*.txt";
+    findSpec.strArea = (dir.str() + "/tree/").c_str();
+    ASSERT_EQ(findSpec.PrepareSpec(), 1);
     program.RequestDive();
     ASSERT_TRUE(program.RunRequestedDive());
     EXPECT_EQ(program.Document().List().nFiles, 2); // new.txt, and late.txt in the last minute
