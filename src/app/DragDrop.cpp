@@ -3,6 +3,7 @@
 #include "app/ResultRows.h"
 #include "app/ZolvaneApp.h"
 #include "core/text/StringTable.h"
+#include "dialogs/FieldText.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
 #include "forms/DroppedFiles.h"
@@ -49,7 +50,7 @@ bool CZolvaneApp::DropFiles(const wxArrayString& files) {
     for (const wxString& file : files) {
         std::string path;
         if (!DiskPathToProgram(file.utf8_str(), path)) {
-            BoxMessage(IDS_NO_CP932_FORM, BoxType::IconExclamation);
+            ReportNoCp932Form();
             return false;
         }
         paths.push_back(path.c_str());

@@ -1,21 +1,11 @@
 #include "dialogs/Cp932Field.h"
 
-#include "core/text/StringTable.h"
+#include "dialogs/FieldText.h"
 #include "dialogs/WxText.h"
-#include "platform/Ports.h"
-#include "search/Messages.h"
 
 #include <string>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
-
-namespace {
-
-void ReportNoCp932Form() {
-    BoxMessage(IDS_NO_CP932_FORM, BoxType::Ok | BoxType::IconExclamation);
-}
-
-} // namespace
 
 Cp932Field::Cp932Field(wxTextCtrl& field, int maxBytes) : field_(field), maxBytes_(maxBytes) {
     accepted_ = field_.GetValue();
@@ -30,11 +20,8 @@ void Cp932Field::Show(const CDString& text) {
 
 bool Cp932Field::Read(CDString& text) const {
     std::string bytes;
-    if (!ToCp932(field_.GetValue(), bytes)) {
-        ReportNoCp932Form();
-        field_.SetFocus();
+    if (!ReadFieldCp932(field_, field_.GetValue(), bytes))
         return false;
-    }
     text = bytes.c_str();
     return true;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <wx/window.h>
 
+// Tells the user that a typed text holds a character CP932 has no code for.
+void ReportNoCp932Form();
 // The field's `value` as CP932. False when it holds a character CP932 has no code for: the
 // user has been told and the field has the focus.
 bool ReadFieldCp932(wxWindow& field, const wxString& value, std::string& out);

@@ -1,12 +1,10 @@
 #include "dialogs/FindLogDlg.h"
 
-#include "core/text/StringTable.h"
 #include "dialogs/DialogLayout.h"
+#include "dialogs/FieldText.h"
 #include "dialogs/WxText.h"
 #include "forms/LogLines.h"
-#include "platform/Ports.h"
 #include "search/CFindLog.h"
-#include "search/Messages.h"
 
 #include <wx/button.h>
 #include <wx/textctrl.h>
@@ -30,11 +28,8 @@ CFindLogDlg::CFindLogDlg(wxWindow* parent, CFindLog& log)
 void CFindLogDlg::OnOk(wxCommandEvent&) {
     if (text_->IsModified()) {
         std::string bytes;
-        if (!ToCp932(text_->GetValue(), bytes)) {
-            BoxMessage(IDS_NO_CP932_FORM, BoxType::Ok | BoxType::IconExclamation);
-            text_->SetFocus();
+        if (!ReadFieldCp932(*text_, text_->GetValue(), bytes))
             return;
-        }
         log_.strLog = LogLinesFromControl(bytes);
     }
     EndModal(wxID_OK);

@@ -3,6 +3,7 @@
 #include "core/text/StringTable.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/ExecutableChooser.h"
+#include "dialogs/FieldText.h"
 #include "dialogs/MethodEntryPage.h"
 #include "dialogs/WxText.h"
 #include "forms/OptionForm.h"
@@ -70,7 +71,7 @@ void COptStartPage::OnBrowse(wxCommandEvent&) {
         return;
     std::string program;
     if (!DiskPathToProgram(path.utf8_str(), program)) {
-        BoxMessage(IDS_NO_CP932_FORM, BoxType::Ok | BoxType::IconExclamation);
+        ReportNoCp932Form();
         return;
     }
     editor_->Show(program.c_str());
