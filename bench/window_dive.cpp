@@ -1,10 +1,14 @@
 // The cost of a dive in the desktop program's window: the rows added while the dive runs,
 // with the throttled repaints of the list and the status bar. Needs a display:
 //
-//   xvfb-run -a build/bench/window_dive [FILES] [LINES]     (default 400 files of 50 hit lines)
+//   xvfb-run -a build/bench/window_dive [FILES] [LINES]   (a tree of FILES documents of LINES
+//                                                          hit lines, default 400 x 50)
+//   xvfb-run -a build/bench/window_dive --area DIR KEYWORD  (an existing tree; KEYWORD in UTF-8)
+//   --dives N first: the same dive N times in the one window (the first one also pays for
+//   loading the fonts of the rows' texts)
 //
-// Prints the rows, the dive's time and the time per row; compare with
-//   zolvane-dive -a <the same tree> --max-lines 200000 検索
+// Prints, for each dive, the rows, the dive's time and the time per row. bench/window_compare.py
+// measures it against zolvane-dive on the same tree in one run.
 #include "app/ResultRows.h"
 #include "app/ZolvaneApp.h"
 #include "document/ZolvaneProgram.h"
@@ -12,12 +16,16 @@
 #include "platform/PathRules.h"
 #include "search/FindSpec.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
+#include <vector>
 #include <wx/evtloop.h>
 
 namespace fs = std::filesystem;
@@ -46,11 +54,24 @@ fs::path WriteTree(const fs::path& root, int files, int lines) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int files = argc > 1 ? std::atoi(argv[1]) : 400;
-    int lines = argc > 2 ? std::atoi(argv[2]) : 50;
-    fs::path root = fs::temp_directory_path() / "zolvane-window-dive";
+    fs::path root = fs::temp_directory_path() / ("zolvane-window-dive-" + std::to_string(getpid()));
     fs::remove_all(root);
-    WriteTree(root / "tree", files, lines);
+    fs::path tree;
+    std::string keyword = "検索";
+    int dives = 1;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 2 && args[0] == "--dives") {
+        dives = std::max(1, std::atoi(args[1].c_str()));
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() == 3 && args[0] == "--area") {
+        tree = fs::absolute(args[1]);
+        keyword = args[2];
+    } else {
+        int files = args.size() > 0 ? std::atoi(args[0].c_str()) : 400;
+        int lines = args.size() > 1 ? std::atoi(args[1].c_str()) : 50;
+        tree = WriteTree(root / "tree", files, lines);
+    }
     fs::create_directories(root / "home");
     std::ofstream(root / "home" / "zolvane.INI")
         << "[FindOption]\nfDefTagAuto=0\nfIcon=0\niMaxLines=10000000\n";
@@ -68,20 +89,30 @@ int main(int argc, char** argv) {
     wxGUIEventLoop loop;
     wxEventLoopBase::SetActive(&loop);
 
+    // The window paints for the first time before the dive, as it has when a user starts one.
+    app->Frame()->Update();
+    while (loop.Pending())
+        loop.Dispatch();
+
     FindSpec& findSpec = app->Program().FindSettings();
     std::string area;
-    DiskPathToProgram(((root / "tree").string() + "/").c_str(), area);
-    findSpec.strKeyword = Cp932("検索").c_str();
+    DiskPathToProgram((tree.string() + "/").c_str(), area);
+    findSpec.strKeyword = Cp932(keyword).c_str();
     findSpec.strFileType = "*.*";
     findSpec.strArea = area.c_str();
     findSpec.PrepareSpec();
-    app->Program().RequestDive();
-    auto start = std::chrono::steady_clock::now();
-    app->ProcessIdle();
-    double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    int rows = app->Rows()->GetCount();
-    std::printf("%d rows in %.3f s: %.1f us per row\n", rows, seconds, seconds * 1e6 / rows);
+    for (int dive = 1; dive <= dives; ++dive) {
+        app->Program().RequestDive();
+        auto start = std::chrono::steady_clock::now();
+        std::clock_t cpuStart = std::clock();
+        app->ProcessIdle();
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        int rows = app->Rows()->GetCount();
+        std::printf("dive %d: %d rows in %.3f s: %.1f us per row, %.3f s of processor time\n", dive,
+                    rows, seconds, seconds * 1e6 / rows, cpu);
+    }
 
     app->Frame()->Close(true);
     while (loop.Pending())

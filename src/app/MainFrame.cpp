@@ -90,6 +90,34 @@ wxString CMainFrame::ToolTip(int id) const {
     return item ? item->GetItemLabelText() : wxString();
 }
 
+namespace {
+
+// wx's status bar paints a changed pane at once and waits for the X server to finish; during
+// a dive the pane only waits for the events the message pump dispatches.
+class CDiveStatusBar : public wxStatusBar {
+public:
+    CDiveStatusBar(wxWindow* parent, wxWindowID id, long style, const wxString& name)
+        : wxStatusBar(parent, id, style, name) {}
+
+protected:
+    void DoUpdateStatusText(int number) override {
+        if (!bDiving)
+            return wxStatusBar::DoUpdateStatusText(number);
+        wxRect rect;
+        if (GetFieldRect(number, rect))
+            RefreshRect(rect);
+    }
+};
+
+} // namespace
+
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id,
+                                           const wxString& name) {
+    auto* bar = new CDiveStatusBar(this, id, style, name);
+    bar->SetFieldsCount(number);
+    return bar;
+}
+
 void CMainFrame::CreateStatusPanes() {
     wxStatusBar* bar = CreateStatusBar(kPanes);
     int widths[kPanes] = {-1};
@@ -112,15 +140,25 @@ void CMainFrame::BindCommands() {
 void CMainFrame::SetPaneText(const char* text, int pane) {
     if (text == nullptr) {
         for (int i = 1; i < kPanes; ++i)
-            panes_[i] = wxString();
+            panes_[i] = PaneSlot{};
     } else if (pane >= 0 && pane < kPanes) {
-        panes_[pane] = FromCp932(text);
+        panes_[pane].waiting.assign(text);
+        panes_[pane].stale = true;
     }
     RepaintSoon();
 }
 
+const wxString& CMainFrame::Pane(int pane) const {
+    PaneSlot& shown = panes_[pane];
+    if (shown.stale) {
+        shown.text = FromCp932(shown.waiting.c_str());
+        shown.stale = false;
+    }
+    return shown.text;
+}
+
 wxString CMainFrame::PaneText(int pane) const {
-    return pane >= 0 && pane < kPanes ? panes_[pane] : wxString();
+    return pane >= 0 && pane < kPanes ? Pane(pane) : wxString();
 }
 
 void CMainFrame::RepaintSoon() {
@@ -130,8 +168,8 @@ void CMainFrame::RepaintSoon() {
     if (!bar)
         return;
     for (int i = 0; i < kPanes; ++i)
-        if (bar->GetStatusText(i) != panes_[i])
-            bar->SetStatusText(panes_[i], i);
+        if (bar->GetStatusText(i) != Pane(i))
+            bar->SetStatusText(Pane(i), i);
 }
 
 CommandState CMainFrame::StateOf(int id) {
@@ -203,7 +241,8 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
 void CMainFrame::DoGiveHelp(const wxString& text, bool show) {
     if (!GetStatusBar())
         return;
-    panes_[0] = show && !text.empty() ? text : Prompt(IDS_IDLE_MESSAGE);
+    panes_[0].text = show && !text.empty() ? text : Prompt(IDS_IDLE_MESSAGE);
+    panes_[0].stale = false;
     RepaintSoon();
 }
 

@@ -8,6 +8,7 @@
 #include "app/RepaintThrottle.h"
 #include "platform/Ports.h"
 
+#include <string>
 #include <wx/frame.h>
 
 class CWxMessagePump;
@@ -48,6 +49,10 @@ public:
     // text when the prompt ends.
     void DoGiveHelp(const wxString& text, bool show) override;
 
+protected:
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id,
+                                   const wxString& name) override;
+
 private:
     void CreateBars();
     void CreateToolbar();
@@ -67,5 +72,13 @@ private:
     int recentShown_ = 0;       // items it has there (the placeholder counts as one)
     wxString recentPlaceholder_;
     CRepaintThrottle repaint_;
-    wxString panes_[6]; // the status texts, shown at the next repaint
+    // The status texts, shown at the next repaint. A dive sets its counters at every hit,
+    // so a text set in CP932 waits as bytes and is converted only when it is looked at.
+    struct PaneSlot {
+        std::string waiting;
+        bool stale = false;
+        wxString text;
+    };
+    const wxString& Pane(int pane) const;
+    mutable PaneSlot panes_[6];
 };

@@ -48,6 +48,10 @@ CResultRows::CResultRows(wxWindow* parent, CFindList& list)
     KeepScrollBarShown(*this);
     UseFont(ListFont());
     Bind(wxEVT_PAINT, &CResultRows::OnPainted, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        clientHeight_ = -1;
+        event.Skip();
+    });
     BindInput();
 }
 
@@ -76,11 +80,14 @@ void CResultRows::DrawRow(wxDC& dc, const wxRect& rect, size_t n) const {
     painter_.Paint(dc, rect, list_.LayoutItem(item));
 }
 
+// During a dive the rows paint with the events the message pump dispatches: Update() waits
+// for the X server to finish drawing, which would stall the dive at every repaint.
 void CResultRows::RepaintSoon() {
     if (bDiving && !throttle_.Due())
         return;
     CatchUp();
-    Update();
+    if (!bDiving)
+        Update();
 }
 
 void CResultRows::OnPainted(wxPaintEvent& event) {
@@ -88,29 +95,36 @@ void CResultRows::OnPainted(wxPaintEvent& event) {
     event.Skip();
 }
 
-// Rows appended and the top row asked for during a dive reach wx here, with one repaint of
-// the window: telling wx of each row costs more than the rest of adding it.
+// Rows appended and the top row asked for during a dive reach wx here: telling wx of each
+// row costs more than the rest of adding it. Only the new rows are repainted; scrolling
+// moves the rows already drawn (wx repaints what the scroll uncovers).
 void CResultRows::CatchUp() {
-    bool behind = GetItemCount() != rows_.size() || wantedTop_ >= 0;
-    if (GetItemCount() != rows_.size())
+    size_t shown = GetItemCount();
+    if (shown != rows_.size()) {
         SetItemCount(rows_.size());
+        RefreshRows(shown, rows_.size());
+    }
     if (wantedTop_ >= 0)
         ScrollToRow(static_cast<size_t>(std::exchange(wantedTop_, -1)));
-    if (behind)
-        Refresh();
 }
 
 int CResultRows::PlaceOf(int row) const {
     return row < 0 || row > GetCount() ? GetCount() : row;
 }
 
+int CResultRows::ClientHeight() const {
+    if (clientHeight_ < 0)
+        clientHeight_ = GetClientSize().y;
+    return clientHeight_;
+}
+
 int CResultRows::FullRowsShown() const {
-    return std::max(1, GetClientSize().y / RowHeight());
+    return std::max(1, ClientHeight() / RowHeight());
 }
 
 // The row after the last one the window shows, whole or in part.
 int CResultRows::PageEnd() const {
-    return GetTopIndex() + (GetClientSize().y + RowHeight() - 1) / RowHeight();
+    return GetTopIndex() + (ClientHeight() + RowHeight() - 1) / RowHeight();
 }
 
 // A change at `row` shows when that row, or rows it moves, lie on the window's page: the

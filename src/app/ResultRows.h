@@ -88,6 +88,10 @@ private:
     std::vector<int> rows_;
     bool redraw_ = true;
     bool pending_ = false;
+    // Asking GTK for the client size costs more than adding a row; it is asked again after
+    // the window's size changed.
+    mutable int clientHeight_ = -1;
+    int ClientHeight() const;
     int wantedTop_ = -1; // the top row wx has yet to show, -1 when none
     CRepaintThrottle throttle_;
     std::function<void()> dragOut_;

@@ -11,14 +11,22 @@ PumpEvent CWxMessagePump::TakeNoted() {
     return PumpEvent::None;
 }
 
+bool CWxMessagePump::QueueDue() {
+    if (++stepsUnasked_ < kQueueStride)
+        return false;
+    stepsUnasked_ = 0;
+    return true;
+}
+
 PumpEvent CWxMessagePump::PumpOne() {
     PumpEvent noted = TakeNoted();
     if (noted != PumpEvent::None)
         return noted;
     wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    if (!loop || !loop->Pending())
+    if (!loop || !QueueDue() || !loop->Pending())
         return PumpEvent::None;
     loop->Dispatch();
+    stepsUnasked_ = kQueueStride; // the next step asks again
     noted = TakeNoted();
     return noted != PumpEvent::None ? noted : PumpEvent::Other;
 }

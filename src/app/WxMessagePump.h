@@ -3,6 +3,13 @@
 // what it was: the main frame notes an Esc key (its char hook swallows Esc during a dive)
 // and a close request (its close handler vetoes it during a dive). Events posted with
 // CallAfter are not delivered inside this loop.
+//
+// Asking GTK whether anything waits polls every event source and reads the X connection,
+// several microseconds, and a dive steps the pump at every hit. So the queue is asked at
+// every kQueueStride-th step, and again at the step after one that dispatched (events come
+// in bursts); the noted flags are read at every step. A key press then waits at most that
+// many hits or blocks, far below anything a user notices, and the count does not depend on
+// the machine's speed.
 #pragma once
 
 #include "platform/Ports.h"
@@ -16,9 +23,13 @@ public:
     // Forgets what was noted, so an Esc meant for an ended dive cannot stop the next one.
     void Reset() { escape_ = close_ = false; }
 
+    static constexpr int kQueueStride = 64;
+
 private:
     PumpEvent TakeNoted();
+    bool QueueDue();
 
     bool escape_ = false;
     bool close_ = false;
+    int stepsUnasked_ = kQueueStride; // the first step asks
 };
