@@ -1,5 +1,6 @@
 // A dive run from idle time in the window: the message pump's answers, Esc and closing.
 #include "GuiRun.h"
+#include "InjectingPump.h"
 #include "app/CommandIds.h"
 #include "app/ResultRows.h"
 #include "document/TagDocument.h"
@@ -10,41 +11,10 @@
 #include "search/FindSpec.h"
 #include "support/Sjis.h"
 
-#include <functional>
 #include <gtest/gtest.h>
-#include <utility>
-#include <vector>
 #include <wx/uiaction.h>
 
 namespace {
-
-// Passes every step on to the window's pump and keeps its answers. At step `atStep` it
-// first does what `act` says, in the middle of the dive; for real input (which the X server
-// delivers in its own time) it then steps until the input is seen.
-class InjectingPump : public IMessagePump {
-public:
-    enum Wait { untilInputSeen, noWait };
-    InjectingPump(IMessagePump& inner, std::function<void()> act, int atStep = 1,
-                  Wait wait = untilInputSeen)
-        : inner_(inner), act_(std::move(act)), atStep_(atStep), wait_(wait) {}
-    PumpEvent PumpOne() override {
-        PumpEvent answer = inner_.PumpOne();
-        if (act_ && ++steps_ >= atStep_) {
-            std::exchange(act_, nullptr)();
-            while (wait_ == untilInputSeen && (answer = inner_.PumpOne()) == PumpEvent::None) {
-            }
-        }
-        return answers.emplace_back(answer);
-    }
-    std::vector<PumpEvent> answers;
-
-private:
-    IMessagePump& inner_;
-    std::function<void()> act_;
-    int atStep_;
-    Wait wait_;
-    int steps_ = 0;
-};
 
 class GuiDive : public testing::Test {
 protected:

@@ -144,41 +144,4 @@ TEST_F(FindDialogTest, OpeningTheKeywordListRefillsItFromTheHistory) {
     EXPECT_EQ(Utf8(dialog->KeywordField().GetValue()), "Alpha one");
 }
 
-// The dive the dialog confirms fills the window's list with what the command-line dive finds.
-TEST_F(FindDialogTest, AConfirmedDiveFindsWhatTheCommandLineDiveFinds) {
-    TempDir work;
-    std::string cliTagFile = MakeTagFile(work, "潜水");
-    FindSettings().areaHistory[0] = (work.str() + "/tree/").c_str();
-    auto dialog = Open();
-    dialog->KeywordField().SetValue(wxString::FromUTF8("潜水"));
-    dialog->FileTypeField().SetValue("*.*");
-    ASSERT_TRUE(dialog->Confirm());
-    dialog.reset();
-    run.app().StartConfirmedDive();
-    EXPECT_TRUE(bDiving);
-    run.Settle();
-    EXPECT_FALSE(bDiving);
-
-    CZolvaneDoc& document = run.app().Program().Document();
-    std::string guiTagFile = work.str() + "/gui.tax";
-    ASSERT_TRUE(document.OnSaveDocument(guiTagFile.c_str()).Succeeded());
-    CFindList& list = document.List();
-    EXPECT_EQ(list.nLines, 4);
-    EXPECT_GT(run.app().Rows()->GetCount(), 0);
-    // Both tag files list the same rows.
-    auto rows = [&](const std::string& tagFile) {
-        std::string command = "ZOLVANE_HOME='" + work.str() +
-                              "/cli' '" ZOLVANE_DIVE_EXE "' --show '" + tagFile + "' --format rows";
-        std::string out;
-        FILE* pipe = popen(command.c_str(), "r");
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            out.append(buffer, n);
-        pclose(pipe);
-        return out;
-    };
-    EXPECT_EQ(rows(guiTagFile), rows(cliTagFile));
-    SaveScreenshot(run.frame(), "main-window-after-dive");
-}
-
 } // namespace

@@ -1,13 +1,19 @@
 #include "GuiRun.h"
 
 #include "app/BoxStyle.h"
+#include "app/ResultRows.h"
 #include "dialogs/WxText.h"
+#include "document/TagDocument.h"
+#include "document/ZolvaneProgram.h"
+#include "results/CFindList.h"
 #include "support/Sjis.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 
 int UnexpectedBox::Show(const char* text, int type) {
     ADD_FAILURE() << "message box " << type << ": "
@@ -105,4 +111,28 @@ std::string MakeTagFile(const TempDir& root, const std::string& keyword) {
                           tagFile + "' '" + keyword + "' > /dev/null";
     RunFixtureCommand(command);
     return tagFile;
+}
+
+std::string ShownRowText(CZolvaneApp& app, int row) {
+    CFindList& list = app.Program().Document().List();
+    CDString text = list.Array().GetLineText(app.Rows()->GetRowData(row), nullptr);
+    return FromCp932(text.c_str()).utf8_string();
+}
+
+std::vector<std::string> ShownRows(CZolvaneApp& app) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < app.Rows()->GetCount(); ++row)
+        texts.push_back(ShownRowText(app, row));
+    return texts;
+}
+
+std::string CommandLineRows(const std::string& tagFile, const std::string& home) {
+    std::string command =
+        "ZOLVANE_HOME='" + home + "' '" ZOLVANE_DIVE_EXE "' --show '" + tagFile + "' --format rows";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string out;
+    char buffer[4096];
+    for (size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+        out.append(buffer, n);
+    return out;
 }

@@ -62,3 +62,11 @@ private:
 // A Shift-JIS tree of a few documents below `folder`, and a tag file of a dive over it for
 // `keyword`, written by the command-line dive.
 std::string MakeTagFile(const TempDir& root, const std::string& keyword);
+
+// The text of row `row` of the window's result list, as UTF-8.
+std::string ShownRowText(CZolvaneApp& app, int row);
+std::vector<std::string> ShownRows(CZolvaneApp& app);
+
+// The rows the command-line dive prints for a tag file (--show, --format rows), with the
+// settings folder `home`.
+std::string CommandLineRows(const std::string& tagFile, const std::string& home);

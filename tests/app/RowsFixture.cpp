@@ -29,15 +29,11 @@ void RowsTest::View(int command) {
 }
 
 std::string RowsTest::RowText(int row) const {
-    CDString text = List().Array().GetLineText(Rows().GetRowData(row), nullptr);
-    return FromCp932(text.c_str()).utf8_string();
+    return ShownRowText(Run().app(), row);
 }
 
 std::vector<std::string> RowsTest::RowTexts() const {
-    std::vector<std::string> texts;
-    for (int row = 0; row < Rows().GetCount(); ++row)
-        texts.push_back(RowText(row));
-    return texts;
+    return ShownRows(Run().app());
 }
 
 int RowsTest::RowWith(const std::string& part) const {
