@@ -6,25 +6,45 @@
 #include "results/CListEntryArray.h"
 #include "search/CFindLog.h"
 
+#include <cstring>
 #include <string>
+
+namespace {
+
+// Program text in its output form, into `out`, whose room is reused from call to call.
+void OutputForm(const char* cp932, bool raw, std::string& out) {
+    if (raw)
+        out.assign(cp932);
+    else
+        ToTerminal(cp932, std::strlen(cp932), out);
+}
+
+void Write(std::FILE* out, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), out);
+}
+
+} // namespace
 
 void PrintGrep(std::FILE* out, CFindList& list, bool raw) {
     const CListEntryArray& array = list.Array();
     int end = array.GetSize() - list.nPending;
-    // Lines follow their file entry, so the file's path is built once for all its lines.
-    CDString filePath;
+    // Lines follow their file entry, so the file's path is built and converted once for all
+    // its lines.
+    std::string filePath;
+    std::string text;
     for (int i = 0; i < end; ++i) {
         if (array.IsFolder(i))
             continue;
         if (!array.IsLine(i)) {
-            filePath = array.GetEntryPath(i, false);
+            OutputForm(array.GetEntryPath(i, false), raw, filePath);
             if (i + 1 < end && array.IsLine(i + 1))
                 continue; // its lines name it
-            WriteText(out, filePath, raw);
+            Write(out, filePath);
         } else {
-            WriteText(out, filePath, raw);
+            Write(out, filePath);
             std::fprintf(out, ":%d:", array[i].nLineOrOpen);
-            WriteText(out, *array[i].pText, raw);
+            OutputForm(*array[i].pText, raw, text);
+            Write(out, text);
         }
         std::fputc('\n', out);
     }

@@ -1,5 +1,6 @@
 #include "cli/SettingsPlace.h"
 
+#include "platform/ProfileFile.h"
 #include "platform/ProgramFolders.h"
 
 #include <cerrno>
@@ -55,6 +56,10 @@ bool CSettingsPlace::Prepare(std::string& error) {
     scratch_ = folder;
     settingsFile_ = folder + "/" + ProgramBaseName() + ".INI";
     metaStrFile_ = folder + "/METASTR.INI";
-    return CopyIfPresent(SettingsFilePath(), settingsFile_, error) &&
-           CopyIfPresent(MetaStrFilePath(), metaStrFile_, error);
+    if (!CopyIfPresent(SettingsFilePath(), settingsFile_, error) ||
+        !CopyIfPresent(MetaStrFilePath(), metaStrFile_, error))
+        return false;
+    CProfileFile::Open(settingsFile_).MarkPrivateCopy();
+    CProfileFile::Open(metaStrFile_).MarkPrivateCopy();
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/CFile.h"
 
 #include "platform/FindFile.h"
+#include "platform/FoundEntry.h"
 #include "platform/PathRules.h"
 
 #include <cerrno>
@@ -62,6 +63,14 @@ int OpenMode(unsigned flags) {
     return mode | O_CLOEXEC | O_NONBLOCK;
 }
 
+// The errno that stands for an open file that is no regular file, 0 for a regular one.
+int NotRegularError(int fd) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    return S_ISREG(st.st_mode) ? 0 : S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+}
+
 uint32_t AttributesOfMode(mode_t mode) {
     if (S_ISDIR(mode))
         return FileAttr::Folder;
@@ -106,8 +115,9 @@ CFile::~CFile() {
 bool CFile::Open(const char* path, unsigned flags, CDFileException* error) {
     Abort();
     fileName = path;
-    std::string diskPath;
-    if (!ProgramPathToDisk(path, diskPath)) {
+    thread_local std::string diskPath;
+    bool foundRegular = false;
+    if (!FoundEntryDiskPath(path, diskPath, foundRegular) && !ProgramPathToDisk(path, diskPath)) {
         if (error)
             *error = CDFileException(CDFileException::badPath, 0, fileName);
         return false;
@@ -118,11 +128,10 @@ bool CFile::Open(const char* path, unsigned flags, CDFileException* error) {
             *error = CDFileException::FromErrno(errno, fileName);
         return false;
     }
-    struct stat st;
-    int osError = ::fstat(fd, &st) != 0 ? errno
-                  : S_ISREG(st.st_mode) ? 0
-                  : S_ISDIR(st.st_mode) ? EISDIR
-                                        : EACCES;
+    // A file the folder search has just seen as a regular file needs no second status call
+    // to tell it from a folder or a device.
+    bool regularKnown = foundRegular && (flags & (modeWrite | modeReadWrite | modeCreate)) == 0;
+    int osError = regularKnown ? 0 : NotRegularError(fd);
     if (osError != 0) {
         ::close(fd);
         if (error)

@@ -2,6 +2,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/DiveFlag.h"
+#include "platform/FoundEntry.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
 
@@ -27,6 +28,11 @@ struct FindHandle::State {
     DIR* dir = nullptr;
     std::string folder;  // as on disk (UTF-8), ending with '/', for the log
     std::string pattern; // CP932
+    // The search path up to its last separator, as given (CP932) and converted, for the
+    // entries handed out; `namesFolderKnown` is false when it has no disk form.
+    std::string programFolder;
+    std::string diskPrefix;
+    bool namesFolderKnown = false;
     FindLimit limit = FindLimit::Any;
     // The folder's names, read once when the search opens, each with its terminator, and
     // the entries in the order they are handed out.
@@ -249,6 +255,8 @@ bool TakeEntry(FindHandle::State& s, const char* rawName, unsigned char type, Fi
     }
 
     FillRecord(st, isFolder && ThroughLink(s, rawName, type), s.name, record);
+    if (s.namesFolderKnown)
+        RememberFoundEntry(s.programFolder, s.name.c_str(), s.diskPrefix, rawName, isFile);
     return true;
 }
 
@@ -325,6 +333,9 @@ FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit l
     if (!state->folder.empty() && state->folder.back() != kPathSeparator)
         state->folder += kPathSeparator;
     state->pattern = std::move(pattern);
+    int separator = PathLastSeparator(searchPath);
+    state->programFolder.assign(searchPath, static_cast<std::size_t>(separator + 1));
+    state->namesFolderKnown = ProgramPathToDisk(state->programFolder.c_str(), state->diskPrefix);
     state->limit = limit;
     ReadFolder(*state);
     if (!ReadEntry(*state, record))

@@ -1,6 +1,7 @@
 #include "platform/PathRules.h"
 
 #include "platform/Cp932.h"
+#include "platform/FoundEntry.h"
 
 #include <cstring>
 
@@ -46,8 +47,11 @@ bool PathEndsWithFolderMark(const char* path) {
 
 void ApplyPathCase(char*) {}
 
+// The entry just found by a folder search is the path asked for most often.
 bool ProgramPathToDisk(const char* path, std::string& diskPath) {
-    return Cp932ToUtf8(path, std::strlen(path), diskPath);
+    bool regularFile = false;
+    return FoundEntryDiskPath(path, diskPath, regularFile) ||
+           Cp932ToUtf8(path, std::strlen(path), diskPath);
 }
 
 bool DiskPathToProgram(const char* diskPath, std::string& path) {

@@ -490,7 +490,7 @@ bool CProfileFile::WriteToDisk(const std::string& bytes) {
         lastError_ = ErrorText("cannot create a temporary file in", folder, errno);
         return false;
     }
-    bool ok = WriteAll(fd, bytes) && GiveModeOf(fd, path_) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, bytes) && GiveModeOf(fd, path_) && (privateCopy_ || ::fsync(fd) == 0);
     int error = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -505,7 +505,8 @@ bool CProfileFile::WriteToDisk(const std::string& bytes) {
         lastError_ = ErrorText("cannot write", path_, error);
         return false;
     }
-    SyncFolder(folder);
+    if (!privateCopy_)
+        SyncFolder(folder);
     return true;
 }
 

@@ -11,7 +11,8 @@
 //
 // Each write replaces the whole file atomically (a temporary file in the same folder,
 // flushed to disk, then renamed over the old one), so the file is always either the old or
-// the new content. A ProfileBatch gathers many writes into one replacement.
+// the new content. A write that changes nothing in the file's bytes leaves the file alone. A
+// ProfileBatch gathers many writes into one replacement.
 #pragma once
 
 #include <memory>
@@ -35,6 +36,10 @@ public:
     ~CProfileFile();
 
     const std::string& GetPath() const { return path_; }
+
+    // A private copy lives only as long as the run that made it: its writes still replace
+    // the file in one rename, but wait for no flush to the disk.
+    void MarkPrivateCopy() { privateCopy_ = true; }
 
     std::string GetString(const char* section, const char* key, const char* defaultValue = "");
     // A decimal number with an optional sign; a missing or empty value answers the default,
@@ -87,6 +92,7 @@ private:
     DiskRead::State diskState_ = DiskRead::Missing; // what the disk held when last read or written
     std::string diskBytes_;
     bool loaded_ = false;
+    bool privateCopy_ = false;
     bool readFailed_ = false;
     int batchDepth_ = 0;
     bool batchFailed_ = false;

@@ -37,42 +37,33 @@ bool CListEntryArray::SetSize(uint32_t n) {
     return true;
 }
 
-namespace {
-
-// A fresh element: its own empty file record and text, the text with room for a line text.
-bool MakeElement(ListEntry& entry, int textRoom) {
-    std::unique_ptr<CDFileExp> file;
-    std::unique_ptr<CDString> text;
-    try {
-        file = std::make_unique<CDFileExp>();
-        text = std::make_unique<CDString>();
-        text->GetBuffer(textRoom);
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const CDStringException&) {
-        return false;
-    }
-    entry = ListEntry{file.release(), text.release(), 0, 0};
-    return true;
-}
-
-} // namespace
-
+// The elements of one growth share two blocks, one of file records and one of texts, so
+// that an element costs no allocation of its own. A text gets its bytes when it is first
+// filled, exactly as many as it needs; a line text refilled later reuses them when it fits.
 // An element whose records cannot be made is left out of the constructed part (nMaxSize
 // stops before it), so it is never used half made.
 bool CListEntryArray::ConstructElements(uint32_t target) {
-    int textRoom = Options().iMaxLineText;
-    for (; nMaxSize < target; ++nMaxSize)
-        if (!MakeElement(pEntries[nMaxSize], textRoom))
-            return false;
+    std::size_t count = target - nMaxSize;
+    std::unique_ptr<CDFileExp[]> files(new (std::nothrow) CDFileExp[count]);
+    std::unique_ptr<CDString[]> texts(new (std::nothrow) CDString[count]);
+    if (!files || !texts)
+        return false;
+    try {
+        fileBlocks_.reserve(fileBlocks_.size() + 1);
+        textBlocks_.reserve(textBlocks_.size() + 1);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (std::size_t k = 0; k < count; ++k)
+        pEntries[nMaxSize++] = ListEntry{&files[k], &texts[k], 0, 0};
+    fileBlocks_.push_back(std::move(files));
+    textBlocks_.push_back(std::move(texts));
     return true;
 }
 
 void CListEntryArray::RemoveAll() {
-    for (uint32_t i = 0; i < nMaxSize; ++i) {
-        delete pEntries[i].pFile;
-        delete pEntries[i].pText;
-    }
+    fileBlocks_.clear();
+    textBlocks_.clear();
     std::free(pEntries);
     pEntries = nullptr;
     nMaxSize = 0;

@@ -4,8 +4,9 @@
 // the views choose which entries become rows.
 //
 // Elements are built once and reused: growing constructs each new element with its own file
-// record and text (with room for a line text, so filling them again allocates nothing);
-// shrinking only lowers nSize. Only RemoveAll and destruction free them.
+// record and text, in blocks shared by the elements of one growth; a text takes the room of
+// the longest text it has held. Shrinking only lowers nSize. Only RemoveAll and destruction
+// free them.
 #pragma once
 
 #include "core/text/CDString.h"
@@ -13,6 +14,7 @@
 #include "results/ListEntry.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CDStream;
@@ -101,4 +103,8 @@ private:
     bool SortFolderFiles(int i, std::vector<int>& files, std::vector<int>& scratch);
     void AppendFileRowText(int i, int* pTabs, CDString& text);
     void AppendLineRowText(int i, CDString& text);
+
+    // The blocks the elements' records and texts live in.
+    std::vector<std::unique_ptr<CDFileExp[]>> fileBlocks_;
+    std::vector<std::unique_ptr<CDString[]>> textBlocks_;
 };

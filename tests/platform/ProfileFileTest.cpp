@@ -350,3 +350,13 @@ TEST_F(ProfileFileTest, KilledWriterLeavesOldOrNewContent) {
 }
 
 } // namespace
+
+TEST_F(ProfileFileTest, APrivateCopyIsWrittenAsAnyOther) {
+    dir.Write("test.INI", "[S]\nk=old\n");
+    CProfileFile& profile = Open();
+    profile.MarkPrivateCopy();
+    ASSERT_TRUE(profile.WriteString("S", "k", "new"));
+    ASSERT_TRUE(profile.WriteString("T", "x", "y"));
+    EXPECT_EQ(ReadBytes(File()), "[S]\nk=new\n[T]\nx=y\n");
+    EXPECT_EQ(Open().GetString("S", "k"), "new");
+}

@@ -243,3 +243,19 @@ TEST_F(ResultsTest, EntriesReadThroughAPipeGrowTheArrayAsTheyArrive) {
     EXPECT_EQ(loaded.Array()[10001].nPosOrRank, 2 * 9999);
     EXPECT_EQ(loaded.Array()[10001].nLineOrOpen, 10000);
 }
+
+// Texts take their room as they are filled: a reused element holds a longer text than the
+// one it held before, and a shorter one after it.
+TEST(EntryArray, AReusedElementTakesTextsOfAnyLength) {
+    CListEntryArray array;
+    CDFileExp file;
+    CDString text;
+    ListEntry entry{&file, &text, 3, 7};
+    for (const char* line : {"short", "a line of text much longer than the one before it", "x"}) {
+        text = line;
+        ASSERT_TRUE(array.SetSize(0) && array.SetSize(1));
+        array.CopyInto(0, entry);
+        EXPECT_STREQ(*array[0].pText, line);
+        EXPECT_EQ(array[0].nLineOrOpen, 3);
+    }
+}
