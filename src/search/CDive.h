@@ -99,6 +99,8 @@ public:
     bool stoppedByError = false;      // the last run was stopped by a read error
 
     FindSpec& FindSettings() const { return findSpec_; }
+    // How many documents of the last run workers searched ahead of the walk.
+    int SearchedAhead() const { return searchedAhead_; }
 
 private:
     bool AllArchiveTypes() const;
@@ -134,10 +136,11 @@ private:
     CArchiveManager* archives_ = nullptr;
     IResultSink* results_ = nullptr;
     std::unique_ptr<CArchiveCursor> ownCursor_;
-    std::unique_ptr<CDivePool> pool_;          // the workers of this dive, none for a serial one
-    int foundFiles_ = 0;                       // files the walk has found in this dive
-    int foundIndex_ = 0;                       // which of them is being searched
-    EncodingCounts replayedEncodings_{};       // encodings of the documents searched ahead
+    std::unique_ptr<CDivePool> pool_;    // the workers of this dive, none for a serial one
+    int foundFiles_ = 0;                 // files the walk has found in this dive
+    int foundIndex_ = 0;                 // which of them is being searched
+    EncodingCounts replayedEncodings_{}; // encodings of the documents searched ahead
+    int searchedAhead_ = 0;
     const RecordedCall* replayCall_ = nullptr; // the call being replayed, null outside replay
     const char* replayBytes_ = nullptr;        // the bytes of its recording
     BlockState replayBlock_;                   // the block as the replayed call saw it

@@ -27,6 +27,7 @@ int DiveThreads(int setting) {
 
 void CDive::StartWorkers(int bufSize) {
     foundFiles_ = 0;
+    searchedAhead_ = 0;
     replayedEncodings_ = {};
     int threads = DiveThreads(Options().iThreads);
     if (threads <= 1 || !matcher)
@@ -59,6 +60,7 @@ bool CDive::ReplayRecording(CDocumentRecording& recording) {
     for (std::size_t i = 0; i < replayedEncodings_.size(); ++i)
         replayedEncodings_[i] += recording.encoding[i];
     replayBytes_ = recording.bytes.data();
+    ++searchedAhead_;
     int answer = ReplayCalls(recording);
     replayCall_ = nullptr;
     CloseFile();
