@@ -7,6 +7,7 @@
 #include "core/keyword/KeywordReferences.h"
 #include "core/keyword/OuterExpr.h"
 #include "platform/DiveFlag.h"
+#include "support/RandomDocument.h"
 #include "support/Sjis.h"
 
 #include <algorithm>
@@ -81,31 +82,14 @@ protected:
         for (const std::string& folder : folders) {
             int documents = 2 + static_cast<int>(random() % 5);
             for (int i = 0; i < documents; ++i)
-                Write(folder + "d" + std::to_string(i) + ".txt", Document(random));
+                Write(folder + "d" + std::to_string(i) + ".txt", RandomDocument(random));
         }
-        std::string inner = MakeArchive("inner.lzh", {{"deep.txt", Document(random)}});
+        std::string inner = MakeArchive("inner.lzh", {{"deep.txt", RandomDocument(random)}});
         std::string innerBytes = ReadBytes(inner);
         fs::remove(inner);
-        MakeArchive("a/outer.zip", {{"m.txt", Document(random)}, {"inner.lzh", innerBytes}});
+        MakeArchive("a/outer.zip", {{"m.txt", RandomDocument(random)}, {"inner.lzh", innerBytes}});
         Write("c/locked.txt", "hit");
         fs::permissions(area.path() / "c/locked.txt", fs::perms::none);
-    }
-
-    static std::string Document(std::mt19937& random) {
-        static const char* const words[] = {"alpha ", "hit ", "HIT ", "beta\r\n", "\n", "word "};
-        const std::string longLine(300, 'y');
-        int size = static_cast<int>(random() % 4000);
-        std::string text;
-        while (static_cast<int>(text.size()) < size) {
-            std::size_t border = (text.size() / 1024 + 1) * 1024 - 256;
-            if (random() % 3 == 0 && text.size() + 6 < border && border - text.size() < 40)
-                text.append(border - text.size() - random() % 4, 'x');
-            int pick = static_cast<int>(random() % 20);
-            text += pick == 0   ? Sjis("検索")
-                    : pick == 1 ? longLine
-                                : words[pick % std::size(words)];
-        }
-        return text;
     }
 
     DiveTrace Trace(int threads, const char* keyword, const std::vector<int>& answers,
