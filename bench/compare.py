@@ -199,6 +199,11 @@ class Bench:
             run.problem = self.args.dive_missing or "not built"
         return run
 
+    def dives(self, area, keyword, options, **kw):
+        """The dive alone (-j 1) and with one thread per processor (the default)."""
+        return [self.zolvane("zolvane-dive -j1", area, keyword, ["-j", "1"] + options, **kw),
+                self.zolvane("zolvane-dive (all threads)", area, keyword, options, **kw)]
+
     # --- other tools --------------------------------------------------------------------
 
     def memchr(self, folder, option="--memchr", word=None, label=None, baseline=False):
@@ -231,7 +236,7 @@ class Bench:
             base(text),
             self.memchr(text, "--read", label="read() of every file"),
             self.memchr(text, "--memmem", ascii_word, label="memmem"),
-            self.zolvane("zolvane-dive", text, ascii_word, ["--attr", ATTR_EXACT]),
+            *self.dives(text, ascii_word, ["--attr", ATTR_EXACT]),
             self.rg("rg -j1 -F", text, ascii_word, "-j1", "-F"),
             self.rg("rg -F (all threads)", text, ascii_word, "-F"),
             self.ugrep("ugrep -J1 -F", text, ascii_word, "-J1", "-F"),
@@ -241,8 +246,9 @@ class Bench:
                    "corpus/text", [
             base(text),
             self.memchr(text, "--memmem", sj(jword), label="memmem (Shift-JIS bytes)"),
-            self.zolvane("zolvane-dive", text, jword, ["--attr", ATTR_EXACT]),
+            *self.dives(text, jword, ["--attr", ATTR_EXACT]),
             self.rg("rg -j1 (?-u:\\x..)", text, rg_bytes, "-j1"),
+            self.rg("rg (?-u:\\x..) (all threads)", text, rg_bytes),
             self.rg("rg -j1 -E shift_jis", text, jword, "-j1", "-E", "shift_jis", "-F"),
             self.ugrep("ugrep -J1 -U -F (bytes)", text, sj(jword), "-J1", "-U", "-F"),
             self.grep("grep -F (bytes)", text, sj(jword), "-F"),
@@ -250,7 +256,7 @@ class Bench:
         yield Mode("nocase", 'default method (ignore case) "%s"' % ascii_word.lower(),
                    self.count("text", "ascii_nocase"), "corpus/text", [
             base(text),
-            self.zolvane("zolvane-dive", text, ascii_word.lower(), ["--attr", ATTR_NOCASE]),
+            *self.dives(text, ascii_word.lower(), ["--attr", ATTR_NOCASE]),
             self.rg("rg -j1 -i -F", text, ascii_word.lower(), "-j1", "-i", "-F"),
             self.ugrep("ugrep -J1 -i -F", text, ascii_word.lower(), "-J1", "-i", "-F"),
             self.grep("grep -i -F", text, ascii_word.lower(), "-i", "-F"),
@@ -258,14 +264,13 @@ class Bench:
         yield Mode("fuzzy", '"%s" method "%s"' % (FUZZY_METHOD, ascii_word),
                    self.count("text", "ascii_fuzzy"), "corpus/text", [
             base(text),
-            self.zolvane("zolvane-dive", text, ascii_word, ["-m", FUZZY_METHOD]),
+            *self.dives(text, ascii_word, ["-m", FUZZY_METHOD]),
         ])
         a, b = kw["operand_a"], kw["operand_b"]
         yield Mode("expr", 'expression "%s && %s" per document' % (a, b),
                    self.count("text", "expr_files"), "corpus/text", [
             base(text),
-            self.zolvane("zolvane-dive", text, "%s && %s" % (a, b), ["-e", "--attr", ATTR_EXACT],
-                         count="files"),
+            *self.dives(text, "%s && %s" % (a, b), ["-e", "--attr", ATTR_EXACT], count="files"),
             self.ugrep("ugrep -J1 --files --bool 'A B'", text, sj(a) + b" " + sj(b),
                        "-J1", "-U", "-l", "--files", "--bool", count="files"),
         ])
@@ -275,10 +280,12 @@ class Bench:
                    self.count("text", "common"), "corpus/text", [
             base(text),
             self.memchr(text, "--memmem", sj(common), label="memmem (Shift-JIS bytes)"),
-            self.zolvane("zolvane-dive", text, common,
-                         ["--attr", ATTR_EXACT, "--max-lines", str(self.count("text", "common") + 1000)]),
+            *self.dives(text, common,
+                        ["--attr", ATTR_EXACT, "--max-lines", str(self.count("text", "common") + 1000)]),
             self.rg("rg -j1 (?-u:\\x..)", text,
                     "(?-u:%s)" % "".join("\\x%02X" % c for c in sj(common)), "-j1"),
+            self.rg("rg (?-u:\\x..) (all threads)", text,
+                    "(?-u:%s)" % "".join("\\x%02X" % c for c in sj(common))),
             self.ugrep("ugrep -J1 -U -F (bytes)", text, sj(common), "-J1", "-U", "-F"),
             self.grep("grep -F (bytes)", text, sj(common), "-F"),
         ])
@@ -305,15 +312,21 @@ class Bench:
         runs = [
             self.memchr(tree, label="memchr (baseline, extracted tree)", baseline=True),
             first, second,
-            self.zolvane("zolvane-dive on the extracted tree", tree, word, ["--attr", ATTR_EXACT]),
+            self.zolvane("zolvane-dive -j1 on the extracted tree", tree, word,
+                         ["-j", "1", "--attr", ATTR_EXACT]),
+            self.zolvane("zolvane-dive on the extracted tree (all threads)", tree, word,
+                         ["--attr", ATTR_EXACT]),
             second_common, tree_common,
         ]
         if kind == "zip":
             runs.append(self.ugrep("ugrep -J1 -z over the archives", archives, word,
                                    "-J1", "-z", "-F"))
+            runs.append(self.ugrep("ugrep -z over the archives (all threads)", archives, word,
+                                   "-z", "-F"))
         runs += [
             self.ugrep("ugrep -J1 on the extracted tree", tree, word, "-J1", "-F"),
             self.rg("rg -j1 on the extracted tree", tree, word, "-j1", "-F"),
+            self.rg("rg on the extracted tree (all threads)", tree, word, "-F"),
         ]
         title = '%s archives, ASCII word "%s"' % (kind.upper(), word)
         return Mode("arc-" + kind, title, self.count(kind, "ascii_exact"),

@@ -4,6 +4,7 @@
 #include "cli/TerminalText.h"
 #include "files/DocumentEncoding.h"
 #include "results/ListEntry.h"
+#include "settings/Options.h"
 
 #include <climits>
 #include <functional>
@@ -53,7 +54,8 @@ private:
 
 // Letters that take a value; the others are switches and may be bundled (-inl).
 const std::map<char, std::string> kShortValued = {
-    {'a', "--area"}, {'t', "--types"}, {'m', "--method"}, {'A', "-A"}, {'B', "-B"}, {'C', "-C"}};
+    {'a', "--area"}, {'t', "--types"}, {'m', "--method"}, {'j', "--threads"},
+    {'A', "-A"},     {'B', "-B"},      {'C', "-C"}};
 const std::map<char, std::string> kShortFlags = {
     {'e', "--expr"},
     {'i', "--ignore-case"},
@@ -74,7 +76,7 @@ const std::set<std::string> kLongValued = {
     "--area",    "--types",     "--method",  "--attr",   "--classes",       "--from",
     "--to",      "--max-lines", "--read-kb", "--repeat", "--after-context", "--before-context",
     "--context", "--save",      "--show",    "--format", "--view",          "--sort",
-    "--fold",    "--encoding"};
+    "--fold",    "--encoding",  "--threads"};
 
 bool Parser::Run() {
     bool optionsEnd = false;
@@ -229,6 +231,10 @@ bool Parser::Valued(const std::string& name, const std::string& v) {
         {"--read-kb",
          [&](const std::string& text) {
              return Number("--read-kb", text, 1, kMaxReadKb, args_.readKb.emplace());
+         }},
+        {"--threads",
+         [&](const std::string& text) {
+             return Number("--threads", text, 1, COptions::kMaxThreads, args_.threads.emplace());
          }},
         {"--repeat",
          [&](const std::string& text) {

@@ -41,6 +41,7 @@ struct DiveArguments {
     std::optional<int> maxLines;
     std::optional<int> readKb;
     std::optional<int> encoding; // an EncodingChoice
+    std::optional<int> threads;  // threads of the dive, 1 for the dive alone
 
     // The output.
     Format format = Format::grep;

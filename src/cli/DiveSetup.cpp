@@ -75,6 +75,8 @@ void ApplyOptions(COptions& options, const DiveArguments& args) {
         options.iReadSize = *args.readKb * 1024;
     if (args.encoding)
         options.optEncoding = *args.encoding;
+    if (args.threads)
+        options.iThreads = *args.threads;
 }
 
 bool FillSpec(FindSpec& findSpec, const DiveArguments& args, const DiveArea& area,

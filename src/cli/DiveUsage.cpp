@@ -40,6 +40,8 @@ const char kUsage[] =
     "13:30[:15]\"\n"
     "      --max-lines N     stop after N hit lines (no limit otherwise)\n"
     "      --read-kb N       read files in blocks of N kilobytes, 1 to 500\n"
+    "  -j, --threads N       search with N threads, 1 to 256 (default: one per processor,\n"
+    "                        or iThreads of the settings); the output is the same\n"
     "      --encoding auto|sjis|utf8|eucjp|jis|utf16\n"
     "                        document encoding: found per document (auto), or the one named\n"
     "\n"

@@ -71,8 +71,7 @@ bool CPrintingSink::StartFile(CDive& dive) {
         thread_local std::string path;
         DiveHitSource source(dive);
         EntryPath(source, path);
-        printer_->BeginFile(path.c_str(), dive.File().Descriptor(),
-                            dive.reader.Decoder().Converting());
+        printer_->BeginFile(path.c_str(), dive.File().Descriptor(), dive.Converting());
     }
     if (rules_.stopAtFirstHit && !quiet_)
         stop_ = Stop::firstHit;
@@ -154,7 +153,7 @@ bool CPrintingSink::CommitPending(CDive& dive, int bAccept) {
 // A converted document's lines are printed from the texts the dive gives with the hits; they
 // are kept, one after another, until the document's lines are printed.
 int CPrintingSink::KeepLineText(CDive& dive, const char* text) {
-    if (!text || !dive.reader.Decoder().Converting())
+    if (!text || !dive.Converting())
         return -1;
     int at = static_cast<int>(lineTexts_.size());
     lineTexts_.append(text, std::strcspn(text, "\r\n"));

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -199,6 +200,12 @@ void CFile::Abort() {
         return;
     ::close(hFile);
     hFile = -1;
+}
+
+void CFile::TakeOver(CFile& other) {
+    Abort();
+    hFile = std::exchange(other.hFile, -1);
+    fileName = std::move(other.fileName);
 }
 
 bool CFile::GetStatus(const char* path, CFileStatus& status) {

@@ -87,6 +87,9 @@ public:
     // The open descriptor (-1 when closed), for a reader that duplicates it to read the
     // same file at its own offsets.
     int Descriptor() const { return hFile; }
+    // Takes over the open file of `other` (descriptor and name), which is left closed; a
+    // file still open here is closed first. Hands a file opened on one thread to another.
+    void TakeOver(CFile& other);
 
     // The status of the entry at `path` (CP932). A symbolic link answers for its target; a
     // link whose target is missing still exists and answers for itself. False when the

@@ -155,6 +155,27 @@ IBusyCursor& BusyCursor() {
     return OrDefault<IBusyCursor>(installed.busy, defaults.busy);
 }
 
+namespace {
+
+// The sink of ScopedThreadLog on this thread; threadLogSet false when there is none.
+thread_local bool threadLogSet = false;
+thread_local ISearchLogSink* threadLog = nullptr;
+
+} // namespace
+
 void LogToSearchLog(const char* text) {
-    OrDefault<ISearchLogSink>(installed.log, defaults.log).LogLine(text);
+    if (!threadLogSet) {
+        OrDefault<ISearchLogSink>(installed.log, defaults.log).LogLine(text);
+        return;
+    }
+    if (threadLog)
+        threadLog->LogLine(text);
+}
+
+ScopedThreadLog::ScopedThreadLog(ISearchLogSink* sink)
+    : previousSet_(std::exchange(threadLogSet, true)), previous_(std::exchange(threadLog, sink)) {}
+
+ScopedThreadLog::~ScopedThreadLog() {
+    threadLogSet = previousSet_;
+    threadLog = previous_;
 }

@@ -184,3 +184,18 @@ IDiveWindow& DiveWindow();
 IProgramStart& ProgramStart();
 IBusyCursor& BusyCursor();
 void LogToSearchLog(const char* text);
+
+// Lines logged on this thread go to `sink` (null: nowhere) for the life of the scope, whatever
+// the installed ports say. A thread that walks ahead of a dive drops the lines that the dive's
+// own walk logs in their place.
+class ScopedThreadLog {
+public:
+    explicit ScopedThreadLog(ISearchLogSink* sink);
+    ~ScopedThreadLog();
+    ScopedThreadLog(const ScopedThreadLog&) = delete;
+    ScopedThreadLog& operator=(const ScopedThreadLog&) = delete;
+
+private:
+    bool previousSet_;
+    ISearchLogSink* previous_;
+};

@@ -44,5 +44,5 @@ const BlockState& DiveHitSource::Block() const {
 }
 
 int64_t DiveHitSource::DocumentOffset(int64_t pos) const {
-    return dive_.reader.DocumentOffset(pos);
+    return dive_.DocumentOffset(pos);
 }

@@ -16,7 +16,10 @@
 
 class CArchiveCursor;
 class CArchiveManager;
+class CDivePool;
+class CDocumentRecording;
 class CMatcher;
+struct RecordedCall;
 class FindSpec;
 class IResultSink;
 
@@ -62,11 +65,17 @@ public:
     CDFile& File() { return reader.File(); }
     const CDFile& File() const { return reader.File(); }
     void CloseFile() { reader.Close(); }
-    CDocumentReader::LineInfo LineAt(int64_t pos) { return reader.LineAt(pos); }
+    // What the result list reads of the document while an entry is added: the line of a
+    // hit, the block, a hit's offset in the document's own bytes, and whether the document
+    // is converted into CP932. While a document searched ahead is replayed (DiveReplay.cpp)
+    // the answers come from its recording.
+    CDocumentReader::LineInfo LineAt(int64_t pos);
+    int64_t DocumentOffset(int64_t pos) const;
+    bool Converting() const;
 
     // What the matcher works on.
     int ReadBlock() override { return reader.ReadBlock(); }
-    const BlockState& Block() const override { return reader.Block(); }
+    const BlockState& Block() const override;
     bool CheckCancel() override;
     // Forwarded to the result list the dive points at; without one every entry is refused.
     bool AddFileHit(int mode) override;
@@ -90,6 +99,8 @@ public:
     bool stoppedByError = false;      // the last run was stopped by a read error
 
     FindSpec& FindSettings() const { return findSpec_; }
+    // How many documents of the last run workers searched ahead of the walk.
+    int SearchedAhead() const { return searchedAhead_; }
 
 private:
     bool AllArchiveTypes() const;
@@ -99,6 +110,7 @@ private:
     bool DiveSubfolders(CDFile& dir);
     bool SearchFoundFile(CDFile& dir);
     bool ExamineDocument(CDFile& current);
+    bool SearchDocument(CDFile& current);
     void LogReadError();
     void LogEncodings();
 
@@ -112,8 +124,24 @@ private:
     const char* DocumentChain() const;
     void DropExtractedCopy(bool linesFound);
 
+    // The parallel dive's part (DiveReplay.cpp): workers search the documents ahead of the
+    // walk, and the dive replays each recording through the result list when it gets there.
+    void StartWorkers(int bufSize);
+    CDocumentRecording* TakeRecording(const CDFile& current);
+    bool ReplayRecording(CDocumentRecording& recording);
+    int ReplayCalls(CDocumentRecording& recording);
+    int StopSearch();
+
     FindSpec& findSpec_;
     CArchiveManager* archives_ = nullptr;
     IResultSink* results_ = nullptr;
     std::unique_ptr<CArchiveCursor> ownCursor_;
+    std::unique_ptr<CDivePool> pool_;    // the workers of this dive, none for a serial one
+    int foundFiles_ = 0;                 // files the walk has found in this dive
+    int foundIndex_ = 0;                 // which of them is being searched
+    EncodingCounts replayedEncodings_{}; // encodings of the documents searched ahead
+    int searchedAhead_ = 0;
+    const RecordedCall* replayCall_ = nullptr; // the call being replayed, null outside replay
+    const char* replayBytes_ = nullptr;        // the bytes of its recording
+    BlockState replayBlock_;                   // the block as the replayed call saw it
 };

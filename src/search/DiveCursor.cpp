@@ -4,6 +4,7 @@
 #include "files/archives/CArchiveCursor.h"
 #include "files/archives/CArchiveManager.h"
 #include "search/CDive.h"
+#include "search/DivePool.h"
 #include "settings/Options.h"
 
 CDive::CDive(FindSpec& findSpec, CArchiveManager* archives) : findSpec_(findSpec) {

@@ -6,7 +6,9 @@
 // Written when a document was read in another encoding than Shift-JIS; a dive over a
 // Shift-JIS tree keeps the log it always had.
 void CDive::LogEncodings() {
-    const EncodingCounts& counts = reader.Decoder().Counts();
+    EncodingCounts counts = reader.Decoder().Counts();
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        counts[i] += replayedEncodings_[i];
     int shiftJis = counts[static_cast<std::size_t>(DocumentEncoding::ShiftJis)];
     int all = 0;
     for (int count : counts)

@@ -9,6 +9,7 @@
 #include "platform/Ports.h"
 #include "search/CDive.h"
 #include "search/CFindLog.h"
+#include "search/DivePool.h"
 #include "search/FindSpec.h"
 #include "search/HitCharacter.h"
 #include "search/Messages.h"
@@ -131,7 +132,9 @@ bool CDive::Run(CMatcher* pMatcher, int bufSize, int prepared) {
                               Options().iMaxLineText);
         reader.Decoder().SetChoice(static_cast<EncodingChoice>(Options().optEncoding));
         reader.Decoder().SetHitCharacter(HitCharacter(*matcher));
+        StartWorkers(bufSize);
         completed = DiveArea(folder);
+        pool_.reset();
         LogEncodings();
     }
     ReportEnd(completed);
@@ -251,6 +254,7 @@ bool CDive::SearchFoundFile(CDFile& dir) {
     dir.SetFileName(name);
     CDFile current;
     current.SetPath(dir);
+    foundIndex_ = foundFiles_++;
     bool more = StartDocument(current);
     while (more) {
         Panes().SetPaneText(InArchive() ? DocumentChain() : current.path.c_str(), paneStatus);
@@ -269,6 +273,15 @@ bool CDive::ExamineDocument(CDFile& current) {
         return AddFileHit(amShow);
     }
     int linesBefore = results_->Counts().nLines;
+    bool go = SearchDocument(current);
+    if (InArchive())
+        DropExtractedCopy(results_->Counts().nLines != linesBefore);
+    return go;
+}
+
+bool CDive::SearchDocument(CDFile& current) {
+    if (CDocumentRecording* recording = TakeRecording(current))
+        return ReplayRecording(*recording);
     bool go = true;
     switch (OpenForSearch(current.path)) {
     case openDone:
@@ -283,8 +296,6 @@ bool CDive::ExamineDocument(CDFile& current) {
     default: // skipped
         break;
     }
-    if (InArchive())
-        DropExtractedCopy(results_->Counts().nLines != linesBefore);
     return go;
 }
 

@@ -186,6 +186,10 @@ bool FindSpec::KeywordCompiles() {
     return compiler_->CompileKeyword(strKeyword, Options().metaChars, *keywords_) != 0;
 }
 
+bool FindSpec::CompileKeywordInto(COuterExpr& expr) const {
+    return keywords_ && expr.CompileKeyword(strKeyword, Options().metaChars, *keywords_) != 0;
+}
+
 void FindSpec::PutAreaFirst(const char* folder) {
     MoveToFront(areaHistory, folder);
 }

@@ -41,6 +41,10 @@ public:
     // The application's keyword compiler, which keeps the compiled form of the keyword for
     // the dive, and the registered keywords its references name.
     void SetKeywordCompiler(COuterExpr& compiler, const IKeywordLookup& keywords);
+    // Compiles the keyword into another expression as the keyword compiler did (a worker of
+    // a parallel dive needs one of its own); false without the registered keywords or when
+    // the keyword does not compile.
+    bool CompileKeywordInto(COuterExpr& expr) const;
 
     // Run when the find dialog is confirmed, after its controls were read into the fields:
     // 1 when the search may start, 0 when the keyword was refused (the compiler

@@ -117,6 +117,7 @@ void COptions::LoadProfile() {
     fFTZip = p.GetInt(kFindOption, "fFTZip", 1);
     optFTRemain = p.GetInt(kFindOption, "optFTRemain", 0);
     optEncoding = p.GetInt(kFindOption, "optEncoding", ecAuto);
+    iThreads = p.GetInt(kFindOption, "iThreads", 0);
 
     strFTWorkPath = p.GetString(kFindOption, "strFTWorkPath").c_str();
     if (strFTWorkPath.IsEmpty() || !FolderExists(strFTWorkPath))
@@ -136,6 +137,8 @@ void COptions::ApplyRangeChecks() {
         OptDispNum = 1;
     if (optEncoding < ecAuto || optEncoding > kLastEncodingChoice)
         optEncoding = ecAuto;
+    if (iThreads < 0 || iThreads > COptions::kMaxThreads)
+        iThreads = 0;
 }
 
 bool COptions::SaveProfile() {
@@ -161,6 +164,7 @@ bool COptions::SaveProfile() {
     p.WriteInt(kFindOption, "fFTZip", fFTZip);
     p.WriteInt(kFindOption, "optFTRemain", optFTRemain);
     p.WriteInt(kFindOption, "optEncoding", optEncoding);
+    p.WriteInt(kFindOption, "iThreads", iThreads);
     p.WriteString(kFindOption, "strFTWorkPath", strFTWorkPath);
     p.WriteInt(kGeneral, "fAlwaysTop", fAlwaysTop);
     p.WriteInt(kGeneral, "left", left);

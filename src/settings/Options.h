@@ -62,6 +62,10 @@ public:
     // every document in UTF-8, EUC-JP, ISO-2022-JP or UTF-16. Other programs reading the
     // file ignore the key. The option dialog is to offer 0 and 1.
     int optEncoding = 0;
+    // Threads of a dive with a keyword: 0 one per processor, 1 the dive alone, at most
+    // kMaxThreads.
+    int iThreads = 0;
+    static constexpr int kMaxThreads = 256;
     CDString strFTWorkPath;
     CMetaCharSet metaChars;
 

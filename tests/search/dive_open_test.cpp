@@ -10,8 +10,10 @@ namespace {
 
 class DiveOpenTest : public DiveTest {
 protected:
-    // bad.txt disappears between the walk finding it and the dive opening it.
+    // bad.txt disappears between the walk finding it and the dive opening it; only a dive
+    // without workers reading ahead opens it that late.
     DiveOpenTest() {
+        Options().iThreads = 1;
         Write("a.txt", "hit");
         Write("bad.txt", "hit");
         Write("z.txt", "hit");

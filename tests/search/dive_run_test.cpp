@@ -166,6 +166,7 @@ TEST_F(DiveTest, LineLimitStopsTheDive) {
 }
 
 TEST_F(DiveTest, ReadErrorInTheMiddleOfADocumentStopsTheDive) {
+    Options().iThreads = 1; // the fault is in the dive's own reading
     Options().iReadSize = 1024;
     Write("a.txt", std::string(3000, 'x') + "hit");
     dive.failingRead = 2;

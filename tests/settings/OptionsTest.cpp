@@ -84,6 +84,7 @@ TEST_F(OptionsTest, SavingTheDefaultsWritesTheKeysInOrder) {
               "ExeParam6=gvim +\nExeParam7=vim +\nExeParam8=\n"
               "Editer=\nfDir=1\nfFile=1\nOptDispNum=1\nfDispDoc=1\nfDragServer=1\n"
               "iMaxLines=5000\nfDefTagAuto=1\nfFTLha=1\nfFTZip=1\noptFTRemain=0\noptEncoding=0\n"
+              "iThreads=0\n"
               "strFTWorkPath=" +
                   temp + "\n" + kDefaultMetaChars +
                   "[General]\n"
@@ -110,6 +111,10 @@ TEST_F(OptionsTest, StoredValuesAndTheirCorrections) {
         {"optEncoding=5", "FindOption", &COptions::optEncoding, 5},
         {"optEncoding=6", "FindOption", &COptions::optEncoding, 0},
         {"optEncoding=-1", "FindOption", &COptions::optEncoding, 0},
+        {"iThreads=1", "FindOption", &COptions::iThreads, 1},
+        {"iThreads=256", "FindOption", &COptions::iThreads, 256},
+        {"iThreads=257", "FindOption", &COptions::iThreads, 0},
+        {"iThreads=-2", "FindOption", &COptions::iThreads, 0},
         {"iMaxLines=7", "FindOption", &COptions::iMaxLines, 7}, // taken as read
         {"left=5000", "General", &COptions::left, 252},
         {"left=1024", "General", &COptions::left, 252},

@@ -1,0 +1,78 @@
+// The threads of a parallel dive. A walk ahead (DiveScout) names the files the dive's walk
+// will find, in the same order; workers search them into recordings, at most a fixed window
+// of files ahead of the dive; the dive takes each recording when its own walk reaches the
+// file. Everything that reaches the results happens on the dive's thread: here documents
+// are only read and matched.
+#pragma once
+
+#include "search/DiveScout.h"
+#include "search/DiveWorker.h"
+#include "search/DocumentRecording.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class FindSpec;
+
+class CDivePool {
+public:
+    static constexpr int kWindow = 64; // files searched ahead of the dive at most
+
+    struct Setup {
+        CDiveScout::Walk walk;
+        DiveReading reading;
+        int workers = 1;
+    };
+
+    explicit CDivePool(const Setup& setup);
+    ~CDivePool();
+    CDivePool(const CDivePool&) = delete;
+    CDivePool& operator=(const CDivePool&) = delete;
+
+    // Prepares every worker on this thread, then starts the threads. False when a worker
+    // cannot be prepared: the dive then searches alone.
+    bool Start(FindSpec& findSpec);
+
+    // The recording of the `index`-th file the dive's walk found (counting from 0), which
+    // that walk names `path`, once a worker has searched it. Null when the dive is to search
+    // the document itself, and for good once the two walks disagree. The files before
+    // `index` that were not taken are dropped. A recording given must be handed back with
+    // Release before the next Take.
+    CDocumentRecording* Take(int index, const CDString& path);
+    void Release();
+
+    // Every thread stops within a block of reading and is joined; nothing more is taken.
+    void Stop();
+
+private:
+    bool Offer(const CDString& path, bool leftToDive);
+    void Walk();
+    void Work(CDiveWorker& worker);
+    bool Ready(int index) const;
+    void Drop(std::unique_lock<std::mutex>& lock);
+    CDocumentRecording& Slot(int index) {
+        return slots_[static_cast<std::size_t>(index % kWindow)];
+    }
+    const CDocumentRecording& Slot(int index) const {
+        return slots_[static_cast<std::size_t>(index % kWindow)];
+    }
+
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::condition_variable work_;  // a file was offered, or the walk ended
+    std::condition_variable room_;  // the dive is done with a file
+    std::condition_variable ready_; // a file was searched, or the walk ended
+    std::vector<CDocumentRecording> slots_;
+    int offered_ = 0; // files named by the walk ahead
+    int claimed_ = 0; // files a worker has begun
+    int taken_ = 0;   // files the dive is done with
+    bool walkEnded_ = false;
+    bool lost_ = false; // the walks disagree
+    CDiveScout scout_;
+    std::vector<std::unique_ptr<CDiveWorker>> workers_;
+    std::vector<std::thread> threads_;
+};

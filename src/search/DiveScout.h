@@ -1,0 +1,42 @@
+// The walk ahead of a parallel dive: the same folder walk as the dive's, in the same order
+// (the files of each type pattern, then each subfolder), on a walker of its own and without
+// any of the dive's side effects. It names every file found, so that workers can search the
+// documents before the dive reaches them; the dive's own walk stays the one that counts.
+#pragma once
+
+#include "core/text/CDString.h"
+#include "files/CDFile.h"
+#include "files/CDirWalker.h"
+#include "files/CTokenList.h"
+
+#include <functional>
+
+class CDiveScout {
+public:
+    struct Walk {
+        CDString folder; // the search area, ending with a separator
+        CDString types;  // the dive's type list
+        bool subfolders = false;
+        bool archives = false; // archives are searched inside: the dive opens them itself
+        FileFilter filter;     // the dive walker's selection test
+    };
+    // Told each file found, its path and whether the dive opens it itself; false stops the
+    // walk.
+    using FoundFile = std::function<bool(const CDString& path, bool leftToDive)>;
+
+    CDiveScout(const Walk& walk, FoundFile found);
+
+    // Walks the whole area; false when it was stopped.
+    bool Run();
+
+private:
+    bool Folder(const CDString& folder);
+    bool FolderFiles(CDFile& dir);
+    bool Subfolders(CDFile& dir);
+    bool Found(CDFile& dir);
+
+    Walk walk_;
+    CTokenList types_;
+    FoundFile found_;
+    CDirWalker walker_;
+};

@@ -1,0 +1,47 @@
+// One worker thread's part of a parallel dive: a matcher of its own prepared from the find
+// settings, a document reader of its own set up as the dive's, and a recording target. It
+// searches the documents it is given into their recordings.
+#pragma once
+
+#include "core/keyword/OuterExpr.h"
+#include "files/DocumentEncoding.h"
+#include "files/DocumentReader.h"
+#include "search/DocumentRecording.h"
+#include "search/MatcherHolder.h"
+#include "search/RecordingTarget.h"
+
+#include <atomic>
+
+class FindSpec;
+
+// How the dive reads its documents; every worker reads them the same way.
+struct DiveReading {
+    int bufSize = 0;
+    bool countLines = false;
+    bool lineText = false;
+    int maxLineText = 0;
+    EncodingChoice encodings = ecAuto;
+    unsigned int hitCharacter = 0;
+};
+
+class CDiveWorker {
+public:
+    CDiveWorker(const std::atomic<bool>& stop, const DiveReading& reading);
+
+    // On the dive's thread, before the worker's thread starts: false when the matcher or the
+    // buffer cannot be had (memory), and the dive then searches alone.
+    bool Prepare(FindSpec& findSpec);
+    // Opens and searches the document of `recording` into it; answers what the dive is to
+    // do with the document: replay the recording or search the document itself.
+    CDocumentRecording::Outcome Search(CDocumentRecording& recording);
+
+private:
+    bool Record(CDocumentRecording& recording);
+
+    const std::atomic<bool>& stop_;
+    const DiveReading reading_;
+    COuterExpr expr_;
+    CMatcherHolder holder_;
+    CDocumentReader reader_;
+    CRecordingTarget target_;
+};

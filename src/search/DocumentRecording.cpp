@@ -1,0 +1,12 @@
+#include "search/DocumentRecording.h"
+
+void CDocumentRecording::Start(int foundIndex, const char* documentPath, bool leaveToDive) {
+    index = foundIndex;
+    path = documentPath;
+    leftToDive = leaveToDive;
+    outcome = Outcome::pending;
+    calls.clear();
+    bytes.clear();
+    file.Abort();
+    encoding = {};
+}

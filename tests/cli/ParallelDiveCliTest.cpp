@@ -1,0 +1,73 @@
+// zolvane-dive with one thread and with eight over random trees with nested archives: the
+// same output, messages, exit status and tag-file bytes for every kind of report.
+#include "DiveRunner.h"
+#include "support/RandomDocument.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ParallelCliTest : public CliTest {
+protected:
+    void MakeTree(unsigned seed) {
+        std::mt19937 random(seed);
+        for (const char* folder : {"", "a/", "a/b/", "c/"})
+            for (int i = 0, n = 2 + static_cast<int>(random() % 6); i < n; ++i)
+                File(std::string(folder) + "d" + std::to_string(i) + ".txt",
+                     RandomDocument(random));
+        std::string inner = temp.str() + "/inner.lzh";
+        Archive("lzh.py", inner, {"deep.txt=" + Scratch("m1", RandomDocument(random))});
+        Archive(
+            "zip.py", Tree() + "/a/outer.zip",
+            {"m.txt=" + Scratch("m2", RandomDocument(random)) + "@deflate", "inner.lzh=" + inner});
+    }
+    std::string Scratch(const std::string& name, const std::string& bytes) {
+        return temp.Write("scratch/" + name, bytes).string();
+    }
+    void Archive(const std::string& script, const std::string& out,
+                 const std::vector<std::string>& members) {
+        std::string command = "python3 '" + std::string(ZOLVANE_SOURCE_DIR) + "/scripts/fixtures/" +
+                              script + "' '" + out + "'";
+        for (const std::string& member : members)
+            command += " '" + member + "'";
+        RunFixtureCommand(command);
+    }
+    // The dive's stdout, stderr and exit status, and the tag file it saves.
+    std::string Run(const std::vector<std::string>& options, const std::string& threads) {
+        std::string tag = temp.str() + "/j" + threads + ".tax";
+        std::vector<std::string> args = {"-j", threads, "--read-kb", "1", "--save", tag};
+        args.insert(args.end(), options.begin(), options.end());
+        DiveResult r = Dive(args);
+        return std::to_string(r.status) + "\n" + r.out + "\n--\n" + r.err + "\n--\n" +
+               ReadBytes(tag);
+    }
+};
+
+TEST_F(ParallelCliTest, EightThreadsGiveWhatOneGives) {
+    const std::vector<std::vector<std::string>> optionSets = {
+        {"hit"},
+        {"-i", "-C", "1", "hit"},
+        {"-c", "--log", Sjis("検索")},
+        {"-l", "-w", "HIT"},
+        {"-e", "hit && " + Sjis("検索")},
+        {"--max-lines", "25", "-N", "hit"},
+    };
+    for (unsigned seed : {11u, 12u}) {
+        fs::remove_all(Tree());
+        MakeTree(seed);
+        for (const std::vector<std::string>& options : optionSets) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ": " + options.front());
+            std::string alone = Run(options, "1");
+            if (options.size() == 1) {
+                EXPECT_NE(alone.find("outer.zip;inner.lzh;deep.txt"), std::string::npos) << alone;
+            }
+            EXPECT_EQ(Run(options, "8"), alone);
+        }
+    }
+}
+
+} // namespace
