@@ -20,10 +20,13 @@ COptConvPage::COptConvPage(wxWindow* parent, OptionForm& form)
     layout.Group(wxID_ANY, {5, 54, 282, 28}, "変換方法");
     Radio(layout, idSmallest, {12, 66, 110, 10}, "作業領域を最小(\x1EM\x1Fｻ)", true);
     Radio(layout, idSpeed, {130, 66, 110, 10}, "ｽﾋﾟｰﾄﾞ重視(\x1ES\x1Fｽ)", false);
-    layout.Group(wxID_ANY, {5, 86, 282, 30}, "文書の文字ｺｰﾄﾞ");
-    layout.Label({12, 100, 66, 8}, "読み方(\x1E"
-                                   "E\x1Fﾖ):");
+    layout.Group(wxID_ANY, {5, 86, 282, 30}, "文書の読み方");
+    layout.Label({12, 100, 66, 8}, "文字ｺｰﾄﾞ(\x1E"
+                                   "E\x1Fﾓ):");
     encoding_ = layout.DropList(idEncoding, {80, 98, 120, 14});
+    layout.Label({206, 100, 46, 8}, "ｽﾚｯﾄﾞ数(\x1ET\x1Fｽ):");
+    threads_ = layout.Edit(idThreads, {254, 98, 26, 12});
+    threads_->SetToolTip(wxString::FromUTF8("0: プロセッサの数だけ、1: 一つで順に"));
     Show();
 }
 
@@ -39,6 +42,7 @@ void COptConvPage::LoadOptions() {
     for (int choice : EncodingChoices(form_.Working()))
         encoding_->Append(wxString::FromUTF8(EncodingChoiceLabel(choice)));
     encoding_->SetSelection(fields.encoding);
+    threads_->ChangeValue(std::to_string(fields.threads));
 }
 
 bool COptConvPage::StoreOptions() {
@@ -49,5 +53,7 @@ bool COptConvPage::StoreOptions() {
     fields.zip = CheckOf(idZip).GetValue();
     fields.remain = RadioOf(idSpeed).GetValue() ? 1 : 0;
     fields.encoding = encoding_->GetSelection();
+    if (!ReadThreadsField(NumberText(*threads_), fields.threads))
+        return Refuse(*threads_);
     return form_.StoreConv(fields) || Refuse(WorkPath());
 }

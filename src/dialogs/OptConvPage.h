@@ -1,6 +1,7 @@
 // Page 208 "ﾌｧｲﾙ変換": which archives are searched (a kind whose library is not loaded
 // cannot be switched, but keeps its switch), the work folder members are extracted to,
-// how much of the work area is kept, and the encoding documents are read in.
+// how much of the work area is kept, the encoding documents are read in and the threads that
+// read them.
 #pragma once
 
 #include "dialogs/Cp932Field.h"
@@ -19,6 +20,7 @@ public:
         idSmallest = 435,
         idSpeed = 436,
         idEncoding = 437,
+        idThreads = 438,
     };
 
     COptConvPage(wxWindow* parent, OptionForm& form);
@@ -28,8 +30,10 @@ public:
 
     wxTextCtrl& WorkPath() const { return workPath_->Control(); }
     wxChoice& Encoding() const { return *encoding_; }
+    wxTextCtrl& Threads() const { return *threads_; }
 
 private:
     std::unique_ptr<Cp932Field> workPath_;
     wxChoice* encoding_;
+    wxTextCtrl* threads_;
 };

@@ -111,6 +111,7 @@ ConvPageFields ConvFieldsOf(const COptions& options, bool lhaLoaded, bool zipLoa
     std::vector<int> choices = EncodingChoices(options);
     fields.encoding = static_cast<int>(
         std::find(choices.begin(), choices.end(), options.optEncoding) - choices.begin());
+    fields.threads = options.iThreads;
     return fields;
 }
 
@@ -124,6 +125,11 @@ bool StoreConvFields(const ConvPageFields& fields, COptions& options) {
     options.fFTZip = Flag(fields.zip);
     options.optFTRemain = fields.remain;
     options.optEncoding = choices.at(static_cast<std::size_t>(fields.encoding));
+    options.iThreads = fields.threads;
     options.strFTWorkPath = fields.workPath;
     return true;
+}
+
+bool ReadThreadsField(const std::string& typed, int& threads) {
+    return ReadIntegerField(typed, 0, COptions::kMaxThreads, threads);
 }

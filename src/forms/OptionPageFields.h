@@ -65,6 +65,7 @@ struct ConvPageFields {
     CDString workPath;
     int remain = 0;   // optFTRemain: 0 smallest work area, 1 speed first
     int encoding = 0; // index into EncodingChoices
+    int threads = 0;  // iThreads, read with ReadThreadsField
 };
 // The encodings offered: found per document and Shift-JIS only, and the record's own
 // choice when it is another (the command line can store one), so that it is kept.
@@ -74,3 +75,6 @@ const char* EncodingChoiceLabel(int choice);
 ConvPageFields ConvFieldsOf(const COptions& options, bool lhaLoaded, bool zipLoaded);
 // A work folder that cannot be entered is refused with message 663.
 bool StoreConvFields(const ConvPageFields& fields, COptions& options);
+// The dive's threads as typed: 0 (one per processor) to COptions::kMaxThreads, refused with
+// the framework's integer messages.
+bool ReadThreadsField(const std::string& typed, int& threads);

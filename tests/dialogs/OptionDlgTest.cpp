@@ -96,6 +96,7 @@ TEST_F(OptionDlgTest, EachPageShowsTheLiveValues) {
         EXPECT_TRUE(Check(conv, COptConvPage::idZip).IsEnabled());
         EXPECT_EQ(conv.WorkPath().GetValue(), wxString::FromUTF8(Live().strFTWorkPath.c_str()));
         EXPECT_EQ(conv.Encoding().GetSelection(), 1);
+        EXPECT_EQ(conv.Threads().GetValue(), "0");
     });
 }
 
@@ -163,6 +164,7 @@ TEST_F(OptionDlgTest, OkStoresEveryPageIntoTheLiveRecord) {
         Check(conv, COptConvPage::idZip).SetValue(false);
         Radio(conv, COptConvPage::idSpeed).SetValue(true);
         conv.Encoding().SetSelection(1);
+        conv.Threads().SetValue("3");
         conv.WorkPath().SetValue(wxString::FromUTF8(work));
         Press(*dialog.FindWindow(wxID_OK));
     });
@@ -183,6 +185,7 @@ TEST_F(OptionDlgTest, OkStoresEveryPageIntoTheLiveRecord) {
     EXPECT_EQ(o.fFTZip, 0);
     EXPECT_EQ(o.optFTRemain, 1);
     EXPECT_EQ(o.optEncoding, ecShiftJis);
+    EXPECT_EQ(o.iThreads, 3);
     EXPECT_EQ(o.strFTWorkPath, work.c_str());
 }
 

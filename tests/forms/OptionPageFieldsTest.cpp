@@ -34,6 +34,7 @@ protected:
         edited.fFTLha = edited.fFTZip = 0;
         edited.optFTRemain = 1;
         edited.optEncoding = ecShiftJis;
+        edited.iThreads = 5;
         edited.strFTWorkPath = dir.str().c_str();
         return edited;
     }
@@ -80,7 +81,7 @@ TEST_F(OptionPageFieldsTest, EveryPageRoundTripsTheRecord) {
           &COptions::fNoErrDsp, &COptions::iReadSize, &COptions::fDir, &COptions::fFile,
           &COptions::OptDispNum, &COptions::fDispDoc, &COptions::fDragServer, &COptions::iMaxLines,
           &COptions::fDefTagAuto, &COptions::fFTLha, &COptions::fFTZip, &COptions::optFTRemain,
-          &COptions::optEncoding})
+          &COptions::optEncoding, &COptions::iThreads})
         EXPECT_TRUE(same(flag));
     EXPECT_EQ(stored.FindFileEnt, edited.FindFileEnt);
     EXPECT_EQ(stored.ExeParam, edited.ExeParam);
@@ -166,6 +167,24 @@ TEST_F(OptionPageFieldsTest, EncodingsOfferedKeepAChoiceTheDialogDoesNotOffer) {
     fields.encoding = 1;
     EXPECT_TRUE(StoreConvFields(fields, options));
     EXPECT_EQ(options.optEncoding, ecShiftJis);
+}
+
+TEST_F(OptionPageFieldsTest, ThreadsAreFromZeroTo256) {
+    struct Case {
+        const char* typed;
+        bool taken;
+        int threads;
+    };
+    const Case cases[] = {{"0", true, 0},   {"1", true, 1},    {"256", true, 256},
+                          {"-1", false, 0}, {"257", false, 0}, {"two", false, 0}};
+    for (const Case& c : cases) {
+        int threads = -7;
+        EXPECT_EQ(ReadThreadsField(c.typed, threads), c.taken) << c.typed;
+        if (c.taken) {
+            EXPECT_EQ(threads, c.threads) << c.typed;
+        }
+    }
+    EXPECT_EQ(LastBox(), "Please enter an integer.");
 }
 
 TEST_F(OptionPageFieldsTest, ArchiveBoxesFollowTheLibrariesAndKeepTheirValues) {
