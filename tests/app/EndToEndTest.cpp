@@ -13,6 +13,7 @@
 #include "platform/DiveFlag.h"
 #include "results/CFindList.h"
 #include "search/FindSpec.h"
+#include "support/Encoded.h"
 #include "support/Sjis.h"
 
 #include <algorithm>
@@ -120,7 +121,37 @@ TEST_F(EndToEnd, ADiveSavedStoppedAndReopenedAfterARestart) {
     EXPECT_EQ(restartedRows, rows);
 }
 
-// The second start of the test above, in a process of its own as every start of the program
+// One text in the five encodings a tree may mix: the window lists the same lines of every
+// document, with its own line numbers, and so does the command line's tag file.
+TEST_F(EndToEnd, DocumentsInEveryEncodingShowTheSameLines) {
+    const std::string text = "一行目\r\n二行目の潜水\r\n三行目\r\n潜水 四行目\r\n";
+    const std::pair<const char*, std::string> documents[] = {
+        {"sjis.txt", Sjis(text)},
+        {"utf8.txt", Encode(text, "UTF-8")},
+        {"euc.txt", Encode(text, "EUC-JP")},
+        {"jis.txt", Encode(text, "ISO-2022-JP")},
+        {"utf16.txt", "\xFF\xFE" + Encode(text, "UTF-16LE")}};
+    for (const auto& [name, bytes] : documents)
+        work.Write(std::string("mixed/") + name, bytes);
+    run.app().Program().FindSettings().areaHistory[0] = (work.str() + "/mixed/").c_str();
+    ConfirmFindDialog("潜水");
+    run.Settle();
+    EXPECT_EQ(List().nFiles, 5);
+    EXPECT_EQ(List().nLines, 10);
+    std::vector<std::string> rows = ShownRows(run.app());
+    for (std::string line : {"[2] 二行目の潜水", "[4] 潜水 四行目"})
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), line), 5) << line;
+
+    std::string guiTagFile = work.str() + "/mixed-gui.tax";
+    std::string cliTagFile = work.str() + "/mixed-cli.tax";
+    ASSERT_TRUE(run.app().Program().Document().OnSaveDocument(guiTagFile.c_str()).Succeeded());
+    std::string cliHome = work.str() + "/cli";
+    RunFixtureCommand("ZOLVANE_HOME='" + cliHome + "' '" ZOLVANE_DIVE_EXE "' -a '" + work.str() +
+                      "/mixed' --save '" + cliTagFile + "' 潜水 > /dev/null");
+    EXPECT_EQ(CommandLineRows(guiTagFile, cliHome), CommandLineRows(cliTagFile, cliHome));
+}
+
+// The second start of the first test above, in a process of its own as every start of the program
 // is: started on the tag file, it writes the rows its window shows.
 TEST(EndToEndRestart, RestartedProgram) {
     const char* tagFile = std::getenv(kRestartTagFile);
