@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "app/MenuResource.h"
+#include "app/PinnedLook.h"
 #include "app/RecentFiles.h"
 #include "app/ToolbarImages.h"
 #include "app/WxMessagePump.h"
@@ -57,6 +58,7 @@ CMainFrame::CMainFrame(IMainFrameClient& client, CWxMessagePump& pump, const wxR
     BindCommands();
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    PinDefaultLook(*this);
 }
 
 void CMainFrame::CreateBars() {
@@ -97,7 +99,9 @@ namespace {
 class CDiveStatusBar : public wxStatusBar {
 public:
     CDiveStatusBar(wxWindow* parent, wxWindowID id, long style, const wxString& name)
-        : wxStatusBar(parent, id, style, name) {}
+        : wxStatusBar(parent, id, style, name) {
+        PinDefaultLook(*this);
+    }
 
 protected:
     void DoUpdateStatusText(int number) override {

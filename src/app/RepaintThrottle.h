@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <time.h>
 
 class CRepaintThrottle {
 public:
@@ -10,7 +11,7 @@ public:
 
     // True at the first call and then once the interval has passed since the last true.
     bool Due() {
-        auto now = std::chrono::steady_clock::now();
+        std::chrono::nanoseconds now = CoarseNow();
         if (painted_ && now - last_ < kInterval)
             return false;
         painted_ = true;
@@ -19,6 +20,15 @@ public:
     }
 
 private:
+    // Due() is asked at every row and counter a dive adds. The coarse clock (a few
+    // milliseconds fine, plenty for the interval) is read from memory, where the precise one
+    // may cost a system call on a virtual machine.
+    static std::chrono::nanoseconds CoarseNow() {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
+
     bool painted_ = false;
-    std::chrono::steady_clock::time_point last_{};
+    std::chrono::nanoseconds last_{};
 };

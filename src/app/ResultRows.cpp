@@ -1,5 +1,6 @@
 #include "app/ResultRows.h"
 
+#include "app/PinnedLook.h"
 #include "dialogs/WxText.h"
 #include "platform/DiveFlag.h"
 #include "results/CFindList.h"
@@ -45,6 +46,7 @@ CResultRows::CResultRows(wxWindow* parent, CFindList& list)
                  wxBORDER_SUNKEN | wxVSCROLL | wxALWAYS_SHOW_SB),
       list_(list) {
     SetBackgroundColour(painter_.WindowColour());
+    PinDefaultLook(*this);
     KeepScrollBarShown(*this);
     UseFont(ListFont());
     Bind(wxEVT_PAINT, &CResultRows::OnPainted, this);
