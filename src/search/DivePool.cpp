@@ -91,7 +91,10 @@ std::shared_ptr<const CWalkListing> CDivePool::NextListing(const char* searchPat
 
 bool CDivePool::Offer(const CDString& path, bool leftToDive) {
     std::unique_lock<std::mutex> lock(mutex_);
-    room_.wait(lock, [this] { return stop_ || offered_ - taken_ < kWindow; });
+    // A full window is waited on until half of it is free: the walk ahead then wakes once per
+    // half window, not once per file the dive is done with.
+    if (offered_ - taken_ >= kWindow)
+        room_.wait(lock, [this] { return stop_ || offered_ - taken_ <= kWindow / 2; });
     if (stop_)
         return false;
     Slot(offered_).Start(offered_, path, leftToDive);
@@ -124,7 +127,8 @@ bool CDivePool::Ready(int index) const {
 void CDivePool::Drop(std::unique_lock<std::mutex>&) {
     Slot(taken_).file.Abort();
     ++taken_;
-    room_.notify_one();
+    if (offered_ - taken_ <= kWindow / 2)
+        room_.notify_one();
 }
 
 CDocumentRecording* CDivePool::Take(int index, const CDString& path) {
