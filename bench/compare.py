@@ -28,6 +28,7 @@ GNU_TIME = "/usr/bin/time"
 ATTR_EXACT = "100000000"   # Japanese text, nothing ignored
 ATTR_NOCASE = "110000000"  # Japanese text, ignore case (the default method)
 FUZZY_METHOD = "ファジー"   # ignore case and width, skip spaces and line breaks
+MANY_WORD = "ta"           # in data, table, total, ...: on about 7% of the corpus lines
 
 
 class Run:
@@ -135,7 +136,7 @@ def measure_mode(mode, rounds, work):
     live = [r for r in mode.runs if r.problem is None]
     for run in live:  # warm-up run: fills the page cache, checks the count, takes the peak RSS
         expected = mode.expected if run.expected is None else run.expected
-        if execute(run, work, peak=True) is not None and run.count:
+        if execute(run, work, peak=True) is not None and run.count and expected is not None:
             if run.hits != expected:
                 run.problem = "counted %d, the corpus holds %d" % (run.hits, expected)
     live = [r for r in live if r.problem is None]
@@ -276,6 +277,7 @@ class Bench:
         ])
         for kind in ("zip", "lzh"):
             yield self.archive_mode(kind)
+        yield self.many_mode()
         yield Mode("common", 'common word "%s" (many hits)' % common,
                    self.count("text", "common"), "corpus/text", [
             base(text),
@@ -288,6 +290,21 @@ class Bench:
                     "(?-u:%s)" % "".join("\\x%02X" % c for c in sj(common))),
             self.ugrep("ugrep -J1 -U -F (bytes)", text, sj(common), "-J1", "-U", "-F"),
             self.grep("grep -F (bytes)", text, sj(common), "-F"),
+        ])
+
+    def many_mode(self):
+        """A word on several hundred thousand lines: the cost per hit line. The manifest has no
+        count for it, and byte-wise tools also find it inside double-byte characters, so
+        every tool's count is shown and none is checked."""
+        text = self.path("corpus", "text")
+        word = MANY_WORD
+        return Mode("many", 'frequent ASCII letters "%s" (hundreds of thousands of hit lines)'
+                    % word, None, "corpus/text", [
+            self.memchr(text, label="memchr (baseline)", baseline=True),
+            *self.dives(text, word, ["--attr", ATTR_EXACT, "--max-lines", "100000000"]),
+            self.rg("rg -j1 -F", text, word, "-j1", "-F"),
+            self.rg("rg -F (all threads)", text, word, "-F"),
+            self.ugrep("ugrep -J1 -F", text, word, "-J1", "-F"),
         ])
 
     def archive_mode(self, kind):
@@ -483,7 +500,7 @@ def main(argv):
     p.add_argument("--build", required=True)
     p.add_argument("--rounds", type=int, default=5)
     p.add_argument("--modes", help="comma-separated keys: ascii,japanese,nocase,fuzzy,expr,"
-                                   "arc-zip,arc-lzh,common (default all)")
+                                   "arc-zip,arc-lzh,many,common (default all)")
     p.add_argument("--memory", nargs="*", default=[], help="corpora for the peak RSS table")
     p.add_argument("--dive-missing", metavar="WHY",
                    help="leave zolvane-dive out, saying why (for example: did not build)")

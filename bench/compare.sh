@@ -3,21 +3,25 @@
 # generated Shift-JIS corpus and prints Markdown tables (saved in /tmp/zolvane-bench-<mb>.md).
 # Runs on demand only; the normal test run never calls it.
 #
-# usage: bench/compare.sh [--mb N] [--small-mb N] [--rounds N] [--modes LIST]
-#                         [--build DIR] [--no-install]
+# usage: bench/compare.sh [--mb N] [--files N] [--archives K] [--small-mb N] [--rounds N]
+#                         [--modes LIST] [--build DIR] [--no-install]
 #   --mb N        corpus size in MB (default 400, in 2,000 documents); cached in /tmp/zolvane-corpus-N
+#   --files N     documents in the corpus instead of 5 per MB (--mb 400 --files 100000: 4 KB each)
+#   --archives K  archives, half LZH half ZIP (default one per 100 documents, at most 20)
 #   --small-mb N  second corpus size for the memory table (default a quarter of --mb, at least 5)
 #   --rounds N    timed runs per tool, in alternating order (default 5)
-#   --modes LIST  comma-separated: ascii,japanese,nocase,fuzzy,expr,arc-zip,arc-lzh,common
+#   --modes LIST  comma-separated: ascii,japanese,nocase,fuzzy,expr,arc-zip,arc-lzh,many,common
 #   --build DIR   build folder (default build, as scripts/build.sh uses)
 #   --no-install  do not install the comparison tools
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mb=400 small="" rounds=5 modes="" build=build install=1
+mb=400 files="" archives="" small="" rounds=5 modes="" build=build install=1
 while [ $# -gt 0 ]; do
   case "$1" in
     --mb) mb=$2; shift 2 ;;
+    --files) files=$2; shift 2 ;;
+    --archives) archives=$2; shift 2 ;;
     --small-mb) small=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --modes) modes=$2; shift 2 ;;
@@ -56,9 +60,14 @@ build_programs() {
   fi
 }
 
+# The main corpus takes --files and --archives; the memory table's smaller one does not.
 corpus() {
-  local dir=/tmp/zolvane-corpus-$1
-  python3 bench/make_corpus.py --out "$dir" --mb "$1" --reuse >&2
+  local dir=/tmp/zolvane-corpus-$1 shape=()
+  if [ "$1" = "$mb" ]; then
+    [ -n "$files" ] && { dir+=-f$files; shape+=(--files "$files"); }
+    [ -n "$archives" ] && { dir+=-a$archives; shape+=(--archives "$archives"); }
+  fi
+  python3 bench/make_corpus.py --out "$dir" --mb "$1" "${shape[@]}" --reuse >&2
   echo "$dir"
 }
 

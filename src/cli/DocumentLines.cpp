@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int64_t kWindowSize = 256 * 1024;
 // The binary test looks at as much of the start as a dive's first block usually holds.
 constexpr int64_t kBinaryProbe = 64 * 1024;
 
@@ -22,7 +21,7 @@ bool EndsCharacter(unsigned char byte) {
 
 } // namespace
 
-CDocumentLines::CDocumentLines() : window_(kWindowSize) {}
+CDocumentLines::CDocumentLines() : window_(kWindowBytes) {}
 
 CDocumentLines::~CDocumentLines() {
     Detach();
@@ -43,15 +42,16 @@ void CDocumentLines::Detach() {
     fd_ = -1;
 }
 
-// Fills the window from `from` (at most its size, fewer bytes only at the end of the file).
-bool CDocumentLines::Load(int64_t from) {
+// Fills the window from `from` with `length` bytes (at most its size, fewer bytes only at
+// the end of the file).
+bool CDocumentLines::Load(int64_t from, int64_t length) {
     windowStart_ = std::max<int64_t>(from, 0);
     windowLength_ = 0;
     atEnd_ = false;
-    while (windowLength_ < kWindowSize) {
+    while (windowLength_ < length) {
         ssize_t got =
             ::pread(fd_, window_.data() + windowLength_,
-                    static_cast<size_t>(kWindowSize - windowLength_), windowStart_ + windowLength_);
+                    static_cast<size_t>(length - windowLength_), windowStart_ + windowLength_);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -73,8 +73,10 @@ bool CDocumentLines::Covers(int64_t from, int64_t to) const {
     return from >= windowStart_ && (to <= end || (atEnd_ && from <= end));
 }
 
+// Only the probe is read: the first hit line lies further on in most documents with few
+// hits, and a full window from the start would be read for nothing.
 bool CDocumentLines::LooksBinary() {
-    if (!Covers(0, kBinaryProbe) && !Load(0))
+    if (!Covers(0, kBinaryProbe) && !Load(0, kBinaryProbe))
         return false;
     int64_t probe = std::min(windowLength_, kBinaryProbe);
     return std::memchr(window_.data(), 0, static_cast<size_t>(probe)) != nullptr;
@@ -99,7 +101,7 @@ int64_t CDocumentLines::FindLineEnd(int64_t from, int64_t limit) {
 int64_t CDocumentLines::FindLineStart(int64_t end, int64_t limit) {
     limit = std::max<int64_t>(limit, 0);
     if (!Covers(limit, end))
-        Load(end - kWindowSize);
+        Load(end - kWindowBytes);
     limit = std::max(limit, windowStart_);
     for (int64_t pos = end; pos > limit; --pos)
         if (*At(pos - 1) == '\n')

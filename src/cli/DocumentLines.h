@@ -22,6 +22,8 @@ class CDocumentLines {
 public:
     // Lines longer than this are shown as this many bytes around the hit.
     static constexpr int kMaxShown = 4096;
+    // Bytes read at once, enough for many lines around a hit.
+    static constexpr int64_t kWindowBytes = 256 * 1024;
 
     CDocumentLines();
     ~CDocumentLines();
@@ -43,7 +45,7 @@ public:
     int Error() const { return error_; }
 
 private:
-    bool Load(int64_t from);
+    bool Load(int64_t from, int64_t length = kWindowBytes);
     bool Covers(int64_t from, int64_t to) const;
     const char* At(int64_t pos) const { return window_.data() + (pos - windowStart_); }
     int64_t FindLineEnd(int64_t from, int64_t limit);

@@ -24,6 +24,7 @@ void CDirWalker::LogUnreadableFolder(const char* searchPath, int error) {
 void CDirWalker::Setup(int classMask, const char* patterns, int32_t dateFrom, int32_t dateTo,
                        bool listOnly) {
     hFind.Close();
+    listing_.reset();
     lastUnreadable_.clear();
     filter.classMask = listOnly ? 0 : classMask;
     if (patterns)
@@ -48,6 +49,12 @@ bool CDirWalker::FindFirst(const char* searchPath, bool filesOnly) {
     filter.includeAttr = filesOnly ? kFileAttrMask : static_cast<int>(FileAttr::Folder);
     filter.excludeAttr = filesOnly ? static_cast<int>(FileAttr::Folder) : 0;
     hFind.Close();
+    listing_ = feed ? feed->NextListing(searchPath, filesOnly) : nullptr;
+    if (listing_) {
+        listed_ = 0;
+        lastUnreadable_ = listing_->lastUnreadable;
+        return NextListed();
+    }
     int openError = 0;
     hFind = FindFirstFile(searchPath, findData, filesOnly ? FindLimit::Files : FindLimit::Folders,
                           &openError);
@@ -60,12 +67,45 @@ bool CDirWalker::FindFirst(const char* searchPath, bool filesOnly) {
 }
 
 bool CDirWalker::FindNext() {
+    if (listing_)
+        return NextListed();
     while (FindNextFile(hFind, findData)) {
         if (Accept())
             return true;
     }
     hFind.Close();
     return false;
+}
+
+bool CDirWalker::NextListed() {
+    listing_->LogLinesBefore(listed_);
+    if (listed_ < listing_->Size()) {
+        listing_->Fill(listed_++, findData);
+        return true;
+    }
+    listing_.reset();
+    return false;
+}
+
+namespace {
+
+class ListingLog : public ISearchLogSink {
+public:
+    explicit ListingLog(CWalkListing& listing) : listing_(listing) {}
+    void LogLine(const char* text) override { listing_.AddLogLine(text); }
+
+private:
+    CWalkListing& listing_;
+};
+
+} // namespace
+
+void CDirWalker::ListInto(const char* searchPath, bool filesOnly, CWalkListing& listing) {
+    ListingLog log(listing);
+    ScopedThreadLog intoListing(&log);
+    for (bool found = FindFirst(searchPath, filesOnly); found; found = FindNext())
+        listing.Add(findData);
+    listing.lastUnreadable = lastUnreadable_;
 }
 
 // The folder's own entries "." and ".." are no files to visit; other names beginning with a
@@ -114,10 +154,14 @@ CDirWalker::Position CDirWalker::SavePosition() {
     Position position;
     position.findData = findData;
     position.hFind = std::move(hFind);
+    position.listing = std::move(listing_);
+    position.listed = listed_;
     return position;
 }
 
 void CDirWalker::RestorePosition(Position&& position) {
     hFind = std::move(position.hFind); // the move assignment closes any search still open
     findData = position.findData;
+    listing_ = std::move(position.listing);
+    listed_ = position.listed;
 }

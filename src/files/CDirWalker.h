@@ -5,9 +5,12 @@
 #pragma once
 
 #include "files/FileFilter.h"
+#include "files/WalkListing.h"
 #include "platform/FindFile.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class CDirWalker {
@@ -23,6 +26,8 @@ public:
         friend class CDirWalker;
         FindRecord findData;
         FindHandle hFind;
+        std::shared_ptr<const CWalkListing> listing;
+        std::size_t listed = 0;
     };
 
     CDirWalker() = default;
@@ -40,6 +45,9 @@ public:
     virtual bool FindFirst(const char* searchPath, bool filesOnly);
     // The next kept entry; at the end the search is closed and the answer is false.
     virtual bool FindNext();
+    // Makes the whole search on `searchPath` into `listing`: its entries and the lines it logs
+    // (those go into the listing only).
+    void ListInto(const char* searchPath, bool filesOnly, CWalkListing& listing);
 
     // The selection test; true to keep the entry.
     bool Accept(const FindRecord& record) const;
@@ -53,6 +61,8 @@ public:
 
     FindRecord findData;
     FileFilter filter;
+    // When set, each search is taken from the listing the feed gives for it, if any.
+    IListingFeed* feed = nullptr;
 
 protected:
     FindHandle hFind;
@@ -60,6 +70,10 @@ protected:
 private:
     bool PassesClassTest(const FindRecord& record) const;
     void LogUnreadableFolder(const char* searchPath, int error);
+    bool NextListed();
+
+    std::shared_ptr<const CWalkListing> listing_; // the search being taken from a listing
+    std::size_t listed_ = 0;                      // its entries handed out
 
     std::string lastUnreadable_; // the folder last reported as unreadable in this dive
 };

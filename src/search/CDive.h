@@ -101,6 +101,8 @@ public:
     FindSpec& FindSettings() const { return findSpec_; }
     // How many documents of the last run workers searched ahead of the walk.
     int SearchedAhead() const { return searchedAhead_; }
+    // How many folder searches of the last run the walk ahead made for the dive.
+    int ListingsTaken() const { return listingsTaken_; }
 
 private:
     bool AllArchiveTypes() const;
@@ -127,6 +129,8 @@ private:
     // The parallel dive's part (DiveReplay.cpp): workers search the documents ahead of the
     // walk, and the dive replays each recording through the result list when it gets there.
     void StartWorkers(int bufSize);
+    void StopWorkers();
+    void PassFoundFile();
     CDocumentRecording* TakeRecording(const CDFile& current);
     bool ReplayRecording(CDocumentRecording& recording);
     int ReplayCalls(CDocumentRecording& recording);
@@ -141,6 +145,7 @@ private:
     int foundIndex_ = 0;                 // which of them is being searched
     EncodingCounts replayedEncodings_{}; // encodings of the documents searched ahead
     int searchedAhead_ = 0;
+    int listingsTaken_ = 0;
     const RecordedCall* replayCall_ = nullptr; // the call being replayed, null outside replay
     const char* replayBytes_ = nullptr;        // the bytes of its recording
     BlockState replayBlock_;                   // the block as the replayed call saw it

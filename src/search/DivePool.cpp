@@ -3,9 +3,13 @@
 #include "platform/Ports.h"
 
 CDivePool::CDivePool(const Setup& setup)
-    : slots_(kWindow), scout_(setup.walk, [this](const CDString& path, bool leftToDive) {
-          return Offer(path, leftToDive);
-      }) {
+    : slots_(kWindow),
+      scout_(
+          setup.walk,
+          [this](std::shared_ptr<const CWalkListing> listing) {
+              return Publish(std::move(listing));
+          },
+          [this](const CDString& path, bool leftToDive) { return Offer(path, leftToDive); }) {
     for (int i = 0; i < setup.workers; ++i)
         workers_.push_back(std::make_unique<CDiveWorker>(stop_, setup.reading));
 }
@@ -37,8 +41,9 @@ void CDivePool::Stop() {
     threads_.clear();
 }
 
-// The dive's own walk logs what this walk meets (unreadable folders, names without a CP932
-// form), and meets the same trouble where this one gives up.
+// What the walk ahead logs (unreadable folders, names without a CP932 form) goes into its
+// listings, which the dive's walker logs when it takes them; the dive meets the same trouble
+// itself where this walk gives up.
 void CDivePool::Walk() {
     ScopedThreadLog quiet(nullptr);
     try {
@@ -53,9 +58,43 @@ void CDivePool::Walk() {
     ready_.notify_all();
 }
 
+bool CDivePool::Publish(std::shared_ptr<const CWalkListing> listing) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    room_.wait(lock, [this] { return stop_ || listings_.size() < kListings; });
+    if (stop_)
+        return false;
+    listings_.push_back(std::move(listing));
+    lock.unlock();
+    ready_.notify_all();
+    return true;
+}
+
+std::shared_ptr<const CWalkListing> CDivePool::NextListing(const char* searchPath, bool filesOnly) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    ready_.wait(lock, [this] { return lost_ || !listings_.empty() || walkEnded_; });
+    if (lost_ || listings_.empty())
+        return nullptr;
+    std::shared_ptr<const CWalkListing> listing = std::move(listings_.front());
+    listings_.pop_front();
+    if (!listing->IsFor(searchPath, filesOnly)) {
+        Lose(lock);
+        return nullptr;
+    }
+    room_.notify_one();
+    // The dive lists subfolders itself when it gets there, so that a folder made while it
+    // runs is still walked (the walks then disagree, and the dive goes on alone).
+    if (!filesOnly)
+        return nullptr;
+    ++listingsTaken_;
+    return listing;
+}
+
 bool CDivePool::Offer(const CDString& path, bool leftToDive) {
     std::unique_lock<std::mutex> lock(mutex_);
-    room_.wait(lock, [this] { return stop_ || offered_ - taken_ < kWindow; });
+    // A full window is waited on until half of it is free: the walk ahead then wakes once per
+    // half window, not once per file the dive is done with.
+    if (offered_ - taken_ >= kWindow)
+        room_.wait(lock, [this] { return stop_ || offered_ - taken_ <= kWindow / 2; });
     if (stop_)
         return false;
     Slot(offered_).Start(offered_, path, leftToDive);
@@ -88,7 +127,8 @@ bool CDivePool::Ready(int index) const {
 void CDivePool::Drop(std::unique_lock<std::mutex>&) {
     Slot(taken_).file.Abort();
     ++taken_;
-    room_.notify_one();
+    if (offered_ - taken_ <= kWindow / 2)
+        room_.notify_one();
 }
 
 CDocumentRecording* CDivePool::Take(int index, const CDString& path) {
@@ -111,12 +151,26 @@ CDocumentRecording* CDivePool::Take(int index, const CDString& path) {
         Drop(lock);
         return nullptr;
     }
-    // The file system changed between the walks, or the walk ahead gave up: from here on the
-    // dive searches alone.
+    Lose(lock);
+    return nullptr;
+}
+
+// The walk ahead gave up, or the two walks disagree: from here on the dive searches alone.
+void CDivePool::Lose(std::unique_lock<std::mutex>& lock) {
     lost_ = true;
     lock.unlock();
     Stop();
-    return nullptr;
+}
+
+void CDivePool::Pass(int index) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!lost_ && taken_ <= index) {
+        ready_.wait(
+            lock, [this] { return stop_ || Ready(taken_) || (walkEnded_ && taken_ >= offered_); });
+        if (stop_ || !Ready(taken_))
+            return;
+        Drop(lock);
+    }
 }
 
 void CDivePool::Release() {

@@ -1,8 +1,9 @@
-// The threads of a parallel dive. A walk ahead (DiveScout) names the files the dive's walk
-// will find, in the same order; workers search them into recordings, at most a fixed window
-// of files ahead of the dive; the dive takes each recording when its own walk reaches the
-// file. Everything that reaches the results happens on the dive's thread: here documents
-// are only read and matched.
+// The threads of a parallel dive. A walk ahead (DiveScout) makes the folder searches of the
+// dive's walk, which takes them as listings instead of reading the folders again, and names
+// the files that walk will find, in the same order; workers search them into recordings, at most a
+// fixed window of files ahead of the dive; the dive takes each recording when its own walk reaches
+// the file. Everything that reaches the results happens on the dive's thread: here documents are
+// only read and matched.
 #pragma once
 
 #include "search/DiveScout.h"
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -18,9 +20,12 @@
 
 class FindSpec;
 
-class CDivePool {
+class CDivePool : public IListingFeed {
 public:
     static constexpr int kWindow = 64; // files searched ahead of the dive at most
+    // Folder searches made ahead of the dive at most (folders without files take no room
+    // in the window).
+    static constexpr std::size_t kListings = 1024;
 
     struct Setup {
         CDiveScout::Walk walk;
@@ -29,7 +34,7 @@ public:
     };
 
     explicit CDivePool(const Setup& setup);
-    ~CDivePool();
+    ~CDivePool() override;
     CDivePool(const CDivePool&) = delete;
     CDivePool& operator=(const CDivePool&) = delete;
 
@@ -44,12 +49,25 @@ public:
     // Release before the next Take.
     CDocumentRecording* Take(int index, const CDString& path);
     void Release();
+    // The dive is done with every file up to `index`, taken or not (an archive, a file it
+    // did not search).
+    void Pass(int index);
+
+    // The walk ahead's listing of the dive walker's next search for files; null for a search
+    // for subfolders, and once the walks disagree or the walk ahead gave up: the walker then
+    // reads the folder itself.
+    std::shared_ptr<const CWalkListing> NextListing(const char* searchPath,
+                                                    bool filesOnly) override;
+    // How many folder searches the dive took from the walk ahead.
+    int ListingsTaken() const { return listingsTaken_; }
 
     // Every thread stops within a block of reading and is joined; nothing more is taken.
     void Stop();
 
 private:
     bool Offer(const CDString& path, bool leftToDive);
+    bool Publish(std::shared_ptr<const CWalkListing> listing);
+    void Lose(std::unique_lock<std::mutex>& lock);
     void Walk();
     void Work(CDiveWorker& worker);
     bool Ready(int index) const;
@@ -64,9 +82,11 @@ private:
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::condition_variable work_;  // a file was offered, or the walk ended
-    std::condition_variable room_;  // the dive is done with a file
-    std::condition_variable ready_; // a file was searched, or the walk ended
+    std::condition_variable room_;  // the dive is done with a file or took a listing
+    std::condition_variable ready_; // a file was searched, a listing made, or the walk ended
     std::vector<CDocumentRecording> slots_;
+    std::deque<std::shared_ptr<const CWalkListing>> listings_; // made ahead, not yet taken
+    int listingsTaken_ = 0;
     int offered_ = 0; // files named by the walk ahead
     int claimed_ = 0; // files a worker has begun
     int taken_ = 0;   // files the dive is done with

@@ -26,8 +26,10 @@ int DiveThreads(int setting) {
 } // namespace
 
 void CDive::StartWorkers(int bufSize) {
+    StopWorkers();
     foundFiles_ = 0;
     searchedAhead_ = 0;
+    listingsTaken_ = 0;
     replayedEncodings_ = {};
     int threads = DiveThreads(Options().iThreads);
     if (threads <= 1 || !matcher)
@@ -43,14 +45,29 @@ void CDive::StartWorkers(int bufSize) {
                      HitCharacter(*matcher)};
     setup.workers = threads;
     pool_ = std::make_unique<CDivePool>(setup);
-    if (!pool_->Start(findSpec_))
+    if (!pool_->Start(findSpec_)) {
         pool_.reset();
+        return;
+    }
+    walker.feed = pool_.get();
+}
+
+void CDive::StopWorkers() {
+    walker.feed = nullptr;
+    if (pool_)
+        listingsTaken_ = pool_->ListingsTaken();
+    pool_.reset();
 }
 
 CDocumentRecording* CDive::TakeRecording(const CDFile& current) {
     if (!pool_ || InArchive())
         return nullptr;
     return pool_->Take(foundIndex_, current.path);
+}
+
+void CDive::PassFoundFile() {
+    if (pool_)
+        pool_->Pass(foundIndex_);
 }
 
 // The worker's open file becomes the dive's document: a result list may read its lines.

@@ -134,7 +134,7 @@ bool CDive::Run(CMatcher* pMatcher, int bufSize, int prepared) {
         reader.Decoder().SetHitCharacter(HitCharacter(*matcher));
         StartWorkers(bufSize);
         completed = DiveArea(folder);
-        pool_.reset();
+        StopWorkers();
         LogEncodings();
     }
     ReportEnd(completed);
@@ -264,6 +264,7 @@ bool CDive::SearchFoundFile(CDFile& dir) {
         current.SetPath(dir);
         more = NextDocument();
     }
+    PassFoundFile();
     return true;
 }
 

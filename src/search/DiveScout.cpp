@@ -16,8 +16,8 @@ void ApplyVisitCase(CDString& text) {
 
 } // namespace
 
-CDiveScout::CDiveScout(const Walk& walk, FoundFile found)
-    : walk_(walk), types_(walk.types), found_(std::move(found)) {
+CDiveScout::CDiveScout(const Walk& walk, Listed listed, FoundFile found)
+    : walk_(walk), types_(walk.types), listed_(std::move(listed)), found_(std::move(found)) {
     walker_.filter = walk.filter;
 }
 
@@ -37,35 +37,48 @@ bool CDiveScout::FolderFiles(CDFile& dir) {
         if (type.IsEmpty())
             return true;
         dir.SetFileName(type);
-        for (bool found = walker_.FindFirst(dir.path, true); found; found = walker_.FindNext())
-            if (!Found(dir))
+        std::shared_ptr<const CWalkListing> listing = List(dir.path, true);
+        if (!listing)
+            return false;
+        for (std::size_t k = 0; k < listing->Size(); ++k) {
+            listing->Fill(k, entry_);
+            if (!Found(dir, entry_.name))
                 return false;
+        }
     }
 }
 
-// The walker's open search is moved aside while a subfolder is walked.
+// The whole list of subfolders is made before the first is walked, as the dive's walker
+// takes it in one piece.
 bool CDiveScout::Subfolders(CDFile& dir) {
     dir.SetFileName("*.*");
-    bool found = walker_.FindFirst(dir.path, false);
-    CDirWalker::Position position = walker_.SavePosition();
-    while (found) {
-        const FindRecord& entry = walker_.findData;
-        if (entry.attributes & FileAttr::Folder) {
-            CDString sub = dir.GetDirectory();
-            sub += entry.name;
-            sub += kPathSeparator;
-            if (!Folder(sub))
-                return false;
-        }
-        walker_.RestorePosition(std::move(position));
-        found = walker_.FindNext();
-        position = walker_.SavePosition();
+    std::shared_ptr<const CWalkListing> listing = List(dir.path, false);
+    if (!listing)
+        return false;
+    CDString folder = dir.GetDirectory();
+    for (std::size_t k = 0; k < listing->Size(); ++k) {
+        listing->Fill(k, entry_);
+        if (!(entry_.attributes & FileAttr::Folder))
+            continue;
+        CDString sub = folder;
+        sub += entry_.name;
+        sub += kPathSeparator;
+        if (!Folder(sub))
+            return false;
     }
     return true;
 }
 
-bool CDiveScout::Found(CDFile& dir) {
-    CDString name = walker_.findData.name;
+std::shared_ptr<const CWalkListing> CDiveScout::List(const char* searchPath, bool filesOnly) {
+    auto listing = std::make_shared<CWalkListing>(searchPath, filesOnly);
+    walker_.ListInto(searchPath, filesOnly, *listing);
+    if (!listed_(listing))
+        return nullptr;
+    return listing;
+}
+
+bool CDiveScout::Found(CDFile& dir, const char* foundName) {
+    CDString name = foundName;
     ApplyVisitCase(name);
     dir.SetFileName(name);
     CDFile current;

@@ -1,8 +1,8 @@
 // The dive with workers against the dive alone, over random trees: documents with hits on
-// the borders of small blocks, nested archives and a document that cannot be opened, for
-// plain keywords, a search method and an expression. Both give the same entries, counters,
-// search log, boxes and status texts; stopped at the k-th message pump step they stop at
-// the same place, and leave nothing in the work folder.
+// the borders of small blocks, nested archives, a name the walk logs and a document that
+// cannot be opened, for plain keywords, a search method and an expression. Both give the same
+// entries, counters, search log, boxes and status texts; stopped at the k-th message pump step they
+// stop at the same place, and leave nothing in the work folder.
 #include "ArchiveDiveFixture.h"
 #include "core/keyword/KeywordReferences.h"
 #include "core/keyword/OuterExpr.h"
@@ -88,6 +88,7 @@ protected:
         std::string innerBytes = ReadBytes(inner);
         fs::remove(inner);
         MakeArchive("a/outer.zip", {{"m.txt", RandomDocument(random)}, {"inner.lzh", innerBytes}});
+        Write("a/b/\xF0\x9F\x98\x80.txt", "hit"); // no CP932 name: the walk logs it
         Write("c/locked.txt", "hit");
         fs::permissions(area.path() / "c/locked.txt", fs::perms::none);
     }
@@ -180,9 +181,13 @@ TEST_F(ParallelDiveTest, WorkersGiveWhatTheDiveAloneGives) {
                 DiveTrace alone = Trace(1, keyword.c_str(), answers);
                 EXPECT_FALSE(alone.rows.empty());
                 EXPECT_FALSE(alone.boxes.empty()); // c/locked.txt
+                EXPECT_TRUE(std::any_of(alone.log.begin(), alone.log.end(), [](auto& line) {
+                    return line.find("no CP932 form") != std::string::npos;
+                }));
                 EXPECT_EQ(dive.SearchedAhead(), 0);
                 ExpectSame(Trace(4, keyword.c_str(), answers), alone);
                 EXPECT_GT(dive.SearchedAhead(), 10);
+                EXPECT_GT(dive.ListingsTaken(), 4);
             }
         }
     }
