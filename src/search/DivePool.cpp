@@ -2,6 +2,8 @@
 
 #include "platform/Ports.h"
 
+#include <algorithm>
+
 CDivePool::CDivePool(const Setup& setup)
     : slots_(kWindow),
       scout_(
@@ -98,24 +100,35 @@ bool CDivePool::Offer(const CDString& path, bool leftToDive) {
     if (stop_)
         return false;
     Slot(offered_).Start(offered_, path, leftToDive);
-    ++offered_;
+    bool diveWaits = offered_++ == taken_;
+    bool wake = idleWorkers_ > 0 && (diveWaits || offered_ - claimed_ >= kWakeBatch);
     lock.unlock();
-    work_.notify_one();
+    if (wake)
+        work_.notify_one();
     return true;
 }
 
 void CDivePool::Work(CDiveWorker& worker) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        work_.wait(lock, [this] { return stop_ || claimed_ < offered_ || walkEnded_; });
+        if (!stop_ && claimed_ == offered_ && !walkEnded_) {
+            ++idleWorkers_;
+            work_.wait(lock, [this] { return stop_ || claimed_ < offered_ || walkEnded_; });
+            --idleWorkers_;
+        }
         if (stop_ || claimed_ == offered_)
             return;
-        CDocumentRecording& recording = Slot(claimed_++);
-        lock.unlock();
-        CDocumentRecording::Outcome outcome = worker.Search(recording);
-        lock.lock();
-        recording.outcome = outcome;
-        ready_.notify_all();
+        int first = claimed_;
+        claimed_ = std::min(offered_, first + kWakeBatch);
+        for (int index = first, end = claimed_; index < end; ++index) {
+            CDocumentRecording& recording = Slot(index);
+            lock.unlock();
+            CDocumentRecording::Outcome outcome = worker.Search(recording);
+            lock.lock();
+            recording.outcome = outcome;
+            if (index == taken_)
+                ready_.notify_all();
+        }
     }
 }
 
@@ -136,7 +149,8 @@ CDocumentRecording* CDivePool::Take(int index, const CDString& path) {
     for (;;) {
         if (lost_ || index < taken_)
             break;
-        ready_.wait(lock, [this] { return Ready(taken_) || (walkEnded_ && taken_ >= offered_); });
+        WakeForTheDive();
+        ready_.wait(lock, [this] { return OwnersTurn(); });
         if (taken_ >= offered_)
             break;
         if (taken_ < index) {
@@ -165,12 +179,18 @@ void CDivePool::Lose(std::unique_lock<std::mutex>& lock) {
 void CDivePool::Pass(int index) {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!lost_ && taken_ <= index) {
-        ready_.wait(
-            lock, [this] { return stop_ || Ready(taken_) || (walkEnded_ && taken_ >= offered_); });
+        WakeForTheDive();
+        ready_.wait(lock, [this] { return stop_ || OwnersTurn(); });
         if (stop_ || !Ready(taken_))
             return;
         Drop(lock);
     }
+}
+
+// The file the dive waits for may wait for fewer files to gather than wake a worker.
+void CDivePool::WakeForTheDive() {
+    if (taken_ < offered_ && claimed_ <= taken_ && idleWorkers_ > 0)
+        work_.notify_one();
 }
 
 void CDivePool::Release() {

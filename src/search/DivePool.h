@@ -71,6 +71,8 @@ private:
     void Walk();
     void Work(CDiveWorker& worker);
     bool Ready(int index) const;
+    bool OwnersTurn() const { return Ready(taken_) || (walkEnded_ && taken_ >= offered_); }
+    void WakeForTheDive();
     void Drop(std::unique_lock<std::mutex>& lock);
     CDocumentRecording& Slot(int index) {
         return slots_[static_cast<std::size_t>(index % kWindow)];
@@ -90,6 +92,10 @@ private:
     int offered_ = 0; // files named by the walk ahead
     int claimed_ = 0; // files a worker has begun
     int taken_ = 0;   // files the dive is done with
+    int idleWorkers_ = 0;
+    // Small files are searched faster than a sleeping worker wakes up: a worker is woken when
+    // this many files wait, or the dive waits for one of them, and then takes them all.
+    static constexpr int kWakeBatch = 8;
     bool walkEnded_ = false;
     bool lost_ = false; // the walks disagree
     CDiveScout scout_;
