@@ -1,5 +1,6 @@
 #include "search/DivePool.h"
 
+#include "platform/DiveFlag.h"
 #include "platform/Ports.h"
 
 #include <algorithm>
@@ -149,9 +150,7 @@ CDocumentRecording* CDivePool::Take(int index, const CDString& path) {
     for (;;) {
         if (lost_ || index < taken_)
             break;
-        WakeForTheDive();
-        ready_.wait(lock, [this] { return OwnersTurn(); });
-        if (taken_ >= offered_)
+        if (!WaitForTheDivesTurn(lock) || taken_ >= offered_)
             break;
         if (taken_ < index) {
             Drop(lock);
@@ -179,12 +178,27 @@ void CDivePool::Lose(std::unique_lock<std::mutex>& lock) {
 void CDivePool::Pass(int index) {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!lost_ && taken_ <= index) {
-        WakeForTheDive();
-        ready_.wait(lock, [this] { return stop_ || OwnersTurn(); });
-        if (stop_ || !Ready(taken_))
+        if (!WaitForTheDivesTurn(lock) || stop_ || !Ready(taken_))
             return;
         Drop(lock);
     }
+}
+
+// The dive waits on its own thread, in the desktop program the window's, which pumps no
+// messages meanwhile: while a worker reads a large document, a stop (bDiving cleared, as
+// Ctrl+C does) or an Esc held down ends the wait, and the dive stops at its next check.
+bool CDivePool::WaitForTheDivesTurn(std::unique_lock<std::mutex>& lock) {
+    WakeForTheDive();
+    while (!ready_.wait_for(lock, kStopCheck, [this] { return stop_ || OwnersTurn(); })) {
+        lock.unlock();
+        bool escape = bDiving && KeyState().IsDown(Key::Escape);
+        lock.lock();
+        if (escape)
+            bDiving = false;
+        if (!bDiving)
+            return false;
+    }
+    return true;
 }
 
 // The file the dive waits for may wait for fewer files to gather than wake a worker.

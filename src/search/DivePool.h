@@ -11,6 +11,7 @@
 #include "search/DocumentRecording.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -73,6 +74,8 @@ private:
     bool Ready(int index) const;
     bool OwnersTurn() const { return Ready(taken_) || (walkEnded_ && taken_ >= offered_); }
     void WakeForTheDive();
+    bool WaitForTheDivesTurn(std::unique_lock<std::mutex>& lock);
+    static constexpr std::chrono::milliseconds kStopCheck{20};
     void Drop(std::unique_lock<std::mutex>& lock);
     CDocumentRecording& Slot(int index) {
         return slots_[static_cast<std::size_t>(index % kWindow)];
