@@ -63,7 +63,10 @@ void CDivePool::Walk() {
 
 bool CDivePool::Publish(std::shared_ptr<const CWalkListing> listing) {
     std::unique_lock<std::mutex> lock(mutex_);
-    room_.wait(lock, [this] { return stop_ || listings_.size() < kListings; });
+    if (listings_.size() >= kListings) {
+        WakeForWaitingFiles(lock);
+        room_.wait(lock, [this] { return stop_ || listings_.size() < kListings; });
+    }
     if (stop_)
         return false;
     listings_.push_back(std::move(listing));
@@ -96,26 +99,44 @@ bool CDivePool::Offer(const CDString& path, bool leftToDive) {
     std::unique_lock<std::mutex> lock(mutex_);
     // A full window is waited on until half of it is free: the walk ahead then wakes once per
     // half window, not once per file the dive is done with.
-    if (offered_ - taken_ >= kWindow)
+    if (offered_ - taken_ >= kWindow) {
+        WakeForWaitingFiles(lock);
         room_.wait(lock, [this] { return stop_ || offered_ - taken_ <= kWindow / 2; });
+    }
     if (stop_)
         return false;
     Slot(offered_).Start(offered_, path, leftToDive);
-    bool diveWaits = offered_++ == taken_;
-    bool wake = idleWorkers_ > 0 && (diveWaits || offered_ - claimed_ >= kWakeBatch);
-    lock.unlock();
-    if (wake)
-        work_.notify_one();
+    ++offered_;
+    if (offered_ - claimed_ >= kWakeBatch)
+        WakeOneWorker();
     return true;
+}
+
+// A worker woken and not yet running still counts as asleep: it is not woken twice.
+void CDivePool::WakeOneWorker() {
+    if (asleep_ > wakesOwed_) {
+        ++wakesOwed_;
+        work_.notify_one();
+    }
+}
+
+// Before the walk ahead waits for the dive, the files it named are given to the workers, even
+// fewer than a batch: the dive may be waiting for one of them.
+void CDivePool::WakeForWaitingFiles(std::unique_lock<std::mutex>&) {
+    if (claimed_ < offered_ && asleep_ > wakesOwed_) {
+        wakesOwed_ = asleep_;
+        work_.notify_all();
+    }
 }
 
 void CDivePool::Work(CDiveWorker& worker) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         if (!stop_ && claimed_ == offered_ && !walkEnded_) {
-            ++idleWorkers_;
+            ++asleep_;
             work_.wait(lock, [this] { return stop_ || claimed_ < offered_ || walkEnded_; });
-            --idleWorkers_;
+            --asleep_;
+            wakesOwed_ = std::max(0, wakesOwed_ - 1);
         }
         if (stop_ || claimed_ == offered_)
             return;
@@ -188,8 +209,8 @@ void CDivePool::Pass(int index) {
 // messages meanwhile: while a worker reads a large document, a stop (bDiving cleared, as
 // Ctrl+C does) or an Esc held down ends the wait, and the dive stops at its next check.
 bool CDivePool::WaitForTheDivesTurn(std::unique_lock<std::mutex>& lock) {
-    WakeForTheDive();
     while (!ready_.wait_for(lock, kStopCheck, [this] { return stop_ || OwnersTurn(); })) {
+        WakeForTheDive();
         lock.unlock();
         bool escape = bDiving && KeyState().IsDown(Key::Escape);
         lock.lock();
@@ -201,10 +222,11 @@ bool CDivePool::WaitForTheDivesTurn(std::unique_lock<std::mutex>& lock) {
     return true;
 }
 
-// The file the dive waits for may wait for fewer files to gather than wake a worker.
+// A file the dive has waited for a while is given to a worker even when fewer than a batch
+// wait: the walk ahead may be slow to name more.
 void CDivePool::WakeForTheDive() {
-    if (taken_ < offered_ && claimed_ <= taken_ && idleWorkers_ > 0)
-        work_.notify_one();
+    if (taken_ < offered_ && claimed_ <= taken_)
+        WakeOneWorker();
 }
 
 void CDivePool::Release() {

@@ -74,6 +74,8 @@ private:
     bool Ready(int index) const;
     bool OwnersTurn() const { return Ready(taken_) || (walkEnded_ && taken_ >= offered_); }
     void WakeForTheDive();
+    void WakeOneWorker();
+    void WakeForWaitingFiles(std::unique_lock<std::mutex>& lock);
     bool WaitForTheDivesTurn(std::unique_lock<std::mutex>& lock);
     static constexpr std::chrono::milliseconds kStopCheck{20};
     void Drop(std::unique_lock<std::mutex>& lock);
@@ -92,12 +94,13 @@ private:
     std::vector<CDocumentRecording> slots_;
     std::deque<std::shared_ptr<const CWalkListing>> listings_; // made ahead, not yet taken
     int listingsTaken_ = 0;
-    int offered_ = 0; // files named by the walk ahead
-    int claimed_ = 0; // files a worker has begun
-    int taken_ = 0;   // files the dive is done with
-    int idleWorkers_ = 0;
+    int offered_ = 0;   // files named by the walk ahead
+    int claimed_ = 0;   // files a worker has begun
+    int taken_ = 0;     // files the dive is done with
+    int asleep_ = 0;    // workers waiting for files
+    int wakesOwed_ = 0; // of them, woken but not yet running
     // Small files are searched faster than a sleeping worker wakes up: a worker is woken when
-    // this many files wait, or the dive waits for one of them, and then takes them all.
+    // this many files wait (or the walk ahead stops or ends), and then takes them all.
     static constexpr int kWakeBatch = 8;
     bool walkEnded_ = false;
     bool lost_ = false; // the walks disagree
