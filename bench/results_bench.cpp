@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -86,22 +87,29 @@ void BM_AddLineHits(benchmark::State& state) {
 }
 BENCHMARK(BM_AddLineHits)->Unit(benchmark::kMillisecond);
 
+// Element i becomes an entry of that path, directory data and text (the array owns the
+// records of its elements, so they are written by copying an entry in).
+void Put(CListEntryArray& array, int i, const std::string& path, int32_t lineOrOpen,
+         const char* text = "", uint32_t size = 0, int32_t lastWrite = 0) {
+    CDFileExp file(path.c_str());
+    file.sizeLow = size;
+    file.lastWrite = lastWrite;
+    CDString lineText(text);
+    if (!array.CopyInto(i, ListEntry{&file, &lineText, lineOrOpen, 0}))
+        std::abort();
+}
+
 // 100 folders of 10 files of 10 lines: 10,000 line rows, and 11,100 rows in the tree view.
 void FillTree(CFindList& list) {
     CListEntryArray& array = list.Array();
     array.SetSize(100 * (1 + 10 * 11));
     int i = 0;
     for (int folder = 0; folder < 100; ++folder) {
-        array[i].pFile->path = ("/tree/folder" + std::to_string(99 - folder) + "/").c_str();
-        array[i++].nLineOrOpen = 1;
+        Put(array, i++, "/tree/folder" + std::to_string(99 - folder) + "/", 1);
         for (int file = 0; file < 10; ++file) {
-            array[i].pFile->path = ("file" + std::to_string(file) + ".txt").c_str();
-            array[i++].nLineOrOpen = 1;
-            for (int line = 0; line < 10; ++line) {
-                array[i].pFile->path = "";
-                *array[i].pText = "a line of text";
-                array[i++].nLineOrOpen = line + 1;
-            }
+            Put(array, i++, "file" + std::to_string(file) + ".txt", 1);
+            for (int line = 0; line < 10; ++line)
+                Put(array, i++, "", line + 1, "a line of text");
         }
     }
 }
@@ -122,13 +130,11 @@ BENCHMARK(BM_RebuildRows)->Arg(3)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMicr
 void BM_SortFiles(benchmark::State& state) {
     CListEntryArray array;
     array.SetSize(kHits + 1);
-    array[0].pFile->path = "/sort/";
+    Put(array, 0, "/sort/", 0);
     for (int i = 1; i <= kHits; ++i) {
         unsigned mixed = static_cast<unsigned>(i) * 2654435761u;
-        array[i].pFile->path =
-            ("name" + std::to_string(mixed % 100000) + "." + std::to_string(mixed % 7)).c_str();
-        array[i].pFile->sizeLow = mixed % 5000;
-        array[i].pFile->lastWrite = static_cast<int32_t>(mixed % 1000);
+        Put(array, i, "name" + std::to_string(mixed % 100000) + "." + std::to_string(mixed % 7), 0,
+            "", mixed % 5000, static_cast<int32_t>(mixed % 1000));
     }
     array.nSortMode = static_cast<int32_t>(state.range(0));
     for (auto _ : state)

@@ -3,11 +3,16 @@
 #include "platform/FindFile.h"
 
 void CDFileExp::Serialize(CDStream& ar) {
+    if (ar.IsStoring()) {
+        Store(ar);
+        return;
+    }
     CDFile::Serialize(ar);
-    if (ar.IsStoring())
-        ar << attributes << lastWrite << sizeHigh << sizeLow;
-    else
-        ar >> attributes >> lastWrite >> sizeHigh >> sizeLow;
+    ar >> attributes >> lastWrite >> sizeHigh >> sizeLow;
+}
+
+void CDFileExp::Store(CDStream& ar) const {
+    ar << path << attributes << lastWrite << sizeHigh << sizeLow;
 }
 
 CDString CDFileExp::GetAttributeText() const {

@@ -24,6 +24,8 @@ public:
 
     // The base record followed by the four fields, each 32 bits.
     void Serialize(CDStream& ar) override;
+    // Writes that record from a record that is only read.
+    void Store(CDStream& ar) const;
 
     CDString GetAttributeText() const; // "RHSA", a space for each bit that is not set
     CDString GetTimeText() const;      // local time, "%y/%m/%d  %H:%M:%S"

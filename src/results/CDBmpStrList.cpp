@@ -74,22 +74,22 @@ void CDBmpStrList::Serialize(CDStream& ar) {
 bool CDBmpStrList::SetEntries(const ListEntry* entries, int n) {
     if (n < 0 || !pArray->SetSize(static_cast<uint32_t>(n)))
         return false;
-    for (int i = 0; i < n; ++i)
-        pArray->CopyInto(i, entries[i]);
+    int copied = 0;
+    while (copied < n && pArray->CopyInto(copied, entries[copied]))
+        ++copied;
+    pArray->nSize = static_cast<uint32_t>(copied);
     pListBox->DeleteAllRows();
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < copied; ++i)
         if (pListBox->InsertRow(-1, i) < 0)
             break;
-    return true;
+    return copied == n;
 }
 
 int CDBmpStrList::AddEntry(const ListEntry& entry) {
     CListEntryArray& array = *pArray;
-    if (!array.SetSize(array.nSize + 1))
+    if (!array.Append(entry))
         return RowAnswer::NoRoom;
-    int last = array.GetSize() - 1;
-    array.CopyInto(last, entry);
-    return pListBox->InsertRow(-1, last);
+    return pListBox->InsertRow(-1, array.GetSize() - 1);
 }
 
 void CDBmpStrList::ResetContent() {

@@ -73,7 +73,8 @@ public:
     // When loading, the rows go first; then the array reads or writes itself.
     virtual void Serialize(CDStream& ar);
     // The array holds exactly these entries and every one gets a row, up to the first the
-    // list box refuses. False when the array cannot grow.
+    // list box refuses. False when the array cannot grow (nothing changed) or cannot make a
+    // record for an entry (it then holds the entries before that one).
     virtual bool SetEntries(const ListEntry* entries, int n);
     // Appends a copy of the entry and a row for it; the row's position, RowAnswer::NoRoom when the
     // array cannot grow, or the list box's refusal.

@@ -46,13 +46,11 @@ void CFindList::ScrollToEnd() {
 
 int CFindList::AddEntry(const ListEntry& entry) {
     CListEntryArray& array = Array();
-    if (!array.SetSize(array.nSize + 1)) {
+    if (!array.Append(entry)) {
         DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true);
         return RowAnswer::NoRoom;
     }
-    int last = array.GetSize() - 1;
-    array.CopyInto(last, entry);
-    return AddRow(last, true);
+    return AddRow(array.GetSize() - 1, true);
 }
 
 int CFindList::AddRow(int i, bool bFilter, int nPos) {

@@ -230,12 +230,10 @@ bool CFindList::ShowEntry() {
 }
 
 bool CFindList::HoldEntry() {
-    CListEntryArray& array = Array();
-    if (!array.SetSize(array.nSize + 1)) {
+    if (!Array().Append(curEntry)) {
         DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true);
         return false;
     }
-    array.CopyInto(array.GetSize() - 1, curEntry);
     ++nPending;
     return true;
 }

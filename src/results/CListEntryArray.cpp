@@ -37,32 +37,29 @@ bool CListEntryArray::SetSize(uint32_t n) {
     return true;
 }
 
-// The elements of one growth share two blocks, one of file records and one of texts, so
-// that an element costs no allocation of its own. A text gets its bytes when it is first
-// filled, exactly as many as it needs; a line text refilled later reuses them when it fits.
-// An element whose records cannot be made is left out of the constructed part (nMaxSize
-// stops before it), so it is never used half made.
+// The elements of one growth share one block of texts, so that an element costs no
+// allocation of its own. A text gets its bytes when it is first filled, exactly as many as it
+// needs; a line text refilled later reuses them when it fits. An element whose text cannot be
+// made is left out of the constructed part (nMaxSize stops before it), so it is never used
+// half made.
 bool CListEntryArray::ConstructElements(uint32_t target) {
     std::size_t count = target - nMaxSize;
-    std::unique_ptr<CDFileExp[]> files(new (std::nothrow) CDFileExp[count]);
     std::unique_ptr<CDString[]> texts(new (std::nothrow) CDString[count]);
-    if (!files || !texts)
+    if (!texts)
         return false;
     try {
-        fileBlocks_.reserve(fileBlocks_.size() + 1);
         textBlocks_.reserve(textBlocks_.size() + 1);
     } catch (const std::bad_alloc&) {
         return false;
     }
     for (std::size_t k = 0; k < count; ++k)
-        pEntries[nMaxSize++] = ListEntry{&files[k], &texts[k], 0, 0};
-    fileBlocks_.push_back(std::move(files));
+        pEntries[nMaxSize++] = ListEntry{records_.Blank(), &texts[k], 0, 0};
     textBlocks_.push_back(std::move(texts));
     return true;
 }
 
 void CListEntryArray::RemoveAll() {
-    fileBlocks_.clear();
+    records_.Clear();
     textBlocks_.clear();
     std::free(pEntries);
     pEntries = nullptr;
@@ -72,16 +69,25 @@ void CListEntryArray::RemoveAll() {
     nDigitWidth = 0;
 }
 
-void CListEntryArray::CopyInto(int i, const ListEntry& entry) {
+bool CListEntryArray::CopyInto(int i, const ListEntry& entry) {
     ListEntry& target = pEntries[i];
-    target.pFile->path = entry.pFile->path;
-    target.pFile->attributes = entry.pFile->attributes;
-    target.pFile->lastWrite = entry.pFile->lastWrite;
-    target.pFile->sizeHigh = entry.pFile->sizeHigh;
-    target.pFile->sizeLow = entry.pFile->sizeLow;
+    const CDFileExp* before = i > 0 ? pEntries[i - 1].pFile : nullptr;
+    if (!records_.Assign(target.pFile, *entry.pFile, before))
+        return false;
     *target.pText = *entry.pText;
     target.nLineOrOpen = entry.nLineOrOpen;
     target.nPosOrRank = entry.nPosOrRank;
+    return true;
+}
+
+bool CListEntryArray::Append(const ListEntry& entry) {
+    uint32_t last = nSize;
+    if (!SetSize(last + 1))
+        return false;
+    if (CopyInto(static_cast<int>(last), entry))
+        return true;
+    nSize = last;
+    return false;
 }
 
 FileKind CListEntryArray::GetKind(int i) const {
@@ -228,7 +234,7 @@ void CListEntryArray::Serialize(CDStream& ar) {
         ar << nSize;
         for (int i = 0; i < GetSize(); ++i) {
             ListEntry& entry = pEntries[i];
-            entry.pFile->Serialize(ar);
+            entry.pFile->Store(ar);
             ar << *entry.pText << entry.nLineOrOpen << entry.nPosOrRank;
         }
         return;
@@ -240,6 +246,7 @@ void CListEntryArray::Serialize(CDStream& ar) {
     // When the stream's length is unknown (a pipe) the count is only a claim: the block
     // grows with the entries actually read, doubling, so memory follows the bytes present.
     const bool lengthKnown = ar.Remaining() >= 0;
+    CDFileExp record;
     if (!SetSize(lengthKnown ? count : std::min(count, kFirstBlock)))
         throw std::bad_alloc();
     for (uint32_t i = 0; i < count; ++i) {
@@ -247,7 +254,9 @@ void CListEntryArray::Serialize(CDStream& ar) {
             !SetSize(static_cast<uint32_t>(std::min<uint64_t>(count, uint64_t{nSize} * 2))))
             throw std::bad_alloc();
         ListEntry& entry = pEntries[i];
-        entry.pFile->Serialize(ar);
+        record.Serialize(ar);
+        if (!records_.Assign(entry.pFile, record, i > 0 ? pEntries[i - 1].pFile : nullptr))
+            throw std::bad_alloc();
         ar >> *entry.pText >> entry.nLineOrOpen >> entry.nPosOrRank;
     }
 }

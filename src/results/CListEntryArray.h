@@ -3,14 +3,16 @@
 // only appended during a dive and never move afterwards: sorting writes ranks into them and
 // the views choose which entries become rows.
 //
-// Elements are built once and reused: growing constructs each new element with its own file
-// record and text, in blocks shared by the elements of one growth; a text takes the room of
-// the longest text it has held. Shrinking only lowers nSize. Only RemoveAll and destruction
-// free them.
+// Elements are built once and reused: growing constructs each new element with its own text,
+// in blocks shared by the elements of one growth, and the blank file record; a text takes the
+// room of the longest text it has held. Copying an entry in gives a folder or file element a
+// record of its own and lets lines share one (results/EntryRecords.h). Shrinking only lowers
+// nSize. Only RemoveAll and destruction free elements and records.
 #pragma once
 
 #include "core/text/CDString.h"
 #include "files/CDFileExp.h"
+#include "results/EntryRecords.h"
 #include "results/ListEntry.h"
 
 #include <cstdint>
@@ -39,8 +41,12 @@ public:
     int GetSize() const { return static_cast<int>(nSize); }
     ListEntry& operator[](int i) { return pEntries[i]; }
     const ListEntry& operator[](int i) const { return pEntries[i]; }
-    // Copies the entry's file record, text and numbers into element i.
-    void CopyInto(int i, const ListEntry& entry);
+    // Copies the entry's file record, text and numbers into element i. False, with the
+    // element as it was, when no file record can be made for it.
+    [[nodiscard]] bool CopyInto(int i, const ListEntry& entry);
+    // Grows by one element and copies the entry into it; false, with nSize as it was, when
+    // there is no room.
+    [[nodiscard]] bool Append(const ListEntry& entry);
 
     // The kind of element i; kindNone for a line or an element without a file record.
     FileKind GetKind(int i) const;
@@ -104,7 +110,7 @@ private:
     void AppendFileRowText(int i, int* pTabs, CDString& text);
     void AppendLineRowText(int i, CDString& text);
 
-    // The blocks the elements' records and texts live in.
-    std::vector<std::unique_ptr<CDFileExp[]>> fileBlocks_;
+    EntryRecords records_;
+    // The blocks the elements' texts live in.
     std::vector<std::unique_ptr<CDString[]>> textBlocks_;
 };

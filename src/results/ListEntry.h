@@ -7,8 +7,10 @@ class CDFileExp;
 class CDString;
 
 struct ListEntry {
-    // Path, attributes, time and size of a folder or file; an empty path marks a line.
-    CDFileExp* pFile = nullptr;
+    // Path, attributes, time and size of a folder or file; an empty path marks a line. The
+    // records of an array's elements belong to the array, and lines share theirs: they are
+    // written only through the array (CListEntryArray::CopyInto).
+    const CDFileExp* pFile = nullptr;
     // A line's hit text; for a file inside an archive the chain of its extracted copies.
     CDString* pText = nullptr;
     // A line: its line number (0 when not counted). A folder or file: 1 open, 0 folded.

@@ -1,3 +1,4 @@
+#include "EntryDraft.h"
 #include "ResultsFixture.h"
 #include "core/text/CDStream.h"
 
@@ -27,8 +28,8 @@ TEST(EntryArray, GrowsTo4096AtOnceThenToTheSizeAskedForPlus256) {
 TEST(EntryArray, ShrinkingKeepsTheElementsAndRemoveAllFreesThem) {
     CListEntryArray array;
     ASSERT_TRUE(array.SetSize(10));
-    array[3].pFile->path = "/kept/";
-    CDFileExp* record = array[3].pFile;
+    EntryDraft("/kept/").CopyInto(array, 3);
+    const CDFileExp* record = array[3].pFile;
     ASSERT_TRUE(array.SetSize(2));
     ASSERT_TRUE(array.SetSize(10));
     EXPECT_EQ(array[3].pFile, record);
@@ -119,8 +120,10 @@ TEST_F(ResultsTest, SerializeRoundTripsEveryEntryAndTheCounters) {
     AddStandardSet();
     list.AddScanned();
     list.log.AppendLine("log line", true);
-    Array()[1].pFile->sizeHigh = 1;
-    Array()[1].pFile->attributes = 0x21;
+    EntryDraft large(Array()[1]);
+    large.file.sizeHigh = 1;
+    large.file.attributes = 0x21;
+    large.CopyInto(Array(), 1);
     std::vector<unsigned char> bytes;
     {
         CDStream ar(bytes, CDStream::store);
@@ -254,8 +257,107 @@ TEST(EntryArray, AReusedElementTakesTextsOfAnyLength) {
     for (const char* line : {"short", "a line of text much longer than the one before it", "x"}) {
         text = line;
         ASSERT_TRUE(array.SetSize(0) && array.SetSize(1));
-        array.CopyInto(0, entry);
+        ASSERT_TRUE(array.CopyInto(0, entry));
         EXPECT_STREQ(*array[0].pText, line);
         EXPECT_EQ(array[0].nLineOrOpen, 3);
+    }
+}
+
+namespace {
+
+struct RecordCase {
+    const char* path;
+    uint32_t sizeLow;
+    int sharesWith; // the first element of the record this one points at, -1 a new record
+};
+
+void CopyCases(CListEntryArray& array, const std::vector<RecordCase>& cases) {
+    ASSERT_TRUE(array.SetSize(static_cast<uint32_t>(cases.size())));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EntryDraft draft(cases[i].path, static_cast<int32_t>(i));
+        draft.file.sizeLow = cases[i].sizeLow;
+        draft.file.lastWrite = static_cast<int32_t>(cases[i].sizeLow) * 10;
+        draft.CopyInto(array, static_cast<int>(i));
+    }
+}
+
+} // namespace
+
+// Folders and files own their records; a line shares the record of the line before it when
+// their directory data are the same.
+TEST(EntryArray, LinesShareARecordWhileTheirDataStayTheSame) {
+    const std::vector<RecordCase> cases = {
+        {"/a/", 0, -1},   {"x.txt", 5, -1}, {"", 5, -1}, {"", 5, 2}, {"", 5, 2},
+        {"y.txt", 9, -1}, {"", 9, -1},      {"", 4, -1}, {"", 4, 7}, {"", 9, -1},
+    };
+    CListEntryArray array;
+    CopyCases(array, cases);
+    for (int i = 0; i < array.GetSize(); ++i) {
+        const RecordCase& c = cases[i];
+        EXPECT_STREQ(array[i].pFile->path, c.path) << i;
+        EXPECT_EQ(array[i].pFile->sizeLow, c.sizeLow) << i;
+        EXPECT_EQ(array[i].pFile->lastWrite, static_cast<int32_t>(c.sizeLow) * 10) << i;
+        EXPECT_EQ(array[i].nPosOrRank, i) << i;
+        EXPECT_EQ(array.IsLine(i), *c.path == '\0') << i;
+        if (c.sharesWith >= 0)
+            EXPECT_EQ(array[i].pFile, array[c.sharesWith].pFile) << i;
+        else
+            for (int j = 0; j < i; ++j)
+                EXPECT_NE(array[i].pFile, array[j].pFile) << i << " " << j;
+    }
+}
+
+// Writing one element of a run of lines that share a record leaves the others as they were,
+// whether it becomes a file or a line of other data.
+TEST(EntryArray, RewritingASharedLineLeavesTheOtherLines) {
+    CListEntryArray array;
+    CopyCases(array, {{"x.txt", 5, -1}, {"", 5, -1}, {"", 5, 1}, {"", 5, 1}});
+    for (const RecordCase& c : std::vector<RecordCase>{{"z.txt", 7, -1}, {"", 8, -1}}) {
+        EntryDraft draft(c.path);
+        draft.file.sizeLow = c.sizeLow;
+        draft.CopyInto(array, 2);
+        EXPECT_STREQ(array[2].pFile->path, c.path);
+        EXPECT_EQ(array[2].pFile->sizeLow, c.sizeLow);
+        for (int other : {1, 3}) {
+            EXPECT_TRUE(array.IsLine(other));
+            EXPECT_EQ(array[other].pFile->sizeLow, 5u);
+        }
+        EXPECT_STREQ(array[0].pFile->path, "x.txt");
+    }
+}
+
+namespace {
+
+std::vector<unsigned char> Stored(CListEntryArray& array) {
+    std::vector<unsigned char> bytes;
+    CDStream ar(bytes, CDStream::store);
+    array.Serialize(ar);
+    return bytes;
+}
+
+} // namespace
+
+// Tag files may give their lines any directory data, a line before any file included: read
+// into a new array or into one that held other entries, they are written back byte for byte.
+TEST(EntryArray, StoredEntriesOfAnyDataComeBackByteForByte) {
+    CListEntryArray written;
+    CopyCases(written, {{"", 3, -1},
+                        {"/a/", 0, -1},
+                        {"", 1, -1},
+                        {"x.txt", 5, -1},
+                        {"", 6, -1},
+                        {"", 6, 4},
+                        {"", 7, -1},
+                        {"", 6, -1},
+                        {"/b/", 6, -1},
+                        {"", 6, -1}});
+    std::vector<unsigned char> bytes = Stored(written);
+    CListEntryArray fresh;
+    CListEntryArray reused;
+    CopyCases(reused, {{"/c/", 2, -1}, {"", 2, -1}, {"", 2, 1}, {"y.txt", 2, -1}});
+    for (CListEntryArray* array : {&fresh, &reused}) {
+        CDStream ar(bytes, CDStream::load);
+        array->Serialize(ar);
+        EXPECT_EQ(Stored(*array), bytes);
     }
 }

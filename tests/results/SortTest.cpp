@@ -1,3 +1,4 @@
+#include "EntryDraft.h"
 #include "ResultsFixture.h"
 #include "core/text/StringTable.h"
 #include "results/CodeOrder.h"
@@ -70,25 +71,19 @@ void FillRandom(CListEntryArray& array, std::mt19937& random) {
     int folders = 1 + static_cast<int>(random() % 6);
     int count = 0;
     ASSERT_TRUE(array.SetSize(2000));
-    auto next = [&]() -> ListEntry& { return array[count++]; };
     for (int f = 0; f < folders; ++f) {
-        ListEntry& folder = next();
-        folder.pFile->path = ("/" + RandomName(random) + "/").c_str();
-        folder.nPosOrRank = -1;
+        EntryDraft folder(("/" + RandomName(random) + "/").c_str(), -1);
+        folder.CopyInto(array, count++);
         int files = static_cast<int>(random() % 40);
         for (int k = 0; k < files; ++k) {
-            ListEntry& file = next();
-            file.pFile->path = RandomName(random).c_str();
-            file.pFile->sizeHigh = random() % 8 == 0 ? 1 : 0;
-            file.pFile->sizeLow = static_cast<uint32_t>(random() % 4);
-            file.pFile->lastWrite = static_cast<int32_t>(random() % 3) - 1;
-            file.nPosOrRank = -1;
+            EntryDraft file(RandomName(random).c_str(), -1);
+            file.file.sizeHigh = random() % 8 == 0 ? 1 : 0;
+            file.file.sizeLow = static_cast<uint32_t>(random() % 4);
+            file.file.lastWrite = static_cast<int32_t>(random() % 3) - 1;
+            file.CopyInto(array, count++);
             int lines = static_cast<int>(random() % 3);
-            for (int l = 0; l < lines; ++l) {
-                ListEntry& line = next();
-                line.pFile->path = "";
-                line.nPosOrRank = l * 10;
-            }
+            for (int l = 0; l < lines; ++l)
+                EntryDraft("", l * 10).CopyInto(array, count++);
         }
     }
     array.SetSize(static_cast<uint32_t>(count));
@@ -132,10 +127,10 @@ TEST(Sort, OrdersOfTheModes) {
     uint32_t sizes[] = {0, 30, 20, 20, 10};
     int32_t times[] = {0, 5, 7, 5, 7};
     for (int i = 0; i < 5; ++i) {
-        array[i].pFile->path = names[i];
-        array[i].pFile->sizeLow = sizes[i];
-        array[i].pFile->lastWrite = times[i];
-        array[i].nPosOrRank = -1;
+        EntryDraft entry(names[i], -1);
+        entry.file.sizeLow = sizes[i];
+        entry.file.lastWrite = times[i];
+        entry.CopyInto(array, i);
     }
     struct Case {
         int mode;
@@ -216,12 +211,12 @@ TEST(Sort, LargeFoldersGiveTheRanksOfRepeatedSelection) {
     for (CListEntryArray* array : {&fast, &reference}) {
         std::mt19937 same = random;
         ASSERT_TRUE(array->SetSize(3001));
-        (*array)[0].pFile->path = "/big/";
-        (*array)[0].nPosOrRank = -1;
+        EntryDraft("/big/", -1).CopyInto(*array, 0);
         for (int i = 1; i <= 3000; ++i) {
-            (*array)[i].pFile->path = (RandomName(same) + ".t" + RandomName(same)).c_str();
-            (*array)[i].pFile->lastWrite = static_cast<int32_t>(same() % 50);
-            (*array)[i].pFile->sizeLow = static_cast<uint32_t>(same() % 100);
+            EntryDraft file((RandomName(same) + ".t" + RandomName(same)).c_str());
+            file.file.lastWrite = static_cast<int32_t>(same() % 50);
+            file.file.sizeLow = static_cast<uint32_t>(same() % 100);
+            file.CopyInto(*array, i);
         }
     }
     for (int mode : {smExt, smDate}) {
@@ -235,9 +230,9 @@ TEST(Sort, LargeFoldersGiveTheRanksOfRepeatedSelection) {
 TEST(Sort, EscIsPolledWhileALargeFolderIsSorted) {
     CListEntryArray array;
     ASSERT_TRUE(array.SetSize(20001));
-    array[0].pFile->path = "/big/";
+    EntryDraft("/big/").CopyInto(array, 0);
     for (int i = 1; i <= 20000; ++i)
-        array[i].pFile->path = std::to_string(20000 - i).c_str();
+        EntryDraft(std::to_string(20000 - i).c_str()).CopyInto(array, i);
     array.nSortMode = smName;
     EscapeAfter keys(3); // after the first few steps of the sort
     EXPECT_FALSE(array.SortFolder(0));
