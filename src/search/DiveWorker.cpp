@@ -69,6 +69,10 @@ bool CDiveWorker::Record(CDocumentRecording& recording) {
     EncodingCounts before = reader_.Decoder().Counts();
     target_.RecordInto(recording);
     int answer = holder_.Matcher()->SearchDocument(target_);
+    if (target_.Full()) {
+        recording.Forget();
+        return false;
+    }
     if (answer == 0 || !reader_.File().IsOpen() || stop_.load(std::memory_order_relaxed))
         return false;
     recording.encoding = CountsSince(before, reader_.Decoder().Counts());

@@ -10,3 +10,8 @@ void CDocumentRecording::Start(int foundIndex, const char* documentPath, bool le
     file.Abort();
     encoding = {};
 }
+
+void CDocumentRecording::Forget() {
+    std::vector<RecordedCall>().swap(calls);
+    std::string().swap(bytes);
+}

@@ -40,6 +40,8 @@ public:
 
     // Empties the recording for the found file `index`, keeping the memory it had.
     void Start(int foundIndex, const char* documentPath, bool leaveToDive);
+    // Drops the calls and the bytes with their memory: the dive searches the document itself.
+    void Forget();
 
     int index = -1;
     CDString path;

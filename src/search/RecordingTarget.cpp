@@ -15,7 +15,9 @@ const BlockState& CRecordingTarget::Block() const {
 }
 
 RecordedCall& CRecordingTarget::Add(int kind, int value) {
-    RecordedCall& call = recording_->calls.emplace_back();
+    std::vector<RecordedCall>& calls = recording_->calls;
+    full_ = full_ || calls.size() * sizeof(RecordedCall) + recording_->bytes.size() > kMaxRecording;
+    RecordedCall& call = calls.emplace_back();
     call.kind = static_cast<RecordedCall::Kind>(kind);
     call.value = value;
     call.converting = reader_.Decoder().Converting();
@@ -29,7 +31,7 @@ bool CRecordingTarget::CheckCancel() {
         ++calls.back().value;
     else
         Add(RecordedCall::cancelChecks, 1);
-    return stop_.load(std::memory_order_relaxed);
+    return full_ || stop_.load(std::memory_order_relaxed);
 }
 
 bool CRecordingTarget::AddFileHit(int mode) {
@@ -50,7 +52,7 @@ bool CRecordingTarget::AddLineHit(int64_t filePos, const unsigned char* hit, int
     call.hitLeft = left;
     call.lineStart = reader_.Block().lineStartPos;
     call.documentOffset = reader_.DocumentOffset(filePos);
-    return true;
+    return !full_;
 }
 
 void CRecordingTarget::ReleaseHeldLine(int64_t filePos) {

@@ -7,6 +7,7 @@
 #include "core/match/ScanTarget.h"
 
 #include <atomic>
+#include <cstddef>
 
 class CDocumentReader;
 class CDocumentRecording;
@@ -20,7 +21,15 @@ public:
         : reader_(reader), stop_(stop), maxHitBytes_(maxHitBytes) {}
 
     // The recording the next search writes into.
-    void RecordInto(CDocumentRecording& recording) { recording_ = &recording; }
+    void RecordInto(CDocumentRecording& recording) {
+        recording_ = &recording;
+        full_ = false;
+    }
+    // A document with very many hits would hold them all in memory until the dive reaches
+    // it: past this size its search is given up (the dive searches it itself), so the files
+    // searched ahead hold at most this much each.
+    static constexpr std::size_t kMaxRecording = 256 * 1024;
+    bool Full() const { return full_; }
 
     int ReadBlock() override;
     const BlockState& Block() const override;
@@ -40,4 +49,5 @@ private:
     const std::atomic<bool>& stop_;
     const int maxHitBytes_;
     CDocumentRecording* recording_ = nullptr;
+    bool full_ = false;
 };

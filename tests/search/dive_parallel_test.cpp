@@ -91,6 +91,11 @@ protected:
         Write("a/b/\xF0\x9F\x98\x80.txt", "hit"); // no CP932 name: the walk logs it
         Write("c/locked.txt", "hit");
         fs::permissions(area.path() / "c/locked.txt", fs::perms::none);
+        // Too many hits to be held ahead: the dive searches it itself, the last document.
+        std::string many;
+        for (int line = 0; line < 4000; ++line)
+            many += "hit " + std::string(120, static_cast<char>('a' + line % 26)) + "\n";
+        Write("c/many.txt", many);
     }
 
     DiveTrace Trace(int threads, const char* keyword, const std::vector<int>& answers,
