@@ -25,3 +25,6 @@ constexpr int kMaxAvoided = 3;
 // other three-byte character with a single-byte form).
 PassableText ScanPassable(const unsigned char* text, int length, int room,
                           const Utf8Sequence* avoided, int nAvoided);
+// The same, sixteen bytes at a time whatever the processor runs.
+PassableText ScanPassableBy16(const unsigned char* text, int length, int room,
+                              const Utf8Sequence* avoided, int nAvoided);
