@@ -33,10 +33,10 @@ public:
 
     bool Converting() const { return converting_; }
 
-    // A double-byte character every hit holds (search/HitCharacter.h), 0 for none. A block
-    // of a UTF-8 document whose kept bytes from the block before and whose own document bytes
-    // do not hold it holds no hit: it is converted only from after its last line feeds on,
-    // and the text before them is passed through with nothing but its line feeds.
+    // A double-byte character every hit holds (search/HitCharacter.h), 0 for none. In a block
+    // of a UTF-8 document whose kept bytes from the block before do not hold it, the lines
+    // that neither hold it nor lie within a block's tail before it hold no hit: they are
+    // passed through with nothing but their line feeds, and only the rest is converted.
     void SetHitCharacter(unsigned int code);
 
     // Converting: the next `count` bytes of the text into `out`, which is byte `at` of the
@@ -52,6 +52,8 @@ private:
     void Allocate(unsigned capacity);
     int Fill(CDFile& file, int at, int limit);
     int PassOver(CDFile& file, int at, int end);
+    bool HitCharacterAfter(int passed, int reach) const;
+    int PassLines(int at, const PassableText& passable);
     bool KeptBytesHoldHitCharacter(int at) const;
     void LookUpHitCharacter();
     unsigned char* RawBytes() { return raw_.data() + kRawLead; }

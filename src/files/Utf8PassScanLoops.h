@@ -145,7 +145,9 @@ template <int kWidth> struct PassScanner {
         int feedsBefore = 0;
         uint64_t feedsUpTo = 0;
         // A chunk converts into at most kChunk bytes up to any of its line feeds.
-        for (int i = 0; i + kChunk <= length && converted + kChunk <= room; i += kChunk) {
+        int i = 0;
+        bool unpassable = false;
+        for (; i + kChunk <= length && converted + kChunk <= room; i += kChunk) {
             Masks m = MasksAt<nAvoided>(text + i, avoided);
             uint64_t bad = Unpassable(m, leadsBefore);
             uint64_t passable = bad != 0 ? (bad & (0 - bad)) - 1 : ~uint64_t{0};
@@ -155,7 +157,8 @@ template <int kWidth> struct PassScanner {
                 feedsBefore = feeds;
                 feedsUpTo = m.feed & passable;
             }
-            if (bad != 0)
+            unpassable = bad != 0;
+            if (unpassable)
                 break;
             converted += Converted(m, ~uint64_t{0});
             feeds += std::popcount(m.feed);
@@ -167,8 +170,9 @@ template <int kWidth> struct PassScanner {
         int last = 63 - std::countl_zero(feedsUpTo);
         uint64_t upTo = last == 63 ? ~uint64_t{0} : (uint64_t{2} << last) - 1;
         Masks m = MasksAt<nAvoided>(text + feedChunk, avoided);
+        bool textEnded = !unpassable && i + kChunk > length && converted + kChunk <= room;
         return {feedChunk + last + 1, convertedBefore + Converted(m, upTo),
-                feedsBefore + std::popcount(feedsUpTo)};
+                feedsBefore + std::popcount(feedsUpTo), textEnded};
     }
 
     static PassableText Scan(const unsigned char* text, int length, int room,
