@@ -44,6 +44,35 @@ unsigned int ShiftJisOfJis(int row, int cell) {
     return lead << 8 | trail;
 }
 
+// The Unicode character of CP932 code `code` (a double byte as lead * 256 + trail), past the
+// basic plane when it has none.
+char32_t UnicodeOf(CharConverter& toUnicode, unsigned int code) {
+    const char in[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+    bool pair = code > 0xFF;
+    unsigned char out[4];
+    if (toUnicode.Convert(pair ? in : in + 1, pair ? 2 : 1, out) != 4)
+        return 0x110000;
+    return out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24;
+}
+
+// The Unicode character of every CP932 code (a double byte as lead * 256 + trail), past the
+// basic plane for the codes without one.
+std::vector<char32_t> UnicodeOfCodes() {
+    std::vector<char32_t> unicode(0x10000, 0x110000);
+    CharConverter toUnicode("UTF-32LE", "CP932");
+    for (unsigned int byte = 0; byte < 0x100; ++byte)
+        unicode[byte] = UnicodeOf(toUnicode, byte);
+    for (unsigned int lead = 0x81; lead <= 0xFC; ++lead) {
+        if (lead >= 0xA0 && lead < 0xE0)
+            continue;
+        for (unsigned int trail = 0x40; trail <= 0xFC; ++trail) {
+            if (trail != 0x7F)
+                unicode[lead << 8 | trail] = UnicodeOf(toUnicode, lead << 8 | trail);
+        }
+    }
+    return unicode;
+}
+
 } // namespace
 
 const CCp932Forms& CCp932Forms::Get() {
@@ -52,13 +81,23 @@ const CCp932Forms& CCp932Forms::Get() {
 }
 
 CCp932Forms::CCp932Forms() : fromUnicode_(0x10000, kPlaceholderCode), fromJis_(94 * 94, 0) {
+    const std::vector<char32_t> unicodeOfCodes = UnicodeOfCodes();
+    // Only the characters of the 256-character pages that hold the character of some code are
+    // asked for a form: the few that CP932 takes in one way only (such as U+00A5 and U+301C)
+    // stand among characters of its own, and asking the platform's converter about the tens
+    // of thousands without a form would take most of the time.
+    std::vector<bool> pages(0x100, false);
+    for (char32_t c : unicodeOfCodes) {
+        if (c < 0x10000)
+            pages[c >> 8] = true;
+    }
     fromUnicode_[0] = 0;
     // From wide characters, which the platform's converter takes in one step where UTF-32
     // takes two.
     static_assert(sizeof(wchar_t) == 4, "wide characters hold Unicode characters");
     CharConverter toCp932("CP932", "WCHAR_T");
     for (char32_t c = 1; c < 0x10000; ++c) {
-        if (c >= 0xD800 && c <= 0xDFFF)
+        if ((c >= 0xD800 && c <= 0xDFFF) || !pages[c >> 8])
             continue;
         const auto in = static_cast<wchar_t>(c);
         unsigned char out[4];
@@ -69,15 +108,9 @@ CCp932Forms::CCp932Forms() : fromUnicode_(0x10000, kPlaceholderCode), fromJis_(9
             fromUnicode_[c] = static_cast<uint16_t>(out[0] << 8 | out[1]);
     }
 
-    CharConverter toUnicode("UTF-32LE", "CP932");
     for (int row = 1; row <= 94; ++row) {
         for (int cell = 1; cell <= 94; ++cell) {
-            unsigned int sjis = ShiftJisOfJis(row, cell);
-            const char in[2] = {static_cast<char>(sjis >> 8), static_cast<char>(sjis & 0xFF)};
-            unsigned char out[4];
-            if (toUnicode.Convert(in, sizeof in, out) != 4)
-                continue;
-            char32_t c = out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24;
+            char32_t c = unicodeOfCodes[ShiftJisOfJis(row, cell)];
             if (c < fromUnicode_.size())
                 fromJis_[static_cast<std::size_t>((row - 1) * 94 + (cell - 1))] = fromUnicode_[c];
         }

@@ -98,15 +98,13 @@ bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-// AllWellFormed for UTF-8 from `p` on, where the bytes of the document begin at `begin` and
-// those before `p` are ASCII: first whole lines of Japanese text at the pace of passing them
-// over, then sixteen bytes at a time through Japanese text, and then the rest of a character
-// the sixteen end in. Every step ends where a character ends, so the two bytes before a run
+// AllWellFormed for UTF-8 from `p` on, where the bytes of the document begin at `begin`:
+// sixteen bytes at a time through Japanese text, and then the rest of a character the
+// sixteen end in, and from the first line feed on whole lines of Japanese text at the pace of
+// passing them over. Every step ends where a character ends, so the two bytes before a run
 // never lead a character that reaches into it.
 bool Utf8WellFormed(const unsigned char* begin, const unsigned char* p, const unsigned char* end,
                     bool whole) {
-    if (p - begin >= 2)
-        p += ScanPassable(p, static_cast<int>(end - p), INT_MAX, nullptr, 0).bytes;
     auto step = [begin](const unsigned char* at, const unsigned char* stop) {
         // Eighteen: the rest of a character the run ends in is there.
         if (at - begin >= 2 && stop - at >= 18 && CommonUtf8Bytes(at)) {
@@ -116,6 +114,15 @@ bool Utf8WellFormed(const unsigned char* begin, const unsigned char* p, const un
         }
         return Utf8SequenceAt(at, stop);
     };
+    const void* feed = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+    if (feed != nullptr) {
+        const unsigned char* lineEnd = static_cast<const unsigned char*>(feed) + 1;
+        if (!AllWellFormed(p, lineEnd, true, step))
+            return false;
+        p = lineEnd;
+        if (p - begin >= 2)
+            p += ScanPassable(p, static_cast<int>(end - p), INT_MAX, nullptr, 0).bytes;
+    }
     return AllWellFormed(p, end, whole, step);
 }
 
