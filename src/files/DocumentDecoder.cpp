@@ -15,12 +15,18 @@ namespace {
 // counted in kept bytes; and the document bytes those can take: three per converted byte (a
 // half-width katakana), and a character cut off after them.
 constexpr int kTailPerKept = 2;
+int TailBytes(int keptBytes) {
+    return kTailPerKept * keptBytes + 1;
+}
 int TailDocumentBytes(int keptBytes) {
-    return 3 * (kTailPerKept * keptBytes + 1) + 3;
+    return 3 * TailBytes(keptBytes) + 3;
 }
 // Document bytes left unscanned below which the buffer is filled up before a scan: moving
 // them to its front costs little.
 constexpr int kRefillBelow = 4096;
+// Document bytes converted at least where lines cannot be passed over, before passing is
+// tried again: trying costs a scan and a look for the hit character.
+constexpr int kConvertedStretch = 4096;
 
 // The UTF-8 bytes of a character of the basic plane from U+0080 on.
 int EncodeUtf8(char32_t c, unsigned char* out) {
@@ -103,7 +109,7 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
         splitPending_ = false;
     }
     if (encoding_ == DocumentEncoding::Utf8 && hitLength_ > 0)
-        produced = PassOver(file, produced, end);
+        produced = PassAndFillLines(file, produced, end);
     // The next block begins with the bytes from end - keptBytes_ on; a piece of conversion
     // begins there, so that a mark lies at most one byte before them.
     produced = Fill(file, produced, end - keptBytes_);
@@ -118,6 +124,17 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
     return static_cast<unsigned>(produced - at);
 }
 
+// Lines passed over and lines converted by turns, up to the bytes the next block begins with.
+int CDocumentDecoder::PassAndFillLines(CDFile& file, int at, int end) {
+    const int limit = end - keptBytes_;
+    for (;;) {
+        int passedTo = PassOver(file, at, end);
+        at = FillLines(file, passedTo, limit);
+        if (at == passedTo)
+            return at;
+    }
+}
+
 // Passes whole lines from `at` on over while no hit can touch them: the block's bytes before
 // `at` lack the hit character, and so do the lines and the document bytes of a block's tail
 // after them. They become as many bytes as their conversion would take, '?' and their line
@@ -125,7 +142,7 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
 // converted. The lines are taken piece by piece as the document is read. Answers where the
 // block goes on.
 int CDocumentDecoder::PassOver(CDFile& file, int at, int end) {
-    if (KeptBytesHoldHitCharacter(at))
+    if (HitCharacterBefore(at))
         return at;
     const int limit = end - keptBytes_;
     const int reach = TailDocumentBytes(keptBytes_);
@@ -193,17 +210,42 @@ void CDocumentDecoder::LookUpHitCharacter() {
     }
 }
 
-bool CDocumentDecoder::KeptBytesHoldHitCharacter(int at) const {
+// Whether the converted bytes of the block within a tail's reach before `at` hold the hit
+// character: a hit holding it may reach on from there.
+bool CDocumentDecoder::HitCharacterBefore(int at) const {
     const unsigned char code[2] = {static_cast<unsigned char>(hitCode_ >> 8),
                                    static_cast<unsigned char>(hitCode_)};
-    return HoldsShortSequence(block_, static_cast<std::size_t>(at), code, sizeof code);
+    int from = std::max(0, at - TailBytes(keptBytes_));
+    return HoldsShortSequence(block_ + from, static_cast<std::size_t>(at - from), code,
+                              sizeof code);
+}
+
+// Converts whole lines of at least kConvertedStretch document bytes into the block from `at`
+// on, fewer at the end of the document or where `limit` comes first; answers where the
+// converted bytes end.
+int CDocumentDecoder::FillLines(CDFile& file, int at, int limit) {
+    if (rawEnd_ - rawPos_ < kConvertedStretch + kRefillBelow)
+        Refill(file);
+    int from = std::min(rawPos_ + kConvertedStretch, rawEnd_);
+    const void* feed =
+        std::memchr(RawBytes() + from, '\n', static_cast<std::size_t>(rawEnd_ - from));
+    if (feed == nullptr)
+        return at;
+    int stop = static_cast<int>(static_cast<const unsigned char*>(feed) - RawBytes()) + 1;
+    while (limit - at >= 2 && rawPos_ < stop) {
+        int wrote = ConvertInto(at, limit, stop);
+        if (wrote == 0)
+            break;
+        at += wrote;
+    }
+    return at;
 }
 
 // Converts into the block from `at` on until fewer than two bytes are left before `limit`
 // or the document ends; answers where the converted bytes end.
 int CDocumentDecoder::Fill(CDFile& file, int at, int limit) {
     while (limit - at >= 2) {
-        int wrote = ConvertInto(at, limit);
+        int wrote = ConvertInto(at, limit, rawEnd_);
         at += wrote;
         if (wrote == 0 && !Refill(file))
             break;
@@ -211,11 +253,13 @@ int CDocumentDecoder::Fill(CDFile& file, int at, int limit) {
     return at;
 }
 
-int CDocumentDecoder::ConvertInto(int at, int limit) {
+// Converts the document bytes up to `stop` (where a character ends, or rawEnd_) as far as
+// they fit before `limit`; answers the bytes written.
+int CDocumentDecoder::ConvertInto(int at, int limit, int stop) {
     CEncodingConverter::Run run{RawBytes() + rawPos_,
-                                RawBytes() + rawEnd_,
+                                RawBytes() + stop,
                                 rawOffset_ + rawPos_,
-                                fileEnded_,
+                                fileEnded_ && stop == rawEnd_,
                                 block_ + at,
                                 block_ + limit,
                                 block_,

@@ -33,10 +33,10 @@ public:
 
     bool Converting() const { return converting_; }
 
-    // A double-byte character every hit holds (search/HitCharacter.h), 0 for none. In a block
-    // of a UTF-8 document whose kept bytes from the block before do not hold it, the lines
-    // that neither hold it nor lie within a block's tail before it hold no hit: they are
-    // passed through with nothing but their line feeds, and only the rest is converted.
+    // A double-byte character every hit holds (search/HitCharacter.h), 0 for none. In a UTF-8
+    // document, lines that neither hold it nor lie within a block's tail of it hold no hit:
+    // they are passed through with nothing but their line feeds, and only the rest is
+    // converted.
     void SetHitCharacter(unsigned int code);
 
     // Converting: the next `count` bytes of the text into `out`, which is byte `at` of the
@@ -51,14 +51,16 @@ public:
 private:
     void Allocate(unsigned capacity);
     int Fill(CDFile& file, int at, int limit);
+    int PassAndFillLines(CDFile& file, int at, int end);
     int PassOver(CDFile& file, int at, int end);
     bool HitCharacterAfter(int passed, int reach) const;
     int PassLines(int at, const PassableText& passable);
-    bool KeptBytesHoldHitCharacter(int at) const;
+    bool HitCharacterBefore(int at) const;
+    int FillLines(CDFile& file, int at, int limit);
     void LookUpHitCharacter();
     unsigned char* RawBytes() { return raw_.data() + kRawLead; }
     bool Refill(CDFile& file);
-    int ConvertInto(int at, int limit);
+    int ConvertInto(int at, int limit, int stop);
 
     static constexpr std::size_t kRawLead = 2; // the 0 bytes before raw_'s document bytes
     const int keptBytes_;

@@ -174,4 +174,19 @@ TEST(DocumentDecoderTest, LinesFarBeforeTheHitCharacterArePassedOver) {
     EXPECT_EQ(read.hitOffset, static_cast<int64_t>(before.size()));
 }
 
+// Lines far enough after the hit character are passed over again; the hit's line and the
+// lines around it come through converted.
+TEST(DocumentDecoderTest, LinesFarAfterTheHitCharacterArePassedOverAgain) {
+    const std::string before = KanaLines(300);
+    const std::string after = KanaLines(600);
+    TempDir dir;
+    HitRead read = ReadWithHitCharacter(before + "分割語\n" + after, "分", 32768, dir);
+    ASSERT_EQ(read.blocks.size(), 1u);
+    const std::string& block = read.blocks[0];
+    std::size_t hit = block.find(Sjis("分割語\n") + Sjis(KanaLines(100)));
+    ASSERT_NE(hit, std::string::npos);
+    EXPECT_NE(block.find('?', hit), std::string::npos);
+    EXPECT_EQ(read.hitOffset, static_cast<int64_t>(before.size()));
+}
+
 } // namespace
