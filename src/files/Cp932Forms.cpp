@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -35,6 +36,38 @@ public:
 private:
     iconv_t cd_;
 };
+
+bool IsCp932Lead(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// The CP932 forms of `characters` through one converter, as many at a time as have one: the
+// converter stops at a character without a form, which keeps the placeholder. CP932 keeps no
+// state, so nothing is left behind to reset. The forms are told apart by their first bytes.
+void ConvertToCp932(const std::vector<char32_t>& characters, std::vector<uint16_t>& forms) {
+    iconv_t cd = iconv_open("CP932", "WCHAR_T");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error("no converter from WCHAR_T to CP932");
+    std::vector<wchar_t> wide(characters.begin(), characters.end());
+    std::vector<unsigned char> out(characters.size() * 2);
+    std::size_t next = 0;
+    while (next < wide.size()) {
+        char* source = reinterpret_cast<char*>(wide.data() + next);
+        std::size_t inLeft = (wide.size() - next) * sizeof(wchar_t);
+        char* dest = reinterpret_cast<char*>(out.data());
+        std::size_t outLeft = out.size();
+        bool stopped = iconv(cd, &source, &inLeft, &dest, &outLeft) == static_cast<std::size_t>(-1);
+        std::size_t done = wide.size() - next - inLeft / sizeof(wchar_t);
+        const unsigned char* form = out.data();
+        for (std::size_t i = next; i < next + done; ++i) {
+            bool pair = IsCp932Lead(form[0]);
+            forms[characters[i]] = static_cast<uint16_t>(pair ? form[0] << 8 | form[1] : form[0]);
+            form += pair ? 2 : 1;
+        }
+        next += done + (stopped ? 1 : 0);
+    }
+    iconv_close(cd);
+}
 
 // The Shift-JIS code of the JIS X 0208 character at `row` and `cell`.
 unsigned int ShiftJisOfJis(int row, int cell) {
@@ -95,18 +128,12 @@ CCp932Forms::CCp932Forms() : fromUnicode_(0x10000, kPlaceholderCode), fromJis_(9
     // From wide characters, which the platform's converter takes in one step where UTF-32
     // takes two.
     static_assert(sizeof(wchar_t) == 4, "wide characters hold Unicode characters");
-    CharConverter toCp932("CP932", "WCHAR_T");
+    std::vector<char32_t> asked;
     for (char32_t c = 1; c < 0x10000; ++c) {
-        if ((c >= 0xD800 && c <= 0xDFFF) || !pages[c >> 8])
-            continue;
-        const auto in = static_cast<wchar_t>(c);
-        unsigned char out[4];
-        std::size_t length = toCp932.Convert(reinterpret_cast<const char*>(&in), sizeof in, out);
-        if (length == 1)
-            fromUnicode_[c] = out[0];
-        else if (length == 2)
-            fromUnicode_[c] = static_cast<uint16_t>(out[0] << 8 | out[1]);
+        if ((c < 0xD800 || c > 0xDFFF) && pages[c >> 8])
+            asked.push_back(c);
     }
+    ConvertToCp932(asked, fromUnicode_);
 
     for (int row = 1; row <= 94; ++row) {
         for (int cell = 1; cell <= 94; ++cell) {
