@@ -102,6 +102,7 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
     if (!converting_)
         throw std::logic_error("decoder read without a converted document");
     block_ = out - at;
+    hitFreeUntil_ = 0;
     int end = at + static_cast<int>(count);
     int produced = at;
     if (splitPending_) {
@@ -127,8 +128,10 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
 // Lines passed over and lines converted by turns, up to the bytes the next block begins with.
 int CDocumentDecoder::PassAndFillLines(CDFile& file, int at, int end) {
     const int limit = end - keptBytes_;
-    for (;;) {
-        int passedTo = PassOver(file, at, end);
+    int firstPassedTo = PassOver(file, at, end);
+    if (firstPassedTo > at)
+        hitFreeUntil_ = firstPassedTo;
+    for (int passedTo = firstPassedTo;; passedTo = PassOver(file, at, end)) {
         at = FillLines(file, passedTo, limit);
         if (at == passedTo)
             return at;

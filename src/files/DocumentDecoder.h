@@ -47,6 +47,9 @@ public:
     void KeepOverlap(int from);
     // Converting: the document offset of byte `at` of the block.
     int64_t DocumentOffset(int at) const;
+    // Converting: no hit touches the bytes of the block before this one (0 when nothing says
+    // so): the kept bytes and the lines passed over right after them.
+    int HitFreeUntil() const { return hitFreeUntil_; }
 
 private:
     void Allocate(unsigned capacity);
@@ -77,7 +80,8 @@ private:
     bool fileEnded_ = false;         // everything of the file is in raw_
     unsigned char* block_ = nullptr; // the block being filled, byte 0
     unsigned blockBytes_ = 0;        // the bytes a block holds
-    COffsetMarks marks_;             // of the bytes of the block
+    int hitFreeUntil_ = 0;
+    COffsetMarks marks_; // of the bytes of the block
     // The hit character, and its UTF-8 bytes once the first UTF-8 document asks for them
     // (hitLength_ 0: none, or several characters take that form).
     unsigned int hitCode_ = 0;

@@ -91,6 +91,8 @@ TEST(DocumentDecoderTest, BlocksHoldTheConvertedTextAndTheOffsetsOfTheirBytes) {
 struct HitRead {
     std::vector<std::string> blocks;
     int64_t hitOffset = -1;
+    int hitAt = -1;       // the hit's byte in its block
+    int hitFreeUntil = 0; // of that block
 };
 
 HitRead ReadWithHitCharacter(const std::string& utf8, const std::string& hit, int bufSize,
@@ -110,8 +112,11 @@ HitRead ReadWithHitCharacter(const std::string& utf8, const std::string& hit, in
         std::string text(reinterpret_cast<const char*>(b.buffer) + b.scanStart,
                          static_cast<std::size_t>(b.count - b.scanStart));
         std::size_t at = text.find(code);
-        if (at != std::string::npos && read.hitOffset < 0)
-            read.hitOffset = reader.DocumentOffset(b.blockPos + b.scanStart + static_cast<int>(at));
+        if (at != std::string::npos && read.hitOffset < 0) {
+            read.hitAt = b.scanStart + static_cast<int>(at);
+            read.hitOffset = reader.DocumentOffset(b.blockPos + read.hitAt);
+            read.hitFreeUntil = b.matchStart;
+        }
         read.blocks.push_back(text);
     }
     return read;
@@ -172,6 +177,9 @@ TEST(DocumentDecoderTest, LinesFarBeforeTheHitCharacterArePassedOver) {
     EXPECT_NE(read.blocks[0].find('?'), std::string::npos);
     EXPECT_NE(read.blocks[0].find(Sjis("分割語\n") + Sjis(KanaLines(50))), std::string::npos);
     EXPECT_EQ(read.hitOffset, static_cast<int64_t>(before.size()));
+    // The matcher may begin after the lines passed over, still before the hit.
+    EXPECT_GT(read.hitFreeUntil, 0);
+    EXPECT_LT(read.hitFreeUntil, read.hitAt);
 }
 
 // Lines far enough after the hit character are passed over again; the hit's line and the
