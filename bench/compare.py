@@ -44,6 +44,7 @@ class Run:
         self.timed = None           # (seconds, stderr path) -> the seconds reported, or None
         self.baseline = baseline
         self.times = []
+        self.cpu_times = []         # user + system seconds of the same runs
         self.rss_kb = 0
         self.hits = None
         self.problem = None         # why the run has no time ("not built", a mismatch, ...)
@@ -56,7 +57,8 @@ class Mode:
 
 
 def spawn(argv, env, out_path, err_path):
-    """Starts a command with its output in files and answers (seconds, wait status)."""
+    """Starts a command with its output in files and answers (seconds, wait status, user +
+    system seconds)."""
     path = shutil.which(argv[0])
     if path is None:
         raise FileNotFoundError(argv[0])
@@ -69,10 +71,10 @@ def spawn(argv, env, out_path, err_path):
     pid = os.posix_spawn(path, argv, env, file_actions=actions)
     killer = threading.Timer(RUN_TIMEOUT, os.kill, (pid, signal.SIGKILL))
     killer.start()
-    _, status = os.waitpid(pid, 0)
+    _, status, usage = os.wait4(pid, 0)
     seconds = time.perf_counter() - start
     killer.cancel()
-    return seconds, status
+    return seconds, status, usage.ru_utime + usage.ru_stime
 
 
 def count_hits(run, out_path):
@@ -102,7 +104,7 @@ def execute(run, work, peak=False):
     if peak and os.access(GNU_TIME, os.X_OK):
         argv = [GNU_TIME, "-f", "%M", "-o", rss_path] + argv
     try:
-        seconds, status = spawn(argv, dict(os.environ, **run.env), out_path, err_path)
+        seconds, status, cpu = spawn(argv, dict(os.environ, **run.env), out_path, err_path)
     except FileNotFoundError as e:
         run.problem = "not installed (%s)" % e
         return None
@@ -118,6 +120,8 @@ def execute(run, work, peak=False):
     if argv[0] == GNU_TIME:
         with open(rss_path) as f:
             run.rss_kb = max(run.rss_kb, int(f.read().split()[-1]))
+    if not peak:
+        run.cpu_times.append(cpu)
     if run.timed:
         seconds = run.timed(seconds, err_path)
         if seconds is None:
@@ -151,6 +155,10 @@ def measure_mode(mode, rounds, work):
 
 def median(run):
     return statistics.median(run.times) if run.times and run.problem is None else None
+
+
+def cpu_median(run):
+    return statistics.median(run.cpu_times) if run.cpu_times and run.problem is None else None
 
 
 class Bench:

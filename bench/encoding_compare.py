@@ -7,8 +7,9 @@ same documents, by zolvane-dive and by rg -j1 when ripgrep is installed.
 
 The corpus is the one bench/make_corpus.py writes; the UTF-8 copy of its corpus/text goes to
 corpus/text-utf8 beside it and is reused. Every run must find the manifest's hit count. The
-runs rotate through the rounds; the report gives each median, the two ratios of zolvane-dive
-(UTF-8 over Shift-JIS, auto over Shift-JIS only on the Shift-JIS tree) and rg for reference.
+runs rotate through the rounds; the report gives each median (wall clock and user + system
+time), the two ratios of zolvane-dive (UTF-8 over Shift-JIS, auto over Shift-JIS only on the
+Shift-JIS tree) and rg for reference, in both measures.
 """
 
 import argparse
@@ -60,19 +61,25 @@ def main(argv):
         mode = compare.Mode("encodings", 'Japanese word "%s"' % word, bench.count("text", "japanese"),
                             "corpus/text", runs)
         compare.measure_mode(mode, args.rounds, bench.work)
-        print("Japanese word, %d rounds, medians of one run:" % args.rounds)
+        print("Japanese word, %d rounds, medians of one run (wall clock, and user + system" %
+              args.rounds)
+        print("seconds of the same runs, which a loaded machine disturbs less):")
         print()
-        print("| run | median s | hits |")
-        print("|---|---|---|")
+        print("| run | median s | median CPU s | hits |")
+        print("|---|---|---|---|")
         for run in runs:
-            m = compare.median(run)
-            shown = "%.3f" % m if m is not None else run.problem
+            m, cpu = compare.median(run), compare.cpu_median(run)
+            shown = "%.3f | %.3f" % (m, cpu) if m is not None else "%s | " % run.problem
             print("| %s | %s | %s |" % (run.label, shown, run.hits))
-        sjis_only, auto, utf8 = (compare.median(r) for r in runs[:3])
-        if None not in (sjis_only, auto, utf8):
-            print()
-            print("UTF-8 copy / Shift-JIS tree (auto): %.2f" % (utf8 / auto))
-            print("Shift-JIS tree, auto / Shift-JIS only: %.3f" % (auto / sjis_only))
+        print()
+        for name, median in (("wall", compare.median), ("CPU", compare.cpu_median)):
+            sjis_only, auto, utf8, rg = (median(r) for r in runs)
+            if None in (sjis_only, auto, utf8):
+                continue
+            print("%s: UTF-8 copy / Shift-JIS tree (auto) %.2f" % (name, utf8 / auto))
+            print("%s: Shift-JIS tree, auto / Shift-JIS only %.3f" % (name, auto / sjis_only))
+            if rg is not None:
+                print("%s: rg -j1 on the UTF-8 copy / Shift-JIS tree (auto) %.2f" % (name, rg / auto))
         print()
         for run in runs:
             print("    " + " ".join(run.argv))

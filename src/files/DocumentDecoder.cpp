@@ -10,20 +10,23 @@
 
 namespace {
 
-// The converted bytes after the last line feed of a passed-over block at most, counted in
-// kept bytes, and the document bytes they can take: three per converted byte (a half-width
-// katakana), and a character cut off after them.
+// A hit that reaches into passed-over text from after it holds the hit character within the
+// converted bytes of a block's tail after it (a longer hit is missed at block borders too),
+// counted in kept bytes; and the document bytes those can take: three per converted byte (a
+// half-width katakana), and a character cut off after them.
 constexpr int kTailPerKept = 2;
-// Document bytes looked at for a converted byte of passed-over text: Japanese UTF-8 takes
-// about 1.5; text that takes more is passed over in shorter pieces. A larger buffer of
-// document bytes would no longer stay in the cache.
-constexpr int kPassedPerConverted = 2;
 int TailBytes(int keptBytes) {
     return kTailPerKept * keptBytes + 1;
 }
 int TailDocumentBytes(int keptBytes) {
     return 3 * TailBytes(keptBytes) + 3;
 }
+// Document bytes left unscanned below which the buffer is filled up before a scan: moving
+// them to its front costs little.
+constexpr int kRefillBelow = 4096;
+// Document bytes converted at least where lines cannot be passed over, before passing is
+// tried again: trying costs a scan and a look for the hit character.
+constexpr int kConvertedStretch = 4096;
 
 // The UTF-8 bytes of a character of the basic plane from U+0080 on.
 int EncodeUtf8(char32_t c, unsigned char* out) {
@@ -85,12 +88,12 @@ unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, un
     return Read(file, buffer, 0, capacity);
 }
 
-// Kept from document to document while the block size stays. The document bytes of a
-// passed-over block and of the text after its last line feed fit in at once, after two bytes
-// that stay 0: the scan of passable text looks at the two bytes before it.
+// Kept from document to document while the block size stays: a block's worth of document
+// bytes, read at once, after two bytes that stay 0 (the scan of passable text looks at the
+// two bytes before it).
 void CDocumentDecoder::Allocate(unsigned capacity) {
-    std::size_t size = kRawLead + kPassedPerConverted * static_cast<std::size_t>(capacity) +
-                       static_cast<std::size_t>(TailDocumentBytes(keptBytes_));
+    std::size_t size = kRawLead + static_cast<std::size_t>(capacity) +
+                       static_cast<std::size_t>(TailDocumentBytes(keptBytes_) + kRefillBelow);
     if (raw_.size() != size)
         raw_.assign(size, 0);
 }
@@ -99,6 +102,7 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
     if (!converting_)
         throw std::logic_error("decoder read without a converted document");
     block_ = out - at;
+    hitFreeUntil_ = 0;
     int end = at + static_cast<int>(count);
     int produced = at;
     if (splitPending_) {
@@ -106,7 +110,7 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
         splitPending_ = false;
     }
     if (encoding_ == DocumentEncoding::Utf8 && hitLength_ > 0)
-        produced = PassOver(file, produced, end);
+        produced = PassAndFillLines(file, produced, end);
     // The next block begins with the bytes from end - keptBytes_ on; a piece of conversion
     // begins there, so that a mark lies at most one byte before them.
     produced = Fill(file, produced, end - keptBytes_);
@@ -121,44 +125,66 @@ unsigned CDocumentDecoder::Read(CDFile& file, unsigned char* out, int at, unsign
     return static_cast<unsigned>(produced - at);
 }
 
-// Passes the whole lines at the start of the rest of the block over, when the block cannot
-// hold a hit: neither its bytes before `at` nor the document bytes that can make up the rest
-// of it hold the hit character. They become as many bytes as their conversion would take,
-// '?' and their line feeds, so that the blocks keep the borders of the converted text. The
-// text after them is converted (it is the head of the line the next block goes on with, and
-// the next block's kept bytes), so it must be short enough for its document bytes to be
-// known. Answers where the block goes on.
+// Lines passed over and lines converted by turns, up to the bytes the next block begins with.
+int CDocumentDecoder::PassAndFillLines(CDFile& file, int at, int end) {
+    const int limit = end - keptBytes_;
+    int firstPassedTo = PassOver(file, at, end);
+    if (firstPassedTo > at)
+        hitFreeUntil_ = firstPassedTo;
+    for (int passedTo = firstPassedTo;; passedTo = PassOver(file, at, end)) {
+        at = FillLines(file, passedTo, limit);
+        if (at == passedTo)
+            return at;
+    }
+}
+
+// Passes whole lines from `at` on over while no hit can touch them: the block's bytes before
+// `at` lack the hit character, and so do the lines and the document bytes of a block's tail
+// after them. They become as many bytes as their conversion would take, '?' and their line
+// feeds, so that the blocks keep the borders of the converted text; what follows them is
+// converted. The lines are taken piece by piece as the document is read. Answers where the
+// block goes on.
 int CDocumentDecoder::PassOver(CDFile& file, int at, int end) {
-    int room = end - keptBytes_ - at;
-    if (room <= 0)
+    if (HitCharacterBefore(at))
         return at;
-    int tailReach = TailDocumentBytes(keptBytes_);
-    if (rawEnd_ - rawPos_ < kPassedPerConverted * room + tailReach)
-        Refill(file);
-    const unsigned char* raw = RawBytes() + rawPos_;
-    int available = rawEnd_ - rawPos_;
-    PassableText passable = ScanPassable(raw, available, room, avoided_, nAvoided_);
-    if (passable.bytes == 0)
-        return at;
-    int passedEnd = at + passable.converted;
-    int tailBytes = end + 1 - passedEnd;
-    int reach = passable.bytes + 3 * tailBytes + 3;
-    // At the end of the document everything it has left is at hand.
-    bool tailKnown = fileEnded_ || (tailBytes <= TailBytes(keptBytes_) && available >= reach);
-    if (!tailKnown || KeptBytesHoldHitCharacter(at))
-        return at;
-    // The places from where a character would reach past the line feed on.
-    int tailFrom = std::max(0, passable.bytes - (hitLength_ - 1));
-    if (HoldsShortSequence(raw + tailFrom,
-                           static_cast<std::size_t>(std::min(reach, available) - tailFrom),
-                           hitBytes_, hitLength_))
-        return at;
+    const int limit = end - keptBytes_;
+    const int reach = TailDocumentBytes(keptBytes_);
+    for (bool more = true; more && at < limit;) {
+        if (rawEnd_ - rawPos_ < reach + kRefillBelow)
+            Refill(file);
+        const unsigned char* raw = RawBytes() + rawPos_;
+        // At the end of the document everything it has left is at hand.
+        int scanned = rawEnd_ - rawPos_ - (fileEnded_ ? 0 : reach);
+        PassableText passable = ScanPassable(raw, scanned, limit - at, avoided_, nAvoided_);
+        more = passable.textEnded;
+        if (passable.bytes > 0 && HitCharacterAfter(passable.bytes, reach)) {
+            // The lines a tail's reach before it: their own reach lies among the lines scanned.
+            passable = ScanPassable(raw, passable.bytes - reach, limit - at, avoided_, nAvoided_);
+            more = false;
+        }
+        if (passable.bytes == 0)
+            break;
+        at = PassLines(at, passable);
+    }
+    return at;
+}
+
+// Whether the hit character begins within `reach` document bytes after the first `passed`
+// ones not converted yet, or reaches past them from before.
+bool CDocumentDecoder::HitCharacterAfter(int passed, int reach) const {
+    int from = rawPos_ + std::max(0, passed - (hitLength_ - 1));
+    int to = std::min(rawPos_ + passed + reach, rawEnd_);
+    return HoldsShortSequence(raw_.data() + kRawLead + from, static_cast<std::size_t>(to - from),
+                              hitBytes_, hitLength_);
+}
+
+int CDocumentDecoder::PassLines(int at, const PassableText& passable) {
     int others = passable.converted - passable.feeds;
     std::memset(block_ + at, '?', static_cast<std::size_t>(others));
     std::memset(block_ + at + others, '\n', static_cast<std::size_t>(passable.feeds));
     marks_.Add(at, rawOffset_ + rawPos_);
     rawPos_ += passable.bytes;
-    return passedEnd;
+    return at + passable.converted;
 }
 
 // The UTF-8 bytes of the hit character, and the sequences passable text must not hold: the
@@ -187,17 +213,42 @@ void CDocumentDecoder::LookUpHitCharacter() {
     }
 }
 
-bool CDocumentDecoder::KeptBytesHoldHitCharacter(int at) const {
+// Whether the converted bytes of the block within a tail's reach before `at` hold the hit
+// character: a hit holding it may reach on from there.
+bool CDocumentDecoder::HitCharacterBefore(int at) const {
     const unsigned char code[2] = {static_cast<unsigned char>(hitCode_ >> 8),
                                    static_cast<unsigned char>(hitCode_)};
-    return HoldsShortSequence(block_, static_cast<std::size_t>(at), code, sizeof code);
+    int from = std::max(0, at - TailBytes(keptBytes_));
+    return HoldsShortSequence(block_ + from, static_cast<std::size_t>(at - from), code,
+                              sizeof code);
+}
+
+// Converts whole lines of at least kConvertedStretch document bytes into the block from `at`
+// on, fewer at the end of the document or where `limit` comes first; answers where the
+// converted bytes end.
+int CDocumentDecoder::FillLines(CDFile& file, int at, int limit) {
+    if (rawEnd_ - rawPos_ < kConvertedStretch + kRefillBelow)
+        Refill(file);
+    int from = std::min(rawPos_ + kConvertedStretch, rawEnd_);
+    const void* feed =
+        std::memchr(RawBytes() + from, '\n', static_cast<std::size_t>(rawEnd_ - from));
+    if (feed == nullptr)
+        return at;
+    int stop = static_cast<int>(static_cast<const unsigned char*>(feed) - RawBytes()) + 1;
+    while (limit - at >= 2 && rawPos_ < stop) {
+        int wrote = ConvertInto(at, limit, stop);
+        if (wrote == 0)
+            break;
+        at += wrote;
+    }
+    return at;
 }
 
 // Converts into the block from `at` on until fewer than two bytes are left before `limit`
 // or the document ends; answers where the converted bytes end.
 int CDocumentDecoder::Fill(CDFile& file, int at, int limit) {
     while (limit - at >= 2) {
-        int wrote = ConvertInto(at, limit);
+        int wrote = ConvertInto(at, limit, rawEnd_);
         at += wrote;
         if (wrote == 0 && !Refill(file))
             break;
@@ -205,11 +256,13 @@ int CDocumentDecoder::Fill(CDFile& file, int at, int limit) {
     return at;
 }
 
-int CDocumentDecoder::ConvertInto(int at, int limit) {
+// Converts the document bytes up to `stop` (where a character ends, or rawEnd_) as far as
+// they fit before `limit`; answers the bytes written.
+int CDocumentDecoder::ConvertInto(int at, int limit, int stop) {
     CEncodingConverter::Run run{RawBytes() + rawPos_,
-                                RawBytes() + rawEnd_,
+                                RawBytes() + stop,
                                 rawOffset_ + rawPos_,
-                                fileEnded_,
+                                fileEnded_ && stop == rawEnd_,
                                 block_ + at,
                                 block_ + limit,
                                 block_,

@@ -33,10 +33,10 @@ public:
 
     bool Converting() const { return converting_; }
 
-    // A double-byte character every hit holds (search/HitCharacter.h), 0 for none. A block
-    // of a UTF-8 document whose kept bytes from the block before and whose own document bytes
-    // do not hold it holds no hit: it is converted only from after its last line feeds on,
-    // and the text before them is passed through with nothing but its line feeds.
+    // A double-byte character every hit holds (search/HitCharacter.h), 0 for none. In a UTF-8
+    // document, lines that neither hold it nor lie within a block's tail of it hold no hit:
+    // they are passed through with nothing but their line feeds, and only the rest is
+    // converted.
     void SetHitCharacter(unsigned int code);
 
     // Converting: the next `count` bytes of the text into `out`, which is byte `at` of the
@@ -47,16 +47,23 @@ public:
     void KeepOverlap(int from);
     // Converting: the document offset of byte `at` of the block.
     int64_t DocumentOffset(int at) const;
+    // Converting: no hit touches the bytes of the block before this one (0 when nothing says
+    // so): the kept bytes and the lines passed over right after them.
+    int HitFreeUntil() const { return hitFreeUntil_; }
 
 private:
     void Allocate(unsigned capacity);
     int Fill(CDFile& file, int at, int limit);
+    int PassAndFillLines(CDFile& file, int at, int end);
     int PassOver(CDFile& file, int at, int end);
-    bool KeptBytesHoldHitCharacter(int at) const;
+    bool HitCharacterAfter(int passed, int reach) const;
+    int PassLines(int at, const PassableText& passable);
+    bool HitCharacterBefore(int at) const;
+    int FillLines(CDFile& file, int at, int limit);
     void LookUpHitCharacter();
     unsigned char* RawBytes() { return raw_.data() + kRawLead; }
     bool Refill(CDFile& file);
-    int ConvertInto(int at, int limit);
+    int ConvertInto(int at, int limit, int stop);
 
     static constexpr std::size_t kRawLead = 2; // the 0 bytes before raw_'s document bytes
     const int keptBytes_;
@@ -73,7 +80,8 @@ private:
     bool fileEnded_ = false;         // everything of the file is in raw_
     unsigned char* block_ = nullptr; // the block being filled, byte 0
     unsigned blockBytes_ = 0;        // the bytes a block holds
-    COffsetMarks marks_;             // of the bytes of the block
+    int hitFreeUntil_ = 0;
+    COffsetMarks marks_; // of the bytes of the block
     // The hit character, and its UTF-8 bytes once the first UTF-8 document asks for them
     // (hitLength_ 0: none, or several characters take that form).
     unsigned int hitCode_ = 0;

@@ -1,8 +1,10 @@
 #include "files/DocumentEncoding.h"
 
 #include "files/EncodedSequences.h"
+#include "files/Utf8PassScan.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -96,11 +98,13 @@ bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-// AllWellFormed for UTF-8, sixteen bytes at a time through Japanese text, and then the rest
-// of a character the sixteen end in. Every step ends where a character ends, so the two
-// bytes before a run never lead a character that reaches into it.
-bool Utf8WellFormed(const unsigned char* p, const unsigned char* end, bool whole) {
-    const unsigned char* const begin = p;
+// AllWellFormed for UTF-8 from `p` on, where the bytes of the document begin at `begin`:
+// sixteen bytes at a time through Japanese text, and then the rest of a character the
+// sixteen end in, and from the first line feed on whole lines of Japanese text at the pace of
+// passing them over. Every step ends where a character ends, so the two bytes before a run
+// never lead a character that reaches into it.
+bool Utf8WellFormed(const unsigned char* begin, const unsigned char* p, const unsigned char* end,
+                    bool whole) {
     auto step = [begin](const unsigned char* at, const unsigned char* stop) {
         // Eighteen: the rest of a character the run ends in is there.
         if (at - begin >= 2 && stop - at >= 18 && CommonUtf8Bytes(at)) {
@@ -110,6 +114,15 @@ bool Utf8WellFormed(const unsigned char* p, const unsigned char* end, bool whole
         }
         return Utf8SequenceAt(at, stop);
     };
+    const void* feed = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+    if (feed != nullptr) {
+        const unsigned char* lineEnd = static_cast<const unsigned char*>(feed) + 1;
+        if (!AllWellFormed(p, lineEnd, true, step))
+            return false;
+        p = lineEnd;
+        if (p - begin >= 2)
+            p += ScanPassable(p, static_cast<int>(end - p), INT_MAX, nullptr, 0).bytes;
+    }
     return AllWellFormed(p, end, whole, step);
 }
 
@@ -172,7 +185,7 @@ DetectedEncoding DetectEncoding(const unsigned char* bytes, int length, bool who
         std::find_if(first, end, [](unsigned char byte) { return byte >= 0x80; });
     if (high == end)
         return {HasJisEscape(first, end) ? DocumentEncoding::Jis : DocumentEncoding::ShiftJis, 0};
-    if (Utf8WellFormed(high, end, whole))
+    if (Utf8WellFormed(bytes, high, end, whole))
         return {DocumentEncoding::Utf8, 0};
     return {EucJpOrShiftJis(high, end, whole), 0};
 }

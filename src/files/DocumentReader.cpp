@@ -95,6 +95,7 @@ int CDocumentReader::ReadBlock() {
         return -1;
     }
     block.count = kept + static_cast<int>(got);
+    block.matchStart = decoder.Converting() ? decoder.HitFreeUntil() : 0;
     if (block.count == 0)
         return 0;
     block.buffer[block.count] = 0;

@@ -11,5 +11,10 @@ PassableText ScanPassable(const unsigned char* text, int length, int room,
     if (avx2)
         return ScanPassableAvx2(text, length, room, avoided, nAvoided);
 #endif
+    return ScanPassableBy16(text, length, room, avoided, nAvoided);
+}
+
+PassableText ScanPassableBy16(const unsigned char* text, int length, int room,
+                              const Utf8Sequence* avoided, int nAvoided) {
     return PassScanner<16>::Scan(text, length, room, avoided, nAvoided);
 }

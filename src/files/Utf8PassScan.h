@@ -5,9 +5,10 @@
 #pragma once
 
 struct PassableText {
-    int bytes = 0;     // document bytes, up to and with a line feed; 0: none
-    int converted = 0; // CP932 bytes their conversion takes
-    int feeds = 0;     // line feeds among them
+    int bytes = 0;          // document bytes, up to and with a line feed; 0: none
+    int converted = 0;      // CP932 bytes their conversion takes
+    int feeds = 0;          // line feeds among them
+    bool textEnded = false; // the scan stopped only for want of text: more may pass after it
 };
 
 // A short sequence the text passed over must not hold (1 to 3 bytes).
@@ -25,3 +26,6 @@ constexpr int kMaxAvoided = 3;
 // other three-byte character with a single-byte form).
 PassableText ScanPassable(const unsigned char* text, int length, int room,
                           const Utf8Sequence* avoided, int nAvoided);
+// The same, sixteen bytes at a time whatever the processor runs.
+PassableText ScanPassableBy16(const unsigned char* text, int length, int room,
+                              const Utf8Sequence* avoided, int nAvoided);

@@ -22,6 +22,15 @@ TEST(MatcherDocument, PlainModeShowsTheFileAtTheFirstHitAndEveryLine) {
     EXPECT_EQ(target.commits, (std::vector<int>{0}));
 }
 
+// The reader knows that no hit ends before matchStart (text passed over unconverted).
+TEST(MatcherDocument, NoHitIsLookedForEndingBeforeTheBlocksMatchStart) {
+    CMatcherRig rig("abc", "", false);
+    CMemoryScanTarget target("abc x abc");
+    target.matchStart = 3;
+    EXPECT_EQ(rig.Search(target), 1);
+    EXPECT_EQ(target.ShownLines(), (Lines{6}));
+}
+
 TEST(MatcherDocument, PlainModeWithoutHitAddsNothing) {
     CMatcherRig rig("abc", "", false);
     CMemoryScanTarget target("ab bc");

@@ -44,6 +44,7 @@ int CMemoryScanTarget::ReadBlock() {
     std::memcpy(buffer_.data(), document_.data() + filePos_, static_cast<std::size_t>(read));
     filePos_ += read;
     state_.count = read;
+    state_.matchStart = matchStart;
     if (read == 0)
         return 0;
     buffer_[static_cast<std::size_t>(read)] = 0;

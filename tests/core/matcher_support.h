@@ -43,6 +43,7 @@ public:
     int cancelAfterChecks = -1; // CheckCancel says stop once it was asked this often
     int refuseAfterLines = -1;  // AddLineHit refuses once this many lines were added
     int readErrorAtBlock = -1;  // ReadBlock answers -1 for this block (0 the first)
+    int matchStart = 0;         // every block says no hit ends before this byte of it
 
     // What the matcher did.
     std::vector<Entry> shown;   // in the order the list showed them

@@ -86,12 +86,19 @@ TEST(DocumentDecoderTest, BlocksHoldTheConvertedTextAndTheOffsetsOfTheirBytes) {
     }
 }
 
-// Which blocks of a UTF-8 document with hit character `hit` came through passed over: their
-// text shows the '?' of the multi-byte characters passed over (the documents have none).
-std::vector<bool> PassedBlocks(const std::string& utf8, const std::string& hit,
-                               const TempDir& dir) {
+// The blocks of a UTF-8 document read with hit character `hit` (each from where the one
+// before ended), and the document offset of the first byte of `hit` in them, -1 for none.
+struct HitRead {
+    std::vector<std::string> blocks;
+    int64_t hitOffset = -1;
+    int hitAt = -1;       // the hit's byte in its block
+    int hitFreeUntil = 0; // of that block
+};
+
+HitRead ReadWithHitCharacter(const std::string& utf8, const std::string& hit, int bufSize,
+                             const TempDir& dir) {
     CDocumentReader reader;
-    reader.AllocateBuffer(1024); // 1,023 bytes a block, the next one from byte 767 on
+    reader.AllocateBuffer(bufSize);
     reader.SetLineOptions(true, true, 128);
     reader.Decoder().SetChoice(ecAuto);
     std::string code = Sjis(hit);
@@ -99,13 +106,30 @@ std::vector<bool> PassedBlocks(const std::string& utf8, const std::string& hit,
                                      static_cast<unsigned char>(code[1]));
     reader.File().SetPath(dir.Write("passed.txt", utf8).c_str());
     EXPECT_TRUE(reader.Open(CFile::modeRead | CFile::shareDenyNone));
-    std::vector<bool> passed;
+    HitRead read;
     while (reader.ReadBlock() > 0) {
         const BlockState& b = reader.Block();
-        passed.push_back(std::string(reinterpret_cast<const char*>(b.buffer) + b.scanStart,
-                                     static_cast<std::size_t>(b.count - b.scanStart))
-                             .find('?') != std::string::npos);
+        std::string text(reinterpret_cast<const char*>(b.buffer) + b.scanStart,
+                         static_cast<std::size_t>(b.count - b.scanStart));
+        std::size_t at = text.find(code);
+        if (at != std::string::npos && read.hitOffset < 0) {
+            read.hitAt = b.scanStart + static_cast<int>(at);
+            read.hitOffset = reader.DocumentOffset(b.blockPos + read.hitAt);
+            read.hitFreeUntil = b.matchStart;
+        }
+        read.blocks.push_back(text);
     }
+    return read;
+}
+
+// Which blocks came through passed over: their text shows the '?' of the multi-byte
+// characters passed over (the documents have none).
+std::vector<bool> PassedBlocks(const std::string& utf8, const std::string& hit,
+                               const TempDir& dir) {
+    // 1,023 bytes a block, the next one from byte 767 on
+    std::vector<bool> passed;
+    for (const std::string& block : ReadWithHitCharacter(utf8, hit, 1024, dir).blocks)
+        passed.push_back(block.find('?') != std::string::npos);
     return passed;
 }
 
@@ -141,6 +165,36 @@ TEST(DocumentDecoderTest, OnlyBlocksWithoutTheHitCharacterArePassedOver) {
         passed.resize(2);
         EXPECT_EQ(passed, c.firstTwoPassed) << c.what;
     }
+}
+
+// In a block that holds the hit character, the lines more than a block's tail before it are
+// passed over; the hit's line comes through converted, with its own offset.
+TEST(DocumentDecoderTest, LinesFarBeforeTheHitCharacterArePassedOver) {
+    const std::string before = KanaLines(300);
+    TempDir dir;
+    HitRead read = ReadWithHitCharacter(before + "分割語\n" + KanaLines(50), "分", 8192, dir);
+    ASSERT_EQ(read.blocks.size(), 1u);
+    EXPECT_NE(read.blocks[0].find('?'), std::string::npos);
+    EXPECT_NE(read.blocks[0].find(Sjis("分割語\n") + Sjis(KanaLines(50))), std::string::npos);
+    EXPECT_EQ(read.hitOffset, static_cast<int64_t>(before.size()));
+    // The matcher may begin after the lines passed over, still before the hit.
+    EXPECT_GT(read.hitFreeUntil, 0);
+    EXPECT_LT(read.hitFreeUntil, read.hitAt);
+}
+
+// Lines far enough after the hit character are passed over again; the hit's line and the
+// lines around it come through converted.
+TEST(DocumentDecoderTest, LinesFarAfterTheHitCharacterArePassedOverAgain) {
+    const std::string before = KanaLines(300);
+    const std::string after = KanaLines(600);
+    TempDir dir;
+    HitRead read = ReadWithHitCharacter(before + "分割語\n" + after, "分", 32768, dir);
+    ASSERT_EQ(read.blocks.size(), 1u);
+    const std::string& block = read.blocks[0];
+    std::size_t hit = block.find(Sjis("分割語\n") + Sjis(KanaLines(100)));
+    ASSERT_NE(hit, std::string::npos);
+    EXPECT_NE(block.find('?', hit), std::string::npos);
+    EXPECT_EQ(read.hitOffset, static_cast<int64_t>(before.size()));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "core/match/ScanTarget.h"
 
+#include <algorithm>
+
 namespace {
 
 // Each later block begins this many bytes before the end of the one before it.
@@ -55,6 +57,7 @@ void CBlockReader::TakeBlock() {
     begin_ = block.scanStart;
     if (held_ && continues && begin_ > 0)
         --begin_;
+    begin_ = std::max(begin_, block.matchStart);
     limit_ = block.count;
     held_ = holdLastByte_ && block.count >= block.bufSize - 1;
     if (held_)

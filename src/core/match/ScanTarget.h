@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // The reading state of the document being searched. Only the block reading operations
-// interpret it; the matcher reads `buffer` from `scanStart` to `count`.
+// interpret it; the matcher reads `buffer` from `scanStart` to `count`, and looks for hits
+// ending from `matchStart` on where that comes later.
 struct BlockState {
     char* lineHead = nullptr;        // text of the current line's start (iMaxLineText + 2 bytes)
     unsigned char* buffer = nullptr; // the read buffer (bufSize bytes and a terminator)
@@ -17,6 +18,7 @@ struct BlockState {
     int curLine = 0;                 // line number of the current line
     int scanStart = 0;               // 0 in the first block, the overlap in later ones
     int scanLine = 0;                // how far line counting has got in buffer
+    int matchStart = 0;              // no hit ends before it (text passed over unconverted)
 };
 
 // Modes of the adding operations.
