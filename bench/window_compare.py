@@ -6,12 +6,12 @@ Two cases: a word with many hit lines on a generated tree (FILES documents of LI
 benchmark corpus (bench/make_corpus.py; its manifest names the word). The desktop program
 runs under xvfb-run with rows and counters painting (bench/window_dive); zolvane-dive keeps
 the same rows (--format rows, output discarded) and is timed by its --times figure, the
-dive alone. Both dive twice in one process and the second dive is timed: a user's window
-has painted Japanese rows before (the first paint of them loads fonts). Rounds alternate between the two;
+dive alone. Both dive DIVES times in one process and every dive but the first is timed: a
+user's window has painted Japanese rows before (the first paint of them loads fonts). Rounds alternate between the two;
 the report gives medians and the ratios window / command line.
 
 usage: bench/window_compare.py [--build build] [--rounds 7] [--files 2000 --lines 50]
-                               [--corpus /tmp/zolvane-corpus-100]
+                               [--corpus /tmp/zolvane-corpus-400]
 """
 import argparse
 import json
@@ -21,6 +21,8 @@ import statistics
 import subprocess
 import sys
 import tempfile
+
+DIVES = 4
 
 
 def write_tree(root, files, lines):
@@ -34,34 +36,34 @@ def write_tree(root, files, lines):
 
 def window_seconds(build, area, keyword):
     out = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
-                          os.path.join(build, "bench", "window_dive"), "--dives", "2",
+                          os.path.join(build, "bench", "window_dive"), "--dives", str(DIVES),
                           "--area", area, keyword],
                          check=True, capture_output=True, text=True).stdout
-    match = re.search(r"dive 2: (\d+) rows in ([\d.]+) s", out)
-    if not match:
-        sys.exit("window_dive printed no time: " + out)
-    return float(match.group(2)), int(match.group(1))
+    found = re.findall(r"dive (\d+): (\d+) rows in ([\d.]+) s", out)
+    if len(found) != DIVES:
+        sys.exit("window_dive printed no times: " + out)
+    return [float(f[2]) for f in found[1:]], int(found[-1][1])
 
 
 def cli_seconds(build, area, keyword, home):
-    """The second dive's own time (--times)."""
-    argv = [os.path.join(build, "zolvane-dive"), "--times", "--repeat", "2", "-a", area,
+    """The dives' own times (--times), the first left out."""
+    argv = [os.path.join(build, "zolvane-dive"), "--times", "--repeat", str(DIVES), "-a", area,
             "--max-lines", "10000000", "--format", "rows", keyword]
     done = subprocess.run(argv, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                           env=dict(os.environ, ZOLVANE_HOME=home))
     stderr = done.stderr.decode(errors="replace")
-    match = re.search(r"dive 2 of 2: ([\d.]+) s", stderr)
-    if done.returncode not in (0, 1) or not match:
+    found = re.findall(r"dive (\d+) of \d+: ([\d.]+) s", stderr)
+    if done.returncode not in (0, 1) or len(found) != DIVES:
         sys.exit("zolvane-dive failed: " + stderr)
-    return float(match.group(1))
+    return [float(f[1]) for f in found[1:]]
 
 
 def measure(label, build, area, keyword, rounds, home):
     window, dive, rows = [], [], 0
     for _ in range(rounds):
         seconds, rows = window_seconds(build, area, keyword)
-        window.append(seconds)
-        dive.append(cli_seconds(build, area, keyword, home))
+        window.extend(seconds)
+        dive.extend(cli_seconds(build, area, keyword, home))
     w, d = statistics.median(window), statistics.median(dive)
     print("| %s | %d | %.3f s | %.3f s | %.2f |" % (label, rows, w, d, w / d))
 
@@ -72,7 +74,7 @@ def main():
     p.add_argument("--rounds", type=int, default=7)
     p.add_argument("--files", type=int, default=2000)
     p.add_argument("--lines", type=int, default=50)
-    p.add_argument("--corpus", default="/tmp/zolvane-corpus-100")
+    p.add_argument("--corpus", default="/tmp/zolvane-corpus-400")
     args = p.parse_args()
     with tempfile.TemporaryDirectory(prefix="zolvane-window-compare-") as tmp:
         home = os.path.join(tmp, "home")

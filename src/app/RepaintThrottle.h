@@ -2,8 +2,9 @@
 // milliseconds a row, and scrolling without painting shows nothing until the dive ends.
 #pragma once
 
+#include "app/CoarseClock.h"
+
 #include <chrono>
-#include <time.h>
 
 class CRepaintThrottle {
 public:
@@ -20,15 +21,8 @@ public:
     }
 
 private:
-    // Due() is asked at every row and counter a dive adds. The coarse clock (a few
-    // milliseconds fine, plenty for the interval) is read from memory, where the precise one
-    // may cost a system call on a virtual machine.
-    static std::chrono::nanoseconds CoarseNow() {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-    }
-
+    // Due() is asked at every row and counter a dive adds; the coarse clock is fine enough
+    // for the interval.
     bool painted_ = false;
     std::chrono::nanoseconds last_{};
 };

@@ -1,5 +1,7 @@
 #include "app/WxMessagePump.h"
 
+#include "app/CoarseClock.h"
+
 #include <utility>
 #include <wx/evtloop.h>
 
@@ -12,9 +14,14 @@ PumpEvent CWxMessagePump::TakeNoted() {
 }
 
 bool CWxMessagePump::QueueDue() {
-    if (++stepsUnasked_ < kQueueStride)
+    if (!askNow_ && ++stepsUnasked_ < kQueueStride)
         return false;
     stepsUnasked_ = 0;
+    std::chrono::nanoseconds now = CoarseNow();
+    if (!askNow_ && now - lastAsked_ < kQueueInterval)
+        return false;
+    askNow_ = false;
+    lastAsked_ = now;
     return true;
 }
 
@@ -26,7 +33,7 @@ PumpEvent CWxMessagePump::PumpOne() {
     if (!loop || !QueueDue() || !loop->Pending())
         return PumpEvent::None;
     loop->Dispatch();
-    stepsUnasked_ = kQueueStride; // the next step asks again
+    askNow_ = true; // the next step asks again
     noted = TakeNoted();
     return noted != PumpEvent::None ? noted : PumpEvent::Other;
 }

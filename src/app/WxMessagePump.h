@@ -5,14 +5,16 @@
 // CallAfter are not delivered inside this loop.
 //
 // Asking GTK whether anything waits polls every event source and reads the X connection,
-// several microseconds, and a dive steps the pump at every hit. So the queue is asked at
-// every kQueueStride-th step, and again at the step after one that dispatched (events come
-// in bursts); the noted flags are read at every step. A key press then waits at most that
-// many hits or blocks, far below anything a user notices, and the count does not depend on
-// the machine's speed.
+// about ten microseconds, and a dive steps the pump at every hit. So the queue is asked at
+// most once in kQueueStride steps and once in kQueueInterval (the clock is read at those
+// steps only), and again at the step after one that dispatched (events come in bursts); the
+// noted flags are read at every step. A key press then waits a few milliseconds, and a test
+// that injects input steps the pump until the input is seen.
 #pragma once
 
 #include "platform/Ports.h"
+
+#include <chrono>
 
 class CWxMessagePump : public IMessagePump {
 public:
@@ -24,6 +26,7 @@ public:
     void Reset() { escape_ = close_ = false; }
 
     static constexpr int kQueueStride = 64;
+    static constexpr std::chrono::milliseconds kQueueInterval{2};
 
 private:
     PumpEvent TakeNoted();
@@ -31,5 +34,7 @@ private:
 
     bool escape_ = false;
     bool close_ = false;
-    int stepsUnasked_ = kQueueStride; // the first step asks
+    int stepsUnasked_ = 0;
+    std::chrono::nanoseconds lastAsked_{};
+    bool askNow_ = true; // the first step asks
 };
