@@ -8,7 +8,7 @@
 
 class CRepaintThrottle {
 public:
-    static constexpr std::chrono::milliseconds kInterval{50};
+    static constexpr std::chrono::milliseconds kInterval{100};
 
     // True at the first call and then once the interval has passed since the last true.
     bool Due() {
