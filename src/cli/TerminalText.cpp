@@ -13,14 +13,21 @@ const char kReplacement[] = "\xEF\xBF\xBD"; // U+FFFD
 // code CP932 does not define (a file may hold anything) becomes U+FFFD.
 class CCharForms {
 public:
-    void Append(const char* text, std::size_t width, std::string& out) {
+    // No CP932 character takes more UTF-8 bytes than this (U+FFFD included).
+    static constexpr std::size_t kMaxForm = 3;
+    static constexpr std::size_t kCopied = 4; // bytes written for a form, whatever its length
+
+    // Writes the form of the character at `text` to `to` (which has room for kCopied bytes)
+    // and answers its length.
+    std::size_t Put(const char* text, std::size_t width, char* to) {
         unsigned code = static_cast<unsigned char>(text[0]);
         if (width == 2)
             code = code << 8 | static_cast<unsigned char>(text[1]);
         Form& form = forms_[code];
         if (form.length == 0)
             Convert(text, width, form);
-        out.append(form.bytes, form.length);
+        std::memcpy(to, form.bytes, kCopied);
+        return form.length;
     }
 
 private:
@@ -31,7 +38,7 @@ private:
 
     void Convert(const char* text, std::size_t width, Form& form) {
         std::string utf8;
-        if (!Cp932ToUtf8(text, width, utf8) || utf8.empty() || utf8.size() > sizeof form.bytes)
+        if (!Cp932ToUtf8(text, width, utf8) || utf8.empty() || utf8.size() > kMaxForm)
             utf8 = kReplacement;
         std::memcpy(form.bytes, utf8.data(), utf8.size());
         form.length = static_cast<unsigned char>(utf8.size());
@@ -42,15 +49,18 @@ private:
 
 } // namespace
 
+// Every hit line passes here: the forms are written straight into room made once.
 void ToTerminal(const char* cp932, std::size_t length, std::string& out) {
     static CCharForms forms;
-    out.clear();
+    out.resize(length * CCharForms::kMaxForm + CCharForms::kCopied);
+    char* to = out.data();
     for (std::size_t i = 0; i < length;) {
         std::size_t width =
             IsCp932LeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < length ? 2 : 1;
-        forms.Append(cp932 + i, width, out);
+        to += forms.Put(cp932 + i, width, to);
         i += width;
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 std::string ToTerminal(const char* cp932) {
