@@ -260,25 +260,52 @@ bool TakeEntry(FindHandle::State& s, const char* rawName, unsigned char type, Fi
     return true;
 }
 
+// One reading of a folder, every entry, in the order handed out.
+struct FolderReading {
+    std::string folder; // as on disk, empty when nothing is kept
+    std::string names;
+    std::vector<FindHandle::State::Listed> entries;
+    bool readError = false;
+};
+
+thread_local bool reuseFolderReads = false;
+thread_local FolderReading lastReading;
+
 // readdir's order depends on the file system; the listing is handed out in byte-wise order
 // of the names on disk, so that every walk over the same tree visits it in the same order.
-void ReadFolder(FindHandle::State& s) {
+void ReadWholeFolder(DIR* dir, FolderReading& reading) {
+    reading.names.clear();
+    reading.entries.clear();
+    reading.readError = false;
     for (;;) {
         errno = 0;
-        const dirent* entry = readdir(s.dir);
+        const dirent* entry = readdir(dir);
         if (!entry) {
-            s.readError = errno != 0;
+            reading.readError = errno != 0;
             break;
         }
-        if (Unwanted(s.limit, entry->d_type))
-            continue;
-        s.entries.push_back({s.names.size(), entry->d_type});
-        s.names.append(entry->d_name, std::strlen(entry->d_name) + 1);
+        reading.entries.push_back({reading.names.size(), entry->d_type});
+        reading.names.append(entry->d_name, std::strlen(entry->d_name) + 1);
     }
-    const char* names = s.names.data();
-    std::sort(s.entries.begin(), s.entries.end(), [names](const auto& a, const auto& b) {
-        return std::strcmp(names + a.nameOffset, names + b.nameOffset) < 0;
-    });
+    const char* names = reading.names.data();
+    std::sort(reading.entries.begin(), reading.entries.end(),
+              [names](const auto& a, const auto& b) {
+                  return std::strcmp(names + a.nameOffset, names + b.nameOffset) < 0;
+              });
+}
+
+void ReadFolder(FindHandle::State& s) {
+    FolderReading own;
+    FolderReading& reading = reuseFolderReads ? lastReading : own;
+    if (!reuseFolderReads || reading.folder != s.folder || reading.folder.empty()) {
+        ReadWholeFolder(s.dir, reading);
+        reading.folder = reuseFolderReads ? s.folder : std::string();
+    }
+    s.names = reading.names;
+    for (const FindHandle::State::Listed& entry : reading.entries)
+        if (!Unwanted(s.limit, entry.type))
+            s.entries.push_back(entry);
+    s.readError = reading.readError;
 }
 
 bool ReadEntry(FindHandle::State& s, FindRecord& record) {
@@ -346,6 +373,15 @@ FindHandle FindFirstFile(const char* searchPath, FindRecord& record, FindLimit l
 
 bool FindNextFile(FindHandle& handle, FindRecord& record) {
     return handle.state_ && ReadEntry(*handle.state_, record);
+}
+
+ScopedFolderReadReuse::ScopedFolderReadReuse() {
+    reuseFolderReads = true;
+}
+
+ScopedFolderReadReuse::~ScopedFolderReadReuse() {
+    reuseFolderReads = false;
+    lastReading = FolderReading{};
 }
 
 bool MatchesWildcard(const char* pattern, int length, const char* name) {

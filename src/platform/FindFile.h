@@ -78,6 +78,18 @@ FindHandle FindFirstFile(const char* searchPath, FindRecord& record,
 // The next entry; false at the end (the handle stays open until closed).
 bool FindNextFile(FindHandle& handle, FindRecord& record);
 
+// While one lives, the searches of this thread read each folder once: the next search of the
+// folder read last (its files for another pattern, then its subfolders) takes that reading
+// instead of reading the folder again. For a walk that runs ahead of a dive and does nothing
+// between its searches; a dive itself reads each time, so that what changed meanwhile is seen.
+class ScopedFolderReadReuse {
+public:
+    ScopedFolderReadReuse();
+    ~ScopedFolderReadReuse();
+    ScopedFolderReadReuse(const ScopedFolderReadReuse&) = delete;
+    ScopedFolderReadReuse& operator=(const ScopedFolderReadReuse&) = delete;
+};
+
 // The narrowing test on its own: does a CP932 name match the pattern?
 bool MatchesFindPattern(const char* pattern, const char* name);
 // The wildcard rule alone: "*" any run of characters (periods included), "?" one character,

@@ -22,6 +22,7 @@ CDiveScout::CDiveScout(const Walk& walk, Listed listed, FoundFile found)
 }
 
 bool CDiveScout::Run() {
+    ScopedFolderReadReuse readOnce;
     return Folder(walk_.folder);
 }
 
