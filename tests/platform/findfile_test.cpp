@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -145,6 +146,25 @@ TEST(FindFileTest, NarrowsByPatternAndLimit) {
     EXPECT_TRUE(Has(folders, "docs.txt"));
     EXPECT_FALSE(Has(folders, "b.c"));
     EXPECT_TRUE(Has(List(dir.str() + "/readme.*"), "readme"));
+}
+
+// A walk ahead reads a folder once for its files and its subfolders; any other search sees
+// what changed since.
+TEST(FindFileTest, AReusedReadingIsTheFoldersStateAtItsFirstSearch) {
+    TempDir dir;
+    dir.Write("a.txt", "");
+    auto foldersAfterALateOne = [&](bool reuse) {
+        std::optional<ScopedFolderReadReuse> readOnce;
+        if (reuse)
+            readOnce.emplace();
+        EXPECT_TRUE(Has(List(dir.str() + "/*.txt", FindLimit::Files), "a.txt"));
+        fs::create_directory(dir.path() / (reuse ? "late1" : "late2"));
+        return List(dir.str() + "/*.*", FindLimit::Folders);
+    };
+    EXPECT_FALSE(Has(foldersAfterALateOne(true), "late1"));
+    EXPECT_TRUE(Has(foldersAfterALateOne(false), "late2"));
+    // Once the reuse ends, the next search reads again.
+    EXPECT_TRUE(Has(List(dir.str() + "/*.*", FindLimit::Folders), "late1"));
 }
 
 TEST(FindFileTest, NeverListsFifosOrSockets) {
