@@ -21,17 +21,6 @@ protected:
                 {"docs/会議.txt=" + Scratch("m3", Sjis("会議の検索\r\n")) + "@deflate",
                  "inner.lzh=" + inner});
     }
-    std::string Scratch(const std::string& name, const std::string& bytes) {
-        return temp.Write("scratch/" + name, bytes).string();
-    }
-    void Archive(const std::string& script, const std::string& out,
-                 const std::vector<std::string>& members) {
-        std::string command = "python3 '" + std::string(ZOLVANE_SOURCE_DIR) + "/scripts/fixtures/" +
-                              script + "' '" + out + "'";
-        for (const std::string& member : members)
-            command += " '" + member + "'";
-        RunFixtureCommand(command);
-    }
 };
 
 TEST_F(ArchiveCliTest, HitsInsideArchivesAndNestedArchivesNameTheirMemberChain) {

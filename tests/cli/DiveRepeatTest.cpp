@@ -19,15 +19,11 @@ protected:
         fs::create_directories(work);
         std::string archive = Tree() + "/a.lzh";
         fs::create_directories(Tree());
-        RunFixtureCommand("python3 '" + std::string(ZOLVANE_SOURCE_DIR) +
-                          "/scripts/fixtures/lzh.py' '" + archive +
-                          "' '当たり.txt=" + Scratch("hit", Sjis("書庫の検索\r\n")) +
-                          "' '外れ.txt=" + Scratch("miss", Sjis("なし\r\n")) + "'");
+        Archive("lzh.py", archive,
+                {"当たり.txt=" + Scratch("hit", Sjis("書庫の検索\r\n")),
+                 "外れ.txt=" + Scratch("miss", Sjis("なし\r\n"))});
         hitCopy =
             std::string(ExtractionFolderOf(work.c_str(), archive.c_str()).c_str()) + "/当たり.txt";
-    }
-    std::string Scratch(const std::string& name, const std::string& bytes) {
-        return temp.Write("scratch/" + name, bytes).string();
     }
     void UseRemainOption(int remain) {
         fs::create_directories(runner.home);

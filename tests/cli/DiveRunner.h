@@ -81,6 +81,19 @@ protected:
         args.insert(args.begin(), {"-a", Tree()});
         return runner.Run(args);
     }
+    // A file outside the tree, for the members of an archive.
+    std::string Scratch(const std::string& name, const std::string& bytes) {
+        return temp.Write("scratch/" + name, bytes).string();
+    }
+    // An archive written by scripts/fixtures/<script> with members "NAME=FILE[@method]".
+    void Archive(const std::string& script, const std::string& out,
+                 const std::vector<std::string>& members) {
+        std::string command = "python3 '" + std::string(ZOLVANE_SOURCE_DIR) + "/scripts/fixtures/" +
+                              script + "' '" + out + "'";
+        for (const std::string& member : members)
+            command += " '" + member + "'";
+        RunFixtureCommand(command);
+    }
 
     TempDir temp;
     DiveRunner runner;

@@ -25,17 +25,6 @@ protected:
             "zip.py", Tree() + "/a/outer.zip",
             {"m.txt=" + Scratch("m2", RandomDocument(random)) + "@deflate", "inner.lzh=" + inner});
     }
-    std::string Scratch(const std::string& name, const std::string& bytes) {
-        return temp.Write("scratch/" + name, bytes).string();
-    }
-    void Archive(const std::string& script, const std::string& out,
-                 const std::vector<std::string>& members) {
-        std::string command = "python3 '" + std::string(ZOLVANE_SOURCE_DIR) + "/scripts/fixtures/" +
-                              script + "' '" + out + "'";
-        for (const std::string& member : members)
-            command += " '" + member + "'";
-        RunFixtureCommand(command);
-    }
     // The dive's stdout, stderr and exit status, and the tag file it saves.
     std::string Run(const std::vector<std::string>& options, const std::string& threads) {
         std::string tag = temp.str() + "/j" + threads + ".tax";
