@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 struct FindHandle::State {
@@ -295,13 +296,17 @@ void ReadWholeFolder(DIR* dir, FolderReading& reading) {
 }
 
 void ReadFolder(FindHandle::State& s) {
-    FolderReading own;
-    FolderReading& reading = reuseFolderReads ? lastReading : own;
-    if (!reuseFolderReads || reading.folder != s.folder || reading.folder.empty()) {
+    bool reuse = reuseFolderReads && !s.folder.empty();
+    FolderReading fresh;
+    FolderReading& reading = reuse ? lastReading : fresh;
+    if (!reuse || reading.folder != s.folder) {
         ReadWholeFolder(s.dir, reading);
-        reading.folder = reuseFolderReads ? s.folder : std::string();
+        reading.folder = reuse ? s.folder : std::string();
     }
-    s.names = reading.names;
+    if (reuse)
+        s.names = reading.names;
+    else
+        s.names = std::move(reading.names);
     for (const FindHandle::State::Listed& entry : reading.entries)
         if (!Unwanted(s.limit, entry.type))
             s.entries.push_back(entry);
