@@ -166,7 +166,7 @@ wxString CMainFrame::PaneText(int pane) const {
 }
 
 void CMainFrame::RepaintSoon() {
-    if (bDiving && !repaint_.Due())
+    if (!repaint_.Due(bDiving))
         return;
     wxStatusBar* bar = GetStatusBar();
     if (!bar)

@@ -10,8 +10,13 @@ class CRepaintThrottle {
 public:
     static constexpr std::chrono::milliseconds kInterval{100};
 
-    // True at the first call and then once the interval has passed since the last true.
-    bool Due() {
+    // Outside a dive every change paints at once; in a dive the first change paints at once
+    // (the first hit shows without delay) and then one change per interval.
+    bool Due(bool diving) {
+        if (!diving) {
+            painted_ = false;
+            return true;
+        }
         std::chrono::nanoseconds now = CoarseNow();
         if (painted_ && now - last_ < kInterval)
             return false;

@@ -85,7 +85,7 @@ void CResultRows::DrawRow(wxDC& dc, const wxRect& rect, size_t n) const {
 // During a dive the rows paint with the events the message pump dispatches: Update() waits
 // for the X server to finish drawing, which would stall the dive at every repaint.
 void CResultRows::RepaintSoon() {
-    if (bDiving && !throttle_.Due())
+    if (!throttle_.Due(bDiving))
         return;
     CatchUp();
     if (!bDiving)
