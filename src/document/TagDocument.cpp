@@ -3,6 +3,7 @@
 #include "core/text/CDStream.h"
 #include "core/text/StringTable.h"
 #include "document/TagFileWriter.h"
+#include "files/CTokenList.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
 #include "platform/ProgramFolders.h"
@@ -41,6 +42,38 @@ public:
     CTagVersionException() : CDStreamException(badFormat) {}
 };
 
+// Thrown for a result set whose paths could be taken for options or commands by the programs
+// its rows are opened with, or could name files wherever the program happens to stand.
+class CTagPathException : public CDStreamException {
+public:
+    CTagPathException() : CDStreamException(badFormat) {}
+};
+
+bool IsAbsolute(const char* path) {
+    return path[0] == kPathSeparator;
+}
+
+bool CopiesAreAbsolute(const CDString& chain) {
+    CTokenList copies(chain);
+    for (int i = 0; i < copies.GetCount(); ++i)
+        if (!copies.GetAt(i).IsEmpty() && !IsAbsolute(copies.GetAt(i)))
+            return false;
+    return true;
+}
+
+// Every folder is absolute, every file lies in a folder row above it, and every copy of a
+// member is absolute: what a dive writes.
+bool PathsAreAbsolute(const CListEntryArray& entries) {
+    for (int i = 0; i < entries.GetSize(); ++i) {
+        if (entries.IsFolder(i) && !IsAbsolute(entries[i].pFile->path))
+            return false;
+        if (entries.IsFile(i) &&
+            (entries.FindOwner(i, true) < 0 || !CopiesAreAbsolute(*entries[i].pText)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CDString TagFileResult::Describe(const char* path) const {
@@ -65,6 +98,9 @@ CDString TagFileResult::Describe(const char* path) const {
         break;
     case writeFailed:
         text = "Cannot save the tag file ";
+        break;
+    case relativePath:
+        text = "The tag file names files by relative paths, not opened: ";
         break;
     }
     text += path;
@@ -107,6 +143,8 @@ void CZolvaneDoc::LoadBody(CDStream& ar) {
     CFindList& list = *pFindList;
     try {
         list.Serialize(ar);
+        if (!PathsAreAbsolute(list.Array()))
+            throw CTagPathException();
         findSpec_.Serialize(ar);
     } catch (...) {
         list.ResetResults();
@@ -130,6 +168,8 @@ TagFileResult CZolvaneDoc::OnOpenDocument(const char* path) {
         Serialize(ar);
     } catch (const CTagVersionException&) {
         result = Failure(TagFileResult::badVersion);
+    } catch (const CTagPathException&) {
+        result = Failure(TagFileResult::relativePath);
     } catch (const CDStreamException& e) {
         result = FromArchiveCause(e.m_cause);
     } catch (const std::bad_alloc&) {

@@ -21,12 +21,13 @@ class FindSpec;
 struct TagFileResult {
     enum Status : int {
         ok = 0,
-        cannotOpen,  // the file could not be opened or created (errnoValue says why)
-        badVersion,  // a version outside 151..170 (message 660 was shown)
-        badFormat,   // the file ends early, or holds a value the format does not allow
-        noMemory,    // a count or length the memory cannot hold
-        readFailed,  // the disk refused to read
-        writeFailed, // the disk refused to write, flush or rename (errnoValue says why)
+        cannotOpen,   // the file could not be opened or created (errnoValue says why)
+        badVersion,   // a version outside 151..170 (message 660 was shown)
+        badFormat,    // the file ends early, or holds a value the format does not allow
+        noMemory,     // a count or length the memory cannot hold
+        readFailed,   // the disk refused to read
+        writeFailed,  // the disk refused to write, flush or rename (errnoValue says why)
+        relativePath, // an entry or copy is named by a path that is not absolute
     };
     Status status = ok;
     int errnoValue = 0;

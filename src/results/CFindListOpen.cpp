@@ -57,12 +57,13 @@ bool CFindList::HasCopies(int i) const {
 }
 
 // At most two attempts: the copy the chain names, else the copy made again; after the
-// second attempt the last copy picked stands.
+// second attempt the last copy picked stands. A copy counts only where this run's archives
+// could have made it: inside the work folder, in folders of this user closed to others.
 CDString CFindList::ExtractedCopy(int i, int nExtract) {
     CDString copy;
     for (int attempt = 0; attempt < 2; ++attempt) {
         copy = PickCopy(CTokenList(*Array()[i].pText), nExtract);
-        if (!copy.IsEmpty() && CDFile(copy).Exists())
+        if (!copy.IsEmpty() && archives_ && archives_->HoldsCopy(copy))
             return copy;
         if (!ExtractAgain(i))
             return CDString();

@@ -2,6 +2,7 @@
 
 #include "files/CDFile.h"
 #include "files/FolderUtil.h"
+#include "platform/PathRules.h"
 #include "platform/Ports.h"
 #include "settings/Options.h"
 
@@ -108,6 +109,10 @@ OpenCommand ChooseOpenCommand(const char* file, int nLine, bool bEditor, const c
 }
 
 bool StartOpenCommand(const OpenCommand& command) {
+    // A file named relatively could be read by the program as an option or a command ("+cmd"
+    // for vi, "-e" for many): only an absolute path is handed on.
+    if (command.file.empty() || command.file[0] != kPathSeparator)
+        return false;
     IProgramStart& programs = ProgramStart();
     if (command.exec)
         return programs.Start(command.argv, command.folder.c_str());

@@ -41,5 +41,6 @@ CDString FindExeParam(const char* program, const std::vector<CDString>& exeParam
 // route 1.
 OpenCommand ChooseOpenCommand(const char* file, int nLine, bool bEditor, const char* assocProbe);
 
-// Starts the command through the port; false when it could not be started.
+// Starts the command through the port; false when it could not be started, or when its file
+// is not named by an absolute path.
 bool StartOpenCommand(const OpenCommand& command);

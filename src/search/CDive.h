@@ -96,7 +96,7 @@ public:
     // entry before the first file of that folder.
     bool newFolder = false;
     CArchiveCursor* cursor = nullptr; // steps through the members of the archives found
-    bool stoppedByError = false;      // the last run was stopped by a read error
+    int readErrors = 0;               // documents of the last run whose reading failed
 
     FindSpec& FindSettings() const { return findSpec_; }
     // How many documents of the last run workers searched ahead of the walk.

@@ -110,7 +110,7 @@ bool CDive::Run(CMatcher* pMatcher, int bufSize, int prepared) {
     if (bufSize != 0 && !AllocReadBuffer(bufSize, prepared))
         return false;
     matcher = pMatcher;
-    stoppedByError = false;
+    readErrors = 0;
     CFindLog& log = results_->SearchLog();
     // The search log gets the lines of the walker and the archives while the dive runs.
     FrontEndPorts logPort;
@@ -287,8 +287,11 @@ bool CDive::SearchDocument(CDFile& current) {
     switch (OpenForSearch(current.path)) {
     case openDone:
         go = matcher->SearchDocument(*this) != 0;
-        if (!go && !File().IsOpen())
+        if (!go && !File().IsOpen()) {
+            // One document that cannot be read must not hide the ones after it.
             LogReadError();
+            go = true;
+        }
         CloseFile();
         break;
     case openStop:
@@ -300,10 +303,10 @@ bool CDive::SearchDocument(CDFile& current) {
     return go;
 }
 
-// The reader closes a document whose reading failed; the end report then says only that the
-// dive stopped, so the log tells where and why.
+// The reader closes a document whose reading failed; the document is left out, and the log
+// tells which one and why.
 void CDive::LogReadError() {
-    stoppedByError = true;
+    ++readErrors;
     CDString line = File().path;
     line += " (read error: ";
     line += reader.LastError().what();

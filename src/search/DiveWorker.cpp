@@ -60,7 +60,7 @@ CDocumentRecording::Outcome CDiveWorker::Search(CDocumentRecording& recording) {
 }
 
 // A document that cannot be opened is left to the dive, which asks the user what to do. So is
-// one whose reading failed: the dive then stops there, as its own reading tells.
+// one whose reading failed: the dive's own reading logs it and goes on.
 bool CDiveWorker::Record(CDocumentRecording& recording) {
     reader_.File().SetPath(recording.path);
     if (!reader_.Open(CFile::modeRead | CFile::shareDenyNone) &&

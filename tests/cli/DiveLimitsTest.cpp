@@ -30,15 +30,20 @@ TEST_F(CliTest, MaxLinesStopsTheDiveAndSaysSo) {
     EXPECT_EQ(Lines(r.out).size(), 6010u);
 }
 
-// A read error stops the dive: what was found before it is printed, and the exit status
-// says the dive failed. Reading the process's own memory file at offset 0 fails with EIO.
-TEST_F(CliTest, ADiveStoppedByAReadErrorExitsWithTwo) {
-    File("a.txt", "hit\r\n");
+// A document whose reading fails is named and left out; the files after it are still
+// searched, and the exit status says something could not be searched. Reading the process's
+// own memory file at offset 0 fails with EIO.
+TEST_F(CliTest, AReadErrorSkipsTheDocumentAndExitsWithTwo) {
+    for (const char* name : {"a.txt", "c.txt", "d.txt", "e.txt"})
+        File(name, "hit\r\n");
     fs::create_symlink("/proc/self/mem", Tree() + "/b.txt");
     DiveResult r = Dive({"--log", "hit"});
     EXPECT_EQ(r.status, 2) << r.out << r.err;
-    EXPECT_NE(r.out.find("/a.txt:1:hit"), std::string::npos) << r.out;
-    EXPECT_NE(r.err.find("/b.txt (read error: "), std::string::npos) << r.err;
+    EXPECT_EQ(SortedLines(r.out).size(), 4u) << r.out;
+    EXPECT_NE(r.err.find("zolvane-dive: " + Tree() + "/b.txt: read error: "), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(Message(647) + ": 1 paths - 4 files - 4 lines Found"), std::string::npos)
+        << r.err; // the dive went on to its end
 }
 
 // Root reads every file, so the dive runs as an unprivileged user when the tests run as root.

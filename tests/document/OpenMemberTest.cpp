@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -40,33 +41,56 @@ int FindLineEntry(CFindList& list) {
     return -1;
 }
 
-TEST(OpenMemberTest, AMemberWhoseCopyIsGoneIsExtractedAgainAndTheTagFileKeepsTheNewChain) {
-    TempDir home, area, work, scratch;
-    FakePorts ports;
-    RecordingPrograms programs;
-    home.Write("zolvane.INI", "[FindOption]\nstrFTWorkPath=" + work.str() + "\nEditer=editor\n");
-    RunFixtureCommand("python3 '" + std::string(ZOLVANE_SOURCE_DIR) +
-                      "/scripts/fixtures/zip.py' '" + (area.path() / "a.zip").string() +
-                      "' 'hit.txt=" + scratch.Write("1", "first\nfoo\n").string() + "'");
-    programs.executables["editor"] = "/bin/editor";
-    const ProgramFiles files{home.str() + "/zolvane.INI", home.str() + "/METASTR.INI"};
-    const std::string tagFile = home.str() + "/saved.tax";
-    std::string copy; // where the dive's copy of the member stood
-    {
-        CZolvaneProgram program(files);
+class OpenMemberTest : public ::testing::Test {
+protected:
+    OpenMemberTest() {
+        home.Write("zolvane.INI",
+                   "[FindOption]\nstrFTWorkPath=" + work.str() + "\nEditer=editor\n");
+        RunFixtureCommand("python3 '" + std::string(ZOLVANE_SOURCE_DIR) +
+                          "/scripts/fixtures/zip.py' '" + (area.path() / "a.zip").string() +
+                          "' 'hit.txt=" + scratch.Write("1", "first\nfoo\n").string() + "'");
+        programs.executables["editor"] = "/bin/editor";
+    }
+
+    // Dives for "foo" in the archive; answers the index of the hit line's entry, whose file
+    // entry (the one above it) is the member with its copy.
+    int DiveForTheMember(CZolvaneProgram& program) {
         FindSpec& findSpec = program.FindSettings();
         findSpec.strKeyword = "foo";
         findSpec.strFileType = "*.txt";
         findSpec.strArea = (area.str() + "/").c_str();
         findSpec.fArc = 1;
-        ASSERT_TRUE(findSpec.PrepareSpec());
+        EXPECT_TRUE(findSpec.PrepareSpec());
         program.RequestDive();
-        ASSERT_TRUE(program.RunRequestedDive());
+        EXPECT_TRUE(program.RunRequestedDive());
         CFindList& list = program.Document().List();
         int line = FindLineEntry(list);
+        EXPECT_GT(line, 0);
+        if (line > 0) {
+            EXPECT_STREQ(list.Array()[line - 1].pFile->path, "a.zip;hit.txt");
+        }
+        return line;
+    }
+    static void OpenLastRow(CFindList& list) {
+        list.ListBox().SetCurSel(list.ListBox().GetCount() - 1);
+        list.Open(true);
+    }
+
+    TempDir home, area, work, scratch;
+    FakePorts ports;
+    RecordingPrograms programs;
+    const ProgramFiles files{home.str() + "/zolvane.INI", home.str() + "/METASTR.INI"};
+};
+
+TEST_F(OpenMemberTest, AMemberWhoseCopyIsGoneIsExtractedAgainAndTheTagFileKeepsTheNewChain) {
+    const std::string tagFile = home.str() + "/saved.tax";
+    std::string copy; // where the dive's copy of the member stood
+    {
+        CZolvaneProgram program(files);
+        int line = DiveForTheMember(program);
         ASSERT_GT(line, 0);
+        CFindList& list = program.Document().List();
         ListEntry& member = list.Array()[line - 1];
-        ASSERT_STREQ(member.pFile->path, "a.zip;hit.txt");
         copy = member.pText->c_str();
         ASSERT_EQ(copy.rfind(work.str() + "/", 0), 0u) << copy;
         // The chain of a copy made elsewhere (another work folder), which is gone.
@@ -74,11 +98,9 @@ TEST(OpenMemberTest, AMemberWhoseCopyIsGoneIsExtractedAgainAndTheTagFileKeepsThe
         fs::remove(copy);
         ASSERT_FALSE(fs::exists(copy));
 
-        list.ListBox().SetCurSel(list.ListBox().GetCount() - 1);
-        ASSERT_EQ(list.GetItemData(list.GetCurSel()), line);
         programs.busy.clear();
         PaneZeroHistory pane;
-        list.Open(true);
+        OpenLastRow(list);
         ASSERT_FALSE(pane.texts.empty());
         EXPECT_EQ(pane.texts[0], "a.zip;hit.txt Scan....");
         ASSERT_EQ(programs.calls.size(), 1u);
@@ -94,6 +116,34 @@ TEST(OpenMemberTest, AMemberWhoseCopyIsGoneIsExtractedAgainAndTheTagFileKeepsThe
     int line = FindLineEntry(list);
     ASSERT_GT(line, 0);
     EXPECT_STREQ(*list.Array()[line - 1].pText, copy.c_str());
+}
+
+// The copy's folder went away and someone made one of its name, open to others, holding a
+// file of theirs at the copy's path: that file is never opened; the member is extracted
+// again into a folder of this user's own.
+TEST_F(OpenMemberTest, ACopyInAFolderOpenToOthersIsNotUsedButExtractedAgain) {
+    CZolvaneProgram program(files);
+    int line = DiveForTheMember(program);
+    ASSERT_GT(line, 0);
+    CFindList& list = program.Document().List();
+    const std::string copy = list.Array()[line - 1].pText->c_str();
+    const fs::path folder = fs::path(copy).parent_path();
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_all);
+    std::ofstream(copy) << "planted\n";
+
+    OpenLastRow(list);
+    ASSERT_EQ(programs.calls.size(), 1u);
+    ASSERT_EQ(programs.calls[0].argv.size(), 2u);
+    const std::string opened = programs.calls[0].argv[1];
+    EXPECT_NE(opened, copy);
+    EXPECT_EQ(ReadBytes(opened), "first\nfoo\n");
+    EXPECT_EQ(fs::status(fs::path(opened).parent_path()).permissions() &
+                  (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+    EXPECT_STREQ(*list.Array()[line - 1].pText, opened.c_str());
 }
 
 } // namespace

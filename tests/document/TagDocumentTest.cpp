@@ -11,6 +11,7 @@
 #include "settings/Options.h"
 #include "support/FakePorts.h"
 #include "support/FileBytes.h"
+#include "support/RecordingPrograms.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -304,6 +305,57 @@ TEST_F(TagDocumentTest, OpeningReportsWhatWentWrongAndLeavesTheDocumentUntitled)
     EXPECT_EQ(doc.OnOpenDocument((temp.str() + "/old.tax").c_str()).status,
               TagFileResult::badVersion);
     EXPECT_EQ(Boxes660(), 1);
+}
+
+struct RelativeCase {
+    const char* name;
+    const char* folder; // the folder row, none when null
+    const char* file;
+    const char* copies; // the file's chain of copies
+};
+
+// A result set whose rows would hand a program a relative path is refused when it is read:
+// a file row without a folder row above it, a relative folder, a relative copy. A row named
+// "+:!touch PWNED" opened in vi at line 5 would otherwise run the command. Nothing of the
+// refused file is shown, so opening a row afterwards starts nothing.
+TEST_F(TagDocumentTest, RelativePathsAreRefusedAtLoadAndNothingIsStarted) {
+    RecordingPrograms programs;
+    programs.executables["vim"] = "/usr/bin/vim";
+    Options().Editer = "vim";
+    Options().ExeParam = {"vim +"};
+    for (const RelativeCase& c : std::vector<RelativeCase>{
+             {"a file with no folder row", nullptr, "+:!touch PWNED", ""},
+             {"a relative folder", "d/", "a.txt", ""},
+             {"a relative copy", "/d/", "a.zip;doc.txt", "w/a.zip_1/doc.txt"},
+         }) {
+        SCOPED_TRACE(c.name);
+        doc.List().ResetResults();
+        if (c.folder)
+            Add(c.folder, "", 1, -1);
+        Add(c.file, c.copies, 1, -1, 32);
+        Add("", "hit", 5, 0);
+        std::string path = temp.str() + "/relative.tax";
+        ASSERT_TRUE(doc.OnSaveDocument(path.c_str()).Succeeded());
+        doc.List().ResetResults();
+        EXPECT_EQ(doc.OnOpenDocument(path.c_str()).status, TagFileResult::relativePath);
+        ExpectEmptyResults();
+        doc.List().ListBox().SetCurSel(doc.List().ListBox().GetCount() - 1);
+        doc.List().Open(true);
+        EXPECT_TRUE(programs.calls.empty());
+    }
+
+    doc.List().ResetResults();
+    Add("/d/", "", 1, -1);
+    Add("+x.txt", "", 1, -1, 32);
+    Add("", "hit", 5, 0);
+    std::string path = temp.str() + "/absolute.tax";
+    ASSERT_TRUE(doc.OnSaveDocument(path.c_str()).Succeeded());
+    ASSERT_TRUE(doc.OnOpenDocument(path.c_str()).Succeeded());
+    doc.List().ListBox().SetCurSel(doc.List().ListBox().GetCount() - 1);
+    doc.List().Open(true);
+    ASSERT_EQ(programs.calls.size(), 1u);
+    EXPECT_EQ(programs.calls[0].argv,
+              (std::vector<std::string>{"/usr/bin/vim", "+5", "/d/+x.txt"}));
 }
 
 TEST_F(TagDocumentTest, FailedSaveLeavesWhatStoodThereAndNoTemporaryFile) {

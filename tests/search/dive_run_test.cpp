@@ -165,21 +165,26 @@ TEST_F(DiveTest, LineLimitStopsTheDive) {
         LogLines().end());
 }
 
-TEST_F(DiveTest, ReadErrorInTheMiddleOfADocumentStopsTheDive) {
+// The document whose reading fails is left out and named in the log; the dive goes on with
+// the next one and completes.
+TEST_F(DiveTest, ReadErrorInTheMiddleOfADocumentSkipsItAndTheDiveGoesOn) {
     Options().iThreads = 1; // the fault is in the dive's own reading
     Options().iReadSize = 1024;
     Write("a.txt", std::string(3000, 'x') + "hit");
-    dive.failingRead = 2;
-    EXPECT_FALSE(Dive("hit", "*.txt"));
+    Write("b.txt", std::string(3000, 'x') + "hit");
+    dive.failingRead = 2; // inside whichever document comes first
+    EXPECT_TRUE(Dive("hit", "*.txt"));
     std::vector<std::string> log = LogLines();
     ASSERT_EQ(log.size(), 3u);
-    EXPECT_EQ(log[1].rfind(" " + AreaPath() + "a.txt (read error: ", 0), 0u) << log[1];
-    EXPECT_EQ(log[2], EndLine(IDS_DIVE_STOPPED, 0, 0, 0));
+    bool namesA = log[1].rfind(" " + AreaPath() + "a.txt (read error: ", 0) == 0;
+    bool namesB = log[1].rfind(" " + AreaPath() + "b.txt (read error: ", 0) == 0;
+    EXPECT_TRUE(namesA || namesB) << log[1];
+    EXPECT_EQ(log[2], EndLine(IDS_DIVE_DONE, 1, 1, 1));
     EXPECT_FALSE(dive.File().IsOpen());
-    EXPECT_TRUE(dive.stoppedByError);
+    EXPECT_EQ(dive.readErrors, 1);
     dive.failingRead = 0;
     EXPECT_TRUE(Dive("hit", "*.txt"));
-    EXPECT_FALSE(dive.stoppedByError); // each run starts afresh
+    EXPECT_EQ(dive.readErrors, 0); // each run starts afresh
 }
 
 TEST_F(DiveTest, RunningOutOfMemoryStopsTheDiveWithItsMessage) {

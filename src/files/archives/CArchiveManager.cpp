@@ -1,6 +1,7 @@
 #include "files/archives/CArchiveManager.h"
 
 #include "files/archives/ArchiveChain.h"
+#include "files/archives/WorkFolderFiles.h"
 
 CArchiveManager::CArchiveManager(ArchiverSwitch switchOf, ArchiverLibraryFactory makeLibrary)
     : switchOf_(std::move(switchOf)), makeLibrary_(std::move(makeLibrary)) {}
@@ -111,4 +112,9 @@ bool CArchiveManager::ExtractForOpen(CDFile& file, const char* baseFolder,
 
 const CDString& CArchiveManager::WorkFolder() const {
     return archivers_[0] ? archivers_[0]->workFolder : noFolder_;
+}
+
+bool CArchiveManager::HoldsCopy(const char* copy) const {
+    const CDString& work = WorkFolder();
+    return !work.IsEmpty() && WorkFileExists(copy, work);
 }

@@ -59,6 +59,9 @@ public:
                         CTokenList& fileChain);
     // The work folder, as the archivers took it.
     const CDString& WorkFolder() const;
+    // `copy` is an extracted copy that may be opened: a regular file in the work folder, in
+    // folders of this user closed to everyone else.
+    bool HoldsCopy(const char* copy) const;
 
 private:
     ArchiverSwitch switchOf_;

@@ -65,9 +65,20 @@ int OpenFolderAt(int fd, const char* name) {
     return openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-// Opens the folder that holds `path`, from the work folder down without following links,
-// creating the missing folders when asked.
-bool OpenParent(const char* path, const char* workFolder, bool create, ParentFolder& parent) {
+// How the folders on the way below the work folder are taken.
+enum class Way {
+    existing, // as they are
+    create,   // made when missing
+    owned,    // as they are, each a folder of this user closed to everyone else
+};
+
+bool OwnedAndClosed(int fd) {
+    struct stat st;
+    return fstat(fd, &st) == 0 && st.st_uid == geteuid() && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// Opens the folder that holds `path`, from the work folder down without following links.
+bool OpenParent(const char* path, const char* workFolder, Way way, ParentFolder& parent) {
     std::string relative;
     std::string diskWork;
     std::string diskRelative;
@@ -89,9 +100,14 @@ bool OpenParent(const char* path, const char* workFolder, bool create, ParentFol
             break;
         // Most folders on the way exist already: the folder is made only when it is missing.
         int next = OpenFolderAt(parent.fd, part.c_str());
-        if (next < 0 && errno == ENOENT && create &&
+        if (next < 0 && errno == ENOENT && way == Way::create &&
             (mkdirat(parent.fd, part.c_str(), 0700) == 0 || errno == EEXIST))
             next = OpenFolderAt(parent.fd, part.c_str());
+        if (next >= 0 && way == Way::owned && !OwnedAndClosed(next)) {
+            close(next);
+            next = -1;
+            errno = EACCES;
+        }
         int cause = errno;
         close(parent.fd);
         parent.fd = next;
@@ -161,7 +177,7 @@ bool MayDelete(const char* path, const char* workFolder) {
 
 FolderClaim ClaimWorkFolder(const char* folder, const char* workFolder) {
     ParentFolder parent;
-    if (!OpenParent(folder, workFolder, true, parent))
+    if (!OpenParent(folder, workFolder, Way::create, parent))
         return FolderClaim::failed;
     if (mkdirat(parent.fd, parent.leaf.c_str(), 0700) == 0)
         return FolderClaim::made;
@@ -184,7 +200,7 @@ bool WorkFileExists(const char* path, const char* workFolder) {
         (errno == ENOENT || errno == ENOTDIR))
         return false;
     ParentFolder parent;
-    return OpenParent(path, workFolder, false, parent) &&
+    return OpenParent(path, workFolder, Way::owned, parent) &&
            fstatat(parent.fd, parent.leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
            S_ISREG(st.st_mode);
 }
@@ -194,7 +210,7 @@ void DeleteWorkFile(const char* path, const char* workFolder) {
     int cause = 0;
     if (!MayDelete(path, workFolder))
         cause = kOutside;
-    else if (!OpenParent(path, workFolder, false, parent))
+    else if (!OpenParent(path, workFolder, Way::existing, parent))
         cause = parent.cause;
     else if (unlinkat(parent.fd, parent.leaf.c_str(), 0) != 0)
         cause = errno;
@@ -207,7 +223,7 @@ void RemoveTree(const char* folder, const char* workFolder) {
     int cause = 0;
     if (!MayDelete(folder, workFolder)) {
         cause = kOutside;
-    } else if (!OpenParent(folder, workFolder, false, parent)) {
+    } else if (!OpenParent(folder, workFolder, Way::existing, parent)) {
         cause = parent.cause;
     } else {
         int fd =
@@ -236,7 +252,7 @@ CWorkFileWriter::~CWorkFileWriter() {
 
 bool CWorkFileWriter::Create(const char* path, const char* workFolder, std::string& error) {
     ParentFolder parent;
-    if (!OpenParent(path, workFolder, true, parent)) {
+    if (!OpenParent(path, workFolder, Way::create, parent)) {
         error = CauseText(parent.cause);
         return false;
     }

@@ -20,7 +20,9 @@ enum class FolderClaim {
 };
 FolderClaim ClaimWorkFolder(const char* folder, const char* workFolder);
 
-// A regular file is at `path` below the work folder, reached without symbolic links.
+// A regular file is at `path` below the work folder, reached without symbolic links through
+// folders of this user that are closed to everyone else: a copy that may be used. Another
+// user may make a folder of a copy's former name in a shared work folder.
 bool WorkFileExists(const char* path, const char* workFolder);
 
 // Deletes one extracted copy (a link is deleted, never its target) under the safety rule. A
