@@ -89,8 +89,9 @@ std::optional<CommandState> ActionState(int id, const CommandInputs& in) {
 } // namespace
 
 CommandState StateOfCommand(int id, const CommandInputs& in) {
+    // A recent file opens as the open command does, so not during a dive either.
     if (id >= Cmd::RecentFirst && id <= Cmd::RecentLast)
-        return Plain(id - Cmd::RecentFirst < in.recentFiles);
+        return Plain(id - Cmd::RecentFirst < in.recentFiles && !in.diving);
     if (id >= Cmd::PaneLines && id <= Cmd::PanePaths)
         return Plain(true);
     for (auto rule : {ViewState, OptionState, ActionState})

@@ -32,20 +32,19 @@ wxString Prompt(int id) {
     return FromCp932(LoadStringText(id));
 }
 
-// Keys that run a command. The menu shows more shortcut texts (Ctrl+S, Ctrl+K, Esc) than
-// are bound; those keys are swallowed so that no menu accelerator acts on them.
+// Keys that run a command; the frame takes them before any menu accelerator could. Two
+// items each show Ctrl+O and Ctrl+K: Ctrl+O is the option settings', Ctrl+K the search
+// log's (the first item showing it).
 struct KeyBinding {
     int modifiers;
     int key;
-    int command; // 0: shown in a label but bound to nothing
+    int command;
 };
 
 constexpr KeyBinding kKeys[] = {
-    {wxMOD_CONTROL, 'F', Cmd::Dive},
-    {wxMOD_CONTROL, 'O', Cmd::OptionSettings},
-    {wxMOD_NONE, WXK_F1, Cmd::HelpIndex},
-    {wxMOD_CONTROL, 'S', 0},
-    {wxMOD_CONTROL, 'K', 0},
+    {wxMOD_CONTROL, 'F', Cmd::Dive},      {wxMOD_CONTROL, 'O', Cmd::OptionSettings},
+    {wxMOD_NONE, WXK_F1, Cmd::HelpIndex}, {wxMOD_CONTROL, 'S', Cmd::FileSave},
+    {wxMOD_CONTROL, 'K', Cmd::SearchLog},
 };
 
 } // namespace
@@ -212,7 +211,7 @@ bool CMainFrame::RunBoundKey(const wxKeyEvent& event) {
     for (const KeyBinding& binding : kKeys) {
         if (event.GetKeyCode() != binding.key || event.GetModifiers() != binding.modifiers)
             continue;
-        if (binding.command != 0 && StateOf(binding.command).enabled)
+        if (StateOf(binding.command).enabled)
             client_.RunCommand(binding.command);
         return true;
     }

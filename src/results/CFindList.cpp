@@ -31,6 +31,16 @@ void CFindList::ResetResults() {
     fileMaxLine_ = 0;
     heldLines_.clear();
     assocProbe.SetPath("readme.txt");
+    // A dive that finds less, or a tag file that fails to load, must not leave the panes
+    // showing the counts of the results before.
+    ShowCounters();
+}
+
+void CFindList::ShowCounters() const {
+    ShowCounter(panePaths, nPaths);
+    ShowCounter(paneFiles, nFiles);
+    ShowCounter(paneLines, nLines);
+    ShowCounter(paneScanned, nScanned);
 }
 
 void CFindList::AddScanned() {
@@ -189,10 +199,7 @@ void CFindList::Serialize(CDStream& ar) {
     ResetResults();
     try {
         ar >> nScanned >> nPaths >> nFiles >> nLines;
-        ShowCounter(panePaths, nPaths);
-        ShowCounter(paneFiles, nFiles);
-        ShowCounter(paneLines, nLines);
-        ShowCounter(paneScanned, nScanned);
+        ShowCounters();
         CDBmpStrList::Serialize(ar);
         log.Serialize(ar);
     } catch (...) {

@@ -113,6 +113,8 @@ private:
     void InsertChildRows(int row, int i);
     void RemoveChildRows(int row, int i);
     void ShowCounts();
+    // The four counters in panes 1 to 4.
+    void ShowCounters() const;
     bool HasCopies(int i) const;
     CDString ExtractedCopy(int i, int nExtract);
     bool ExtractAgain(int i);

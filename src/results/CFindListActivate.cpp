@@ -63,6 +63,8 @@ void CFindList::Activate(bool bEditor, bool bFromSpace) {
         InsertChildRows(row, i);
     else
         RemoveChildRows(row, i);
+    // The row's image shows whether it is open; the rows below changed without it.
+    ListBox().RepaintRow(row);
 }
 
 // A folder shows its files, folded unless the dive had no keyword (then they have no lines),

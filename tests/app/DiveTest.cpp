@@ -11,6 +11,7 @@
 #include "search/FindSpec.h"
 #include "support/Sjis.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
@@ -18,18 +19,19 @@ namespace {
 
 class GuiDive : public testing::Test {
 protected:
-    GuiDive() : run_(home_, {}, "[FindOption]\nfDefTagAuto=0\nfIcon=0\n") {
+    explicit GuiDive(const std::vector<std::string>& args = {})
+        : run_(home_, args, "[FindOption]\nfDefTagAuto=0\nfIcon=0\n") {
         for (int i = 0; i < 20; ++i)
             tree_.Write("docs/" + std::to_string(i) + ".txt", Sjis("検索の行\n"));
     }
 
     // The dive command with the find settings confirmed; the dive runs at the next idle time.
-    void RequestDive() {
+    void RequestDive(const std::string& keyword = "検索") {
         FindSpec& findSpec = run_.app().Program().FindSettings();
         std::string area;
         // The dive walks a folder path that ends with its separator.
         ASSERT_TRUE(DiskPathToProgram((tree_.str() + "/").c_str(), area));
-        findSpec.strKeyword = Sjis("検索").c_str();
+        findSpec.strKeyword = Sjis(keyword).c_str();
         findSpec.strFileType = "*.*";
         findSpec.strArea = area.c_str();
         findSpec.fNoKeyword = 0;
@@ -47,10 +49,29 @@ protected:
         input_.Char(WXK_ESCAPE);
     }
     int Files() { return run_.app().Program().Document().List().nFiles; }
+    // Panes 1 to 4: paths, files, lines, scanned.
+    std::vector<std::string> Counters() {
+        std::vector<std::string> counters;
+        for (int pane = 1; pane <= 4; ++pane)
+            counters.push_back(run_.frame().PaneText(pane).utf8_string());
+        return counters;
+    }
 
     TempDir home_, tree_;
     GuiRun run_;
     wxUIActionSimulator input_;
+};
+
+struct EarlierTagFile {
+    TempDir tagRoot_;
+    std::string tagFile_ = MakeTagFile(tagRoot_, "検索");
+};
+
+// The window started on the tag file of an earlier dive (2 paths, 3 files, 4 lines), which
+// is thereby the first entry of the recent file list.
+class GuiDiveAfterATagFile : public EarlierTagFile, public GuiDive {
+protected:
+    GuiDiveAfterATagFile() : GuiDive({tagFile_}) {}
 };
 
 } // namespace
@@ -129,4 +150,48 @@ TEST_F(GuiDive, ListStopsFollowingOnceARowIsSelected) {
     EXPECT_EQ(rows->GetTopIndex(), topWhenSelected);
     EXPECT_LT(rows->GetVisibleRowsEnd(), static_cast<size_t>(rows->GetCount()));
     EXPECT_EQ(Files(), 20);
+}
+
+// The recent file list opens a tag file as the open command does: not while a dive fills
+// the list.
+TEST_F(GuiDiveAfterATagFile, ARecentTagFileIsRefusedDuringADive) {
+    ASSERT_EQ(run_.app().RecentFiles().Count(), 1);
+    bool enabledDuringTheDive = true;
+    InjectingPump pump(
+        Pump(),
+        [&] {
+            enabledDuringTheDive = run_.frame().StateOf(Cmd::RecentFirst).enabled;
+            wxCommandEvent choice(wxEVT_MENU, WxIdOf(Cmd::RecentFirst));
+            run_.frame().ProcessWindowEvent(choice);
+        },
+        3, InjectingPump::noWait);
+    ScopedPorts recording(FrontEndPorts{.pump = &pump});
+    RequestDive();
+    run_.Settle();
+    EXPECT_FALSE(enabledDuringTheDive);
+    EXPECT_EQ(Files(), 20);
+    for (const std::string& row : ShownRows(run_.app()))
+        EXPECT_EQ(row.find("main.c"), std::string::npos) << row;
+    EXPECT_EQ(Counters()[1], "  20");
+    EXPECT_TRUE(run_.frame().StateOf(Cmd::RecentFirst).enabled);
+}
+
+TEST_F(GuiDiveAfterATagFile, ADiveThatFindsNothingShowsZeroCounters) {
+    EXPECT_EQ(Counters(), (std::vector<std::string>{"  2", "   3", "    4", "     4"}));
+    RequestDive("見当たらない語");
+    run_.Settle();
+    EXPECT_EQ(Counters(), (std::vector<std::string>{"  0", "   0", "    0", "    20"}));
+    EXPECT_NE(run_.frame().PaneText(0).utf8_string().find("0 paths - 0 files - 0 lines"),
+              std::string::npos);
+}
+
+TEST_F(GuiDiveAfterATagFile, ADamagedTagFileLeavesZeroCounters) {
+    std::filesystem::resize_file(tagFile_, std::filesystem::file_size(tagFile_) / 2);
+    RecordedBoxes box;
+    ScopedPorts recording(FrontEndPorts{.box = &box});
+    run_.app().RunCommand(Cmd::RecentFirst);
+    run_.Settle();
+    EXPECT_EQ(box.texts.size(), 1u);
+    EXPECT_EQ(run_.app().Rows()->GetCount(), 0);
+    EXPECT_EQ(Counters(), (std::vector<std::string>{"  0", "   0", "    0", "     0"}));
 }

@@ -22,17 +22,6 @@
 
 namespace {
 
-// Records the boxes the dialog shows instead of showing them.
-class RecordedBoxes : public IMessageBox {
-public:
-    int Show(const char* text, int) override {
-        texts.emplace_back(text);
-        return BoxAnswer::Ok;
-    }
-    void Beep() override {}
-    std::vector<std::string> texts;
-};
-
 class FindDialogTest : public ::testing::Test {
 protected:
     FindSpec& FindSettings() { return run.app().Program().FindSettings(); }

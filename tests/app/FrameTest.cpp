@@ -3,8 +3,10 @@
 #include "app/CommandIds.h"
 #include "app/RecentFiles.h"
 #include "app/ToolbarImages.h"
+#include "dialogs/FindLogDlg.h"
 #include "platform/DiveFlag.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
@@ -105,7 +107,7 @@ TEST_F(Frame, EndedPromptLeavesTheIdleText) {
     EXPECT_EQ(frame().PaneText(0), wxString::FromUTF8("ﾚﾃﾞｨ"));
 }
 
-// Keys shown in labels but bound to nothing are swallowed, so no menu accelerator acts on them.
+// The frame takes the keys the labels show, so no menu accelerator acts on them.
 TEST_F(Frame, OnlyTheBoundKeysAreTaken) {
     struct Case {
         int modifiers;
@@ -129,4 +131,30 @@ TEST_F(Frame, OnlyTheBoundKeysAreTaken) {
     }
     bDiving = false;
     EXPECT_TRUE(run_.app().DocumentPath().empty()); // Ctrl+S saved nothing
+}
+
+TEST(FrameKeys, CtrlSSavesTheTagFileAndCtrlKShowsTheSearchLog) {
+    TempDir home, root;
+    std::string tagFile = MakeTagFile(root, "検索");
+    GuiRun run(home, {tagFile}, "[FindOption]\nfDefTagAuto=0\n");
+    ASSERT_EQ(run.app().DocumentPath(), tagFile);
+    std::filesystem::remove(tagFile);
+    auto press = [&run](int key) {
+        wxKeyEvent event(wxEVT_CHAR_HOOK);
+        event.m_keyCode = key;
+        event.m_controlDown = true;
+        run.frame().ProcessWindowEvent(event);
+    };
+    press('S');
+    EXPECT_TRUE(std::filesystem::exists(tagFile));
+    bool logShown = false;
+    wxTheApp->CallAfter([&logShown] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* log = dynamic_cast<CFindLogDlg*>(window); log && log->IsModal()) {
+                logShown = true;
+                log->EndModal(wxID_CANCEL);
+            }
+    });
+    press('K');
+    EXPECT_TRUE(logShown);
 }

@@ -22,6 +22,17 @@ public:
     void Beep() override {}
 };
 
+// Records the boxes a test expects instead of showing them; every box answers OK.
+class RecordedBoxes : public IMessageBox {
+public:
+    int Show(const char* text, int) override {
+        texts.emplace_back(text);
+        return BoxAnswer::Ok;
+    }
+    void Beep() override {}
+    std::vector<std::string> texts; // CP932
+};
+
 class GuiRun {
 public:
     // `settings` is written to the settings file (zolvane.INI) before the start.

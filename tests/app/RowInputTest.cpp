@@ -2,9 +2,12 @@
 // each view type, given as real input: the rows that fold or open, the status text, and the
 // open requests that reach the opener.
 #include "RowsFixture.h"
+#include "ScreenPixels.h"
 #include "app/CommandIds.h"
+#include "results/CDBmpStrList.h"
 #include "settings/Options.h"
 
+#include <gdk/gdk.h>
 #include <wx/evtloop.h>
 #include <wx/uiaction.h>
 
@@ -79,7 +82,7 @@ const InputCase kCases[] = {
      Opens::InEditor},
 };
 
-class RowInput : public RowsTest, public testing::WithParamInterface<InputCase> {
+class RowInputBase : public RowsTest {
 protected:
     // Gives the input to the selected row as the X server delivers it, and waits until the
     // rows have seen all of it (its last key or button release).
@@ -117,7 +120,54 @@ protected:
     wxUIActionSimulator input_;
 };
 
+class RowInput : public RowInputBase, public testing::WithParamInterface<InputCase> {};
+
+class RowFolding : public RowInputBase {
+protected:
+    // The row's image as the screen shows it and as the row paints now, as RGB bytes.
+    void RowImage(int row, std::vector<std::uint8_t>& shown, std::vector<std::uint8_t>& now) {
+        DrawItemInfo item;
+        item.entry = Rows().GetRowData(row);
+        RowLayout layout = List().LayoutItem(item);
+        int side = layout.imageSide;
+        wxRect rect = Rows().GetItemRect(static_cast<size_t>(row));
+        wxPoint corner = Rows().ClientToScreen(rect.GetPosition());
+        // Everything drawn has reached the X server before the screen is read.
+        gdk_display_sync(gdk_display_get_default());
+        shown = ReadScreenPixels(corner.x + layout.imageX, corner.y + layout.imageY, side, side);
+        wxImage painted = PaintRow(row);
+        now.clear();
+        for (int y = layout.imageY; y < layout.imageY + side; ++y)
+            for (int x = layout.imageX; x < layout.imageX + side; ++x)
+                for (unsigned char byte :
+                     {painted.GetRed(x, y), painted.GetGreen(x, y), painted.GetBlue(x, y)})
+                    now.push_back(byte);
+    }
+};
+
 } // namespace
+
+// Enter folds and unfolds a folder; its row shows the folder's new image at once, without
+// waiting for anything else to repaint it.
+TEST_F(RowFolding, EnterRepaintsTheFolderImage) {
+    Start("検索");
+    View(Cmd::ViewTree);
+    int row = RowWith("tree/docs");
+    Rows().SetFocus();
+    Rows().SetCurSel(row);
+    Run().Settle();
+    Run().WaitForPaint(Rows());
+    std::vector<std::uint8_t> shown, before, after;
+    RowImage(row, shown, before);
+    ASSERT_TRUE(shown == before);
+    for (int fold = 0; fold < 2; ++fold) {
+        Give(Input::Enter, row);
+        RowImage(row, shown, after);
+        ASSERT_TRUE(after != before) << "an open and a folded folder look the same";
+        EXPECT_TRUE(shown == after) << (fold == 0 ? "folded" : "opened again");
+        before = after;
+    }
+}
 
 TEST_P(RowInput, ChangesTheRowsOrOpensAsTheRowKindSays) {
     const InputCase& c = GetParam();
