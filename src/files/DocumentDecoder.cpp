@@ -58,13 +58,12 @@ unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, un
                                          unsigned capacity) {
     converting_ = false;
     splitPending_ = false;
-    int length = static_cast<int>(count);
-    bool whole = count < capacity;
+    Window window = ReadDetectionWindow(file, buffer, static_cast<int>(count), count < capacity);
     DetectedEncoding detected{DocumentEncoding::ShiftJis, 0};
     if (choice_ == ecAuto)
-        detected = DetectEncoding(buffer, length, whole);
+        detected = DetectEncoding(window.bytes, window.length, window.whole);
     else if (choice_ != ecShiftJis)
-        detected = ChosenEncoding(choice_, buffer, length);
+        detected = ChosenEncoding(choice_, window.bytes, window.length);
     encoding_ = detected.encoding;
     ++counts_[static_cast<std::size_t>(encoding_)];
     if (encoding_ == DocumentEncoding::ShiftJis)
@@ -73,11 +72,12 @@ unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, un
     Allocate(capacity);
     converter_.Start(encoding_);
     marks_.Start(UsualLengthsOf(encoding_), static_cast<int>(capacity) + 1);
-    std::memcpy(RawBytes(), buffer, count);
+    std::memcpy(RawBytes(), window.bytes, static_cast<std::size_t>(window.length));
+    aheadPos_ = aheadEnd_;
     rawPos_ = detected.bomLength;
-    rawEnd_ = length;
+    rawEnd_ = window.length;
     rawOffset_ = 0;
-    fileEnded_ = whole;
+    fileEnded_ = window.whole;
     blockBytes_ = capacity;
     converting_ = true;
     // The table of forms is built only when a document needs it.
@@ -88,11 +88,36 @@ unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, un
     return Read(file, buffer, 0, capacity);
 }
 
+// The first block, or when it is shorter than kDetectionBytes and the document goes on, a
+// copy of it with the bytes after it read ahead.
+CDocumentDecoder::Window CDocumentDecoder::ReadDetectionWindow(CDFile& file,
+                                                               const unsigned char* block,
+                                                               int count, bool whole) {
+    aheadPos_ = 0;
+    aheadEnd_ = 0;
+    if (whole || count >= kDetectionBytes)
+        return {block, count, whole};
+    ahead_.resize(kDetectionBytes);
+    std::memcpy(ahead_.data(), block, static_cast<std::size_t>(count));
+    unsigned want = static_cast<unsigned>(kDetectionBytes - count);
+    unsigned got = file.Read(ahead_.data() + count, want);
+    aheadPos_ = count;
+    aheadEnd_ = count + static_cast<int>(got);
+    return {ahead_.data(), aheadEnd_, got < want};
+}
+
+unsigned CDocumentDecoder::ReadAsIs(CDFile& file, unsigned char* out, unsigned count) {
+    unsigned given = std::min(count, static_cast<unsigned>(aheadEnd_ - aheadPos_));
+    std::memcpy(out, ahead_.data() + aheadPos_, given);
+    aheadPos_ += static_cast<int>(given);
+    return given == count ? given : given + file.Read(out + given, count - given);
+}
+
 // Kept from document to document while the block size stays: a block's worth of document
-// bytes, read at once, after two bytes that stay 0 (the scan of passable text looks at the
-// two bytes before it).
+// bytes (or the detection window's), read at once, after two bytes that stay 0 (the scan of
+// passable text looks at the two bytes before it).
 void CDocumentDecoder::Allocate(unsigned capacity) {
-    std::size_t size = kRawLead + static_cast<std::size_t>(capacity) +
+    std::size_t size = kRawLead + std::max<std::size_t>(capacity, kDetectionBytes) +
                        static_cast<std::size_t>(TailDocumentBytes(keptBytes_) + kRefillBelow);
     if (raw_.size() != size)
         raw_.assign(size, 0);
@@ -193,7 +218,13 @@ int CDocumentDecoder::PassLines(int at, const PassableText& passable) {
 void CDocumentDecoder::LookUpHitCharacter() {
     const CCp932Forms& forms = CCp932Forms::Get();
     char32_t source = forms.SoleSourceOf(hitCode_);
-    hitLength_ = source >= 0x80 ? EncodeUtf8(source, hitBytes_) : 0;
+    if (source >= 0x80) {
+        hitLength_ = EncodeUtf8(source, hitBytes_);
+    } else {
+        // ASCII stands for itself, and no byte of a longer UTF-8 character is ASCII.
+        hitLength_ = source != 0 && source == hitCode_ ? 1 : 0;
+        hitBytes_[0] = static_cast<unsigned char>(source);
+    }
     nAvoided_ = 0;
     if (hitLength_ == 0)
         return;
@@ -216,11 +247,12 @@ void CDocumentDecoder::LookUpHitCharacter() {
 // Whether the converted bytes of the block within a tail's reach before `at` hold the hit
 // character: a hit holding it may reach on from there.
 bool CDocumentDecoder::HitCharacterBefore(int at) const {
-    const unsigned char code[2] = {static_cast<unsigned char>(hitCode_ >> 8),
+    const unsigned char pair[2] = {static_cast<unsigned char>(hitCode_ >> 8),
                                    static_cast<unsigned char>(hitCode_)};
+    bool single = hitCode_ <= 0xFF;
     int from = std::max(0, at - TailBytes(keptBytes_));
-    return HoldsShortSequence(block_ + from, static_cast<std::size_t>(at - from), code,
-                              sizeof code);
+    return HoldsShortSequence(block_ + from, static_cast<std::size_t>(at - from),
+                              single ? pair + 1 : pair, single ? 1 : 2);
 }
 
 // Converts whole lines of at least kConvertedStretch document bytes into the block from `at`

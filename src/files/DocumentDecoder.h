@@ -27,14 +27,20 @@ public:
 
     // The first block of a document, `count` bytes read from `file` into `buffer`, which
     // holds `capacity` and one byte more (a shorter read reached the end of the file).
-    // Finds the encoding; in another encoding than Shift-JIS converts the block in place,
-    // reading on from the file as the text needs. Answers the bytes now in the buffer.
+    // Finds the encoding from the first kDetectionBytes of the document, reading ahead of a
+    // shorter block; in another encoding than Shift-JIS converts the block in place, reading
+    // on from the file as the text needs. Answers the bytes now in the buffer.
     unsigned StartDocument(CDFile& file, unsigned char* buffer, unsigned count, unsigned capacity);
 
     bool Converting() const { return converting_; }
 
-    // A double-byte character every hit holds (search/HitCharacter.h), 0 for none. In a UTF-8
-    // document, lines that neither hold it nor lie within a block's tail of it hold no hit:
+    // Not converting: the next `count` bytes of the document into `out`, the bytes read ahead
+    // for detection first; fewer only at the end of the document. Throws what the file's Read
+    // throws.
+    unsigned ReadAsIs(CDFile& file, unsigned char* out, unsigned count);
+
+    // A character every hit holds (search/HitCharacter.h), 0 for none. In a UTF-8 document,
+    // lines that neither hold it nor lie within a block's tail of it hold no hit:
     // they are passed through with nothing but their line feeds, and only the rest is
     // converted.
     void SetHitCharacter(unsigned int code);
@@ -52,6 +58,12 @@ public:
     int HitFreeUntil() const { return hitFreeUntil_; }
 
 private:
+    struct Window {
+        const unsigned char* bytes;
+        int length;
+        bool whole; // the whole document
+    };
+    Window ReadDetectionWindow(CDFile& file, const unsigned char* block, int count, bool whole);
     void Allocate(unsigned capacity);
     int Fill(CDFile& file, int at, int limit);
     int PassAndFillLines(CDFile& file, int at, int end);
@@ -73,6 +85,11 @@ private:
     bool converting_ = false;
     CEncodingConverter converter_;
 
+    // The first block and the bytes read after it up to kDetectionBytes; those after it are
+    // given out by ReadAsIs from aheadPos_ on.
+    std::vector<unsigned char> ahead_;
+    int aheadPos_ = 0;
+    int aheadEnd_ = 0;
     std::vector<unsigned char> raw_; // two 0 bytes, then the document's own bytes not converted yet
     int rawPos_ = 0;                 // next byte of raw_ to convert
     int rawEnd_ = 0;

@@ -1,6 +1,7 @@
 #include "files/DocumentEncoding.h"
 
 #include "files/EncodedSequences.h"
+#include "files/ReadingEvidence.h"
 #include "files/Utf8PassScan.h"
 
 #include <algorithm>
@@ -150,7 +151,8 @@ bool LooksLikeEucJp(const unsigned char* p, const unsigned char* end) {
 DocumentEncoding EucJpOrShiftJis(const unsigned char* p, const unsigned char* end, bool whole) {
     if (!AllWellFormed(p, end, whole, EucJpSequenceAt))
         return DocumentEncoding::ShiftJis;
-    if (!AllWellFormed(p, end, whole, ShiftJisSequenceAt) || LooksLikeEucJp(p, end))
+    if (!AllWellFormed(p, end, whole, ShiftJisSequenceAt) || LooksLikeEucJp(p, end) ||
+        EucJpKanjiReadingWins(p, end))
         return DocumentEncoding::EucJp;
     return DocumentEncoding::ShiftJis;
 }
@@ -185,7 +187,8 @@ DetectedEncoding DetectEncoding(const unsigned char* bytes, int length, bool who
         std::find_if(first, end, [](unsigned char byte) { return byte >= 0x80; });
     if (high == end)
         return {HasJisEscape(first, end) ? DocumentEncoding::Jis : DocumentEncoding::ShiftJis, 0};
-    if (Utf8WellFormed(bytes, high, end, whole))
+    if (Utf8WellFormed(bytes, high, end, whole) &&
+        (Utf8ReadingWins(high, end) || !AllWellFormed(high, end, whole, ShiftJisSequenceAt)))
         return {DocumentEncoding::Utf8, 0};
     return {EucJpOrShiftJis(high, end, whole), 0};
 }

@@ -20,8 +20,9 @@ enum EncodingChoice : int {
 };
 constexpr int kLastEncodingChoice = ecUtf16;
 
-// Only this many bytes at the start of the first block decide the encoding, so that a large
-// block of plain ASCII costs no more to look at than a small one.
+// The first this many bytes of a document decide its encoding, whatever the block size (the
+// reader reads that far ahead when its first block is shorter), and a large block of plain
+// ASCII costs no more to look at than a small one.
 constexpr int kDetectionBytes = 16 * 1024;
 
 struct DetectedEncoding {

@@ -110,7 +110,8 @@ unsigned CDocumentReader::ReadBytes(int kept) {
     unsigned char* to = block.buffer + kept;
     if (kept == 0)
         return decoder.StartDocument(file, to, file.Read(to, want), want);
-    return decoder.Converting() ? decoder.Read(file, to, kept, want) : file.Read(to, want);
+    return decoder.Converting() ? decoder.Read(file, to, kept, want)
+                                : decoder.ReadAsIs(file, to, want);
 }
 
 // Counts the lines of the rest of the block that is about to be left, so that the next

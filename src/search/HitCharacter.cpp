@@ -3,6 +3,8 @@
 #include "core/match/KeywordMatcher.h"
 #include "platform/Cp932.h"
 
+#include <cstring>
+
 namespace {
 
 // Ignorable bytes below 0x40 are never the second byte of a character, so a comparison that
@@ -42,18 +44,38 @@ unsigned int SoleFormOfCharacterUnits(const CKeyPiece& piece) {
     return 0;
 }
 
-// A unit per byte, the other case in row 1 when case is ignored.
-unsigned int SoleFormOfByteUnits(const CKeyPiece& piece, bool noCase) {
+// How seldom an ASCII byte stands in text, higher for rarer: upper-case letters, then signs,
+// digits and lower-case letters, the letters in the order English uses them.
+int Rarity(unsigned char byte) {
+    static const char kCommonFirst[] = "etaoinshrdlcumwfgypbvkjxqz";
+    unsigned char lower = byte | 0x20;
+    int rank = lower >= 'a' && lower <= 'z'
+                   ? static_cast<int>(std::strchr(kCommonFirst, lower) - kCommonFirst)
+                   : 0;
+    if (byte >= 'A' && byte <= 'Z')
+        return 300 + rank;
+    if (byte >= 'a' && byte <= 'z')
+        return 100 + rank;
+    return byte == ' ' ? 0 : 200;
+}
+
+// A unit per byte, the other case in row 1 when case is ignored. A double-byte character is
+// taken first, else the rarest ASCII byte that nothing but itself matches.
+unsigned int SoleFormOfByteUnits(const CKeyPiece& piece, const MatchRules& rules) {
     const uint16_t* bytes = piece.FormRow(0);
     const uint16_t* otherCase = piece.FormRow(1);
     auto sameInBothCases = [&](int unit) {
-        return !noCase || otherCase[unit] == 0 || otherCase[unit] == bytes[unit];
+        return !rules.fNoCase || otherCase[unit] == 0 || otherCase[unit] == bytes[unit];
     };
+    unsigned int ascii = 0;
     for (int unit = 0; unit < piece.nUnits;) {
-        bool pair = piece.pMarks[static_cast<std::size_t>(unit)] == markNone &&
-                    IsCp932LeadByte(static_cast<unsigned char>(bytes[unit])) &&
-                    unit + 1 < piece.nUnits;
+        bool plain = piece.pMarks[static_cast<std::size_t>(unit)] == markNone;
+        auto byte = static_cast<unsigned char>(bytes[unit]);
+        bool pair = plain && IsCp932LeadByte(byte) && unit + 1 < piece.nUnits;
         if (!pair) {
+            bool sole = plain && byte < 0x80 && rules.skip[byte] == 0 && sameInBothCases(unit);
+            if (sole && (ascii == 0 || Rarity(byte) > Rarity(static_cast<unsigned char>(ascii))))
+                ascii = byte;
             ++unit;
             continue;
         }
@@ -61,7 +83,7 @@ unsigned int SoleFormOfByteUnits(const CKeyPiece& piece, bool noCase) {
             return static_cast<unsigned int>(bytes[unit]) << 8 | bytes[unit + 1];
         unit += 2;
     }
-    return 0;
+    return ascii;
 }
 
 } // namespace
@@ -75,6 +97,5 @@ unsigned int HitCharacter(const CMatcher& matcher) {
     // A hit starts on a character only in Japanese text.
     if (!rules.fJapanese || !StepsOverWholeCharactersOnly(rules) || !HasOnlyPlainUnits(piece))
         return 0;
-    return rules.fNoWidth ? SoleFormOfCharacterUnits(piece)
-                          : SoleFormOfByteUnits(piece, rules.fNoCase);
+    return rules.fNoWidth ? SoleFormOfCharacterUnits(piece) : SoleFormOfByteUnits(piece, rules);
 }

@@ -4,6 +4,7 @@
 #include "DiveRunner.h"
 #include "support/Encoded.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -71,6 +72,15 @@ struct Document {
                 Add("前置き");
                 Plant(plain, "検索語" + eol);
             }
+            // An ASCII keyword, which also passes blocks over, on a line and across lines.
+            if (k % 4 == 1) {
+                Add("an ASCII ");
+                Plant(ascii, "Zolvanite line" + eol);
+            }
+            if (k % 4 == 3) {
+                Add("part ");
+                Plant(asciiSplit, "Zolv" + eol + "anite" + eol);
+            }
         }
         Add("最後の行" + eol);
     }
@@ -112,7 +122,14 @@ struct Document {
     std::string text;
     std::size_t chars = 0;
     std::size_t sjisBytes = 0;
-    std::vector<std::size_t> plain, split, widths;
+    std::vector<std::size_t> plain, split, widths, ascii, asciiSplit;
+    // Both in the order of the text.
+    std::vector<std::size_t> AllAscii() const {
+        std::vector<std::size_t> all = ascii;
+        all.insert(all.end(), asciiSplit.begin(), asciiSplit.end());
+        std::sort(all.begin(), all.end());
+        return all;
+    }
 };
 
 struct Hit {
@@ -158,12 +175,12 @@ protected:
 
     // What the dive should find in each file for the planted hits `which`.
     std::map<std::string, std::vector<Hit>>
-    Expected(std::vector<std::size_t> Document::*which) const {
+    Expected(std::vector<std::size_t> (*which)(const Document&)) const {
         std::map<std::string, std::vector<Hit>> expected;
         for (const auto& [folder, document] : documents) {
             for (const Form& form : kForms) {
                 std::string name = folder + form.file;
-                for (std::size_t index : document.*which) {
+                for (std::size_t index : which(document)) {
                     std::string before = CharPrefix(document.text, index);
                     std::size_t lineStart = before.rfind('\n') + 1; // npos + 1 is 0
                     std::string line = document.text.substr(lineStart);
@@ -211,15 +228,23 @@ protected:
 };
 
 TEST_F(EncodingCliTest, EveryEncodingGivesTheSameLinesWithItsOwnLineNumbersAndPositions) {
+    using Planted = std::vector<std::size_t> (*)(const Document&);
+    const Planted plain = [](const Document& d) { return d.plain; };
+    const Planted ascii = [](const Document& d) { return d.ascii; };
+    const Planted allAscii = [](const Document& d) { return d.AllAscii(); };
     struct Case {
         std::vector<std::string> args;
-        std::vector<std::size_t> Document::*planted;
+        Planted planted;
     };
     const Case cases[] = {
-        {{"検索語"}, &Document::plain},
-        {{"--nolinebreak", "分割語"}, &Document::split},
-        {{"--nocase", "--nowidth", "abc123"}, &Document::widths},
-        {{"--nocase", "--nowidth", "検索語"}, &Document::plain},
+        {{"検索語"}, plain},
+        {{"--nolinebreak", "分割語"}, [](const Document& d) { return d.split; }},
+        {{"--nocase", "--nowidth", "abc123"}, [](const Document& d) { return d.widths; }},
+        {{"--nocase", "--nowidth", "検索語"}, plain},
+        {{"--attr", "100000000", "Zolvanite"}, ascii},
+        {{"--attr", "100000010", "Zolvanite"}, allAscii},
+        {{"--attr", "100001000", "Zolvanite"}, ascii},
+        {{"zOLVANITE"}, ascii},
     };
     for (const Case& c : cases) {
         std::map<std::string, std::vector<Hit>> found = Found(c.args);

@@ -86,6 +86,36 @@ TEST(DocumentDecoderTest, BlocksHoldTheConvertedTextAndTheOffsetsOfTheirBytes) {
     }
 }
 
+// The first bytes of a document decide its encoding, however short its blocks: a document
+// whose first Japanese text lies after the first block is read in that text's encoding.
+TEST(DocumentDecoderTest, TheEncodingComesFromTheSameFirstBytesWhateverTheBlockSize) {
+    const std::string head(3000, 'a');
+    const std::string text = head + "\n日本語の文章、ｶﾅ。\n" + std::string(20000, 'z');
+    struct Form {
+        std::string bytes;
+        DocumentEncoding encoding;
+    };
+    const Form forms[] = {
+        {text, DocumentEncoding::Utf8},
+        {Encode(text, "EUC-JP"), DocumentEncoding::EucJp},
+        {Sjis(text), DocumentEncoding::ShiftJis},
+    };
+    TempDir dir;
+    for (const Form& form : forms) {
+        for (int bufSize : {258, 1024, 4096, 65536}) {
+            CDocumentReader reader;
+            reader.AllocateBuffer(bufSize);
+            reader.SetLineOptions(true, true, 128);
+            reader.Decoder().SetChoice(ecAuto);
+            reader.File().SetPath(dir.Write("late.txt", form.bytes).c_str());
+            ASSERT_TRUE(reader.Open(CFile::modeRead | CFile::shareDenyNone));
+            EXPECT_EQ(ReadAll(reader).text, Sjis(text)) << bufSize;
+            EXPECT_EQ(reader.Decoder().Counts()[static_cast<std::size_t>(form.encoding)], 1)
+                << EncodingName(form.encoding) << " in blocks of " << bufSize;
+        }
+    }
+}
+
 // The blocks of a UTF-8 document read with hit character `hit` (each from where the one
 // before ended), and the document offset of the first byte of `hit` in them, -1 for none.
 struct HitRead {

@@ -62,6 +62,39 @@ TEST(DocumentEncodingTest, DetectionFromTheFirstBytes) {
     }
 }
 
+// Bytes valid in two encodings go to the reading that is text: documents met in real trees.
+TEST(DocumentEncodingTest, BytesValidInTwoEncodingsAreReadAsTheTextTheyMoreLikelyAre) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        E encoding;
+    };
+    const Case cases[] = {
+        // Shift-JIS that is valid UTF-8 as well, of phonetic symbols (U+0281, U+02B7); ﾊｷ is
+        // one EUC-JP kanji too, too little to leave Shift-JIS for.
+        {"Xﾊーx~", "\x58\xCA\x81\x5B\x78\x7E", E::ShiftJis},
+        {"ﾊｷ", "\xCA\xB7", E::ShiftJis},
+        {"ﾂ、A, a C1 control in UTF-8", "\xC2\x81\x41", E::ShiftJis},
+        // UTF-8 letters of alphabets stay UTF-8 although Shift-JIS could read them too.
+        {"café", "caf\xC3\xA9", E::Utf8},
+        {"Ελλάδα", "Ελλάδα", E::Utf8},
+        {"naïve résumé", "naïve résumé", E::Utf8},
+        {"a kanji after a phonetic symbol", "\xCA\x81 日本", E::Utf8},
+        // EUC-JP kanji alone, which Shift-JIS reads as half-width katakana.
+        {"電話", Encode("電話", "EUC-JP"), E::EucJp},
+        {"学校", Encode("学校", "EUC-JP"), E::EucJp},
+        {"名前", Encode("名前\n", "EUC-JP"), E::EucJp},
+        {"意味 発音", Encode("意味 発音", "EUC-JP"), E::EucJp},
+        {"北海道 (with the kana comma)", Encode("北海、道", "EUC-JP"), E::EucJp},
+        // Half-width katakana with voicing marks stay Shift-JIS.
+        {"ｶﾞｶﾞ", Sjis("ｶﾞｶﾞ"), E::ShiftJis},
+        {"ﾃﾞｰﾀ ﾍﾞｰｽ", Sjis("ﾃﾞｰﾀ ﾍﾞｰｽ"), E::ShiftJis},
+        {"ﾊﾟﾊﾟ", Sjis("ﾊﾟﾊﾟ"), E::ShiftJis},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Detect(c.bytes).encoding, c.encoding) << c.what;
+}
+
 // Japanese UTF-8 is checked many bytes at a time: a flaw anywhere in a long text, in the
 // middle of a run or at its ends, still makes it no UTF-8.
 TEST(DocumentEncodingTest, AnyBrokenByteOfALongTextMakesItNoUtf8) {

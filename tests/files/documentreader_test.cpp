@@ -164,18 +164,23 @@ TEST_F(DocumentReaderTest, BufferTooSmallForTheOverlapIsRefused) {
 
 TEST_F(DocumentReaderTest, ReadErrorMidDocumentClosesItAndAnswersMinusOne) {
     // The document gets the lowest free descriptor; replacing it by a folder's descriptor
-    // after the first block makes the next read fail.
+    // after the first block makes the next read fail (the first block reads the bytes that
+    // decide the encoding ahead, so the document is longer than those).
     int probe = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(probe, 0);
     ::close(probe);
-    OpenDocument(Pattern(3000));
+    OpenDocument(Pattern(3 * kDetectionBytes));
     ASSERT_EQ(reader.ReadBlock(), 1023);
     int folder = ::open(dir.str().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(folder, 0);
     ASSERT_EQ(::dup2(folder, probe), probe);
     ::close(folder);
 
-    EXPECT_EQ(reader.ReadBlock(), -1);
+    // The blocks of the bytes read ahead come first, then the read that fails.
+    int got = 1;
+    for (int block = 0; block < 100 && got > 0; ++block)
+        got = reader.ReadBlock();
+    EXPECT_EQ(got, -1);
     EXPECT_FALSE(reader.File().IsOpen());
     EXPECT_NE(reader.LastError().m_cause, CDFileException::none);
     EXPECT_EQ(reader.LastError().m_path, dir.str() + "/doc.txt");
