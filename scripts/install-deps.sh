@@ -25,6 +25,8 @@ if [ "${1:-}" != programs ]; then
     # the checks of the installed desktop entry and tag file type
     desktop-file-utils shared-mime-info libglib2.0-bin
     time # the peak-memory benchmark
+    # the command line's options beside grep's and rg's, its JSON read back
+    ripgrep jq
   )
 fi
 missing=()

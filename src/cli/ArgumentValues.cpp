@@ -39,20 +39,47 @@ bool UsableAsFileType(const std::string& name) {
 } // namespace
 
 std::string FileTypeList(const std::string& text) {
-    std::string list = text;
-    std::replace(list.begin(), list.end(), ',', ';');
+    std::string list;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = std::min(text.find_first_of(";,", start), text.size());
+        std::string item = text.substr(start, end - start);
+        if (!item.empty() && item.find_first_of("*?.") == std::string::npos)
+            item = "*." + item;
+        list += (start == 0 ? "" : ";") + item;
+        start = end + 1;
+    }
     return list;
 }
 
+// Standard input, or a file that is neither a folder nor a regular file but can be read: its
+// bytes come once, so the dive searches a copy (made when the area's turn comes).
+bool ParseStreamArea(const std::string& text, DiveArea& area, std::string& problem) {
+    area.given = text;
+    area.stream = true;
+    if (text == "-") {
+        area.fileName = "(standard input)";
+        area.shown = "";
+        return true;
+    }
+    fs::path path(text);
+    fs::path shownFolder = path.parent_path();
+    area.shown = shownFolder.empty() ? "" : ShownPrefix(shownFolder.string());
+    return ToProgramPath("--area", path.filename().string(), area.fileName, problem);
+}
+
 bool ParseArea(const std::string& text, bool given, DiveArea& area, std::string& problem) {
+    struct stat status = {};
+    bool exists = !text.empty() && ::stat(text.c_str(), &status) == 0;
+    if (text == "-" || (exists && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)))
+        return ParseStreamArea(text, area, problem);
     std::error_code ec;
     fs::path absolute = fs::absolute(fs::path(text), ec).lexically_normal();
     if (ec || text.empty()) {
         problem = "cannot make an absolute path of '" + text + "'";
         return false;
     }
-    struct stat status = {};
-    bool isFile = ::stat(absolute.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    bool isFile = exists && S_ISREG(status.st_mode);
     std::string folder = isFile ? absolute.parent_path().string() : absolute.string();
     if (folder.empty() || folder.back() != '/')
         folder += '/';
@@ -126,8 +153,8 @@ bool ExistingDate(int year, int month, int day) {
 } // namespace
 
 // Scans numbers the way the file conditions dialog reads its fields: digits build a number,
-// any other character moves on to the next one. A date and an optional time, split at the
-// first space or 'T'; a missing time is 00:00:00 for a start and 23:59:59 for an end (the
+// a separator moves on to the next one. A date and an optional time, split at the first
+// space or 'T'; a missing time is 00:00:00 for a start and 23:59:59 for an end (the
 // whole day). A date or time that does not exist is refused rather than rolled over.
 bool ParseDate(const std::string& name, const std::string& text, bool end,
                std::optional<int32_t>& time, std::string& problem) {
@@ -150,7 +177,13 @@ bool ParseDate(const std::string& name, const std::string& text, bool end,
     };
     int date[3] = {0, 0, 0};
     int clock[3] = {end ? 23 : 0, end ? 59 : 0, end ? 59 : 0};
-    if (!scan(datePart, date, 3)) {
+    // Only digits and the usual separators: a word in the date is a mistake, not a zero.
+    const char* kDateCharacters = "0123456789-/.:";
+    int timeProbe[3] = {0, 0, 0};
+    bool unreadable = datePart.find_first_not_of(kDateCharacters) != std::string::npos ||
+                      timePart.find_first_not_of(kDateCharacters) != std::string::npos ||
+                      (!timePart.empty() && !scan(timePart, timeProbe, 3));
+    if (unreadable || !scan(datePart, date, 3)) {
         problem = name + " needs a date such as 2024-05-01, not '" + text + "'";
         return false;
     }

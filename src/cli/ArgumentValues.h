@@ -9,7 +9,8 @@
 #include <optional>
 #include <string>
 
-// File-name patterns as the dive reads them: ';' between patterns, ',' taken as ';'.
+// File-name patterns as the dive reads them: ';' between patterns, ',' taken as ';'. A word
+// without '*', '?' or '.' names a type by its extension: "py" is "*.py".
 std::string FileTypeList(const std::string& text);
 
 // A folder, or a file to search on its own. `given` false: the current folder by default,

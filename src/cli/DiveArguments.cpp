@@ -1,8 +1,8 @@
 #include "cli/DiveArguments.h"
 
 #include "cli/ArgumentValues.h"
+#include "cli/EncodingNames.h"
 #include "cli/TerminalText.h"
-#include "files/DocumentEncoding.h"
 #include "results/ListEntry.h"
 #include "settings/Options.h"
 
@@ -44,6 +44,9 @@ private:
     bool FilePath(const std::string& name, const std::string& text, std::string& path);
     bool Choice(const std::string& name, const std::string& value);
     bool Check();
+    bool Glob(const std::string& name, const std::string& text, std::string& glob);
+    bool NameGlob(const std::string& name, const std::string& text, bool include);
+    bool HintForGrepLetter(char letter, const std::string& value);
 
     int argc_;
     char** argv_;
@@ -51,6 +54,10 @@ private:
     std::string& error_;
     bool keywordSeen_ = false;
 };
+
+bool AllDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
 
 // Letters that take a value; the others are switches and may be bundled (-inl).
 const std::map<char, std::string> kShortValued = {
@@ -73,10 +80,11 @@ const std::map<char, std::string> kShortFlags = {
     {'R', "--subdirs"}}; // grep -r asks for what is the default here
 
 const std::set<std::string> kLongValued = {
-    "--area",    "--types",     "--method",  "--attr",   "--classes",       "--from",
-    "--to",      "--max-lines", "--read-kb", "--repeat", "--after-context", "--before-context",
-    "--context", "--save",      "--show",    "--format", "--view",          "--sort",
-    "--fold",    "--encoding",  "--threads"};
+    "--area",     "--types",     "--method",  "--attr",    "--classes",       "--from",
+    "--to",       "--max-lines", "--read-kb", "--repeat",  "--after-context", "--before-context",
+    "--context",  "--save",      "--show",    "--format",  "--view",          "--sort",
+    "--fold",     "--encoding",  "--threads", "--include", "--exclude",       "--exclude-dir",
+    "--max-depth"};
 
 bool Parser::Run() {
     bool optionsEnd = false;
@@ -122,6 +130,8 @@ bool Parser::Positional(const std::string& arg) {
 bool Parser::TakeLongOption(const std::string& arg, int& i) {
     std::size_t eq = arg.find('=');
     std::string name = arg.substr(0, eq);
+    if (name == "--expr" && args_.expression)
+        return HintForGrepLetter('e', "");
     if (eq == std::string::npos) {
         if (Flag(name))
             return true;
@@ -143,13 +153,44 @@ bool Parser::TakeShortOptions(const std::string& arg, int& i) {
             std::string value = arg.substr(k + 1);
             if (value.empty() && !NextValue(std::string("-") + letter, i, value))
                 return false;
+            if (letter == 'm' && AllDigits(value))
+                return HintForGrepLetter(letter, value);
             return Valued(valued->second, value);
         }
+        if (letter == 'e' && args_.expression)
+            return HintForGrepLetter(letter, "");
         auto flag = kShortFlags.find(letter);
+        if (flag == kShortFlags.end() && static_cast<unsigned char>(letter) >= 0x80)
+            return Fail("unknown option " + arg); // a letter of many bytes: name the whole
         if (flag == kShortFlags.end())
             return Fail(std::string("unknown option -") + letter);
         Flag(flag->second);
     }
+    return true;
+}
+
+// Letters that mean something else in grep: say what to write instead.
+bool Parser::HintForGrepLetter(char letter, const std::string& value) {
+    if (letter == 'm')
+        return Fail("-m names a search method of the settings; for at most " + value +
+                    " hit lines in each file write --max-count " + value);
+    return Fail("-e makes KEYWORD an expression and is given once; for lines with any of A and "
+                "B write -e 'A || B', or put the keywords one a line in a file for -f FILE");
+}
+
+bool Parser::Glob(const std::string& name, const std::string& text, std::string& glob) {
+    if (text.empty())
+        return Fail(name + " needs a glob such as '*.txt'");
+    if (!ArgumentToCp932(text, glob, true))
+        return Fail(name + " holds characters Shift-JIS cannot write: " + text);
+    return true;
+}
+
+bool Parser::NameGlob(const std::string& name, const std::string& text, bool include) {
+    DiveArguments::NameGlob glob{"", include};
+    if (!Glob(name, text, glob.glob))
+        return false;
+    args_.nameGlobs.push_back(glob);
     return true;
 }
 
@@ -186,6 +227,7 @@ bool Parser::Flag(const std::string& name) {
         {"--log", [&] { args_.log = true; }},
         {"--save-settings", [&] { args_.saveSettings = true; }},
         {"--times", [&] { args_.times = true; }},
+        {"--gitignore", [&] { args_.ignoreFiles = true; }},
         {"--help", [&] { args_.help = true; }},
         {"--version", [&] { args_.version = true; }},
     };
@@ -236,19 +278,27 @@ bool Parser::Valued(const std::string& name, const std::string& v) {
          [&](const std::string& text) {
              return Number("--threads", text, 1, COptions::kMaxThreads, args_.threads.emplace());
          }},
+        {"--include", [&](const std::string& text) { return NameGlob(name, text, true); }},
+        {"--exclude", [&](const std::string& text) { return NameGlob(name, text, false); }},
+        {"--exclude-dir",
+         [&](const std::string& text) {
+             return Glob(name, text, args_.excludeFolders.emplace_back());
+         }},
+        {"--max-depth",
+         [&](const std::string& text) {
+             return Number(name, text, 0, INT_MAX, args_.maxDepth.emplace());
+         }},
         {"--repeat",
          [&](const std::string& text) {
              return Number("--repeat", text, 1, kMaxRepeat, args_.repeat);
          }},
         {"--encoding",
          [&](const std::string& text) {
-             const std::map<std::string, int> choices = {{"auto", ecAuto}, {"sjis", ecShiftJis},
-                                                         {"utf8", ecUtf8}, {"eucjp", ecEucJp},
-                                                         {"jis", ecJis},   {"utf16", ecUtf16}};
-             auto found = choices.find(text);
-             if (found == choices.end())
-                 return Fail("--encoding is auto, sjis, utf8, eucjp, jis or utf16, not " + text);
-             args_.encoding = found->second;
+             std::optional<int> choice = EncodingChoiceNamed(text);
+             if (!choice)
+                 return Fail("--encoding is " + EncodingNamesText(false) + ", not " + text +
+                             "; these name them too: " + EncodingNamesText(true));
+             args_.encoding = *choice;
              return true;
          }},
         {"-A",

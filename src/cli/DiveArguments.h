@@ -8,13 +8,15 @@
 #include <vector>
 
 // One place to search: a folder, or a single file (searched as its folder with the file's
-// name as the only file type).
+// name as the only file type and the only file taken), or a stream: standard input ("-") or
+// a file that can be read only once (a pipe), copied into a folder of its own first.
 struct DiveArea {
     std::string given;    // the path as given (UTF-8), for messages
     std::string folder;   // a program path ending with '/'
     std::string fileName; // the file's name (CP932) when the area is a file, else empty
     std::string shown;    // how printed paths begin: the area as given (UTF-8), "" for the
                           // current folder when no area was given
+    bool stream = false;  // read from `given` into a copy; `folder` is set when it is made
 };
 
 struct DiveArguments {
@@ -42,6 +44,15 @@ struct DiveArguments {
     std::optional<int> readKb;
     std::optional<int> encoding; // an EncodingChoice
     std::optional<int> threads;  // threads of the dive, 1 for the dive alone
+    // Files and folders left out beyond the types (globs in CP932).
+    struct NameGlob {
+        std::string glob;
+        bool include; // --include, else --exclude
+    };
+    std::vector<NameGlob> nameGlobs;
+    std::vector<std::string> excludeFolders;
+    bool ignoreFiles = false;    // --gitignore
+    std::optional<int> maxDepth; // files directly in an area are at depth 1
 
     // The output.
     Format format = Format::grep;

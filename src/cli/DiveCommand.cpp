@@ -8,6 +8,7 @@
 #include "cli/Output.h"
 #include "cli/PrintingSink.h"
 #include "cli/ResultPrinter.h"
+#include "cli/StreamCopy.h"
 #include "cli/TerminalText.h"
 #include "core/keyword/OuterExpr.h"
 #include "core/text/StringTable.h"
@@ -199,14 +200,20 @@ bool AreaExists(const DiveArea& area) {
 
 void DiveAreas(CZolvaneProgram& session, const DiveArguments& args, CPrintingSink& sink,
                CGrepPrinter& printer, CConsolePorts& ports, RunState& state) {
-    for (const DiveArea& area : args.areas) {
+    for (DiveArea area : args.areas) {
         if (state.over)
             break;
+        CStreamCopy copy;
+        std::string problem;
+        if (area.stream && !copy.Make(area, problem)) {
+            Complain(problem);
+            state.error = true;
+            continue;
+        }
         if (!AreaExists(area)) {
             state.error = true;
             continue;
         }
-        std::string problem;
         if (!FillSpec(session.FindSettings(), args, area, problem)) {
             Complain(problem);
             state.error = state.over = true;

@@ -3,7 +3,10 @@
 #include "cli/DiveArguments.h"
 #include "cli/TerminalText.h"
 #include "core/text/StringTable.h"
+#include "files/CDFile.h"
 #include "files/FileFilter.h"
+#include "files/PathSelection.h"
+#include "files/archives/ArchiveTypes.h"
 #include "search/FindSpec.h"
 #include "settings/Options.h"
 
@@ -48,6 +51,29 @@ bool ApplyConditions(FileConditions& cond, const DiveArguments& args, std::strin
     return true;
 }
 
+// The globs, ignore files and depth of the command line for one area; a file given as the
+// area is the only file its dive takes.
+std::shared_ptr<const IPathSelection> SelectionFor(const DiveArguments& args,
+                                                   const DiveArea& area) {
+    CPathSelection::Rules rules;
+    rules.onlyFile = area.fileName; // a file named is searched whatever the globs say
+    if (rules.onlyFile.empty()) {
+        for (const DiveArguments::NameGlob& glob : args.nameGlobs)
+            rules.files.push_back({CGlob(glob.glob), glob.include});
+        for (const std::string& glob : args.excludeFolders)
+            rules.excludeFolders.emplace_back(glob);
+        rules.ignoreFiles = args.ignoreFiles;
+        rules.maxDepth = args.maxDepth;
+    }
+    auto selection = std::make_shared<CPathSelection>(area.folder, std::move(rules));
+    return selection->KeepsAll() ? nullptr : selection;
+}
+
+bool IsArchiveName(const std::string& name) {
+    CDFile file(name.c_str());
+    return IsArchiveExtension(file.GetExtension());
+}
+
 } // namespace
 
 // The command line has no line limit of its own: --max-lines is counted as lines are
@@ -86,7 +112,8 @@ bool FillSpec(FindSpec& findSpec, const DiveArguments& args, const DiveArea& are
     findSpec.strFileType = oneFile ? area.fileName.c_str() : args.types.c_str();
     findSpec.strArea = area.folder.c_str();
     findSpec.fSubDir = args.subfolders && !oneFile;
-    findSpec.fArc = args.archives;
+    findSpec.fArc = args.archives && (!oneFile || IsArchiveName(area.fileName));
+    findSpec.pathSelection = SelectionFor(args, area);
     findSpec.fMetaChars = args.expression;
     return ApplyConditions(findSpec.fileCond, args, problem);
 }

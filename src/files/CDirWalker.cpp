@@ -1,6 +1,7 @@
 #include "files/CDirWalker.h"
 
 #include "files/CDFile.h"
+#include "files/PathSelection.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
 
@@ -56,6 +57,9 @@ bool CDirWalker::FindFirst(const char* searchPath, bool filesOnly) {
         return NextListed();
     }
     int openError = 0;
+    searchFolder_.assign(searchPath,
+                         static_cast<std::size_t>(std::max(PathLastSeparator(searchPath), 0) + 1));
+    filesOnly_ = filesOnly;
     hFind = FindFirstFile(searchPath, findData, filesOnly ? FindLimit::Files : FindLimit::Folders,
                           &openError);
     if (!hFind) {
@@ -63,14 +67,14 @@ bool CDirWalker::FindFirst(const char* searchPath, bool filesOnly) {
             LogUnreadableFolder(searchPath, openError);
         return false;
     }
-    return Accept() || FindNext();
+    return Keeps() || FindNext();
 }
 
 bool CDirWalker::FindNext() {
     if (listing_)
         return NextListed();
     while (FindNextFile(hFind, findData)) {
-        if (Accept())
+        if (Keeps())
             return true;
     }
     hFind.Close();
@@ -132,6 +136,16 @@ bool CDirWalker::Accept(const FindRecord& record) const {
     return PassesClassTest(record);
 }
 
+bool CDirWalker::Keeps() const {
+    if (!Accept())
+        return false;
+    const IPathSelection* selection = filter.selection.get();
+    if (!selection)
+        return true;
+    return filesOnly_ ? selection->KeepsFile(searchFolder_, findData.name)
+                      : selection->EntersFolder(searchFolder_, findData.name);
+}
+
 bool CDirWalker::PassesClassTest(const FindRecord& record) const {
     int mask = filter.classMask;
     if ((record.attributes & FileAttr::Hidden) && !(mask & FileClass::Hidden))
@@ -156,6 +170,8 @@ CDirWalker::Position CDirWalker::SavePosition() {
     position.hFind = std::move(hFind);
     position.listing = std::move(listing_);
     position.listed = listed_;
+    position.searchFolder = searchFolder_;
+    position.filesOnly = filesOnly_;
     return position;
 }
 
@@ -164,4 +180,6 @@ void CDirWalker::RestorePosition(Position&& position) {
     findData = position.findData;
     listing_ = std::move(position.listing);
     listed_ = position.listed;
+    searchFolder_ = std::move(position.searchFolder);
+    filesOnly_ = position.filesOnly;
 }

@@ -28,6 +28,8 @@ public:
         FindHandle hFind;
         std::shared_ptr<const CWalkListing> listing;
         std::size_t listed = 0;
+        std::string searchFolder;
+        bool filesOnly = true;
     };
 
     CDirWalker() = default;
@@ -69,6 +71,8 @@ protected:
 
 private:
     bool PassesClassTest(const FindRecord& record) const;
+    // The selection test and then the path selection of the filter.
+    bool Keeps() const;
     void LogUnreadableFolder(const char* searchPath, int error);
     bool NextListed();
 
@@ -76,4 +80,6 @@ private:
     std::size_t listed_ = 0;                      // its entries handed out
 
     std::string lastUnreadable_; // the folder last reported as unreadable in this dive
+    std::string searchFolder_;   // the folder of the open search, ending with a separator
+    bool filesOnly_ = true;      // the open search is one of files
 };

@@ -5,6 +5,9 @@
 #include "files/CTokenList.h"
 
 #include <cstdint>
+#include <memory>
+
+class IPathSelection;
 
 // Attribute classes of the file conditions; a class mask of 0 means no class test.
 namespace FileClass {
@@ -28,4 +31,6 @@ struct FileFilter {
     int excludeAttr = 0;             // an entry sharing a bit with it is dropped
     int32_t dateFrom = 0;            // seconds since 1970 (UTC); both 0: no date condition
     int32_t dateTo = 0;
+    // Asked last about each entry a walker on disk finds; null: every entry goes on.
+    std::shared_ptr<const IPathSelection> selection;
 };

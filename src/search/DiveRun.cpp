@@ -77,6 +77,7 @@ bool CDive::Prepare(const char* areaPath, const char* typeText, bool bSubfolders
     listOnly = findSpec_.fNoKeyword != 0;
     area.SetPath(areaPath);
     typeList.SetText(typeText);
+    walker.filter.selection = findSpec_.pathSelection;
     results_->SetRedraw(true);
     DiveWindow().UpdateResultList();
 

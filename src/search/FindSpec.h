@@ -12,11 +12,13 @@
 #include "search/FileConditions.h"
 
 #include <array>
+#include <memory>
 
 class CDStream;
 class COuterExpr;
 class CProfileFile;
 class IKeywordLookup;
+class IPathSelection;
 
 class FindSpec {
 public:
@@ -73,6 +75,9 @@ public:
     int nMethodIndex = -1; // the method chosen in the find dialog
     int fArc = 1;          // search inside archives
     int fNoKeyword = 0;    // no keyword: the dive only lists the files
+    // Files and folders the dive leaves out beyond the file types; never stored, null for
+    // none.
+    std::shared_ptr<const IPathSelection> pathSelection;
     History keywordHistory;
     History fileTypeHistory; // lower case
     History areaHistory;     // in the case of program paths

@@ -44,6 +44,21 @@ void OpenUpForNobody(const std::string& folder) {
     fs::permissions(folder, fs::perms::all, fs::perm_options::add, ec);
 }
 
+// The read end of a pipe that holds `bytes` and whose writer is gone; -1 without input.
+int InputPipe(const std::optional<std::string>& bytes) {
+    int ends[2];
+    if (!bytes || ::pipe2(ends, O_CLOEXEC) != 0)
+        return -1;
+    bool written =
+        ::write(ends[1], bytes->data(), bytes->size()) == static_cast<ssize_t>(bytes->size());
+    ::close(ends[1]);
+    if (!written) {
+        ::close(ends[0]);
+        return -1;
+    }
+    return ends[0];
+}
+
 } // namespace
 
 DiveRunner::DiveRunner(const TempDir& root)
@@ -87,11 +102,12 @@ pid_t DiveRunner::StartWritingTo(const std::vector<std::string>& args, int outFd
 
     std::error_code ec;
     fs::remove(outFile_, ec); // a dive writing elsewhere leaves none
+    int inputEnd = InputPipe(input);
     pid_t pid = ::fork();
     if (pid == 0) {
         int out = outFd >= 0 ? outFd : ::open(outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         int err = ::open(errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        int in = ::open("/dev/null", O_RDONLY);
+        int in = input ? inputEnd : ::open("/dev/null", O_RDONLY);
         if (out < 0 || err < 0 || in < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 ||
             ::dup2(in, 0) < 0)
             ::_exit(127);
@@ -108,6 +124,8 @@ pid_t DiveRunner::StartWritingTo(const std::vector<std::string>& args, int outFd
         ::execve(exe.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
+    if (inputEnd >= 0)
+        ::close(inputEnd);
     return pid;
 }
 

@@ -6,6 +6,7 @@
 #include "support/Sjis.h"
 #include "support/TempDir.h"
 
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -42,6 +43,8 @@ public:
     // that the folders above the checkout need not be open to that user. The test opens up
     // whatever else the dive must reach.
     bool asNobody = false;
+    // Standard input: a pipe holding these bytes (no more than a pipe holds), else /dev/null.
+    std::optional<std::string> input;
     // The largest file the dive may write (RLIMIT_FSIZE), in bytes; negative: no limit.
     long fileSizeLimit = -1;
 

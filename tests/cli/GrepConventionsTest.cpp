@@ -162,3 +162,28 @@ TEST_F(GrepConventionsTest, AnUnreadableFolderIsNamedAndGivesTwo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GrepConventionsTest, GrepHabitsAreAnsweredWithWhatToWriteInstead) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"-e", "apple", "-e", "pear"}, "-e 'A || B'"},
+        {{"-m", "1", "apple"}, "--max-count 1"},
+        {{"-テスト", "apple"}, "unknown option -テスト\n"},
+        {{"--from", "2024-05-01Tgarbage", "apple"}, "'2024-05-01Tgarbage'"},
+        {{"--encoding", "latin1", "apple"}, "cp932"},
+    };
+    for (const Case& c : cases) {
+        DiveResult r = runner.Run(c.args);
+        EXPECT_EQ(r.status, 2) << testing::PrintToString(c.args);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    for (const char* name : {"CP932", "shift_jis", "euc-jp", "utf-8", "UTF-16LE", "utf-16be"})
+        EXPECT_NE(runner.Run({"--encoding", name, "apple", "t"}).status, 2) << name;
+}
+
+} // namespace
