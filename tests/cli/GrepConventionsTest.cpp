@@ -11,6 +11,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 // Areas are given relative to the runner's folder, so printed paths begin with "t/".
 class GrepConventionsTest : public CliTest {
@@ -19,7 +20,7 @@ protected:
         File("a.txt", "one\r\ntwo apple\r\nthree\r\nfour\r\nsix Apple apple\r\n");
         File("sub/b.c", "pineapple\napplet\n");
         File("sub/c.dat", "apple\n");
-        File("bin.dat", std::string("apple\0\x01\x02 apple\n", 17));
+        File("bin.dat", "apple\0\x01\x02 apple\n"s);
     }
 };
 
