@@ -1,5 +1,6 @@
 #include "GuiRun.h"
 
+#include "EventWait.h"
 #include "app/BoxStyle.h"
 #include "app/ResultRows.h"
 #include "dialogs/WxText.h"
@@ -69,14 +70,13 @@ void GuiRun::WaitForPaint(wxWindow& window) {
     };
     window.Bind(wxEVT_PAINT, note);
     window.Refresh();
-    WaitUntil([&painted] { return painted; });
+    WaitUntil("a paint", [&painted] { return painted; });
     window.Unbind(wxEVT_PAINT, note);
     Settle();
 }
 
-void GuiRun::WaitUntil(const std::function<bool()>& done) {
-    while (!done())
-        loop_->Dispatch();
+void GuiRun::WaitUntil(const char* what, const std::function<bool()>& done) {
+    DispatchUntil(what, done);
 }
 
 bool GuiRun::Close() {

@@ -51,8 +51,9 @@ public:
     // Handles events until `window` has painted itself once more (GTK paints on its frame
     // clock, so a refreshed window may paint only after the queue ran empty).
     void WaitForPaint(wxWindow& window);
-    // Handles events until `done` answers true (the window manager's answers come as events).
-    void WaitUntil(const std::function<bool()>& done);
+    // Handles events until `done` answers true (the window manager's answers come as events);
+    // the test fails and ends, naming `what`, when that does not come (EventWait.h).
+    void WaitUntil(const char* what, const std::function<bool()>& done);
     // Closes the main window as the user does; false when it stayed open.
     bool Close();
     // Ends the run as the application's exit does (the frame is closed first when open).

@@ -4,6 +4,7 @@
 // input is seen. `onStep` runs at every step, to watch the dive as it goes.
 #pragma once
 
+#include "EventWait.h"
 #include "platform/Ports.h"
 
 #include <functional>
@@ -22,8 +23,9 @@ public:
         PumpEvent answer = inner_.PumpOne();
         if (act_ && ++steps_ >= atStep_) {
             std::exchange(act_, nullptr)();
-            while (wait_ == untilInputSeen && (answer = inner_.PumpOne()) == PumpEvent::None) {
-            }
+            WaitDeadline deadline;
+            while (wait_ == untilInputSeen && (answer = inner_.PumpOne()) == PumpEvent::None)
+                deadline.Check("the input");
         }
         return answers.emplace_back(answer);
     }

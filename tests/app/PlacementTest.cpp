@@ -15,7 +15,7 @@ constexpr char kSettings[] =
 class Placement : public testing::Test {
 protected:
     Placement() : run_(home_, {}, kSettings) {
-        run_.WaitUntil([this] { return frame().IsShownOnScreen(); });
+        run_.WaitUntil("the window on screen", [this] { return frame().IsShownOnScreen(); });
     }
     CMainFrame& frame() { return run_.frame(); }
     const COptions& options() { return run_.app().Program().Options(); }
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(Placement, OuterRectangleIsStoredOnClose) {
     frame().SetSize(160, 120, 560, 380);
-    run_.WaitUntil([this] { return frame().GetSize() == wxSize(560, 380); });
+    run_.WaitUntil("the new size", [this] { return frame().GetSize() == wxSize(560, 380); });
     wxRect shown = frame().GetRect();
     ASSERT_TRUE(run_.Close());
     EXPECT_EQ(options().left, shown.x);
@@ -40,7 +40,7 @@ TEST_F(Placement, OuterRectangleIsStoredOnClose) {
 
 TEST_F(Placement, MaximisedWindowLeavesTheStoredPlacement) {
     frame().Maximize();
-    run_.WaitUntil([this] { return frame().IsMaximized(); });
+    run_.WaitUntil("the window maximised", [this] { return frame().IsMaximized(); });
     ASSERT_TRUE(run_.Close());
     EXPECT_EQ(options().left, 100);
     EXPECT_EQ(options().top, 80);
@@ -50,7 +50,7 @@ TEST_F(Placement, MaximisedWindowLeavesTheStoredPlacement) {
 
 TEST_F(Placement, MinimisedWindowLeavesTheStoredPlacement) {
     frame().Iconize();
-    run_.WaitUntil([this] { return frame().IsIconized(); });
+    run_.WaitUntil("the window minimised", [this] { return frame().IsIconized(); });
     ASSERT_TRUE(run_.Close());
     EXPECT_EQ(options().left, 100);
     EXPECT_EQ(options().width, 500);
@@ -59,9 +59,9 @@ TEST_F(Placement, MinimisedWindowLeavesTheStoredPlacement) {
 // What the end of a dive asks for when the window was minimised for it.
 TEST_F(Placement, MinimisedWindowComesBack) {
     frame().Iconize();
-    run_.WaitUntil([this] { return frame().IsIconized(); });
+    run_.WaitUntil("the window minimised", [this] { return frame().IsIconized(); });
     run_.app().RestoreFromIcon();
-    run_.WaitUntil([this] { return !frame().IsIconized(); });
+    run_.WaitUntil("the window back", [this] { return !frame().IsIconized(); });
 }
 
 TEST_F(Placement, AlwaysOnTopIsInvertedAndApplied) {

@@ -1,6 +1,7 @@
 // Enter, Shift+Enter, Ctrl+Enter, Space and double-click on the rows of a small tag file in
 // each view type, given as real input: the rows that fold or open, the status text, and the
 // open requests that reach the opener.
+#include "EventWait.h"
 #include "RowsFixture.h"
 #include "ScreenPixels.h"
 #include "app/CommandIds.h"
@@ -8,7 +9,6 @@
 #include "settings/Options.h"
 
 #include <gdk/gdk.h>
-#include <wx/evtloop.h>
 #include <wx/uiaction.h>
 
 namespace {
@@ -112,8 +112,7 @@ protected:
         };
         Rows().Bind(type, note);
         give();
-        while (seen < count)
-            wxEventLoopBase::GetActive()->Dispatch();
+        DispatchUntil("the input's events", [&seen, count] { return seen >= count; });
         Rows().Unbind(type, note);
     }
 

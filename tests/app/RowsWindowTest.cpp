@@ -1,12 +1,12 @@
 // The result rows as a list-box port on the window: the selection moves with its row, the
 // window's own "a repaint is waiting" flag, and what a click does besides selecting.
+#include "EventWait.h"
 #include "RowsAppend.h"
 #include "RowsFixture.h"
 #include "app/CommandIds.h"
 #include "settings/Options.h"
 
 #include <numeric>
-#include <wx/evtloop.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
@@ -29,8 +29,7 @@ protected:
         };
         Rows().Bind(wxEVT_LEFT_UP, note);
         press(at);
-        while (!released)
-            wxEventLoopBase::GetActive()->Dispatch();
+        DispatchUntil("the button up", [&released] { return released; });
         Rows().Unbind(wxEVT_LEFT_UP, note);
     }
     void ClickRow(int row) {

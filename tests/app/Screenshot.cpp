@@ -9,15 +9,20 @@
 #include <wx/window.h>
 
 // wx cannot read a GTK 3 window's drawing back, so the picture is what the X server shows.
-std::string SaveScreenshot(wxWindow& window, const std::string& name) {
+wxImage ScreenPicture(wxWindow& window) {
     wxRect rect = window.GetScreenRect();
     std::vector<std::uint8_t> rgb = ReadScreenPixels(rect.x, rect.y, rect.width, rect.height);
     EXPECT_EQ(rgb.size(), static_cast<std::size_t>(rect.width) * rect.height * 3) << "no X display";
     if (rgb.empty())
-        return std::string();
+        return wxImage();
     wxImage picture(rect.width, rect.height);
     std::memcpy(picture.GetData(), rgb.data(), rgb.size());
-    return SaveArtifact(picture, name);
+    return picture;
+}
+
+std::string SaveScreenshot(wxWindow& window, const std::string& name) {
+    wxImage picture = ScreenPicture(window);
+    return picture.IsOk() ? SaveArtifact(picture, name) : std::string();
 }
 
 std::string SaveArtifact(const wxImage& picture, const std::string& name) {

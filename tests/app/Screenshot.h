@@ -6,6 +6,8 @@
 class wxImage;
 class wxWindow;
 
+// The window as the screen shows it now; not IsOk() (and the test failed) without a display.
+wxImage ScreenPicture(wxWindow& window);
 // Saves the window as the screen shows it now to <build>/gui-artifacts/<name>.png; answers
 // the path.
 std::string SaveScreenshot(wxWindow& window, const std::string& name);

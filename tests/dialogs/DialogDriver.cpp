@@ -1,5 +1,6 @@
 #include "DialogDriver.h"
 
+#include "EventWait.h"
 #include "dialogs/TabDlg.h"
 
 #include <wx/evtloop.h>
@@ -47,9 +48,7 @@ void PaintNow(wxWindow& window) {
     };
     window.Bind(wxEVT_PAINT, onPaint);
     window.Refresh();
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    while (!painted)
-        loop->Dispatch();
+    DispatchUntil("a paint", [&painted] { return painted; });
     window.Unbind(wxEVT_PAINT, onPaint);
     Settle();
 }

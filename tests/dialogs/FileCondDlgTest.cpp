@@ -10,9 +10,11 @@
 #include "support/LocalTime.h"
 #include "support/ScopedEnv.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <wx/checkbox.h>
+#include <wx/image.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -35,6 +37,16 @@ void ChooseDateCond(wxWindow& dialog, int dateCond) {
     auto& radio = Get<wxRadioButton>(dialog, FileCondIds::DateNone + dateCond);
     radio.SetValue(true);
     Click(radio, wxEVT_RADIOBUTTON);
+}
+
+// The sum of red, green and blue of the darkest pixel of a picture.
+int DarkestPixel(const wxImage& picture) {
+    EXPECT_TRUE(picture.IsOk());
+    int darkest = 3 * 255;
+    const unsigned char* rgb = picture.GetData();
+    for (int i = 0; picture.IsOk() && i < picture.GetWidth() * picture.GetHeight(); ++i)
+        darkest = std::min(darkest, rgb[3 * i] + rgb[3 * i + 1] + rgb[3 * i + 2]);
+    return darkest;
 }
 
 std::string Utf8(const wxString& text) {
@@ -114,12 +126,19 @@ TEST_F(FileCondDlgTest, CancelRestoresFlagsAndTexts) {
     EXPECT_EQ(conditions.fSysFile, 0);
 }
 
-TEST_F(FileCondDlgTest, Screenshot) {
+// The screen shows the date fields disabled, in grey, until a date condition is chosen, and
+// then in the text's own darker colour.
+TEST_F(FileCondDlgTest, ChoosingTodayShowsTheDateFieldsEnabled) {
     CFileCondDlg dialog(&run.frame(), conditions, clock);
-    ChooseDateCond(dialog, FileConditions::dcToday);
     dialog.Show();
     run.WaitForPaint(dialog);
+    wxTextCtrl& start = Field(dialog, FileCondIds::StartDate);
+    int disabled = DarkestPixel(ScreenPicture(start));
+    ChooseDateCond(dialog, FileConditions::dcToday);
+    run.WaitForPaint(dialog);
     SaveScreenshot(dialog, "filecond-213");
+    int enabled = DarkestPixel(ScreenPicture(start));
+    EXPECT_LT(enabled, disabled);
 }
 
 } // namespace
