@@ -1,14 +1,16 @@
 // Whole dives as the idle step runs them, over a generated tree of 10 folders with 200
 // documents of 8 KB each (one hit line in every tenth document): the walk, the opening and
 // block reading, the matcher and the result list together.
-#include "platform/DiveFlag.h"
 #include "platform/ProfileFile.h"
+#include "platform/StopToken.h"
 #include "results/CFindList.h"
 #include "results/HeadlessListBox.h"
 #include "search/CDive.h"
+#include "search/DiveContext.h"
 #include "search/DiveIdle.h"
 #include "search/FindSpec.h"
 #include "search/MatcherHolder.h"
+#include "settings/Options.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -56,10 +58,10 @@ void BM_Dive(benchmark::State& state, const char* keyword) {
     findSpec.strFileType = "*.txt";
     findSpec.strArea = (Tree().string() + "/").c_str();
     findSpec.PrepareSpec();
+    CStopToken stop;
     for (auto _ : state) {
-        bDiving = true;
         dive.Prepare(findSpec.preparedArea.path, findSpec.preparedTypes.GetText(), true, false);
-        if (!RunRequestedDive(dive, holder, nullptr))
+        if (!RunDive(dive, holder, nullptr, DiveContext{stop, Options()}))
             state.SkipWithError("the dive did not complete");
     }
     state.counters["documents"] = benchmark::Counter(

@@ -1,5 +1,6 @@
 #include "app/AboutDialog.h"
 #include "app/CommandIds.h"
+#include "app/DiveFlag.h"
 #include "app/HelpBook.h"
 #include "app/ResultRows.h"
 #include "app/ZolvaneApp.h"
@@ -8,7 +9,6 @@
 #include "dialogs/WxText.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
-#include "platform/DiveFlag.h"
 #include "platform/PathRules.h"
 #include "platform/ProgramFolders.h"
 #include "results/CFindList.h"
@@ -76,6 +76,7 @@ void CZolvaneApp::RunCommand(int id) {
         break;
     case Cmd::StopDive:
         bDiving = false;
+        program_->StopDive();
         break;
     case Cmd::About: {
         CAboutDialog about(frame_);

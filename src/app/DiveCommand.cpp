@@ -1,5 +1,7 @@
 // The dive command: the find dialog over the run's search settings, then the dive it asks for,
 // which runs at the next idle time.
+#include "app/DiveEnd.h"
+#include "app/DiveFlag.h"
 #include "app/ZolvaneApp.h"
 #include "dialogs/FileCondDlg.h"
 #include "dialogs/FindDialog.h"
@@ -9,7 +11,6 @@
 #include "document/MetaStrArray.h"
 #include "document/ZolvaneProgram.h"
 #include "files/archives/CArchiveManager.h"
-#include "search/DiveIdle.h"
 #include "search/FindSpec.h"
 #include "settings/Options.h"
 
@@ -55,6 +56,7 @@ void CZolvaneApp::RunDiveCommand() {
 }
 
 void CZolvaneApp::StartConfirmedDive() {
+    bDiving = true;
     program_->RequestDive();
     if (program_->Options().fIcon && frame_)
         frame_->Iconize(true);

@@ -1,4 +1,5 @@
 // Result files dragged out of the list, and files dropped on the main window.
+#include "app/DiveFlag.h"
 #include "app/ResultDrag.h"
 #include "app/ResultRows.h"
 #include "app/ZolvaneApp.h"
@@ -7,7 +8,6 @@
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
 #include "forms/DroppedFiles.h"
-#include "platform/DiveFlag.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
 #include "results/CFindList.h"

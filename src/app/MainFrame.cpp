@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/CommandIds.h"
+#include "app/DiveFlag.h"
 #include "app/MenuResource.h"
 #include "app/PinnedLook.h"
 #include "app/RecentFiles.h"
@@ -8,7 +9,6 @@
 #include "app/WxMessagePump.h"
 #include "core/text/StringTable.h"
 #include "dialogs/WxText.h"
-#include "platform/DiveFlag.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "app/ResultRows.h"
 
+#include "app/DiveFlag.h"
 #include "app/PinnedLook.h"
 #include "dialogs/WxText.h"
-#include "platform/DiveFlag.h"
 #include "results/CFindList.h"
 
 #include <algorithm>

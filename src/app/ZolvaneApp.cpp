@@ -1,12 +1,13 @@
 #include "app/ZolvaneApp.h"
 
 #include "app/AppIcon.h"
+#include "app/DiveEnd.h"
+#include "app/DiveFlag.h"
 #include "app/ResultRows.h"
 #include "core/text/StringTable.h"
 #include "dialogs/WxText.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
-#include "platform/DiveFlag.h"
 #include "platform/PathRules.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProgramFolders.h"
@@ -153,6 +154,7 @@ void CZolvaneApp::OnIdle(wxIdleEvent& event) {
     diveRunning_ = true;
     frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     program_->RunRequestedDive();
+    FinishDive();
     // An Esc or close request the dive did not take must not stop the next one.
     pump_.Reset();
     diveRunning_ = false;

@@ -292,7 +292,8 @@ int DiveAndPrint(CZolvaneProgram& session, const DiveArguments& args, CConsolePo
     rules.keep = args.KeepsResults();
     rules.maxLines = args.maxLines.value_or(0);
     rules.stopAtFirstHit = args.report == DiveArguments::Report::nothing;
-    CPrintingSink sink(session.Document().List(), grep ? &printer : nullptr, out, rules);
+    CPrintingSink sink(session.Document().List(), grep ? &printer : nullptr, out, rules,
+                       session.DiveStop());
     RunState state;
     DiveAreas(session, args, sink, printer, ports, state);
     out.Flush();

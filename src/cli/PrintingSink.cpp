@@ -2,8 +2,8 @@
 
 #include "cli/GrepPrinter.h"
 #include "cli/Output.h"
-#include "platform/DiveFlag.h"
 #include "platform/PathRules.h"
+#include "platform/StopToken.h"
 #include "results/CFindList.h"
 #include "results/DiveHitSource.h"
 #include "search/CDive.h"
@@ -33,8 +33,8 @@ void EntryPath(DiveHitSource& source, std::string& path) {
 } // namespace
 
 CPrintingSink::CPrintingSink(CFindList& list, CGrepPrinter* printer, COutput& out,
-                             const Rules& rules)
-    : list_(list), printer_(printer), out_(out), rules_(rules) {
+                             const Rules& rules, CStopToken& stop)
+    : list_(list), printer_(printer), out_(out), rules_(rules), stop_(stop) {
     held_.reserve(kHeldLines);
 }
 
@@ -74,8 +74,8 @@ bool CPrintingSink::StartFile(CDive& dive) {
         printer_->BeginFile(path.c_str(), dive.File().Descriptor(), dive.Converting());
     }
     if (rules_.stopAtFirstHit && !quiet_)
-        stop_ = Stop::firstHit;
-    return OutputOk() && stop_ == Stop::none;
+        stopReason_ = Stop::firstHit;
+    return OutputOk() && stopReason_ == Stop::none;
 }
 
 bool CPrintingSink::AddLineHit(CDive& dive, int64_t nPos, const unsigned char* pHit, int nMode) {
@@ -100,7 +100,7 @@ bool CPrintingSink::WithinLimit() {
     int lines = quiet_ ? counts_.nLines : total_.nLines;
     if (rules_.maxLines == 0 || lines < rules_.maxLines)
         return true;
-    stop_ = Stop::lineLimit;
+    stopReason_ = Stop::lineLimit;
     return false;
 }
 
@@ -161,6 +161,10 @@ int CPrintingSink::KeepLineText(CDive& dive, const char* text) {
     return at;
 }
 
+void CPrintingSink::SetDiving(bool diving) {
+    list_.SetDiving(diving);
+}
+
 void CPrintingSink::ResetResults() {
     list_.ResetResults();
     counts_ = ResultCounts();
@@ -176,7 +180,7 @@ void CPrintingSink::AddScanned() {
         printer_->EndFile();
     out_.Flush();
     if (!OutputOk())
-        bDiving = false;
+        stop_.Request();
 }
 
 void CPrintingSink::FinishDive() {
@@ -201,6 +205,6 @@ CFindLog& CPrintingSink::SearchLog() {
 bool CPrintingSink::OutputOk() {
     if (!out_.Failed())
         return true;
-    stop_ = Stop::outputFailed;
+    stopReason_ = Stop::outputFailed;
     return false;
 }

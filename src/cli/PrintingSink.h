@@ -14,6 +14,7 @@
 class CFindList;
 class CGrepPrinter;
 class COutput;
+class CStopToken;
 
 class CPrintingSink : public IResultSink {
 public:
@@ -25,14 +26,17 @@ public:
         bool stopAtFirstHit = false;
     };
 
-    // `printer` is null when nothing is printed while the dive runs.
-    CPrintingSink(CFindList& list, CGrepPrinter* printer, COutput& out, const Rules& rules);
+    // `printer` is null when nothing is printed while the dive runs; a failed output asks
+    // the dive to stop through `stop`.
+    CPrintingSink(CFindList& list, CGrepPrinter* printer, COutput& out, const Rules& rules,
+                  CStopToken& stop);
 
     bool AddFileHit(CDive& dive, int nMode) override;
     bool AddLineHit(CDive& dive, int64_t nPos, const unsigned char* pHit, int nMode) override;
     void NoteHitLength(int length) override { hitLength_ = length; }
     void ReleaseHeldLine(int64_t nPos) override;
     bool CommitPending(CDive& dive, int bAccept) override;
+    void SetDiving(bool diving) override;
     void ResetResults() override;
     void AddScanned() override;
     ResultCounts Counts() const override { return counts_; }
@@ -47,7 +51,7 @@ public:
     void FinishDive();
     // What every dive of the run found.
     const ResultCounts& Total() const { return total_; }
-    Stop StopReason() const { return stop_; }
+    Stop StopReason() const { return stopReason_; }
 
 private:
     struct HeldLine {
@@ -69,9 +73,10 @@ private:
     CGrepPrinter* printer_;
     COutput& out_;
     Rules rules_;
+    CStopToken& stop_;
     ResultCounts counts_;
     ResultCounts total_;
-    Stop stop_ = Stop::none;
+    Stop stopReason_ = Stop::none;
     bool quiet_ = false;
     int hitLength_ = 0;
     int lastLine_ = -1;          // line of the file's last line entry, -1 for none

@@ -4,10 +4,10 @@
 #include "document/MetaStrArray.h"
 #include "document/TagDocument.h"
 #include "files/archives/CArchiveManager.h"
-#include "platform/DiveFlag.h"
 #include "platform/ProfileFile.h"
 #include "results/CFindList.h"
 #include "search/CDive.h"
+#include "search/DiveContext.h"
 #include "search/DiveIdle.h"
 #include "search/FindSpec.h"
 #include "search/MatcherHolder.h"
@@ -50,13 +50,18 @@ void CZolvaneProgram::RequestDive(IResultSink* results) {
         dive.PointAt(*results);
     else
         dive.PointAt(doc_->List());
-    bDiving = true;
+    diveStop_.Reset();
+    diveRequested_ = true;
     dive.Prepare(findSpec_->preparedArea.path, findSpec_->preparedTypes.GetText(),
                  findSpec_->fSubDir != 0, findSpec_->fArc != 0);
 }
 
 bool CZolvaneProgram::RunRequestedDive() {
-    return ::RunRequestedDive(*dive_, *holder_, compiler_.get());
+    if (!diveRequested_)
+        return false;
+    diveRequested_ = false;
+    DiveContext context{diveStop_, *options_};
+    return RunDive(*dive_, *holder_, compiler_.get(), context);
 }
 
 bool CZolvaneProgram::Shutdown(std::string& error,

@@ -9,6 +9,7 @@
 // file at exit reaches it in one replacement of the file.
 #pragma once
 
+#include "platform/StopToken.h"
 #include "results/HeadlessListBox.h"
 
 #include <functional>
@@ -56,14 +57,16 @@ public:
     void DetachRows();
 
     // The dive command once the find settings are confirmed and prepared: the document's
-    // result list (or `results`, a front end's sink in front of it) becomes the dive's, the
-    // dive flag goes up and the dive is set up over the prepared area, types and switches.
-    // The dive itself runs at the next idle step.
+    // result list (or `results`, a front end's sink in front of it) becomes the dive's, and
+    // the dive is set up over the prepared area, types and switches, not stopped. The dive
+    // itself runs at the next idle step.
     void RequestDive(IResultSink* results = nullptr);
-    // The idle step: runs a requested dive to its end (FinishDive included). True when a
-    // dive ran and completed; false when none was requested, it could not start, or it was
-    // stopped.
+    // The idle step: runs a requested dive to its end. True when a dive ran and completed;
+    // false when none was requested, it could not start, or it was stopped.
     bool RunRequestedDive();
+    // Asks the running (or requested) dive to stop at its next check.
+    void StopDive() { diveStop_.Request(); }
+    CStopToken& DiveStop() { return diveStop_; }
 
     // Ends the run as the application's exit does; `writeLast` adds the front end's own
     // settings (the desktop program's recent files) to the same write of the settings file.
@@ -81,6 +84,8 @@ private:
     std::unique_ptr<CMetaStrArray> keywords_;
     std::unique_ptr<CArchiveManager> archives_;
     std::unique_ptr<CDive> dive_;
+    CStopToken diveStop_;
+    bool diveRequested_ = false;
     HeadlessListBox memoryRows_;
     std::unique_ptr<CZolvaneDoc> doc_;
     bool shutDown_ = false;

@@ -1,7 +1,6 @@
 #include "platform/FindFile.h"
 
 #include "platform/Cp932.h"
-#include "platform/DiveFlag.h"
 #include "platform/FoundEntry.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"

@@ -2,7 +2,6 @@
 
 #include "core/text/CDStream.h"
 #include "core/text/StringTable.h"
-#include "platform/DiveFlag.h"
 #include "platform/Ports.h"
 #include "results/ResultPanes.h"
 #include "search/FindSpec.h"
@@ -57,7 +56,7 @@ void CFindList::ScrollToEnd() {
 int CFindList::AddEntry(const ListEntry& entry) {
     CListEntryArray& array = Array();
     if (!array.Append(entry)) {
-        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true);
+        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, diving_);
         return RowAnswer::NoRoom;
     }
     return AddRow(array.GetSize() - 1, true);
@@ -76,10 +75,8 @@ int CFindList::AddRow(int i, bool bFilter, int nPos) {
 // A refused row ends the dive: the list cannot show what the dive would add next.
 int CFindList::InsertRow(int nPos, int i) {
     int row = ListBox().InsertRow(nPos, i);
-    if (row < 0) {
-        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true);
-        bDiving = false;
-    }
+    if (row < 0)
+        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, diving_);
     return row;
 }
 

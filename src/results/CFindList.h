@@ -33,6 +33,8 @@ public:
     bool AddLineHit(IHitSource& source, int64_t nPos, const unsigned char* pHit, int nMode);
     bool CommitPending(IHitSource& source, int bAccept);
 
+    void SetDiving(bool diving) override { diving_ = diving; }
+    bool Diving() const { return diving_; }
     // Empties the list for a dive or a tag file; the elements stay for reuse.
     void ResetResults() override;
     // One more document examined (pane 4).
@@ -128,6 +130,7 @@ private:
 
     const FindSpec& findSpec_;
     CArchiveManager* archives_ = nullptr;
+    bool diving_ = false; // a dive adds to the list
     int fileEntry_ = -1;  // the entry of the file whose lines are being added
     int fileMaxLine_ = 0; // the highest line number among them
     std::vector<HeldLine> heldLines_;

@@ -1,7 +1,6 @@
 // Enter, Space and double-click on a row: lines and files open, folders and files with lines
 // open or fold in place, their child rows inserted or removed right below them.
 #include "core/text/StringTable.h"
-#include "platform/DiveFlag.h"
 #include "platform/Ports.h"
 #include "results/CFindList.h"
 #include "results/ResultPanes.h"
@@ -55,7 +54,7 @@ void CFindList::Activate(bool bEditor, bool bFromSpace) {
             return;
         }
     }
-    if (bDiving)
+    if (diving_)
         return;
     ListEntry& entry = array[i];
     entry.nLineOrOpen = entry.nLineOrOpen ? 0 : 1;
@@ -90,10 +89,8 @@ void CFindList::InsertChildRows(int row, int i) {
     }
     int count = static_cast<int>(children.size());
     int inserted = ListBox().InsertRows(row + 1, children.data(), count);
-    if (inserted < count) {
-        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true);
-        bDiving = false;
-    }
+    if (inserted < count)
+        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, diving_);
     ShowStatusCount(format, inserted);
 }
 

@@ -9,7 +9,6 @@
 #include "results/CFindList.h"
 #include "results/DiveHitSource.h"
 #include "results/ResultPanes.h"
-#include "search/CheckCancel.h"
 #include "search/FindSpec.h"
 #include "search/Messages.h"
 #include "settings/Options.h"
@@ -213,7 +212,7 @@ bool CFindList::PassesLineLimit() {
     if (static_cast<uint32_t>(nLines) <= static_cast<uint32_t>(Options().iMaxLines))
         return true;
     ShowCounter(paneLines, --nLines);
-    DiveMessage(IDS_LIST_LINE_LIMIT, BoxType::IconInformation, true);
+    DiveMessage(IDS_LIST_LINE_LIMIT, BoxType::IconInformation, true, diving_);
     return false;
 }
 
@@ -231,7 +230,7 @@ bool CFindList::ShowEntry() {
 
 bool CFindList::HoldEntry() {
     if (!Array().Append(curEntry)) {
-        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true);
+        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, diving_);
         return false;
     }
     ++nPending;
@@ -280,8 +279,6 @@ bool CFindList::CommitPending(IHitSource& source, int bAccept) {
         CListEntryArray& array = Array();
         int i = array.GetSize() - nPending;
         for (; i < array.GetSize(); ++i) {
-            if (CheckCancel())
-                break;
             if (array.IsLine(i)) {
                 ShowCounter(paneLines, ++nLines);
             } else if (array.IsFolder(i)) {

@@ -1,10 +1,12 @@
 #include "search/CDive.h"
 
 #include "search/CheckCancel.h"
+#include "search/DiveContext.h"
 #include "search/ResultSink.h"
 
+// Outside a run there is no dive to go on with.
 bool CDive::CheckCancel() {
-    return ::CheckCancel();
+    return !context_ || ::CheckCancel(context_->stop);
 }
 
 bool CDive::AddFileHit(int mode) {

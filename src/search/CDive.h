@@ -16,6 +16,7 @@
 
 class CArchiveCursor;
 class CArchiveManager;
+struct DiveContext;
 class CDivePool;
 class CDocumentRecording;
 class CMatcher;
@@ -46,10 +47,11 @@ public:
     // Takes the area, the type list and the switches of the confirmed find dialog and sets
     // up the walker and the archive cursor. Always true.
     bool Prepare(const char* areaPath, const char* typeText, bool bSubfolders, bool bArchives);
-    // The dive itself. Without keyword the matcher is null and both numbers are 0; with one,
-    // bufSize is the read buffer's size and prepared the matcher's preparation answer.
-    // True when the dive completed, false when it was stopped or could not start.
-    bool Run(CMatcher* pMatcher, int bufSize, int prepared);
+    // The dive itself, stopped through the context's token and reading its options. Without
+    // keyword the matcher is null and both numbers are 0; with one, bufSize is the read
+    // buffer's size and prepared the matcher's preparation answer. True when the dive
+    // completed, false when it was stopped or could not start.
+    bool Run(const DiveContext& context, CMatcher* pMatcher, int bufSize, int prepared);
     // The read buffer; false (after message 634 when memory ran out) when there is none.
     bool AllocReadBuffer(int size, int prepared);
     // Empties the results and walks the folder; false when the dive was stopped.
@@ -137,6 +139,7 @@ private:
     int StopSearch();
 
     FindSpec& findSpec_;
+    const DiveContext* context_ = nullptr; // the running dive's, null between dives
     CArchiveManager* archives_ = nullptr;
     IResultSink* results_ = nullptr;
     std::unique_ptr<CArchiveCursor> ownCursor_;

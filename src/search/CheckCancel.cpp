@@ -1,14 +1,14 @@
 #include "search/CheckCancel.h"
 
-#include "platform/DiveFlag.h"
 #include "platform/Ports.h"
+#include "platform/StopToken.h"
 
-bool CheckCancel() {
-    if (!bDiving)
+bool CheckCancel(CStopToken& stop) {
+    if (stop.Requested())
         return true;
     switch (Pump().PumpOne()) {
     case PumpEvent::Escape:
-        bDiving = false;
+        stop.Request();
         return true;
     case PumpEvent::Close: // a window closing in the middle of a dive would pull the list away
         return false;
@@ -17,5 +17,5 @@ bool CheckCancel() {
         break;
     }
     // A dispatched message may have been the stop command.
-    return !bDiving;
+    return stop.Requested();
 }

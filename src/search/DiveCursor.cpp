@@ -4,6 +4,7 @@
 #include "files/archives/CArchiveCursor.h"
 #include "files/archives/CArchiveManager.h"
 #include "search/CDive.h"
+#include "search/DiveContext.h"
 #include "search/DivePool.h"
 #include "settings/Options.h"
 
@@ -67,5 +68,5 @@ const char* CDive::DocumentChain() const {
 }
 
 void CDive::DropExtractedCopy(bool linesFound) {
-    cursor->DeleteSearchedCopy(Options().optFTRemain, linesFound);
+    cursor->DeleteSearchedCopy(context_->options.optFTRemain, linesFound);
 }

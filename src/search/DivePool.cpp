@@ -1,12 +1,12 @@
 #include "search/DivePool.h"
 
-#include "platform/DiveFlag.h"
 #include "platform/Ports.h"
+#include "platform/StopToken.h"
 
 #include <algorithm>
 
 CDivePool::CDivePool(const Setup& setup)
-    : slots_(kWindow),
+    : diveStop_(*setup.stop), slots_(kWindow),
       scout_(
           setup.walk,
           [this](std::shared_ptr<const CWalkListing> listing) {
@@ -206,17 +206,17 @@ void CDivePool::Pass(int index) {
 }
 
 // The dive waits on its own thread, in the desktop program the window's, which pumps no
-// messages meanwhile: while a worker reads a large document, a stop (bDiving cleared, as
-// Ctrl+C does) or an Esc held down ends the wait, and the dive stops at its next check.
+// messages meanwhile: while a worker reads a large document, a stop request (as Ctrl+C
+// makes) or an Esc held down ends the wait, and the dive stops at its next check.
 bool CDivePool::WaitForTheDivesTurn(std::unique_lock<std::mutex>& lock) {
     while (!ready_.wait_for(lock, kStopCheck, [this] { return stop_ || OwnersTurn(); })) {
         WakeForTheDive();
         lock.unlock();
-        bool escape = bDiving && KeyState().IsDown(Key::Escape);
+        bool escape = !diveStop_.Requested() && KeyState().IsDown(Key::Escape);
         lock.lock();
         if (escape)
-            bDiving = false;
-        if (!bDiving)
+            diveStop_.Request();
+        if (diveStop_.Requested())
             return false;
     }
     return true;

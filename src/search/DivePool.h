@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+class CStopToken;
 class FindSpec;
 
 class CDivePool : public IListingFeed {
@@ -32,6 +33,7 @@ public:
         CDiveScout::Walk walk;
         DiveReading reading;
         int workers = 1;
+        CStopToken* stop = nullptr; // the dive's: a wait for a worker ends when it is asked
     };
 
     explicit CDivePool(const Setup& setup);
@@ -87,6 +89,7 @@ private:
     }
 
     std::atomic<bool> stop_{false};
+    CStopToken& diveStop_;
     std::mutex mutex_;
     std::condition_variable work_;  // a file was offered, or the walk ended
     std::condition_variable room_;  // the dive is done with a file or took a listing

@@ -6,6 +6,7 @@
 // not be opened or read) stays as the serial dive does it.
 #include "core/match/Matcher.h"
 #include "search/CDive.h"
+#include "search/DiveContext.h"
 #include "search/DivePool.h"
 #include "search/FindSpec.h"
 #include "search/HitCharacter.h"
@@ -31,7 +32,8 @@ void CDive::StartWorkers(int bufSize) {
     searchedAhead_ = 0;
     listingsTaken_ = 0;
     replayedEncodings_ = {};
-    int threads = DiveThreads(Options().iThreads);
+    const COptions& options = context_->options;
+    int threads = DiveThreads(options.iThreads);
     if (threads <= 1 || !matcher)
         return;
     CDivePool::Setup setup;
@@ -40,10 +42,11 @@ void CDive::StartWorkers(int bufSize) {
     setup.reading = {bufSize,
                      findSpec_.fCountLines == 1,
                      findSpec_.fLineText != 0,
-                     Options().iMaxLineText,
-                     static_cast<EncodingChoice>(Options().optEncoding),
+                     options.iMaxLineText,
+                     static_cast<EncodingChoice>(options.optEncoding),
                      HitCharacter(*matcher)};
     setup.workers = threads;
+    setup.stop = &context_->stop;
     pool_ = std::make_unique<CDivePool>(setup);
     if (!pool_->Start(findSpec_)) {
         pool_.reset();

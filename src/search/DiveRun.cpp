@@ -4,11 +4,13 @@
 // ended in the search log and the status bar.
 #include "core/match/Matcher.h"
 #include "core/text/StringTable.h"
-#include "platform/DiveFlag.h"
+#include "files/archives/CArchiveCursor.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
+#include "platform/StopToken.h"
 #include "search/CDive.h"
 #include "search/CFindLog.h"
+#include "search/DiveContext.h"
 #include "search/DivePool.h"
 #include "search/FindSpec.h"
 #include "search/HitCharacter.h"
@@ -62,6 +64,27 @@ CDString SpecLine(const char* keyword, const char* types, bool subfolders, const
     return line;
 }
 
+// The context is the dive's, and the result list knows a dive runs, for the length of the
+// run only.
+class RunningContext {
+public:
+    RunningContext(const DiveContext*& slot, const DiveContext& context, IResultSink& results)
+        : slot_(slot), results_(results) {
+        slot = &context;
+        results.SetDiving(true);
+    }
+    ~RunningContext() {
+        results_.SetDiving(false);
+        slot_ = nullptr;
+    }
+    RunningContext(const RunningContext&) = delete;
+    RunningContext& operator=(const RunningContext&) = delete;
+
+private:
+    const DiveContext*& slot_;
+    IResultSink& results_;
+};
+
 } // namespace
 
 void CDive::PointAt(IResultSink& list) {
@@ -105,11 +128,15 @@ void CDive::SetupWalk(int classMask, int32_t dateFrom, int32_t dateTo) {
     SetupCursor();
 }
 
-bool CDive::Run(CMatcher* pMatcher, int bufSize, int prepared) {
+bool CDive::Run(const DiveContext& context, CMatcher* pMatcher, int bufSize, int prepared) {
     if (!results_)
         throw std::logic_error("dive run without a result list");
     if (bufSize != 0 && !AllocReadBuffer(bufSize, prepared))
         return false;
+    RunningContext running(context_, context, *results_);
+    if (cursor)
+        cursor->stop = &context.stop;
+    const COptions& options = context.options;
     matcher = pMatcher;
     readErrors = 0;
     CFindLog& log = results_->SearchLog();
@@ -130,8 +157,8 @@ bool CDive::Run(CMatcher* pMatcher, int bufSize, int prepared) {
     } else {
         Panes().SetPaneText(findSpec_.strKeyword, paneKeyword);
         reader.SetLineOptions(findSpec_.fCountLines == 1, findSpec_.fLineText != 0,
-                              Options().iMaxLineText);
-        reader.Decoder().SetChoice(static_cast<EncodingChoice>(Options().optEncoding));
+                              options.iMaxLineText);
+        reader.Decoder().SetChoice(static_cast<EncodingChoice>(options.optEncoding));
         reader.Decoder().SetHitCharacter(HitCharacter(*matcher));
         StartWorkers(bufSize);
         completed = DiveArea(folder);
@@ -159,7 +186,7 @@ void CDive::ReportEnd(bool completed) {
     if (counted.nLines > 0)
         results_->ScrollToEnd();
     results_->SetRedraw(true);
-    const COptions& options = Options();
+    const COptions& options = context_->options;
     if (options.fSound)
         MessageBoxPort().Beep();
     if (options.fToTopWin)
@@ -196,7 +223,7 @@ bool CDive::DiveFolder(const char* folder) {
     } catch (const std::bad_alloc&) {
     } catch (const CDStringException&) {
     }
-    DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true);
+    DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, true);
     CloseFile();
     return false;
 }
@@ -215,7 +242,7 @@ bool CDive::DiveFolderFiles(CDFile& dir) {
             if (CheckCancel())
                 return false;
             if (!SearchFoundFile(dir))
-                bDiving = false;
+                context_->stop.Request();
             if (CheckCancel())
                 return false;
             walker.RestorePosition(std::move(position));
@@ -322,7 +349,7 @@ int CDive::OpenForSearch(const char* name) {
             reader.Open(CFile::modeRead | CFile::shareCompat))
             return openDone;
         int answer = openSkip;
-        if (!Options().fNoErrDsp) {
+        if (!context_->options.fNoErrDsp) {
             CDString text = LoadStringText(IDS_FILE_OPEN_ERROR);
             text += name;
             answer =

@@ -1,7 +1,6 @@
 #include "search/Messages.h"
 
 #include "core/text/StringTable.h"
-#include "platform/DiveFlag.h"
 #include "platform/Ports.h"
 #include "search/CFindLog.h"
 #include "search/ResultSink.h"
@@ -26,7 +25,7 @@ int BoxMessage(int id, int type) {
     return ShowMessage(id, type, false, true, false);
 }
 
-int DiveMessage(int id, int type, bool bBeep) {
-    bool bShow = !bDiving || Options().fNoErrDsp == 0;
-    return ShowMessage(id, type, bBeep, bShow, bDiving);
+int DiveMessage(int id, int type, bool bBeep, bool diving) {
+    bool bShow = !diving || Options().fNoErrDsp == 0;
+    return ShowMessage(id, type, bBeep, bShow, diving);
 }

@@ -9,6 +9,6 @@
 int ShowMessage(int id, int type, bool bBeep, bool bShow, bool bLog);
 // A box, nothing more.
 int BoxMessage(int id, int type);
-// During a dive the text goes to the search log, and the box is left out when the options
-// say file errors are not shown (fNoErrDsp); outside a dive it is an ordinary box.
-int DiveMessage(int id, int type, bool bBeep);
+// During a dive (`diving`) the text goes to the search log, and the box is left out when the
+// options say file errors are not shown (fNoErrDsp); outside a dive it is an ordinary box.
+int DiveMessage(int id, int type, bool bBeep, bool diving);

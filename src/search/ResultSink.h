@@ -29,6 +29,9 @@ public:
     virtual void NoteHitLength(int length) { (void)length; }
     virtual bool CommitPending(CDive& dive, int bAccept) = 0;
 
+    // A dive runs from SetDiving(true) to SetDiving(false): meanwhile the list's messages go
+    // to its search log, and nothing folds.
+    virtual void SetDiving(bool diving) = 0;
     // Empties entries, rows and counters before a dive.
     virtual void ResetResults() = 0;
     // One more document looked at (the scanned counter and its pane).

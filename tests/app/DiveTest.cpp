@@ -2,10 +2,10 @@
 #include "GuiRun.h"
 #include "InjectingPump.h"
 #include "app/CommandIds.h"
+#include "app/DiveFlag.h"
 #include "app/ResultRows.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
-#include "platform/DiveFlag.h"
 #include "platform/PathRules.h"
 #include "results/CFindList.h"
 #include "search/FindSpec.h"
@@ -37,7 +37,7 @@ protected:
         findSpec.fNoKeyword = 0;
         findSpec.fMetaChars = 0;
         ASSERT_EQ(findSpec.PrepareSpec(), 1);
-        run_.app().Program().RequestDive();
+        run_.app().StartConfirmedDive();
     }
 
     // The pointer over the window gives it the keyboard on a display without window manager.

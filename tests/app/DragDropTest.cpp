@@ -1,12 +1,12 @@
 // Files dropped on the main window start a dive over them; the selected row's file is what a
 // drag hands to other programs.
 #include "GuiRun.h"
+#include "app/DiveFlag.h"
 #include "app/ResultDrag.h"
 #include "dialogs/FindDialog.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
 #include "forms/DroppedFiles.h"
-#include "platform/DiveFlag.h"
 #include "results/CFindList.h"
 #include "search/FindSpec.h"
 

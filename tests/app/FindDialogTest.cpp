@@ -1,12 +1,12 @@
 // The find dialog over the run's search settings, and a whole dive started from it.
 #include "GuiRun.h"
 #include "Screenshot.h"
+#include "app/DiveFlag.h"
 #include "app/ResultRows.h"
 #include "core/text/StringTable.h"
 #include "document/MetaStrArray.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
-#include "platform/DiveFlag.h"
 #include "platform/Ports.h"
 #include "results/CFindList.h"
 #include "search/FindSpec.h"

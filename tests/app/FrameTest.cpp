@@ -1,10 +1,10 @@
 // The main window's menu, toolbar, status panes and keys.
 #include "GuiRun.h"
 #include "app/CommandIds.h"
+#include "app/DiveFlag.h"
 #include "app/RecentFiles.h"
 #include "app/ToolbarImages.h"
 #include "dialogs/FindLogDlg.h"
-#include "platform/DiveFlag.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "RowsAppend.h"
 
+#include "app/DiveFlag.h"
 #include "app/ResultRows.h"
-#include "platform/DiveFlag.h"
 #include "results/CFindList.h"
 #include "search/CheckCancel.h"
 #include "search/ResultSink.h"
@@ -48,7 +48,7 @@ int AppendDuringDive(CFindList& list, CResultRows& rows, LinesDocument& document
         for (int line = first; added && line < first + count; ++line) {
             int64_t pos = LinesDocument::HitOnLine(line);
             added = list.AddLineHit(document, pos, document.At(pos), amShow);
-            CheckCancel();
+            CheckCancel(dive.stop);
         }
     }
     rows.Unbind(wxEVT_PAINT, note);

@@ -2,6 +2,7 @@
 // rows: one document of many short lines, each line one hit.
 #pragma once
 
+#include "platform/StopToken.h"
 #include "results/HitSource.h"
 
 #include <string>
@@ -47,6 +48,8 @@ public:
     ~SimulatedDive();
     SimulatedDive(const SimulatedDive&) = delete;
     SimulatedDive& operator=(const SimulatedDive&) = delete;
+
+    CStopToken stop;
 
 private:
     static void Hold(wxIdleEvent&) {}

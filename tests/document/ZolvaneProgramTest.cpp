@@ -1,6 +1,8 @@
 // What the program object writes when a run ends.
 #include "document/ZolvaneProgram.h"
 
+#include "document/TagDocument.h"
+#include "results/CFindList.h"
 #include "support/FakePorts.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
@@ -38,4 +40,13 @@ TEST(ZolvaneProgramTest, ARunThatChangesNothingWritesNoSettings) {
     ASSERT_TRUE(second.Shutdown(error)) << error;
     EXPECT_EQ(ReadBytes(files.settingsFile), written);
     EXPECT_EQ(Inode(files.settingsFile), inode);
+}
+
+// The idle step runs a dive only after the dive command asked for one, and only once.
+TEST(ZolvaneProgramTest, NothingRunsUnlessADiveWasRequested) {
+    TempDir dir;
+    FakePorts ports;
+    CZolvaneProgram program({dir.str() + "/zolvane.INI", dir.str() + "/METASTR.INI"});
+    EXPECT_FALSE(program.RunRequestedDive());
+    EXPECT_TRUE(program.Document().List().log.strLog.IsEmpty());
 }

@@ -5,7 +5,7 @@
 #include "files/CDirWalker.h"
 #include "files/archives/CArchiveCursor.h"
 #include "files/archives/CArchiveManager.h"
-#include "platform/DiveFlag.h"
+#include "platform/StopToken.h"
 #include "support/FakePorts.h"
 #include "support/SearchLogCapture.h"
 
@@ -314,10 +314,11 @@ TEST_F(ArchiveCursorTest, MemberPatternsWidenTheSelection) {
 
 TEST_F(ArchiveCursorTest, EscapeDuringAnExtractionEndsTheFile) {
     std::string archive = MakeLzh(dir, "a.lzh", {{"b.txt", "bee", ""}, {"c.txt", "sea", ""}});
-    bDiving = true;
+    CStopToken stop;
+    cursor->stop = &stop;
     ports.events = {PumpEvent::Escape};
     EXPECT_TRUE(Dive(archive).empty());
-    EXPECT_FALSE(bDiving);
+    EXPECT_TRUE(stop.Requested()); // the dive stops too
 }
 
 TEST_F(ArchiveCursorTest, DestroyingTheManagerRemovesTheExtractionFolders) {

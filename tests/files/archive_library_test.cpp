@@ -2,7 +2,6 @@
 // extraction, and damaged archives failing cleanly.
 #include "archive_fixtures.h"
 #include "files/archives/LibarchiveLibrary.h"
-#include "platform/DiveFlag.h"
 #include "platform/FileTime.h"
 #include "support/FakePorts.h"
 #include "support/SearchLogCapture.h"
@@ -344,13 +343,11 @@ TEST_F(ArchiveLibraryTest, MembersExtractInAnyOrder) {
     EXPECT_EQ(Extract(zip, archive, "d.txt"), erFailed);
 }
 
-TEST_F(ArchiveLibraryTest, EscapeStopsTheExtractionAndTheDive) {
+TEST_F(ArchiveLibraryTest, EscapeStopsTheExtraction) {
     std::string archive =
         MakeZip(dir, "big.zip", {{"big.txt", std::string(300000, 'x'), "deflate"}});
-    bDiving = true;
     ports.events = {PumpEvent::Other, PumpEvent::Escape};
     EXPECT_EQ(Extract(zip, archive, "big.txt"), erStopped);
-    EXPECT_FALSE(bDiving);
     EXPECT_EQ(ports.pumpCalls, 2);
     EXPECT_FALSE(PathExists(work + "/copy"));
     EXPECT_TRUE(std::filesystem::is_empty(work));

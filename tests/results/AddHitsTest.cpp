@@ -1,6 +1,5 @@
 #include "ResultsFixture.h"
 #include "core/text/StringTable.h"
-#include "platform/DiveFlag.h"
 
 #include <string>
 #include <vector>
@@ -124,7 +123,7 @@ TEST_F(ResultsTest, TheLineAfterTheLimitIsRefusedWithOneMessage) {
         ports.boxes.clear();
         Options().iMaxLines = 50;
         Options().fNoErrDsp = c.noErrDsp;
-        bDiving = c.diving;
+        list.SetDiving(c.diving);
         std::string text;
         for (int i = 0; i < 60; ++i)
             text += "hit\n";
@@ -143,7 +142,7 @@ TEST_F(ResultsTest, TheLineAfterTheLimitIsRefusedWithOneMessage) {
 }
 
 TEST_F(ResultsTest, AFailedExpressionLeavesNothingAndTheFolderComesWithTheNextFile) {
-    bDiving = true;
+    list.SetDiving(true);
     ASSERT_TRUE(AddFile("/a/x.txt", "hit hit\nhit\n", amHold));
     ASSERT_TRUE(AddLine(0, amHold));
     ASSERT_TRUE(AddLine(8, amHold));
@@ -167,7 +166,7 @@ TEST_F(ResultsTest, AFailedExpressionLeavesNothingAndTheFolderComesWithTheNextFi
 }
 
 TEST_F(ResultsTest, ReleasingAHeldLineTakesBackOnlyThatLine) {
-    bDiving = true;
+    list.SetDiving(true);
     ASSERT_TRUE(AddFile("/a/x.txt", "hit\nhit\nhit\n", amHold));
     for (int pos : {0, 4, 8})
         ASSERT_TRUE(AddLine(pos, amHold));
@@ -181,7 +180,7 @@ TEST_F(ResultsTest, ReleasingAHeldLineTakesBackOnlyThatLine) {
 
 // A line held by two hits stays while one of them still holds it.
 TEST_F(ResultsTest, ALineHeldTwiceStaysUntilBothHitsAreReleased) {
-    bDiving = true;
+    list.SetDiving(true);
     ASSERT_TRUE(AddFile("/a/x.txt", "hit hit\n", amHold));
     ASSERT_TRUE(AddLine(0, amHold));
     ASSERT_TRUE(AddLine(4, amHold));
@@ -202,7 +201,7 @@ TEST_F(ResultsTest, ALineHeldTwiceStaysUntilBothHitsAreReleased) {
 // A line of a file is listed once, whatever order its hits come in; another file, even of
 // the same name, starts with none listed.
 TEST_F(ResultsTest, ALineIsListedOncePerFileWhateverTheOrderOfItsHits) {
-    bDiving = true;
+    list.SetDiving(true);
     ASSERT_TRUE(AddFile("/a/x.txt", "x a\ny b\n", amHold));
     for (int pos : {0, 4, 2})
         ASSERT_TRUE(AddLine(pos, amHold));
@@ -214,27 +213,27 @@ TEST_F(ResultsTest, ALineIsListedOncePerFileWhateverTheOrderOfItsHits) {
     EXPECT_EQ(list.nLines, 3);
 }
 
-TEST_F(ResultsTest, EscDuringACommitDropsTheEntriesNotYetShown) {
-    bDiving = true;
+// The list runs no messages: an Esc waiting in the queue is the dive's to take at its next
+// check, after every held entry is shown.
+TEST_F(ResultsTest, ACommitShowsEveryHeldEntryWithoutTouchingTheQueue) {
+    list.SetDiving(true);
     ASSERT_TRUE(AddFile("/a/x.txt", "hit\nhit\nhit\n", amHold));
     for (int pos : {0, 4, 8})
         ASSERT_TRUE(AddLine(pos, amHold));
-    ports.events = {PumpEvent::None, PumpEvent::None, PumpEvent::Escape};
-    EXPECT_FALSE(list.CommitPending(hits, 1));
-    EXPECT_FALSE(bDiving);
-    EXPECT_EQ(RowEntries(), (std::vector<int>{0, 1}));
-    EXPECT_EQ(Array().GetSize(), 2);
+    ports.events = {PumpEvent::Escape};
+    EXPECT_TRUE(list.CommitPending(hits, 1));
+    EXPECT_EQ(ports.events.size(), 1u);
+    EXPECT_EQ(RowEntries(), (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(list.nPending, 0);
-    EXPECT_EQ(list.nLines, 0);
+    EXPECT_EQ(list.nLines, 3);
     EXPECT_EQ(list.bCommitting, 0);
 }
 
 TEST_F(ResultsTest, ARefusedRowStopsTheDive) {
-    bDiving = true;
+    list.SetDiving(true);
     Options().fNoErrDsp = 0;
     rows.SetRowLimit(1);
     EXPECT_FALSE(AddFile("/a/x.txt"));
-    EXPECT_FALSE(bDiving);
     EXPECT_EQ(CountBoxes(629), 1);
 }
 

@@ -1,7 +1,6 @@
 #include "ResultsFixture.h"
 
 #include "core/text/StringTable.h"
-#include "platform/DiveFlag.h"
 
 #include <algorithm>
 
@@ -28,11 +27,9 @@ ResultsTest::ResultsTest()
     : profile(CProfileFile::Open(temp.str() + "/zolvane.INI")), findSpec(profile),
       savedOptions_(Options()), previousResults_(InstallCurrentResults(&list)) {
     list.Create(rows);
-    bDiving = false;
 }
 
 ResultsTest::~ResultsTest() {
-    bDiving = false;
     InstallCurrentResults(previousResults_);
     Options() = savedOptions_;
 }

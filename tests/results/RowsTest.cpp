@@ -1,5 +1,4 @@
 #include "ResultsFixture.h"
-#include "platform/DiveFlag.h"
 #include "support/RecordingPrograms.h"
 
 #include <string>
@@ -100,7 +99,7 @@ TEST_F(ResultsTest, FoldingAFolderOfADiveWithoutKeywordInTheByPathViewHidesItsFi
 
 TEST_F(ResultsTest, NothingFoldsWhileADiveRuns) {
     AddStandardSet();
-    bDiving = true;
+    list.SetDiving(true);
     SelectEntry(0);
     list.Activate(true, false);
     EXPECT_EQ(RowEntries().size(), 9u);

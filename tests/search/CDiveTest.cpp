@@ -1,6 +1,5 @@
 #include "search/CDive.h"
 
-#include "platform/DiveFlag.h"
 #include "platform/ProfileFile.h"
 #include "search/CFindLog.h"
 #include "search/FindSpec.h"
@@ -42,10 +41,7 @@ public:
 class CDiveTest : public ::testing::Test {
 protected:
     CDiveTest() : previous(CurrentResults()) { dive.PointAt(results); }
-    ~CDiveTest() override {
-        InstallCurrentResults(previous);
-        bDiving = false;
-    }
+    ~CDiveTest() override { InstallCurrentResults(previous); }
 
     FakePorts ports;
     RecordingResults results;
@@ -94,11 +90,11 @@ TEST_F(CDiveTest, ReadsTheOpenDocumentUntilItIsClosed) {
     EXPECT_EQ(target.ReadBlock(), 0);
 }
 
-TEST_F(CDiveTest, CancelCheckIsTheSharedOne) {
-    bDiving = true;
+// Outside a run there is nothing to go on with, and no message is taken from the queue.
+TEST_F(CDiveTest, OutsideARunTheCancelCheckStops) {
     ports.events = {PumpEvent::Escape};
     EXPECT_TRUE(target.CheckCancel());
-    EXPECT_FALSE(bDiving);
+    EXPECT_EQ(ports.events.size(), 1u);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "search/CheckCancel.h"
 
-#include "platform/DiveFlag.h"
+#include "platform/StopToken.h"
 #include "support/FakePorts.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +10,14 @@ namespace {
 
 class CheckCancelTest : public ::testing::Test {
 protected:
-    void SetUp() override { bDiving = true; }
-    void TearDown() override { bDiving = false; }
     FakePorts ports;
+    CStopToken stop;
 };
 
-TEST_F(CheckCancelTest, NotDivingAnswersStopWithoutTouchingTheQueue) {
-    bDiving = false;
+TEST_F(CheckCancelTest, AStoppedDiveAnswersStopWithoutTouchingTheQueue) {
+    stop.Request();
     ports.events = {PumpEvent::Other};
-    EXPECT_TRUE(CheckCancel());
+    EXPECT_TRUE(CheckCancel(stop));
     EXPECT_EQ(ports.pumpCalls, 0);
     EXPECT_EQ(ports.events.size(), 1u);
 }
@@ -27,7 +26,7 @@ struct PumpCase {
     PumpEvent event;
     bool dispatchStops; // the dispatched message is the stop command
     bool answer;
-    bool divingAfter;
+    bool stoppedAfter;
 };
 
 class CheckCancelEvents : public CheckCancelTest, public ::testing::WithParamInterface<PumpCase> {};
@@ -36,9 +35,9 @@ TEST_P(CheckCancelEvents, OneMessageDecides) {
     const PumpCase& c = GetParam();
     ports.events = {c.event};
     if (c.dispatchStops)
-        ports.onOther = [] { bDiving = false; };
-    EXPECT_EQ(CheckCancel(), c.answer);
-    EXPECT_EQ(bDiving, c.divingAfter);
+        ports.onOther = [this] { stop.Request(); };
+    EXPECT_EQ(CheckCancel(stop), c.answer);
+    EXPECT_EQ(stop.Requested(), c.stoppedAfter);
     EXPECT_TRUE(ports.events.empty());
 }
 
@@ -49,19 +48,19 @@ std::string PumpCaseName(const ::testing::TestParamInfo<PumpCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Queue, CheckCancelEvents,
-                         ::testing::Values(PumpCase{PumpEvent::None, false, false, true},
-                                           PumpCase{PumpEvent::Escape, false, true, false},
-                                           PumpCase{PumpEvent::Close, false, false, true},
-                                           PumpCase{PumpEvent::Other, false, false, true},
-                                           PumpCase{PumpEvent::Other, true, true, false}),
+                         ::testing::Values(PumpCase{PumpEvent::None, false, false, false},
+                                           PumpCase{PumpEvent::Escape, false, true, true},
+                                           PumpCase{PumpEvent::Close, false, false, false},
+                                           PumpCase{PumpEvent::Other, false, false, false},
+                                           PumpCase{PumpEvent::Other, true, true, true}),
                          PumpCaseName);
 
 TEST_F(CheckCancelTest, HandlesOneMessagePerCall) {
     ports.events = {PumpEvent::Close, PumpEvent::Other, PumpEvent::Escape};
-    EXPECT_FALSE(CheckCancel());
+    EXPECT_FALSE(CheckCancel(stop));
     EXPECT_EQ(ports.events.size(), 2u);
-    EXPECT_FALSE(CheckCancel());
-    EXPECT_TRUE(CheckCancel());
+    EXPECT_FALSE(CheckCancel(stop));
+    EXPECT_TRUE(CheckCancel(stop));
     EXPECT_EQ(ports.pumpCalls, 3);
 }
 

@@ -1,6 +1,6 @@
 #include "DiveFixture.h"
 
-#include "platform/DiveFlag.h"
+#include "search/DiveContext.h"
 #include "search/DiveIdle.h"
 
 #include <new>
@@ -38,11 +38,9 @@ DiveTest::DiveTest()
     list.Create(rows);
     previousResults_ = InstallCurrentResults(nullptr);
     dive.PointAt(list);
-    bDiving = false;
 }
 
 DiveTest::~DiveTest() {
-    bDiving = false;
     InstallCurrentResults(previousResults_);
     Options() = savedOptions_;
 }
@@ -54,10 +52,10 @@ bool DiveTest::Dive(const char* keyword, const char* types, bool subfolders, boo
     findSpec.fSubDir = subfolders;
     findSpec.fArc = archives;
     EXPECT_EQ(findSpec.PrepareSpec(), 1);
-    bDiving = true;
+    stop.Reset();
     EXPECT_TRUE(dive.Prepare(findSpec.preparedArea.path, findSpec.preparedTypes.GetText(),
                              findSpec.fSubDir, findSpec.fArc));
-    return RunRequestedDive(dive, holder, compiled);
+    return RunDive(dive, holder, compiled, DiveContext{stop, Options()});
 }
 
 std::vector<std::string> DiveTest::LogLines() const {

@@ -7,6 +7,7 @@
 #include "core/text/StringTable.h"
 #include "platform/Ports.h"
 #include "platform/ProfileFile.h"
+#include "platform/StopToken.h"
 #include "results/CFindList.h"
 #include "results/HeadlessListBox.h"
 #include "search/CDive.h"
@@ -14,6 +15,7 @@
 #include "search/MatcherHolder.h"
 #include "settings/Options.h"
 #include "support/FakePorts.h"
+#include "support/RecordingWindow.h"
 #include "support/TempDir.h"
 
 #include <functional>
@@ -29,24 +31,6 @@ public:
 
     std::function<void(const std::string&)> onStatus;
     std::function<void()> onBox;
-};
-
-class RecordingWindow : public IDiveWindow {
-public:
-    RecordingWindow() : scope_(FrontEndPorts{.window = this}) {}
-    RecordingWindow(const RecordingWindow&) = delete;
-    RecordingWindow& operator=(const RecordingWindow&) = delete;
-
-    void RestoreFromIcon() override { calls.push_back("restore"); }
-    void ActivateMainWindow() override { calls.push_back("activate"); }
-    void UpdateResultList() override { calls.push_back("update"); }
-    std::string DocumentPath() override { return documentPath; }
-
-    std::vector<std::string> calls;
-    std::string documentPath;
-
-private:
-    ScopedPorts scope_;
 };
 
 // The dive with two faults a test can ask for: a read error at the n-th block read, and
@@ -97,6 +81,7 @@ protected:
     CFindList list{findSpec};
     FaultyDive dive{findSpec};
     CMatcherHolder holder;
+    CStopToken stop;                // the running dive's stop request
     COuterExpr* compiled = nullptr; // the application's compiled keyword, when it has one
     TempDir area;
 

@@ -1,7 +1,6 @@
 #include "search/Messages.h"
 
 #include "core/text/StringTable.h"
-#include "platform/DiveFlag.h"
 #include "platform/ProfileFile.h"
 #include "search/CFindLog.h"
 #include "search/ResultSink.h"
@@ -26,7 +25,6 @@ protected:
     ~MessagesTest() override {
         InstallCurrentResults(previousResults);
         InstallOptions(previousOptions);
-        bDiving = false;
     }
 
     std::string Line(int id) { return std::string(" ") + LoadStringText(id) + "\r\n"; }
@@ -40,20 +38,18 @@ protected:
 };
 
 TEST_F(MessagesTest, DiveMessageDuringDiveWithoutErrorDisplayOnlyLogs) {
-    bDiving = true;
     options.fNoErrDsp = 1;
     ports.defaultAnswer = BoxAnswer::Cancel;
-    EXPECT_EQ(DiveMessage(kMsgListFull, BoxType::IconInformation, true), BoxAnswer::Ok);
+    EXPECT_EQ(DiveMessage(kMsgListFull, BoxType::IconInformation, true, true), BoxAnswer::Ok);
     EXPECT_TRUE(ports.boxes.empty());
     EXPECT_EQ(ports.beeps, 0);
     EXPECT_EQ(std::string(results.log.strLog), Line(kMsgListFull));
 }
 
 TEST_F(MessagesTest, DiveMessageDuringDiveWithErrorDisplayLogsAndShows) {
-    bDiving = true;
     options.fNoErrDsp = 0;
     ports.defaultAnswer = BoxAnswer::Cancel;
-    EXPECT_EQ(DiveMessage(kMsgListFull, BoxType::IconInformation, true), BoxAnswer::Cancel);
+    EXPECT_EQ(DiveMessage(kMsgListFull, BoxType::IconInformation, true, true), BoxAnswer::Cancel);
     ASSERT_EQ(ports.boxes.size(), 1u);
     EXPECT_EQ(ports.boxes[0].text, LoadStringText(kMsgListFull));
     EXPECT_EQ(ports.boxes[0].type, BoxType::IconInformation);
@@ -63,14 +59,13 @@ TEST_F(MessagesTest, DiveMessageDuringDiveWithErrorDisplayLogsAndShows) {
 
 TEST_F(MessagesTest, DiveMessageOutsideDiveShowsAndLogsNothing) {
     options.fNoErrDsp = 1;
-    DiveMessage(kMsgListFull, BoxType::IconInformation, false);
+    DiveMessage(kMsgListFull, BoxType::IconInformation, false, false);
     EXPECT_EQ(ports.boxes.size(), 1u);
     EXPECT_EQ(ports.beeps, 0);
     EXPECT_TRUE(results.log.strLog.IsEmpty());
 }
 
 TEST_F(MessagesTest, BoxMessageNeitherBeepsNorLogs) {
-    bDiving = true;
     ports.answers = {BoxAnswer::Retry};
     EXPECT_EQ(BoxMessage(626, BoxType::AbortRetryIgnore), BoxAnswer::Retry);
     EXPECT_EQ(ports.beeps, 0);
@@ -79,9 +74,8 @@ TEST_F(MessagesTest, BoxMessageNeitherBeepsNorLogs) {
 
 TEST_F(MessagesTest, LogLineWithoutResultListIsShownInstead) {
     InstallCurrentResults(nullptr);
-    bDiving = true;
     options.fNoErrDsp = 1;
-    DiveMessage(kMsgListFull, BoxType::IconInformation, false);
+    DiveMessage(kMsgListFull, BoxType::IconInformation, false, true);
     EXPECT_EQ(ports.boxes.size(), 1u);
 }
 

@@ -1,7 +1,6 @@
 // Documents that cannot be opened: the user decides in a box, or with fNoErrDsp the log
 // alone records them.
 #include "DiveFixture.h"
-#include "platform/DiveFlag.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -55,7 +54,7 @@ TEST_F(DiveOpenTest, AbortStopsTheDive) {
     EXPECT_EQ(OpenErrorLines(), 1);
     EXPECT_EQ(list.nFiles, list.nScanned - 1); // nothing after bad.txt
     EXPECT_EQ(LogLines().back(), EndLine(IDS_DIVE_STOPPED, list.nPaths, list.nFiles, list.nLines));
-    EXPECT_FALSE(bDiving);
+    EXPECT_TRUE(stop.Requested());
 }
 
 TEST_F(DiveOpenTest, RetryOpensTheDocumentOnceItIsBack) {

@@ -6,7 +6,6 @@
 #include "ArchiveDiveFixture.h"
 #include "core/keyword/KeywordReferences.h"
 #include "core/keyword/OuterExpr.h"
-#include "platform/DiveFlag.h"
 #include "support/RandomDocument.h"
 #include "support/Sjis.h"
 

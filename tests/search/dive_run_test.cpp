@@ -1,7 +1,7 @@
 // Whole dives over generated folders: what they find, in which order, and how they report.
 #include "DiveFixture.h"
 #include "core/keyword/KeywordReferences.h"
-#include "platform/DiveFlag.h"
+#include "search/DiveContext.h"
 #include "search/DiveIdle.h"
 #include "support/SearchLogCapture.h"
 
@@ -20,7 +20,7 @@ TEST_F(DiveTest, EmptyFolderCompletesWithNothingFound) {
               std::string(" ") + LoadStringText(662) + ": 0 paths - 0 files - 0 lines Found");
     EXPECT_EQ(" " + ports.panes[0], log[1]);
     EXPECT_EQ(ports.panes[5], "abc");
-    EXPECT_FALSE(bDiving);
+    EXPECT_FALSE(stop.Requested());
 }
 
 TEST_F(DiveTest, SpecLineNamesOnePathWithoutSubfolders) {
@@ -122,20 +122,16 @@ struct StopCase {
 
 class DiveStopTest : public DiveTest, public ::testing::WithParamInterface<StopCase> {};
 
-// The stop command runs while the pump dispatches a message and only clears the flag.
-void StopCommand() {
-    bDiving = false;
-}
-
 TEST_P(DiveStopTest, StoppedDiveReportsTheCountersSoFar) {
     for (int i = 0; i < 20; ++i)
         Write("f" + std::to_string(i) + ".txt", "hit\n");
-    ports.onOther = StopCommand;
+    // The stop command runs while the pump dispatches a message and only asks for the stop.
+    ports.onOther = [this] { stop.Request(); };
     for (int i = 0; i < 30; ++i)
         ports.events.push_back(PumpEvent::None);
     ports.events.push_back(GetParam().event);
     EXPECT_FALSE(Dive("hit", "*.txt"));
-    EXPECT_FALSE(bDiving);
+    EXPECT_TRUE(stop.Requested());
     EXPECT_GT(list.nFiles, 0);
     EXPECT_LT(list.nFiles, 20);
     EXPECT_EQ(LogLines().back(), EndLine(IDS_DIVE_STOPPED, list.nPaths, list.nFiles, list.nLines));
@@ -201,9 +197,8 @@ TEST_F(DiveTest, RunningOutOfMemoryStopsTheDiveWithItsMessage) {
 
 TEST_F(DiveTest, ReadBufferRefusedWhenNotLargerThanThePreparation) {
     list.log.strLog = "earlier\r\n";
-    bDiving = true;
     ASSERT_TRUE(dive.Prepare(AreaPath().c_str(), "*.txt", true, false));
-    EXPECT_FALSE(dive.Run(nullptr, 1, 1));
+    EXPECT_FALSE(dive.Run(DiveContext{stop, Options()}, nullptr, 1, 1));
     EXPECT_EQ(LogLines(), (std::vector<std::string>{"earlier"})); // no report
     EXPECT_TRUE(ports.boxes.empty());
 }

@@ -4,6 +4,7 @@
 #include "platform/Ports.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,10 +34,10 @@ public:
     void Beep() override { ++beeps; }
 
     // Message pump: events handed out one per call; `onOther` runs for each Other event
-    // as the dispatched message would (for example a stop command clearing bDiving).
+    // as the dispatched message would (for example a stop command asking the dive to stop).
     std::deque<PumpEvent> events;
     int pumpCalls = 0;
-    void (*onOther)() = nullptr;
+    std::function<void()> onOther;
     PumpEvent PumpOne() override;
 
     int ScreenWidth() override { return 1024; }

@@ -1,6 +1,5 @@
 #include "files/archives/ArchiveLog.h"
 
-#include "platform/DiveFlag.h"
 #include "platform/Ports.h"
 
 #include <string>

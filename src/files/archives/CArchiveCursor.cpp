@@ -5,7 +5,7 @@
 #include "files/archives/ArchiveTypes.h"
 #include "files/archives/CArchiveManager.h"
 #include "files/archives/WorkFolderFiles.h"
-#include "platform/DiveFlag.h"
+#include "platform/StopToken.h"
 
 void CArchiveCursor::Setup(bool listOnlyDive, bool searchArchives, const FileFilter& filter) {
     ClearChains();
@@ -92,7 +92,9 @@ int CArchiveCursor::Advance() {
             if (Advance() >= 0)
                 return 1;
             Restore(saved);
-        } else if (!bDiving) {
+        } else if (archive->extractionStopped || (stop && stop->Requested())) {
+            if (stop)
+                stop->Request();
             break;
         }
     }

@@ -12,6 +12,7 @@
 
 class CArchiveFile;
 class CArchiveManager;
+class CStopToken;
 
 class CArchiveCursor {
 public:
@@ -41,6 +42,9 @@ public:
     CTokenList nameChain;         // e.g. foo.lzh;docs/inner.zip;a.txt
     CTokenList fileChain;         // the extracted copy of each level
     bool inArchive = false;       // the current document is an extracted member
+    // The running dive's stop request: Esc during an extraction asks for it, and a stopped
+    // dive tries no further member.
+    CStopToken* stop = nullptr;
 
     // Archives nested deeper than this are logged and left out: the copies of every level
     // stand in the work folder at once, so each level costs disk space.

@@ -60,6 +60,7 @@ bool CArchiveFile::ExtractMember(const char* memberPath, CDString& extracted) {
     }
     CDString folder;
     int answer = archiver->Extract(memberPath, extracted, folder);
+    extractionStopped = answer == erStopped;
     if (!folder.IsEmpty())
         extractFolder = folder;
     return answer == 0;

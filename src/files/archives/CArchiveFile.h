@@ -35,6 +35,7 @@ public:
     int type = -1;
     CArchiver* archiver = nullptr;
     CDString extractFolder;          // set by the first extraction
+    bool extractionStopped = false;  // the last extraction was stopped by Esc
     std::vector<FindRecord> members; // in the archive's order
     int index = -1;
 };

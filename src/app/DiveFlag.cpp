@@ -1,0 +1,3 @@
+#include "app/DiveFlag.h"
+
+bool bDiving = false;

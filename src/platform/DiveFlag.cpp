@@ -1,3 +1,0 @@
-#include "platform/DiveFlag.h"
-
-bool bDiving = false;
