@@ -1,5 +1,6 @@
 #include "app/HelpBook.h"
 
+#include "app/HelpLineBreaks.h"
 #include "platform/ProgramFolders.h"
 
 #include <filesystem>
@@ -16,6 +17,7 @@ bool CHelpBook::Available() {
 
 bool CHelpBook::ShowIndex() {
     if (!controller_) {
+        InstallJapaneseLineBreaks();
         controller_ = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
         if (!controller_->AddBook(wxFileName(wxString::FromUTF8(BookPath())))) {
             controller_.reset();

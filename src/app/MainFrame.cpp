@@ -11,6 +11,7 @@
 #include "dialogs/WxText.h"
 
 #include <algorithm>
+#include <gtk/gtk.h>
 #include <utility>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -275,4 +276,20 @@ void CMainFrame::ShowRecentFiles(const CRecentFiles& recent) {
         menu->Insert(recentPosition_ + i, WxIdOf(Cmd::RecentFirst + i),
                      wxString::Format("&%d ", i + 1) + path, Prompt(Cmd::RecentFirst + i));
     }
+}
+
+// Under a window manager wx shows a new window only once it knows the size of the frame
+// around it, and realizes it before with a 2 x 1 allocation so that GTK does not size it;
+// GTK 3.24 sizes it all the same, and the toolbar and the list's scroll bar, laid out in
+// 2 x 1 pixels, fill stderr with warnings. Given the size it will have, the window is laid
+// out once, as it will be shown.
+bool CMainFrame::Show(bool show) {
+    if (show && !IsShown() && !gtk_widget_get_realized(m_widget)) {
+        SendSizeEvent(); // the bars and the list take their places in the window's size
+        int width, height;
+        GTKDoGetSize(&width, &height);
+        GtkAllocation whole = {0, 0, width, height};
+        gtk_widget_set_allocation(m_widget, &whole);
+    }
+    return wxFrame::Show(show);
 }

@@ -48,6 +48,8 @@ public:
     // Pane 0 shows a command's prompt while its item or button is pointed at, and the idle
     // text when the prompt ends.
     void DoGiveHelp(const wxString& text, bool show) override;
+    // The first show lays the window out in its own size before GTK allocates it.
+    bool Show(bool show = true) override;
 
 protected:
     wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id,

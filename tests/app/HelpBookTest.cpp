@@ -1,11 +1,17 @@
-// F1 opens the help book at its index, and the program still ends normally afterwards.
+// F1 opens the help book at its index, and the program still ends normally afterwards; wx's
+// own help reader finds a name and a page for every entry of the book's contents and index;
+// Japanese paragraphs wrap at the window's edge.
 #include "app/HelpBook.h"
 
 #include "GuiRun.h"
 #include "Screenshot.h"
 #include "app/CommandIds.h"
+#include "app/HelpLineBreaks.h"
 
 #include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/html/helpdata.h>
+#include <wx/html/htmlwin.h>
 
 namespace {
 
@@ -22,6 +28,55 @@ TEST(HelpBookTest, F1ShowsTheIndexAndTheProgramStillEnds) {
     SaveScreenshot(*help, "help-index");
     run.Exit();
     EXPECT_TRUE(run.app().SettingsWritten());
+}
+
+void ExpectNamedEntries(const wxHtmlHelpDataItems& items, const char* what) {
+    EXPECT_GT(items.size(), 1u) << what;
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_FALSE(items[i].name.empty()) << what << " entry " << i << " " << items[i].page;
+        EXPECT_TRUE(items[i].page.EndsWith(".html")) << what << " entry " << i;
+    }
+}
+
+TEST(HelpBookTest, EveryContentsAndIndexEntryHasANameAndAPage) {
+    TempDir home;
+    GuiRun run(home);
+    wxHtmlHelpData book;
+    ASSERT_TRUE(book.AddBook(wxString::FromUTF8(CHelpBook::BookPath())));
+    ExpectNamedEntries(book.GetContentsArray(), "contents");
+    ExpectNamedEntries(book.GetIndexArray(), "index");
+    EXPECT_EQ(book.GetBookRecArray()[0].GetTitle(), wxString::FromUTF8("Zolvane ヘルプ"));
+    bool found = false;
+    for (size_t i = 0; i < book.GetIndexArray().size(); ++i)
+        found |= book.GetIndexArray()[i].name == wxString::FromUTF8("自動タグファイル");
+    EXPECT_TRUE(found);
+}
+
+TEST(HelpBookTest, JapaneseParagraphsWrapAtTheWindowEdge) {
+    TempDir home;
+    GuiRun run(home);
+    InstallJapaneseLineBreaks();
+    auto* page = new wxHtmlWindow(&run.frame(), wxID_ANY, wxDefaultPosition, wxSize(240, 400));
+    ASSERT_TRUE(page->LoadFile(
+        wxFileName(wxFileName(wxString::FromUTF8(CHelpBook::BookPath())).GetPath(), "index.html")));
+    run.Settle();
+    // An unbroken paragraph would make the page wider than the window.
+    EXPECT_LE(page->GetInternalRepresentation()->GetWidth(), page->GetClientSize().GetWidth());
+    EXPECT_GT(page->GetInternalRepresentation()->GetHeight(), 240);
+}
+
+TEST(HelpLineBreaks, EachJapaneseCharacterBecomesABreakableWord) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"あい", "<JWORD>あ</JWORD><JWORD>い</JWORD>"},
+        {"ab cd", "ab cd"},
+        {"字abc", "<JWORD>字</JWORD>abc"},
+        // punctuation stays with its character: no line starts with 」 or ends with 「
+        {"「あ」。い", "<JWORD>「あ」。</JWORD><JWORD>い</JWORD>"},
+        {"<a title=\"題\">字</a>", "<a title=\"題\"><JWORD>字</JWORD></a>"}, // tags untouched
+        {"<TITLE>題</TITLE>字", "<TITLE>題</TITLE><JWORD>字</JWORD>"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(WithJapaneseLineBreaks(wxString::FromUTF8(in)).utf8_string(), out) << in;
 }
 
 } // namespace
