@@ -27,6 +27,8 @@ if [ "${1:-}" != programs ]; then
     time # the peak-memory benchmark
     # the command line's options beside grep's and rg's, its JSON read back
     ripgrep jq
+    # the Debian package: its dependencies, metadata check and manual page
+    dpkg-dev appstream man-db groff-base
   )
 fi
 missing=()

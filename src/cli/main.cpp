@@ -4,6 +4,7 @@
 #include "cli/DiveCommand.h"
 #include "cli/SettingsPlace.h"
 #include "cli/TerminalText.h"
+#include "cli/VersionText.h"
 #include "document/ZolvaneProgram.h"
 
 #include <csignal>
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
         return kExitError;
     }
     if (args.help || args.version) {
-        std::fputs(args.help ? DiveUsage() : "zolvane-dive " ZOLVANE_VERSION "\n", stdout);
+        std::fputs(args.help ? DiveUsage() : VersionText(ZOLVANE_VERSION).c_str(), stdout);
         return std::fflush(stdout) == 0 ? kExitFound : kExitError;
     }
     int status = Run(args);

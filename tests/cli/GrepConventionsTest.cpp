@@ -187,4 +187,11 @@ TEST_F(GrepConventionsTest, GrepHabitsAreAnsweredWithWhatToWriteInstead) {
         EXPECT_NE(runner.Run({"--encoding", name, "apple", "t"}).status, 2) << name;
 }
 
+TEST_F(GrepConventionsTest, TheVersionNamesWhatTheBuildCanDo) {
+    DiveResult r = runner.Run({"--version"});
+    for (const char* feature : {"archives: LZH, ZIP (libarchive ", "encodings: Shift-JIS, UTF-8",
+                                "threads: up to 256", "scan: "})
+        EXPECT_NE(r.out.find(feature), std::string::npos) << r.out;
+}
+
 } // namespace
