@@ -1,8 +1,8 @@
 #include "files/DocumentDecoder.h"
 
 #include "files/Cp932Forms.h"
+#include "files/LineFeeds.h"
 #include "files/ShortSequence.h"
-#include "files/Utf8PassScan.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,6 +27,25 @@ constexpr int kRefillBelow = 4096;
 // Document bytes converted at least where lines cannot be passed over, before passing is
 // tried again: trying costs a scan and a look for the hit character.
 constexpr int kConvertedStretch = 4096;
+
+// The bytes up to and with the `n`th line feed of the `length` bytes, which hold more: the
+// line feeds are counted a piece at a time, and only the last piece is walked.
+int UpToLineFeed(const unsigned char* bytes, int length, int n) {
+    constexpr int kPiece = 4096;
+    int at = 0;
+    for (;;) {
+        int piece = std::min(kPiece, length - at);
+        int feeds = CountLineFeedBytes(bytes + at, piece);
+        if (feeds >= n)
+            break;
+        n -= feeds;
+        at += piece;
+    }
+    for (;; ++at) {
+        if (bytes[at] == '\n' && --n == 0)
+            return at + 1;
+    }
+}
 
 // The UTF-8 bytes of a character of the basic plane from U+0080 on.
 int EncodeUtf8(char32_t c, unsigned char* out) {
@@ -165,82 +184,69 @@ int CDocumentDecoder::PassAndFillLines(CDFile& file, int at, int end) {
 
 // Passes whole lines from `at` on over while no hit can touch them: the block's bytes before
 // `at` lack the hit character, and so do the lines and the document bytes of a block's tail
-// after them. They become as many bytes as their conversion would take, '?' and their line
-// feeds, so that the blocks keep the borders of the converted text; what follows them is
-// converted. The lines are taken piece by piece as the document is read. Answers where the
-// block goes on.
+// after them. The lines become their line feeds alone: no hit touches them, so nothing of
+// them but their count is ever asked for (the offsets of hits come from the marks of the
+// converted text), and a block holds many more of them. What follows them is converted. The
+// lines are taken piece by piece as the document is read. Answers where the block goes on.
 int CDocumentDecoder::PassOver(CDFile& file, int at, int end) {
     if (HitCharacterBefore(at))
         return at;
     const int limit = end - keptBytes_;
     const int reach = TailDocumentBytes(keptBytes_);
-    for (bool more = true; more && at < limit;) {
+    while (at < limit) {
         if (rawEnd_ - rawPos_ < reach + kRefillBelow)
             Refill(file);
         const unsigned char* raw = RawBytes() + rawPos_;
-        // At the end of the document everything it has left is at hand.
-        int scanned = rawEnd_ - rawPos_ - (fileEnded_ ? 0 : reach);
-        PassableText passable = ScanPassable(raw, scanned, limit - at, avoided_, nAvoided_);
-        more = passable.textEnded;
-        if (passable.bytes > 0 && HitCharacterAfter(passable.bytes, reach)) {
-            // The lines a tail's reach before it: their own reach lies among the lines scanned.
-            passable = ScanPassable(raw, passable.bytes - reach, limit - at, avoided_, nAvoided_);
-            more = false;
-        }
-        if (passable.bytes == 0)
+        int left = rawEnd_ - rawPos_;
+        int hit = static_cast<int>(
+            FindShortSequence(raw, static_cast<std::size_t>(left), hitBytes_, hitLength_));
+        bool hitAhead = hit < left;
+        // The lines a tail's reach before the hit character or before what is not read yet;
+        // at the end of the document everything it has left is at hand.
+        int passable = hitAhead ? hit - reach : fileEnded_ ? left : left - reach;
+        int feeds = PassLines(at, limit - at, passable);
+        at += feeds;
+        if (feeds == 0 || hitAhead || fileEnded_)
             break;
-        at = PassLines(at, passable);
     }
     return at;
 }
 
-// Whether the hit character begins within `reach` document bytes after the first `passed`
-// ones not converted yet, or reaches past them from before.
-bool CDocumentDecoder::HitCharacterAfter(int passed, int reach) const {
-    int from = rawPos_ + std::max(0, passed - (hitLength_ - 1));
-    int to = std::min(rawPos_ + passed + reach, rawEnd_);
-    return HoldsShortSequence(raw_.data() + kRawLead + from, static_cast<std::size_t>(to - from),
-                              hitBytes_, hitLength_);
-}
-
-int CDocumentDecoder::PassLines(int at, const PassableText& passable) {
-    int others = passable.converted - passable.feeds;
-    std::memset(block_ + at, '?', static_cast<std::size_t>(others));
-    std::memset(block_ + at + others, '\n', static_cast<std::size_t>(passable.feeds));
+// Passes the lines among the first `passable` document bytes not converted yet, as many as
+// `room` line feeds take; answers the line feeds written.
+int CDocumentDecoder::PassLines(int at, int room, int passable) {
+    if (passable <= 0 || room <= 0)
+        return 0;
+    const unsigned char* raw = RawBytes() + rawPos_;
+    int feeds = CountLineFeedBytes(raw, passable);
+    if (feeds == 0)
+        return 0;
+    int bytes = 0;
+    if (feeds <= room) {
+        bytes = static_cast<int>(static_cast<const unsigned char*>(
+                                     memrchr(raw, '\n', static_cast<std::size_t>(passable))) -
+                                 raw) +
+                1;
+    } else {
+        feeds = room;
+        bytes = UpToLineFeed(raw, passable, room);
+    }
+    std::memset(block_ + at, '\n', static_cast<std::size_t>(feeds));
     marks_.Add(at, rawOffset_ + rawPos_);
-    rawPos_ += passable.bytes;
-    return at + passable.converted;
+    rawPos_ += bytes;
+    return feeds;
 }
 
-// The UTF-8 bytes of the hit character, and the sequences passable text must not hold: the
-// hit character and the three-byte characters whose CP932 length ScanPassable would count
-// wrong. Without them (or with too many of those) nothing is passed over.
+// The UTF-8 bytes of the hit character; without them (none, or several characters take
+// that form) nothing is passed over.
 void CDocumentDecoder::LookUpHitCharacter() {
-    const CCp932Forms& forms = CCp932Forms::Get();
-    char32_t source = forms.SoleSourceOf(hitCode_);
+    char32_t source = CCp932Forms::Get().SoleSourceOf(hitCode_);
     if (source >= 0x80) {
         hitLength_ = EncodeUtf8(source, hitBytes_);
     } else {
         // ASCII stands for itself, and no byte of a longer UTF-8 character is ASCII.
         hitLength_ = source != 0 && source == hitCode_ ? 1 : 0;
         hitBytes_[0] = static_cast<unsigned char>(source);
-    }
-    nAvoided_ = 0;
-    if (hitLength_ == 0)
-        return;
-    avoided_[nAvoided_++] = {{hitBytes_[0], hitBytes_[1], hitBytes_[2]}, hitLength_};
-    for (char32_t c = 0x1000; c < 0x10000; ++c) {
-        bool commonLead = c < 0xD000 || c >= 0xE000;
-        bool single = forms.OfUnicode(c) <= 0xFF;
-        bool halfWidthKana = c >= 0xFF61 && c <= 0xFF9F;
-        if (!commonLead || single == halfWidthKana)
-            continue;
-        if (nAvoided_ == kMaxAvoided) {
-            hitLength_ = 0;
-            return;
-        }
-        Utf8Sequence& avoided = avoided_[nAvoided_++];
-        avoided.length = EncodeUtf8(c, avoided.bytes);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "files/DocumentEncoding.h"
 #include "files/EncodingConverter.h"
 #include "files/OffsetMarks.h"
-#include "files/Utf8PassScan.h"
 
 #include <cstdint>
 #include <vector>
@@ -68,8 +67,7 @@ private:
     int Fill(CDFile& file, int at, int limit);
     int PassAndFillLines(CDFile& file, int at, int end);
     int PassOver(CDFile& file, int at, int end);
-    bool HitCharacterAfter(int passed, int reach) const;
-    int PassLines(int at, const PassableText& passable);
+    int PassLines(int at, int room, int passable);
     bool HitCharacterBefore(int at) const;
     int FillLines(CDFile& file, int at, int limit);
     void LookUpHitCharacter();
@@ -105,8 +103,6 @@ private:
     bool hitLooked_ = false;
     unsigned char hitBytes_[3] = {};
     int hitLength_ = 0;
-    Utf8Sequence avoided_[kMaxAvoided] = {};
-    int nAvoided_ = 0;
     // A double-byte character split at the end of a block: its second byte begins the
     // next read.
     bool splitPending_ = false;

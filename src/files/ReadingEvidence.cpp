@@ -44,7 +44,8 @@ bool EucJpKanjiReadingWins(const unsigned char* p, const unsigned char* end) {
         int length = EucJpSequenceAt(p, end);
         if (length <= 0)
             break; // cut off at the end
-        if (length > 2 || (length == 2 && (*p < 0xB0 || voiced(before, p[0]) || voiced(p[0], p[1]))))
+        if (length > 2 ||
+            (length == 2 && (*p < 0xB0 || voiced(before, p[0]) || voiced(p[0], p[1]))))
             return false;
         kanji += length == 2;
         before = p[length - 1];

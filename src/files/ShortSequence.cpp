@@ -4,6 +4,7 @@
 #include "files/ShortSequenceLoops.h"
 #include "platform/CpuFeatures.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -22,12 +23,18 @@ bool UsesAvx2() {
 
 } // namespace
 
-bool HoldsShortSequence(const unsigned char* bytes, std::size_t length,
-                        const unsigned char* sequence, int sequenceLength) {
+std::size_t FindShortSequence(const unsigned char* bytes, std::size_t length,
+                              const unsigned char* sequence, int sequenceLength) {
     CheckLength(sequenceLength);
+    if (sequenceLength == 1) {
+        const void* found = std::memchr(bytes, sequence[0], length);
+        return found != nullptr
+                   ? static_cast<std::size_t>(static_cast<const unsigned char*>(found) - bytes)
+                   : length;
+    }
 #if defined(__x86_64__)
     if (UsesAvx2())
-        return HoldsShortSequenceAvx2(bytes, length, sequence, sequenceLength);
+        return FindShortSequenceAvx2(bytes, length, sequence, sequenceLength);
 #endif
-    return HoldsSequence<16>(bytes, length, sequence, sequenceLength);
+    return FindSequence<16>(bytes, length, sequence, sequenceLength);
 }

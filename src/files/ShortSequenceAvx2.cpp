@@ -12,9 +12,9 @@
 #include "files/ShortSequenceLoops.h"
 // clang-format on
 
-bool HoldsShortSequenceAvx2(const unsigned char* bytes, std::size_t length,
-                            const unsigned char* sequence, int sequenceLength) {
-    return HoldsSequence<32>(bytes, length, sequence, sequenceLength);
+std::size_t FindShortSequenceAvx2(const unsigned char* bytes, std::size_t length,
+                                  const unsigned char* sequence, int sequenceLength) {
+    return FindSequence<32>(bytes, length, sequence, sequenceLength);
 }
 
 #include "platform/Avx2End.h"

@@ -1,10 +1,10 @@
-// HoldsShortSequence of ShortSequence.h thirty-two places at a time (x86-64 only, and only where
+// FindShortSequence of ShortSequence.h thirty-two places at a time (x86-64 only, and only where
 // CpuRunsAvx2 in platform/CpuFeatures.h says yes). The sequence holds 1 to 4 bytes.
 #pragma once
 
 #include <cstddef>
 
 #if defined(__x86_64__)
-bool HoldsShortSequenceAvx2(const unsigned char* bytes, std::size_t length,
-                            const unsigned char* sequence, int sequenceLength);
+std::size_t FindShortSequenceAvx2(const unsigned char* bytes, std::size_t length,
+                                  const unsigned char* sequence, int sequenceLength);
 #endif

@@ -39,42 +39,52 @@ template <std::size_t width> struct ByteVector {
     }
 };
 
+// The first place of `sequence` (n bytes) in the bytes, `length` when there is none.
 template <std::size_t width, std::size_t n>
-bool HoldsSequenceOf(const unsigned char* bytes, std::size_t length,
-                     const unsigned char* sequence) {
+std::size_t FindSequenceOf(const unsigned char* bytes, std::size_t length,
+                           const unsigned char* sequence) {
     using V = ByteVector<width>;
     if (length < n)
-        return false;
+        return length;
     typename V::Bytes wanted[n];
     for (std::size_t k = 0; k < n; ++k)
         wanted[k] = V::Broadcast(sequence[k]);
     std::size_t places = length - n + 1;
     std::size_t i = 0;
+    // Four vectors a step, and one where the step found something.
+    for (; i + 4 * width <= places; i += 4 * width) {
+        auto found = V::template Begins<n>(bytes + i, wanted, V::Load(bytes + i));
+        for (std::size_t k = 1; k < 4; ++k)
+            found |= V::template Begins<n>(bytes + i + k * width, wanted,
+                                           V::Load(bytes + i + k * width));
+        if (V::AnySet(found))
+            break;
+    }
     for (; i + width <= places; i += width) {
         if (V::AnySet(V::template Begins<n>(bytes + i, wanted, V::Load(bytes + i))))
-            return true;
+            break;
     }
     for (; i < places; ++i) {
         if (std::memcmp(bytes + i, sequence, n) == 0)
-            return true;
+            return i;
     }
-    return false;
+    return length;
 }
 
-// The loop for a sequence of 1 to 4 bytes; false for another length, which the callers
+// The loop for a sequence of 1 to 4 bytes; `length` for another length, which the callers
 // refuse before.
 template <std::size_t width>
-bool HoldsSequence(const unsigned char* bytes, std::size_t length, const unsigned char* sequence,
-                   int sequenceLength) {
+std::size_t FindSequence(const unsigned char* bytes, std::size_t length,
+                         const unsigned char* sequence, int sequenceLength) {
     switch (sequenceLength) {
     case 1:
-        return HoldsSequenceOf<width, 1>(bytes, length, sequence);
+        return FindSequenceOf<width, 1>(bytes, length, sequence);
     case 2:
-        return HoldsSequenceOf<width, 2>(bytes, length, sequence);
+        return FindSequenceOf<width, 2>(bytes, length, sequence);
     case 3:
-        return HoldsSequenceOf<width, 3>(bytes, length, sequence);
+        return FindSequenceOf<width, 3>(bytes, length, sequence);
     default:
-        return HoldsSequenceOf<width, 4>(bytes, length, sequence);
+        return FindSequenceOf<width, 4>(bytes, length, sequence);
     }
 }
 

@@ -11,7 +11,7 @@ struct PassableText {
     bool textEnded = false; // the scan stopped only for want of text: more may pass after it
 };
 
-// A short sequence the text passed over must not hold: three bytes, or one ASCII byte.
+// A short sequence the text passed over must not hold (1 to 3 bytes).
 struct Utf8Sequence {
     unsigned char bytes[3];
     int length;

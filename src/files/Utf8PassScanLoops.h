@@ -56,20 +56,14 @@ template <int kWidth> struct PassScanner {
 #endif
     }
 
-    // The avoided sequences, each byte in every lane: the three-byte ones, and an ASCII byte.
-    // The lead of a two-byte sequence is never passable.
+    // The avoided sequences, each byte in every lane. Only three-byte ones are kept: the lead
+    // of a shorter sequence is never passable.
     struct AvoidedLanes {
         Bytes bytes[kMaxAvoided][3];
         int n = 0;
-        Bytes ascii{};
-        bool hasAscii = false;
 
         AvoidedLanes(const Utf8Sequence* avoided, int nAvoided) : bytes{} {
             for (int s = 0; s < nAvoided; ++s) {
-                if (avoided[s].length == 1 && avoided[s].bytes[0] < 0x80) {
-                    ascii = Splat(avoided[s].bytes[0]);
-                    hasAscii = true;
-                }
                 if (avoided[s].length != 3)
                     continue;
                 for (int k = 0; k < 3; ++k)
@@ -85,8 +79,7 @@ template <int kWidth> struct PassScanner {
         uint64_t high = 0;
         // The continuation bytes, and flipped where a place must not be passed: at the last
         // byte of an avoided sequence, which follows its lead where a continuation byte
-        // belongs, or is an avoided ASCII byte, which follows none. Either way the place
-        // breaks the rule that continuation bytes follow leads.
+        // belongs. Either way the place breaks the rule that continuation bytes follow leads.
         uint64_t cont = 0;
         // The common leads, but 0xED (which begins surrogates): a byte from 0xC0 on that is
         // none of them is refused.
@@ -95,7 +88,7 @@ template <int kWidth> struct PassScanner {
         uint64_t kanaEnd = 0;
     };
 
-    template <int nAvoided, bool avoidsAscii>
+    template <int nAvoided>
     [[gnu::always_inline]] static Masks MasksAt(const unsigned char* chunk,
                                                 const AvoidedLanes& avoided) {
         Masks m;
@@ -109,8 +102,6 @@ template <int kWidth> struct PassScanner {
                 avoidedEnds |= AsBytes(twoBefore == avoided.bytes[a][0]) &
                                AsBytes(before == avoided.bytes[a][1]) &
                                AsBytes(v == avoided.bytes[a][2]);
-            if constexpr (avoidsAscii)
-                avoidedEnds |= AsBytes(v == avoided.ascii);
             Bytes cont = AsBytes(s < SplatSigned(0xC0)) ^ avoidedEnds;
             // 0xE1-0xEF become -128 to -114, every other byte something larger.
             Bytes lead = AsBytes(reinterpret_cast<Signed>(v + Splat(0x9F)) < SplatSigned(0x8F)) ^
@@ -142,7 +133,7 @@ template <int kWidth> struct PassScanner {
                std::popcount(m.kanaEnd & upTo);
     }
 
-    template <int nAvoided, bool avoidsAscii>
+    template <int nAvoided>
     static PassableText ScanWith(const unsigned char* text, int length, int room,
                                  const AvoidedLanes& avoided) {
         int converted = 0;
@@ -157,7 +148,7 @@ template <int kWidth> struct PassScanner {
         int i = 0;
         bool unpassable = false;
         for (; i + kChunk <= length && converted + kChunk <= room; i += kChunk) {
-            Masks m = MasksAt<nAvoided, avoidsAscii>(text + i, avoided);
+            Masks m = MasksAt<nAvoided>(text + i, avoided);
             uint64_t bad = Unpassable(m, leadsBefore);
             uint64_t passable = bad != 0 ? (bad & (0 - bad)) - 1 : ~uint64_t{0};
             if ((m.feed & passable) != 0) {
@@ -178,32 +169,25 @@ template <int kWidth> struct PassScanner {
         // Up to the last line feed of that chunk: every character before it ends before it.
         int last = 63 - std::countl_zero(feedsUpTo);
         uint64_t upTo = last == 63 ? ~uint64_t{0} : (uint64_t{2} << last) - 1;
-        Masks m = MasksAt<nAvoided, avoidsAscii>(text + feedChunk, avoided);
+        Masks m = MasksAt<nAvoided>(text + feedChunk, avoided);
         bool textEnded = !unpassable && i + kChunk > length && converted + kChunk <= room;
         return {feedChunk + last + 1, convertedBefore + Converted(m, upTo),
                 feedsBefore + std::popcount(feedsUpTo), textEnded};
     }
 
-    template <bool avoidsAscii>
-    static PassableText ScanAvoiding(const unsigned char* text, int length, int room,
-                                     const AvoidedLanes& lanes) {
-        switch (lanes.n) {
-        case 0:
-            return ScanWith<0, avoidsAscii>(text, length, room, lanes);
-        case 1:
-            return ScanWith<1, avoidsAscii>(text, length, room, lanes);
-        case 2:
-            return ScanWith<2, avoidsAscii>(text, length, room, lanes);
-        default:
-            return ScanWith<3, avoidsAscii>(text, length, room, lanes);
-        }
-    }
-
     static PassableText Scan(const unsigned char* text, int length, int room,
                              const Utf8Sequence* avoided, int nAvoided) {
         const AvoidedLanes lanes(avoided, nAvoided);
-        return lanes.hasAscii ? ScanAvoiding<true>(text, length, room, lanes)
-                              : ScanAvoiding<false>(text, length, room, lanes);
+        switch (lanes.n) {
+        case 0:
+            return ScanWith<0>(text, length, room, lanes);
+        case 1:
+            return ScanWith<1>(text, length, room, lanes);
+        case 2:
+            return ScanWith<2>(text, length, room, lanes);
+        default:
+            return ScanWith<3>(text, length, room, lanes);
+        }
     }
 };
 

@@ -152,14 +152,14 @@ HitRead ReadWithHitCharacter(const std::string& utf8, const std::string& hit, in
     return read;
 }
 
-// Which blocks came through passed over: their text shows the '?' of the multi-byte
-// characters passed over (the documents have none).
+// Which blocks came through passed over: their text shows the line feeds of the lines
+// passed over one after another (the documents have no empty lines).
 std::vector<bool> PassedBlocks(const std::string& utf8, const std::string& hit,
                                const TempDir& dir) {
     // 1,023 bytes a block, the next one from byte 767 on
     std::vector<bool> passed;
     for (const std::string& block : ReadWithHitCharacter(utf8, hit, 1024, dir).blocks)
-        passed.push_back(block.find('?') != std::string::npos);
+        passed.push_back(block.find("\n\n") != std::string::npos);
     return passed;
 }
 
@@ -181,19 +181,20 @@ TEST(DocumentDecoderTest, OnlyBlocksWithoutTheHitCharacterArePassedOver) {
         const char* what;
         const std::string& text;
         const char* hit;
-        std::vector<bool> firstTwoPassed;
+        std::vector<bool> passedBlocks;
     };
+    // Lines passed over take only their line feeds: without the character the whole document
+    // fits into the first block.
     const Case cases[] = {
         {"after the last line feed", afterLastFeed, "分", {false, true}},
-        {"nowhere", afterLastFeed, "検", {true, true}},
-        {"in the kept bytes", inKeptBytes, "分", {false, false}},
-        {"in the kept bytes, another one", inKeptBytes, "検", {true, true}},
+        {"nowhere", afterLastFeed, "検", {true}},
+        {"in the kept bytes", inKeptBytes, "分", {false, false, true}},
+        {"in the kept bytes, another one", inKeptBytes, "検", {true}},
     };
     TempDir dir;
     for (const Case& c : cases) {
         std::vector<bool> passed = PassedBlocks(c.text, c.hit, dir);
-        passed.resize(2);
-        EXPECT_EQ(passed, c.firstTwoPassed) << c.what;
+        EXPECT_EQ(passed, c.passedBlocks) << c.what;
     }
 }
 
@@ -204,7 +205,7 @@ TEST(DocumentDecoderTest, LinesFarBeforeTheHitCharacterArePassedOver) {
     TempDir dir;
     HitRead read = ReadWithHitCharacter(before + "分割語\n" + KanaLines(50), "分", 8192, dir);
     ASSERT_EQ(read.blocks.size(), 1u);
-    EXPECT_NE(read.blocks[0].find('?'), std::string::npos);
+    EXPECT_NE(read.blocks[0].find("\n\n"), std::string::npos);
     EXPECT_NE(read.blocks[0].find(Sjis("分割語\n") + Sjis(KanaLines(50))), std::string::npos);
     EXPECT_EQ(read.hitOffset, static_cast<int64_t>(before.size()));
     // The matcher may begin after the lines passed over, still before the hit.
@@ -223,7 +224,7 @@ TEST(DocumentDecoderTest, LinesFarAfterTheHitCharacterArePassedOverAgain) {
     const std::string& block = read.blocks[0];
     std::size_t hit = block.find(Sjis("分割語\n") + Sjis(KanaLines(100)));
     ASSERT_NE(hit, std::string::npos);
-    EXPECT_NE(block.find('?', hit), std::string::npos);
+    EXPECT_NE(block.find("\n\n", hit), std::string::npos);
     EXPECT_EQ(read.hitOffset, static_cast<int64_t>(before.size()));
 }
 

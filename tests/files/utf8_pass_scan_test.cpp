@@ -13,7 +13,6 @@ namespace {
 const Utf8Sequence kAvoided[] = {
     {{0xE6, 0xBD, 0x9C}, 3}, // 潜, the hit character
     {{0xE2, 0x80, 0xBE}, 3}, // ‾, whose form is a single byte
-    {{'Q'}, 1},              // an ASCII hit character
 };
 
 // A line of ASCII, kanji, kana and half-width katakana (and the three-byte characters beside
@@ -49,7 +48,7 @@ using Scan = PassableText (*)(const unsigned char*, int, int, const Utf8Sequence
 PassableText ScanText(Scan scan, const std::string& text, int room) {
     std::string buffer = std::string(2, '\0') + text;
     const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.data()) + 2;
-    return scan(bytes, static_cast<int>(text.size()), room, kAvoided, 3);
+    return scan(bytes, static_cast<int>(text.size()), room, kAvoided, 2);
 }
 
 TEST(Utf8PassScanTest, PassesWholeLinesUpToTheFirstUnpassableCharacter) {
@@ -62,8 +61,6 @@ TEST(Utf8PassScanTest, PassesWholeLinesUpToTheFirstUnpassableCharacter) {
         {"nothing", "", true},
         {"the hit character", "潜", false},
         {"an avoided single-byte form", "‾", false},
-        {"the ASCII hit character", "Q", false},
-        {"another ASCII letter", "q", true},
         {"a two-byte character", "α", false},
         {"a lead 0xE0", "\xE0\xA4\x85", false},
         {"a lead 0xED", "\xED\x95\x9C", false},
