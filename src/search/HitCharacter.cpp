@@ -97,5 +97,8 @@ unsigned int HitCharacter(const CMatcher& matcher) {
     // A hit starts on a character only in Japanese text.
     if (!rules.fJapanese || !StepsOverWholeCharactersOnly(rules) || !HasOnlyPlainUnits(piece))
         return 0;
-    return rules.fNoWidth ? SoleFormOfCharacterUnits(piece) : SoleFormOfByteUnits(piece, rules);
+    // A fold form may stand for a character of the keyword that the text then lacks.
+    if (piece.HasFoldForms())
+        return 0;
+    return rules.fCharUnits ? SoleFormOfCharacterUnits(piece) : SoleFormOfByteUnits(piece, rules);
 }

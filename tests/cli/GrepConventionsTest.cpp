@@ -110,7 +110,7 @@ TEST_F(GrepConventionsTest, MessagesNameTheValueAndStartWithTheProgramName) {
         {{"apple", "t/nowhere"}, "zolvane-dive: t/nowhere: " + Message(663) + "\n"},
         {{"-m", "bogus", "apple", "t"},
          "zolvane-dive: --method: bogus: no search method of that name; the settings have '" +
-             Message(618) + "', '" + Message(620) + "'\n"},
+             Message(618) + "', '" + Message(620) + "', '" + Message(621) + "'\n"},
         {{"--color=sometimes", "x"},
          "zolvane-dive: --color takes one of always, auto, never, not 'sometimes'\n"
          "Try 'zolvane-dive --help'.\n"},

@@ -3,6 +3,7 @@
 #include "core/text/StringTable.h"
 #include "platform/ProfileFile.h"
 #include "support/FileBytes.h"
+#include "support/Sjis.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +26,21 @@ TEST_F(SearchMethodTest, FreshRecord) {
     EXPECT_TRUE(list.names.empty());
 }
 
-TEST_F(SearchMethodTest, MissingSectionGivesTheTwoDefaults) {
+TEST_F(SearchMethodTest, MissingSectionGivesTheDefaults) {
     CSearchMethodList list(Profile());
-    ASSERT_EQ(list.names.size(), 2u);
+    ASSERT_EQ(list.names.size(), 3u);
     EXPECT_STREQ(list.names[0], LoadStringText(618));
     EXPECT_STREQ(list.names[1], LoadStringText(620));
-    EXPECT_EQ(list.attrs, (std::vector<CDString>{"110000000", "111001010"}));
+    EXPECT_STREQ(list.names[2], Sjis("ゆるやか").c_str());
+    EXPECT_EQ(list.attrs, (std::vector<CDString>{"110000000", "111001010",
+                                                 "111001010\x01"
+                                                 "1111"}));
+    SearchMethod loose;
+    CSearchMethodList::Decode(list.attrs[2], loose);
+    EXPECT_TRUE(loose.fNoCase && loose.fNoWidth && loose.fNoSpace && loose.fNoLineBreak);
+    EXPECT_TRUE(loose.fKana && loose.fCompat && loose.fVariants && loose.fKanjiForms);
+    EXPECT_FALSE(loose.fWord);
+    EXPECT_STREQ(loose.strOthers, "");
     EXPECT_EQ(list.nCurSel, 0);
 }
 
@@ -154,9 +164,80 @@ TEST_F(SearchMethodTest, CopyingCopiesEverything) {
     list.GetCurrent();
     CSearchMethodList copy = list;
     list.names.clear();
-    EXPECT_EQ(copy.names.size(), 2u);
+    EXPECT_EQ(copy.names.size(), 3u);
     EXPECT_EQ(copy.nCurSel, 0);
     EXPECT_EQ(copy.current.fNoCase, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A settings file as a user's older program wrote it, with other sections around StrSpec.
+const char kOlderSettings[] = "[FindOption]\r\nfSound=1\r\n\r\n[StrSpec]\r\nFindStrSel=1\r\n"
+                              "FindStrEnt0=a\r\nFindStrAttr0=110000000\r\n"
+                              "FindStrEnt1=b\r\nFindStrAttr1=111001010-\x81\x5b\r\n"
+                              "FindStrEnt2=\r\nFindStrAttr2=\r\n\r\n[General]\r\nleft=3\r\n";
+
+TEST_F(SearchMethodTest, SettingsWithoutFoldsAreWrittenBackByteForByte) {
+    dir.Write("zolvane.INI", kOlderSettings);
+    CSearchMethodList list(Profile());
+    ASSERT_EQ(list.attrs, (std::vector<CDString>{"110000000", "111001010-\x81\x5b"}));
+    ASSERT_TRUE(list.SaveMethods(Profile()));
+    EXPECT_EQ(ReadBytes(File()), kOlderSettings);
+}
+
+TEST_F(SearchMethodTest, FoldsAreKeptApartFromTheAttributeText) {
+    struct Case {
+        int SearchMethod::*flag;
+        const char* stored; // FindStrFold0
+    } cases[] = {
+        {&SearchMethod::fKana, "1000"},
+        {&SearchMethod::fCompat, "0100"},
+        {&SearchMethod::fVariants, "0010"},
+        {&SearchMethod::fKanjiForms, "0001"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(File());
+        SearchMethod method;
+        method.fNoCase = 1;
+        method.*c.flag = 1;
+        method.strOthers = "\x81\x40x"; // an ideographic space and x
+        CSearchMethodList list;
+        list.names = {"folds", "plain"};
+        list.attrs = {CSearchMethodList::Encode(method), "110000000"};
+        list.nCurSel = 0;
+        ASSERT_TRUE(list.SaveMethods(Profile()));
+        std::string bytes = ReadBytes(File());
+        EXPECT_NE(bytes.find("FindStrAttr0=110000000\x81\x40x\n"), std::string::npos) << bytes;
+        EXPECT_NE(bytes.find(std::string("FindStrFold0=") + c.stored + "\n"), std::string::npos)
+            << bytes;
+        EXPECT_EQ(bytes.find("FindStrFold1"), std::string::npos) << bytes;
+
+        CSearchMethodList loaded(Profile());
+        EXPECT_EQ(loaded.attrs, list.attrs);
+        EXPECT_EQ(loaded.GetCurrent(), method) << c.stored;
+    }
+}
+
+// A method that takes another's place does not inherit the folds stored for that place.
+TEST_F(SearchMethodTest, FoldsOfAnEarlierListDoNotOutliveIt) {
+    SearchMethod kana;
+    kana.fKana = 1;
+    CSearchMethodList list;
+    list.names = {"a", "b", "c"};
+    list.attrs = {"110000000", CSearchMethodList::Encode(kana), CSearchMethodList::Encode(kana)};
+    list.nCurSel = 0;
+    ASSERT_TRUE(list.SaveMethods(Profile()));
+    list.names = {"a", "c"};
+    list.attrs = {"110000000", "100000000"};
+    ASSERT_TRUE(list.SaveMethods(Profile()));
+    EXPECT_EQ(ReadBytes(File()).find("FindStrFold"), std::string::npos) << ReadBytes(File());
+    list.names.push_back("new");
+    list.attrs.push_back("100000000");
+    ASSERT_TRUE(list.SaveMethods(Profile()));
+    CSearchMethodList loaded(Profile());
+    EXPECT_EQ(loaded.attrs, list.attrs);
 }
 
 } // namespace

@@ -102,21 +102,14 @@ TEST_P(MatcherSearch, FindsTheMarkedHits) {
     EXPECT_EQ(rig.Hits(marked.text), marked.marks);
 }
 
-// With 1 KB blocks new data begins at 1023 and 1790; the second block's buffer begins at
-// 767. Every split of the text across these places is tried.
 TEST_P(MatcherSearch, FindsTheSameAcrossBlockBorders) {
     const SearchCase& c = GetParam();
     CMatcherRig rig(Sjis(c.keyword), c.flags, c.meta);
     ASSERT_TRUE(rig.Prepared());
     MarkedText marked = MarkedSjis(c.text);
-    const int64_t length = static_cast<int64_t>(marked.text.size());
-    for (int64_t border : {767, 1023, 1790}) {
-        for (int64_t pad = border - length - 1; pad <= border + 1; ++pad) {
-            std::string document = std::string(static_cast<std::size_t>(pad), '.') + marked.text +
-                                   std::string(40, '.');
-            EXPECT_EQ(rig.Hits(document, 1024), Shifted(marked.marks, pad)) << "pad " << pad;
-        }
-    }
+    ForEachBorderSplit(marked.text, [&](const std::string& document, int64_t pad) {
+        EXPECT_EQ(rig.Hits(document, kBorderBufSize), Shifted(marked.marks, pad)) << "pad " << pad;
+    });
 }
 
 TEST(MatcherSearchBytes, WithoutShiftJisEveryByteCanStartAHit) {

@@ -71,6 +71,8 @@ bool CMemoryScanTarget::AddLineHit(int64_t filePos, const unsigned char* hit, in
     ++linesAdded_;
     Entry entry;
     entry.pos = filePos;
+    entry.length = noted_;
+    noted_ = -1;
     const unsigned char* end = state_.buffer + state_.count;
     entry.head.assign(reinterpret_cast<const char*>(hit),
                       static_cast<std::size_t>(std::min<int64_t>(15, end - hit)));
@@ -119,6 +121,10 @@ SearchMethod MethodOf(const std::string& flags) {
     method.fNoSpace = options.find('s') != std::string::npos;
     method.fNoLineBreak = options.find('l') != std::string::npos;
     method.fWord = options.find('b') != std::string::npos;
+    method.fKana = options.find('k') != std::string::npos;
+    method.fCompat = options.find('x') != std::string::npos;
+    method.fVariants = options.find('v') != std::string::npos;
+    method.fKanjiForms = options.find('f') != std::string::npos;
     if (flags.find('/') != std::string::npos)
         method.strOthers = Sjis(flags.substr(flags.find('/') + 1)).c_str();
     return method;

@@ -24,6 +24,7 @@ public:
         bool file = false;
         int64_t pos = -1; // line entries: file offset of the hit
         std::string head; // line entries: the bytes at the hit (up to 15)
+        int length = -1;  // line entries: the hit's length as noted before it was added
     };
 
     explicit CMemoryScanTarget(std::string document, int bufSize = 100 * 1024);
@@ -31,6 +32,7 @@ public:
     int ReadBlock() override;
     const BlockState& Block() const override { return state_; }
     bool CheckCancel() override;
+    void NoteHitLength(int length) override { noted_ = length; }
     bool AddFileHit(int mode) override;
     bool AddLineHit(int64_t filePos, const unsigned char* hit, int mode) override;
     void ReleaseHeldLine(int64_t filePos) override;
@@ -64,11 +66,13 @@ private:
     BlockState state_;
     int64_t filePos_ = 0;
     int linesAdded_ = 0;
+    int noted_ = -1;
 };
 
 // The options of a search method written as a short text: "j" Japanese text (else
 // English), "c" ignore case, "w" ignore width, "s" skip spaces, "l" skip line breaks, "b"
-// whole words; an optional "/" starts the other ignored characters (UTF-8).
+// whole words, "k" kana, "x" compatibility forms, "v" variants, "f" kanji forms; an optional
+// "/" starts the other ignored characters (UTF-8).
 SearchMethod MethodOf(const std::string& flags);
 
 // A matcher prepared for one keyword, with the keyword compiler it needs in expression mode.
@@ -104,3 +108,16 @@ struct MarkedText {
     std::vector<int64_t> marks;
 };
 MarkedText MarkedSjis(const std::string& utf8);
+
+// With 1 KB blocks new data begins at 1023 and 1790; the second block's buffer begins at
+// 767. Calls `check`(document, pad) for every split of `text` across these places, the
+// document holding `pad` bytes before the text. Read the documents with kBorderBufSize.
+constexpr int kBorderBufSize = 1024;
+template <typename Check> void ForEachBorderSplit(const std::string& text, Check check) {
+    const int64_t length = static_cast<int64_t>(text.size());
+    for (int64_t border : {767, 1023, 1790}) {
+        for (int64_t pad = border - length - 1; pad <= border + 1; ++pad)
+            check(std::string(static_cast<std::size_t>(pad), '.') + text + std::string(40, '.'),
+                  pad);
+    }
+}

@@ -32,6 +32,12 @@ protected:
     CSearchMethodList Saved() const {
         return CSearchMethodList(CProfileFile::Open(run.SettingsFile()));
     }
+    // The first two defaults alone, stored: "デフォルト" and "ファジー".
+    void SaveTwoDefaults() const {
+        Live().names.resize(2);
+        Live().attrs.resize(2);
+        Live().SaveMethods(Profile());
+    }
 
     // A click in the middle of a tab.
     static void ClickTab(CSearchMethodDlg& dialog, int index) {
@@ -112,7 +118,7 @@ TEST_F(SearchMethodDlgTest, SwitchingTabsKeepsUnsavedValuesAndEnglishKeepsTheHid
 
 // Renamed, added, moved and deleted through the entry name dialogs' own controls.
 TEST_F(SearchMethodDlgTest, EditedListReachesTheSettingsFileOnOkOnly) {
-    Live().SaveMethods(Profile());
+    SaveTwoDefaults();
     Live().nCurSel = 1;
     CSearchMethodDlg dialog(&run.frame(), Live(), Profile());
     int answer = RunModal(dialog, [&] {
@@ -150,7 +156,7 @@ TEST_F(SearchMethodDlgTest, EditedListReachesTheSettingsFileOnOkOnly) {
 }
 
 TEST_F(SearchMethodDlgTest, CancelLeavesListAndSettingsFile) {
-    Live().SaveMethods(Profile());
+    SaveTwoDefaults();
     CSearchMethodDlg dialog(&run.frame(), Live(), Profile());
     int answer = RunModal(dialog, [&] {
         WhenModal<CChangeEntryDlg>([](CChangeEntryDlg& remove) { Press(remove.SecondButton()); });

@@ -14,7 +14,11 @@ namespace {
 class SearchMethodFormTest : public ::testing::Test {
 protected:
     SearchMethodFormTest()
-        : profile(CProfileFile::Open((dir.path() / "zolvane.INI").string())), live(profile) {}
+        : profile(CProfileFile::Open((dir.path() / "zolvane.INI").string())), live(profile) {
+        // The cases work on the first two defaults; the third changes nothing they try.
+        live.names.resize(2);
+        live.attrs.resize(2);
+    }
 
     // What the settings file holds now.
     CSearchMethodList Saved() const { return CSearchMethodList(profile); }

@@ -67,7 +67,9 @@ TEST_F(OptionsTest, EmptySettingsFolderGivesTheDefaults) {
     EXPECT_TRUE(std::filesystem::is_empty(temp));
 
     CSearchMethodList methods(SettingsProfile());
-    EXPECT_EQ(methods.attrs, (std::vector<CDString>{"110000000", "111001010"}));
+    EXPECT_EQ(methods.attrs, (std::vector<CDString>{"110000000", "111001010",
+                                                    "111001010\x01"
+                                                    "1111"}));
     EXPECT_FALSE(std::filesystem::exists(settings)); // reading creates nothing
 }
 

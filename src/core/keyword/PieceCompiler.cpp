@@ -2,9 +2,12 @@
 
 #include "core/keyword/KeyPiece.h"
 #include "core/text/CharClass.h"
+#include "core/text/CharFolds.h"
 #include "core/text/CharWidth.h"
 #include "platform/Cp932.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 namespace {
@@ -192,10 +195,13 @@ unsigned int OtherCaseOfByte(unsigned char byte) {
 }
 
 // Writes units and forms one unit per character: a character can be met in full-width or
-// half-width form, and a half-width kana with its voicing mark is one character.
-class CWidthFormBuilder {
+// half-width form, and a half-width kana with its voicing mark is one character. Rows 0 and
+// 1 hold the half-width and full-width forms, rows 2 and 3 the other case; a kana letter
+// keeps its hiragana in row 2.
+class CCharFormBuilder {
 public:
-    CWidthFormBuilder(CKeyPiece& piece, bool noCase) : piece_(piece), noCase_(noCase) {}
+    CCharFormBuilder(CKeyPiece& piece, const PieceRules& rules)
+        : piece_(piece), rules_(rules), noCase_(rules.fNoCase) {}
 
     int Units() const { return units_; }
 
@@ -208,7 +214,8 @@ public:
             AddDoubleByte(ch.code);
             return;
         }
-        if ((ch.code == 0xDE || ch.code == 0xDF) && MergeVoicingMark(ch.code))
+        if ((ch.code == 0xDE || ch.code == 0xDF) && (rules_.fNoWidth || rules_.fKana) &&
+            MergeVoicingMark(ch.code))
             return;
         AddSingleByte(ch.code);
     }
@@ -225,6 +232,16 @@ private:
 
     void AddDoubleByte(unsigned int code) {
         int unit = NewUnit();
+        if (rules_.fKana && (IsHiragana(code) || IsKatakana(code) || code == prolongedMark)) {
+            AddKana(unit, HiraganaToKatakana(code));
+            return;
+        }
+        if (!rules_.fNoWidth) {
+            SetForm(0, unit, code);
+            if (noCase_ && IsSjisAlpha(code))
+                SetForm(1, unit, SwapSjisCase(code));
+            return;
+        }
         unsigned int half = ToHalfWidth(code);
         if (IsKanji(code) || IsHiragana(code) || half == code) {
             SetForm(0, unit, code);
@@ -238,8 +255,35 @@ private:
         }
     }
 
+    // A full-width katakana (or the prolonged sound mark) with its half-width form and its
+    // hiragana.
+    void AddKana(int unit, unsigned int katakana) {
+        unsigned int half = ToHalfWidth(katakana);
+        if (half != katakana) {
+            SetForm(0, unit, half);
+            SetForm(1, unit, katakana);
+        } else {
+            SetForm(0, unit, katakana);
+        }
+        SetHiragana(unit, katakana);
+    }
+
+    void SetHiragana(int unit, unsigned int katakana) {
+        unsigned int hiragana = KatakanaToHiragana(katakana);
+        if (hiragana != katakana)
+            SetForm(2, unit, hiragana);
+    }
+
     void AddSingleByte(unsigned int code) {
         int unit = NewUnit();
+        bool kana = rules_.fKana && code >= halfKanaFirst && code <= halfKanaLast;
+        if (!rules_.fNoWidth && !kana) {
+            SetForm(0, unit, code);
+            unsigned int other = noCase_ ? OtherCaseOfByte(static_cast<unsigned char>(code)) : code;
+            if (other != code)
+                SetForm(1, unit, other);
+            return;
+        }
         unsigned int full = ToFullWidth(code);
         SetForm(0, unit, code);
         if (full != code)
@@ -248,6 +292,8 @@ private:
             SetForm(2, unit, SwapSjisCase(code));
             SetForm(3, unit, SwapSjisCase(full));
         }
+        if (kana)
+            SetHiragana(unit, full);
     }
 
     // A voicing mark after a kana that has a voiced form joins it: ｶﾞ is ガ.
@@ -263,6 +309,8 @@ private:
             return false;
         SetForm(0, units_ - 1, pair);
         SetForm(1, units_ - 1, voiced);
+        if (rules_.fKana)
+            SetHiragana(units_ - 1, voiced);
         return true;
     }
 
@@ -272,10 +320,130 @@ private:
         piece_.FormRow(row)[unit] = StoredForm(code);
     }
 
+    static constexpr unsigned int prolongedMark = 0x815B; // ー
+    static constexpr unsigned int halfKanaFirst = 0xA6; // ｦ; up to ﾟ, the prolonged mark included
+    static constexpr unsigned int halfKanaLast = 0xDF;
+
     CKeyPiece& piece_;
+    const PieceRules& rules_;
     bool noCase_;
     int units_ = 0;
 };
+
+// Adds the fold forms beyond width and case to units written by CCharFormBuilder: the
+// other codes and forms of each unit's characters, and the characters whose compatibility
+// form one or more units spell.
+class CFoldFormBuilder {
+public:
+    CFoldFormBuilder(CKeyPiece& piece, const PieceRules& rules)
+        : piece_(piece), rules_(rules), forms_(static_cast<std::size_t>(piece.nUnits)) {}
+
+    void Build() {
+        for (int unit = 0; unit < piece_.nUnits; ++unit) {
+            if (piece_.pMarks[static_cast<std::size_t>(unit)] == markNone)
+                AddCodesOfRowForms(unit);
+        }
+        if (rules_.fCompat) {
+            for (const CompatFold& fold : CompatFolds())
+                AddSpelledOut(fold);
+        }
+        Store();
+    }
+
+private:
+    void AddCodesOfRowForms(int unit) {
+        for (int row = 0; row < 4; ++row) {
+            unsigned int code = CodeOfForm(piece_.FormRow(row)[unit]);
+            if (code <= 0xFF)
+                continue;
+            if (rules_.fVariants)
+                AddAll(unit, VariantCodesOf(code));
+            if (rules_.fKanjiForms)
+                AddAll(unit, KanjiFormsOf(code));
+        }
+    }
+
+    void AddAll(int unit, std::span<const uint16_t> codes) {
+        for (uint16_t code : codes) {
+            if (!Takes(unit, code))
+                forms_[static_cast<std::size_t>(unit)].push_back({StoredForm(code), 1});
+        }
+    }
+
+    // Every place where the units spell the fold's characters takes the folded character.
+    void AddSpelledOut(const CompatFold& fold) {
+        int length = fold.nChars;
+        for (int last = length - 1; last < piece_.nUnits; ++last) {
+            bool spelled = true;
+            for (int i = 0; i < length && spelled; ++i) {
+                int unit = last - length + 1 + i;
+                spelled = piece_.pMarks[static_cast<std::size_t>(unit)] == markNone &&
+                          Takes(unit, fold.chars[i]);
+            }
+            if (spelled && !(length == 1 && Takes(last, fold.code)))
+                forms_[static_cast<std::size_t>(last)].push_back(
+                    {StoredForm(fold.code), static_cast<uint16_t>(length)});
+        }
+    }
+
+    // Whether the unit alone already takes the character.
+    bool Takes(int unit, unsigned int code) const {
+        uint16_t stored = StoredForm(code);
+        for (int row = 0; row < 4; ++row) {
+            if (piece_.FormRow(row)[unit] == stored)
+                return true;
+        }
+        for (const KeyFoldForm& form : forms_[static_cast<std::size_t>(unit)]) {
+            if (form.nUnits == 1 && form.form == stored)
+                return true;
+        }
+        return false;
+    }
+
+    void Store() {
+        piece_.pFoldStart.clear();
+        piece_.pFoldForms.clear();
+        std::size_t count = 0;
+        for (const auto& forms : forms_)
+            count += forms.size();
+        if (count == 0)
+            return;
+        piece_.pFoldForms.reserve(count);
+        piece_.pFoldStart.push_back(0);
+        for (const auto& forms : forms_) {
+            piece_.pFoldForms.insert(piece_.pFoldForms.end(), forms.begin(), forms.end());
+            piece_.pFoldStart.push_back(static_cast<uint32_t>(piece_.pFoldForms.size()));
+        }
+    }
+
+    static unsigned int CodeOfForm(uint16_t form) {
+        return form > 0xFF ? (form & 0xFFu) << 8 | form >> 8 : form;
+    }
+
+    CKeyPiece& piece_;
+    const PieceRules& rules_;
+    std::vector<std::vector<KeyFoldForm>> forms_; // per unit
+};
+
+// A character whose compatibility form is other characters is written as those characters;
+// the fold forms then let the units take the character itself as well.
+void SpellOutCompatForms(std::vector<WrittenChar>& chars) {
+    std::vector<WrittenChar> spelled;
+    spelled.reserve(chars.size());
+    for (const WrittenChar& ch : chars) {
+        const CompatFold* fold = ch.mark == markNone ? FindCompatFold(ch.code) : nullptr;
+        if (fold == nullptr) {
+            spelled.push_back(ch);
+            continue;
+        }
+        for (int i = 0; i < fold->nChars; ++i) {
+            WrittenChar part = ch;
+            part.code = fold->chars[i];
+            spelled.push_back(part);
+        }
+    }
+    chars.swap(spelled);
+}
 
 // Without width folding every byte is a unit; row 1 holds the other case.
 int WriteByteUnits(CKeyPiece& piece, const std::vector<WrittenChar>& chars, bool noCase) {
@@ -305,12 +473,6 @@ int WriteByteUnits(CKeyPiece& piece, const std::vector<WrittenChar>& chars, bool
     return unit;
 }
 
-int UnitLength(const CKeyPiece& piece, int unit) {
-    if (piece.pMarks[unit] != markNone && piece.pMarks[unit] != markNewLine)
-        return 1;
-    return piece.FormRow(0)[unit] > 0xFF ? 2 : 1;
-}
-
 void MeasureTail(CKeyPiece& piece) {
     piece.nLastWild = -1;
     for (int unit = 0; unit < piece.nUnits; ++unit) {
@@ -318,9 +480,7 @@ void MeasureTail(CKeyPiece& piece) {
         if (kind == (markAnyChar & markKindMask) || kind == (markAnyString & markKindMask))
             piece.nLastWild = unit;
     }
-    piece.nTailLen = 0;
-    for (int unit = piece.nLastWild + 1; unit < piece.nUnits; ++unit)
-        piece.nTailLen += UnitLength(piece, unit);
+    piece.nTailLen = piece.ShortestFrom()[static_cast<std::size_t>(piece.nLastWild + 1)];
 }
 
 } // namespace
@@ -332,15 +492,21 @@ void CompileKeyPiece(CKeyPiece& piece, const PieceRules& rules) {
     if (AllWildcards(chars))
         chars = CPieceReader(piece.strText, rules, true).ReadAll();
 
-    piece.nTextLen = piece.strText.GetLength();
-    piece.pMarks.assign(static_cast<std::size_t>(piece.nTextLen) + 1, markNone);
-    piece.pForms.assign(static_cast<std::size_t>(piece.nTextLen) * (rules.fNoWidth ? 4 : 2), 0);
+    if (rules.fCompat)
+        SpellOutCompatForms(chars);
 
-    if (rules.fNoWidth) {
-        CWidthFormBuilder builder(piece, rules.fNoCase);
+    piece.nTextLen = std::max(piece.strText.GetLength(), static_cast<int>(chars.size()));
+    piece.pMarks.assign(static_cast<std::size_t>(piece.nTextLen) + 1, markNone);
+    piece.pForms.assign(static_cast<std::size_t>(piece.nTextLen) * (rules.CharUnits() ? 4 : 2), 0);
+    piece.pFoldStart.clear();
+    piece.pFoldForms.clear();
+
+    if (rules.CharUnits()) {
+        CCharFormBuilder builder(piece, rules);
         for (const WrittenChar& ch : chars)
             builder.Add(ch);
         piece.nUnits = builder.Units();
+        CFoldFormBuilder(piece, rules).Build();
     } else {
         piece.nUnits = WriteByteUnits(piece, chars, rules.fNoCase);
     }

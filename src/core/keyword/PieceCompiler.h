@@ -7,10 +7,17 @@ class CKeyPiece;
 
 // What decides how a piece is compiled.
 struct PieceRules {
-    bool fExpr = false;     // wildcards and escapes are recognised
-    bool fJapanese = false; // Shift-JIS: a lead byte and the byte after it are one character
-    bool fNoCase = false;   // add the other case as a form
-    bool fNoWidth = false;  // one unit per character, with its full- and half-width forms
+    bool fExpr = false;       // wildcards and escapes are recognised
+    bool fJapanese = false;   // Shift-JIS: a lead byte and the byte after it are one character
+    bool fNoCase = false;     // add the other case as a form
+    bool fNoWidth = false;    // one unit per character, with its full- and half-width forms
+    bool fKana = false;       // hiragana, katakana and half-width katakana are one
+    bool fCompat = false;     // a character and its compatibility form are one (① and 1)
+    bool fVariants = false;   // the codes of one character are one
+    bool fKanjiForms = false; // old and new forms of a kanji are one
+
+    // One unit per character rather than per byte.
+    bool CharUnits() const { return fNoWidth || fKana || fCompat || fVariants || fKanjiForms; }
     // First bytes of the any-character, any-string and prefix metacharacters (fExpr only).
     unsigned char chAnyChar = 0;
     unsigned char chAnyString = 0;

@@ -67,9 +67,14 @@ void CKeywordMatcher::TakeOptions(const MatcherSetup& setup) {
     rules.fJapanese = method.chKind == '1';
     rules.fNoCase = method.fNoCase != 0;
     rules.fNoWidth = rules.fJapanese && method.fNoWidth != 0;
+    rules.fKana = rules.fJapanese && method.fKana != 0;
+    rules.fCompat = rules.fJapanese && method.fCompat != 0;
+    rules.fVariants = rules.fJapanese && method.fVariants != 0;
+    rules.fKanjiForms = rules.fJapanese && method.fKanjiForms != 0;
     rules.fNoSpace = method.fNoSpace != 0;
     rules.fNoLineBreak = method.fNoLineBreak != 0;
     rules.fWord = method.fWord != 0;
+    rules.fCharUnits = CurrentPieceRules().CharUnits();
 
     // Whole words only make sense for keywords that begin and end with single-byte
     // characters. The last byte alone does not tell: a trail byte may lie below 0x80.
@@ -132,7 +137,7 @@ void CKeywordMatcher::FillExpressionShift() {
     for (bool more = pExpr->FirstPiece(piece); more; more = pExpr->NextPiece(piece, value)) {
         if (value == 0)
             endPieces.push_back(piece);
-        value = shift.AddPiece(*piece, value, rules.fNoWidth, rules.fNoCase);
+        value = shift.AddPiece(*piece, value, rules.fCharUnits, rules.fNoCase);
     }
     shift.Set(0, minLength);
 }
@@ -142,7 +147,7 @@ bool CKeywordMatcher::PreparePlain(const CDString& text) {
     if (!CompilePiece(*pPiece))
         return false;
     shift.Fill(pPiece->nTailLen);
-    shift.AddPiece(*pPiece, 0, rules.fNoWidth, rules.fNoCase);
+    shift.AddPiece(*pPiece, 0, rules.fCharUnits, rules.fNoCase);
     shift.Set(0, pPiece->nTailLen);
     endPieces.assign(1, pPiece.get());
     return true;
@@ -236,6 +241,10 @@ PieceRules CKeywordMatcher::CurrentPieceRules() const {
     pieceRules.fJapanese = rules.fJapanese;
     pieceRules.fNoCase = rules.fNoCase;
     pieceRules.fNoWidth = rules.fNoWidth;
+    pieceRules.fKana = rules.fKana;
+    pieceRules.fCompat = rules.fCompat;
+    pieceRules.fVariants = rules.fVariants;
+    pieceRules.fKanjiForms = rules.fKanjiForms;
     if (fExpr) {
         pieceRules.chAnyChar = FirstByte(pMetaChars->GetText(CMetaCharSet::mcAnyChar));
         pieceRules.chAnyString = FirstByte(pMetaChars->GetText(CMetaCharSet::mcAnyString));

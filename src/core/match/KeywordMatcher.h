@@ -45,7 +45,7 @@ private:
     const CMetaCharSet* pMetaChars = nullptr; // expression mode only
     COuterExpr* pExpr = nullptr;              // borrowed
     int fExpr = 0;
-    MatchRules rules; // fJapanese, fNoCase, fNoWidth, fNoSpace, fNoLineBreak, fWord
+    MatchRules rules; // the comparison options of the method
     CShiftTable shift;
     std::vector<const CKeyPiece*> endPieces; // pieces that may end an operand
     CCandidateFilter filter;

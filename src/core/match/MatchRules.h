@@ -13,6 +13,11 @@ struct MatchRules {
     bool fJapanese = false;
     bool fNoCase = false;
     bool fNoWidth = false;
+    bool fKana = false;
+    bool fCompat = false;
+    bool fVariants = false;
+    bool fKanjiForms = false;
+    bool fCharUnits = false; // pieces have one unit per character and four rows of forms
     bool fNoSpace = false;
     bool fNoLineBreak = false;
     bool fWord = false;

@@ -47,7 +47,7 @@ CompareResult CPieceComparer::Compare(const CKeyPiece& piece, int end, int match
             switch (step.kind) {
             case stAccept:
                 pos -= step.bytes;
-                --unit;
+                unit -= step.units;
                 continue;
             case stSkip:
                 pos -= step.bytes;
@@ -81,8 +81,8 @@ CPieceComparer::Step CPieceComparer::CompareUnit(const CKeyPiece& piece, int uni
     uint16_t mark = piece.pMarks[unit];
     if (mark == markNewLine && buf[pos] == 0x0A)
         return {stAccept, pos > 0 && buf[pos - 1] == 0x0D ? 2 : 1};
-    if (int bytes = MatchForms(piece, unit, pos))
-        return {stAccept, bytes};
+    if (FormMatch match = MatchForms(piece, unit, pos); match.bytes != 0)
+        return {stAccept, match.bytes, match.units};
     if (int bytes = IgnorableBytes(pos))
         return {stSkip, bytes};
     if (IsMarkOf(mark, markAnyString))
@@ -96,28 +96,39 @@ CPieceComparer::Step CPieceComparer::CompareUnit(const CKeyPiece& piece, int uni
     return {stNoMatch, 0};
 }
 
-// Bytes taken when buf[pos] ends a form of the unit, 0 when none fits.
-int CPieceComparer::MatchForms(const CKeyPiece& piece, int unit, int pos) const {
+// The bytes and units taken when buf[pos] ends a form of the unit; no bytes when none fits.
+CPieceComparer::FormMatch CPieceComparer::MatchForms(const CKeyPiece& piece, int unit,
+                                                     int pos) const {
     unsigned int ch = view_->buf[pos];
-    if (!rules_.fNoWidth) {
+    if (!rules_.fCharUnits) {
         unsigned int form = piece.FormRow(0)[unit];
         if (form != 0 && form == ch)
-            return 1;
+            return {1, 1};
         form = piece.FormRow(1)[unit];
-        return rules_.fNoCase && form != 0 && form == ch ? 1 : 0;
+        return {rules_.fNoCase && form != 0 && form == ch ? 1 : 0, 1};
     }
     for (int row = 0; row < 4; ++row) {
         unsigned int form = piece.FormRow(row)[unit];
-        if (form == 0)
-            continue;
-        if (form > 0xFF) {
-            if (pos > 0 && form == PairEndingAt(pos))
-                return 2;
-        } else if (form == ch) {
-            return 1;
-        }
+        if (int bytes = form != 0 ? FormEndingAt(form, pos) : 0)
+            return {bytes, 1};
     }
-    return 0;
+    return piece.HasFoldForms() ? MatchFoldForms(piece, unit, pos) : FormMatch{};
+}
+
+CPieceComparer::FormMatch CPieceComparer::MatchFoldForms(const CKeyPiece& piece, int unit,
+                                                         int pos) const {
+    for (const KeyFoldForm* f = piece.FoldFormsBegin(unit); f != piece.FoldFormsEnd(unit); ++f) {
+        if (int bytes = FormEndingAt(f->form, pos))
+            return {bytes, f->nUnits};
+    }
+    return {};
+}
+
+// The bytes of `form` when it ends at buf[pos], else 0.
+int CPieceComparer::FormEndingAt(unsigned int form, int pos) const {
+    if (form > 0xFF)
+        return pos > 0 && form == PairEndingAt(pos) ? 2 : 0;
+    return form == view_->buf[pos] ? 1 : 0;
 }
 
 int CPieceComparer::IgnorableBytes(int pos) const {

@@ -32,11 +32,18 @@ private:
     enum StepKind { stAccept, stSkip, stAnyString, stNoMatch, stRanOut };
     struct Step {
         StepKind kind;
-        int bytes; // consumed by stAccept and stSkip
+        int bytes;     // consumed by stAccept and stSkip
+        int units = 1; // taken by stAccept
+    };
+    struct FormMatch {
+        int bytes = 0; // 0: no form fits
+        int units = 1;
     };
 
     Step CompareUnit(const CKeyPiece& piece, int unit, int pos) const;
-    int MatchForms(const CKeyPiece& piece, int unit, int pos) const;
+    FormMatch MatchForms(const CKeyPiece& piece, int unit, int pos) const;
+    FormMatch MatchFoldForms(const CKeyPiece& piece, int unit, int pos) const;
+    int FormEndingAt(unsigned int form, int pos) const;
     int IgnorableBytes(int pos) const;
     bool Completes(int start, bool checkStart) const;
     bool BeginsWord(int start) const;

@@ -35,14 +35,12 @@ public:
 
 private:
     void FollowUnit(int d, int unit) {
-        int rows = rules_.fNoWidth ? 4 : rules_.fNoCase ? 2 : 1;
-        for (int row = 0; row < rows; ++row) {
-            unsigned int form = piece_.FormRow(row)[unit];
-            if (form > 0xFF)
-                TakePair(d, form, unit - 1);
-            else if (form != 0)
-                TakeByte(d, form, unit - 1);
-        }
+        int rows = rules_.fCharUnits ? 4 : rules_.fNoCase ? 2 : 1;
+        for (int row = 0; row < rows; ++row)
+            TakeForm(d, piece_.FormRow(row)[unit], unit - 1);
+        for (const KeyFoldForm* f = piece_.FoldFormsBegin(unit); f != piece_.FoldFormsEnd(unit);
+             ++f)
+            TakeForm(d, f->form, unit - f->nUnits);
         if (piece_.pMarks[static_cast<std::size_t>(unit)] == markNewLine) {
             TakeByte(d, 0x0A, unit - 1);
             TakePair(d, 0x0A << 8 | 0x0D, unit - 1);
@@ -54,6 +52,13 @@ private:
         }
         for (uint16_t pair : rules_.skipPairs)
             TakePair(d, pair, unit);
+    }
+
+    void TakeForm(int d, unsigned int form, int next) {
+        if (form > 0xFF)
+            TakePair(d, form, next);
+        else if (form != 0)
+            TakeByte(d, form, next);
     }
 
     // `byte` stands d places back; the comparison goes on with `next` one place further.

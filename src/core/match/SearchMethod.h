@@ -5,6 +5,12 @@
 //
 // Attribute text: position 0 the kind ('1' Japanese, '0' English), positions 1 to 8 the
 // flags in the order of SearchMethod ('1' on, anything else off), then the other characters.
+//
+// The folds beyond width and case (kana, compatibility forms, variants, kanji forms) are
+// stored apart, under FindStrFold<i> as four flags, and only for a method that has one of
+// them on, so that settings without them keep their bytes. In memory the attribute text
+// carries them after its ninth character: the mark 0x01 and the four flags, then the other
+// characters.
 #pragma once
 
 #include "core/text/CDString.h"
@@ -24,6 +30,10 @@ struct SearchMethod {
     int fNoLineBreak = 0; // skip carriage returns and line feeds
     int fNonBreaking = 0; // kept, not used by the matcher
     CDString strOthers;   // further characters to skip
+    int fKana = 0;        // hiragana, katakana and half-width katakana are one
+    int fCompat = 0;      // compatibility forms are one with what they stand for (① and 1)
+    int fVariants = 0;    // the codes of one character are one (NEC and IBM rows of CP932)
+    int fKanjiForms = 0;  // old and new forms of a kanji are one (國 and 国)
 
     bool operator==(const SearchMethod& other) const;
 };
@@ -31,14 +41,16 @@ struct SearchMethod {
 class CSearchMethodList {
 public:
     enum { nAttrFixed = 9 }; // kind and flags before the other characters
+    enum { nFoldFlags = 4 }; // flags after the fold mark
+    static constexpr char chFoldMark = '\x01';
 
     // Empty lists and no current method. Reads nothing.
     CSearchMethodList();
     // Empty lists, then LoadMethods.
     explicit CSearchMethodList(CProfileFile& profile);
 
-    // Replaces the lists by section StrSpec; without a stored selection, by the two
-    // default methods with the first one current.
+    // Replaces the lists by section StrSpec; without a stored selection, by the default
+    // methods (デフォルト, ファジー, ゆるやか) with the first one current.
     void LoadMethods(CProfileFile& profile);
     // Writes the selection and every entry, then an empty name and attribute text as the
     // end mark; answers whether everything reached the file.

@@ -3,6 +3,7 @@
 #include "core/keyword/KeyPiece.h"
 
 #include <cstring>
+#include <vector>
 
 void CShiftTable::Fill(int value) {
     std::memset(shift, value & 0xFF, sizeof shift);
@@ -13,10 +14,10 @@ void CShiftTable::Lower(unsigned char byte, int value) {
         shift[byte] = static_cast<uint8_t>(value < 0 ? 0 : value);
 }
 
-int CShiftTable::AddPiece(const CKeyPiece& piece, int offset, bool noWidth, bool noCase) {
+int CShiftTable::AddPiece(const CKeyPiece& piece, int offset, bool charUnits, bool noCase) {
     int end = offset + piece.nTailLen;
-    if (noWidth)
-        AddWidthUnits(piece, end - 1);
+    if (charUnits)
+        AddCharUnits(piece, offset);
     else
         AddByteUnits(piece, end - 1, noCase);
     if (piece.nLastWild >= 0) {
@@ -40,22 +41,20 @@ void CShiftTable::AddByteUnits(const CKeyPiece& piece, int distance, bool noCase
     }
 }
 
-// One unit per character: row 0 holds the shortest form and sets the distances, the other
-// forms end where it ends.
-void CShiftTable::AddWidthUnits(const CKeyPiece& piece, int distance) {
+// One unit per character: the last byte of every form of a unit lies at least as far from
+// the end as the fewest bytes the units after it can take.
+void CShiftTable::AddCharUnits(const CKeyPiece& piece, int offset) {
+    std::vector<int> shortest = piece.ShortestFrom();
     for (int unit = piece.nLastWild + 1; unit < piece.nUnits; ++unit) {
-        uint16_t form = piece.FormRow(0)[unit];
-        if (form == 0)
-            continue;
-        int lastByte = form > 0xFF ? distance - 1 : distance;
-        LowerForm(form, lastByte);
-        for (int row = 1; row < 4; ++row) {
+        int lastByte = offset + shortest[static_cast<std::size_t>(unit) + 1];
+        for (int row = 0; row < 4; ++row) {
             if (piece.FormRow(row)[unit] != 0)
                 LowerForm(piece.FormRow(row)[unit], lastByte);
         }
+        for (const KeyFoldForm* f = piece.FoldFormsBegin(unit); f != piece.FoldFormsEnd(unit); ++f)
+            LowerForm(f->form, lastByte);
         if (piece.pMarks[unit] == markNewLine)
             Lower(0x0D, lastByte + 1);
-        distance = lastByte - 1;
     }
 }
 

@@ -19,14 +19,15 @@ public:
 
     // Enters the part of `piece` after its last wildcard, the piece ending `offset` bytes
     // before the end of its operand. Answers the offset for the piece before it.
-    int AddPiece(const CKeyPiece& piece, int offset, bool noWidth, bool noCase);
+    // `charUnits`: the piece has a unit per character (PieceRules::CharUnits).
+    int AddPiece(const CKeyPiece& piece, int offset, bool charUnits, bool noCase);
 
     unsigned int operator[](unsigned char byte) const { return shift[byte]; }
     const uint8_t* Data() const { return shift; }
 
 private:
     void AddByteUnits(const CKeyPiece& piece, int distance, bool noCase);
-    void AddWidthUnits(const CKeyPiece& piece, int distance);
+    void AddCharUnits(const CKeyPiece& piece, int offset);
     void LowerForm(uint16_t form, int lastByteDistance);
 
     uint8_t shift[256] = {};
