@@ -37,6 +37,7 @@ struct DiveArguments {
     // Single switches laid over the chosen method.
     std::optional<bool> noCase; // -i on, -s off
     bool noWidth = false, noSpace = false, noLineBreak = false;
+    bool kana = false, compat = false, variants = false, kanjiForms = false;
     bool word = false, english = false;
     std::optional<int> classMask;            // FileClass bits
     std::optional<int32_t> fromTime, toTime; // local dates as seconds since 1970

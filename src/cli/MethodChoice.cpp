@@ -33,7 +33,7 @@ bool CMethodChoice::Apply(const DiveArguments& args, std::string& error) {
     if (args.methodAttr)
         list_.nCurSel = AppendTemporary(args.methodAttr->c_str());
     bool overrides = args.noCase || args.noWidth || args.noSpace || args.noLineBreak || args.word ||
-                     args.english;
+                     args.english || args.kana || args.compat || args.variants || args.kanjiForms;
     if (!overrides)
         return true;
     SearchMethod method = list_.GetCurrent();
@@ -43,6 +43,10 @@ bool CMethodChoice::Apply(const DiveArguments& args, std::string& error) {
     method.fNoSpace |= args.noSpace;
     method.fNoLineBreak |= args.noLineBreak;
     method.fWord |= args.word;
+    method.fKana |= args.kana;
+    method.fCompat |= args.compat;
+    method.fVariants |= args.variants;
+    method.fKanjiForms |= args.kanjiForms;
     if (args.english)
         method.chKind = '0';
     list_.nCurSel = AppendTemporary(CSearchMethodList::Encode(method));

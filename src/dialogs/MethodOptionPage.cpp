@@ -25,6 +25,11 @@ const std::map<int, FlagPlace>& FlagPlaces() {
         {363, {{148, 64, 78, 10}, "ﾀﾌﾞ(\036T\037ﾀ)"}},
         {364, {{148, 30, 78, 10}, "改行(\036L\037ﾗ)"}},
         {368, {{6, 50, 128, 10}, "ﾉﾝﾌﾞﾚｲｷﾝｸﾞ(\036N\037ﾉ)"}},
+        // The Japanese page's folds beyond width and case, below the boxes it shows.
+        {369, {{6, 50, 128, 10}, "かな・カナ区別しない(\036H\037ﾋ)"}},
+        {370, {{6, 64, 128, 10}, "互換文字区別しない(\036U\037ｺ)"}},
+        {378, {{6, 78, 128, 10}, "異体コード区別しない(\036V\037ｲ)"}},
+        {379, {{6, 92, 128, 10}, "旧字・新字区別しない(\036J\037ｷ)"}},
     };
     return places;
 }
@@ -32,7 +37,7 @@ const std::map<int, FlagPlace>& FlagPlaces() {
 } // namespace
 
 CMethodOptionPage::CMethodOptionPage(wxWindow* parent, int pageId)
-    : CChildDlg(parent, pageId, 232, 84) {
+    : CChildDlg(parent, pageId, 232, 104) {
     DialogLayout layout(*this);
     layout.Group(wxID_ANY, {142, 2, 88, 78}, "文字の無視");
     for (const MethodFlagField& field : MethodFlagFields()) {

@@ -13,18 +13,18 @@
 #include <wx/dc.h>
 
 CSearchMethodDlg::CSearchMethodDlg(wxWindow* parent, CSearchMethodList& live, CProfileFile& profile)
-    : CTabDlg(parent, wxString::FromUTF8("検索手法設定"), 260, 194), form_(live, profile) {
+    : CTabDlg(parent, wxString::FromUTF8("検索手法設定"), 260, 214), form_(live, profile) {
     Build();
     form_.Open(*this);
 }
 
 void CSearchMethodDlg::Build() {
     DialogLayout layout(*this);
-    layout.Group(wxID_ANY, {6, 4, 248, 164}, "ｴﾝﾄﾘｰの設定");
+    layout.Group(wxID_ANY, {6, 4, 248, 184}, "ｴﾝﾄﾘｰの設定");
     layout.Placeholder(SearchMethodForm::idEntryPlaceholder, {10, 14, 240, 36});
-    layout.Placeholder(SearchMethodForm::idOptionPlaceholder, {12, 72, 236, 88});
-    okButton_ = layout.Button(1, {146, 174, 50, 14}, "OK", true);
-    layout.Button(2, {202, 174, 50, 14}, "ｷｬﾝｾﾙ");
+    layout.Placeholder(SearchMethodForm::idOptionPlaceholder, {12, 72, 236, 108});
+    okButton_ = layout.Button(1, {146, 194, 50, 14}, "OK", true);
+    layout.Button(2, {202, 194, 50, 14}, "ｷｬﾝｾﾙ");
     SetupTabs(SearchMethodForm::idOptionPlaceholder, 2);
     entryPage_ = new CMethodEntryPage(this, form_);
     if (!entryPage_->CreateOver(SearchMethodForm::idEntryPlaceholder))

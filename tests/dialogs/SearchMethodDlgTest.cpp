@@ -17,6 +17,7 @@
 #include "support/Sjis.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -153,6 +154,42 @@ TEST_F(SearchMethodDlgTest, EditedListReachesTheSettingsFileOnOkOnly) {
     EXPECT_EQ(saved.nCurSel, 0);
     EXPECT_EQ(Live().names, saved.names);
     EXPECT_TRUE(ports.boxes.empty());
+}
+
+// Each fold's box on the Japanese page reaches the method and the settings file, shows again
+// at the next opening, and once cleared leaves the method as it was.
+TEST_F(SearchMethodDlgTest, EachFoldBoxIsSetAndKept) {
+    const std::pair<int, int SearchMethod::*> boxes[] = {{369, &SearchMethod::fKana},
+                                                         {370, &SearchMethod::fCompat},
+                                                         {378, &SearchMethod::fVariants},
+                                                         {379, &SearchMethod::fKanjiForms}};
+    Live().nCurSel = 0; // "デフォルト" 110000000
+    for (const auto& [id, flag] : boxes) {
+        for (bool on : {true, false}) {
+            CSearchMethodDlg dialog(&run.frame(), Live(), Profile());
+            int answer = RunModal(dialog, [&] {
+                ASSERT_EQ(dialog.CurrentPage()->TemplateId(), idJapanesePage);
+                wxCheckBox& box = dialog.OptionPage().Check(id);
+                EXPECT_TRUE(box.IsShown() && box.IsEnabled()) << id;
+                EXPECT_EQ(box.GetValue(), !on) << id;
+                box.SetValue(on);
+                if (on && id == 369) {
+                    PaintNow(dialog);
+                    SaveScreenshot(dialog, "dialog-214-folds");
+                }
+                Press(*dialog.FindWindow(wxID_OK));
+            });
+            EXPECT_EQ(answer, wxID_OK);
+            SearchMethod expected;
+            expected.fNoCase = 1;
+            expected.*flag = on ? 1 : 0;
+            SearchMethod live;
+            CSearchMethodList::Decode(Live().attrs[0], live);
+            EXPECT_EQ(live, expected) << id;
+            EXPECT_EQ(Saved().GetCurrent(), expected) << id;
+        }
+        EXPECT_EQ(Live().attrs[0], "110000000") << id;
+    }
 }
 
 TEST_F(SearchMethodDlgTest, CancelLeavesListAndSettingsFile) {
