@@ -53,6 +53,7 @@ private:
     DiveArguments& args_;
     std::string& error_;
     bool keywordSeen_ = false;
+    std::string firstPositional_; // the keyword, unless -f comes after it
 };
 
 bool AllDigits(const std::string& text) {
@@ -62,7 +63,7 @@ bool AllDigits(const std::string& text) {
 // Letters that take a value; the others are switches and may be bundled (-inl).
 const std::map<char, std::string> kShortValued = {
     {'a', "--area"}, {'t', "--types"}, {'m', "--method"}, {'j', "--threads"},
-    {'A', "-A"},     {'B', "-B"},      {'C', "-C"}};
+    {'A', "-A"},     {'B', "-B"},      {'C', "-C"},       {'f', "--file"}};
 const std::map<char, std::string> kShortFlags = {
     {'e', "--expr"},
     {'i', "--ignore-case"},
@@ -76,15 +77,19 @@ const std::map<char, std::string> kShortFlags = {
     {'H', "--with-filename"},
     {'h', "--no-filename"},
     {'0', "--null"},
+    {'v', "--invert-match"},
+    {'o', "--only-matching"},
+    {'L', "--files-without-match"},
+    {'b', "--byte-offset"},
     {'r', "--subdirs"},
     {'R', "--subdirs"}}; // grep -r asks for what is the default here
 
 const std::set<std::string> kLongValued = {
-    "--area",     "--types",     "--method",  "--attr",    "--classes",       "--from",
-    "--to",       "--max-lines", "--read-kb", "--repeat",  "--after-context", "--before-context",
-    "--context",  "--save",      "--show",    "--format",  "--view",          "--sort",
-    "--fold",     "--encoding",  "--threads", "--include", "--exclude",       "--exclude-dir",
-    "--max-depth"};
+    "--area",      "--types",     "--method",  "--attr",    "--classes",       "--from",
+    "--to",        "--max-lines", "--read-kb", "--repeat",  "--after-context", "--before-context",
+    "--context",   "--save",      "--show",    "--format",  "--view",          "--sort",
+    "--fold",      "--encoding",  "--threads", "--include", "--exclude",       "--exclude-dir",
+    "--max-depth", "--max-count", "--file"};
 
 bool Parser::Run() {
     bool optionsEnd = false;
@@ -104,6 +109,14 @@ bool Parser::Run() {
     }
     if (args_.help || args_.version)
         return true;
+    if (args_.keywordFile && keywordSeen_) { // -f after the first PATH: that was no keyword
+        std::vector<DiveArea> later = std::move(args_.areas);
+        args_.areas.clear();
+        args_.keyword.clear();
+        if (!Area(firstPositional_, true))
+            return false;
+        args_.areas.insert(args_.areas.end(), later.begin(), later.end());
+    }
     if (args_.areas.empty() && !Area(".", false))
         return false;
     return Check();
@@ -121,8 +134,9 @@ bool Parser::Check() {
 
 // The keyword, then the paths to search.
 bool Parser::Positional(const std::string& arg) {
-    if (keywordSeen_)
+    if (keywordSeen_ || args_.keywordFile)
         return Area(arg, true);
+    firstPositional_ = arg;
     keywordSeen_ = true;
     return Text("the keyword", arg, args_.keyword);
 }
@@ -232,6 +246,13 @@ bool Parser::Flag(const std::string& name) {
         {"--save-settings", [&] { args_.saveSettings = true; }},
         {"--times", [&] { args_.times = true; }},
         {"--gitignore", [&] { args_.ignoreFiles = true; }},
+        {"--invert-match", [&] { args_.invert = true; }},
+        {"--only-matching", [&] { args_.style = DiveArguments::Style::onlyMatching; }},
+        {"--vimgrep", [&] { args_.style = DiveArguments::Style::vimgrep; }},
+        {"--json", [&] { args_.style = DiveArguments::Style::json; }},
+        {"--files-without-match", [&] { args_.report = Report::filesWithout; }},
+        {"--column", [&] { args_.column = true; }},
+        {"--byte-offset", [&] { args_.byteOffset = true; }},
         {"--help", [&] { args_.help = true; }},
         {"--version", [&] { args_.version = true; }},
     };
@@ -291,6 +312,15 @@ bool Parser::Valued(const std::string& name, const std::string& v) {
         {"--max-depth",
          [&](const std::string& text) {
              return Number(name, text, 0, INT_MAX, args_.maxDepth.emplace());
+         }},
+        {"--max-count",
+         [&](const std::string& text) { return Number(name, text, 1, INT_MAX, args_.maxCount); }},
+        {"--file",
+         [&](const std::string& text) {
+             if (text.empty())
+                 return Fail("-f needs a file of keywords, one a line");
+             args_.keywordFile = text;
+             return true;
          }},
         {"--repeat",
          [&](const std::string& text) {

@@ -22,13 +22,15 @@ struct DiveArea {
 struct DiveArguments {
     enum class Format { grep, rows };
     enum class View { tree, list, path, file };
-    enum class Report { lines, files, counts, nothing };
+    enum class Report { lines, files, counts, nothing, filesWithout };
+    enum class Style { grep, onlyMatching, vimgrep, json };
     enum class Color { automatic, always, never };
 
     // The search.
-    std::string keyword;         // empty: list the files
-    std::vector<DiveArea> areas; // at least one after parsing
-    std::string types = "*.*";   // ';' between patterns
+    std::string keyword;                    // empty: list the files
+    std::optional<std::string> keywordFile; // -f FILE (UTF-8 name): one keyword a line
+    std::vector<DiveArea> areas;            // at least one after parsing
+    std::string types = "*.*";              // ';' between patterns
     bool subfolders = true;
     bool archives = true;
     bool expression = false;               // metacharacters on
@@ -58,6 +60,11 @@ struct DiveArguments {
     // The output.
     Format format = Format::grep;
     Report report = Report::lines;
+    Style style = Style::grep;
+    bool invert = false;     // -v
+    bool column = false;     // --column
+    bool byteOffset = false; // -b
+    int maxCount = 0;        // --max-count, 0 for no limit
     bool lineNumbers = true;
     std::optional<bool> paths; // -H / -h
     bool nullAfterPath = false;

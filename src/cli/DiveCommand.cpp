@@ -4,6 +4,8 @@
 #include "cli/DiveArguments.h"
 #include "cli/DiveSetup.h"
 #include "cli/GrepPrinter.h"
+#include "cli/GrepStyles.h"
+#include "cli/KeywordFile.h"
 #include "cli/MethodChoice.h"
 #include "cli/Output.h"
 #include "cli/PrintingSink.h"
@@ -38,6 +40,11 @@ void Complain(const std::string& text) {
 GrepFormat FormatFor(const DiveArguments& args) {
     GrepFormat format;
     format.report = static_cast<GrepFormat::Report>(args.report);
+    format.style = static_cast<GrepFormat::Style>(args.style);
+    format.invert = args.invert;
+    format.column = args.column;
+    format.byteOffset = args.byteOffset;
+    format.maxCount = args.maxCount;
     format.lineNumbers = args.lineNumbers;
     format.paths = args.paths.value_or(true);
     format.nullAfterPath = args.nullAfterPath;
@@ -50,7 +57,7 @@ GrepFormat FormatFor(const DiveArguments& args) {
         (args.color == DiveArguments::Color::automatic && OutputColors::WantedFor(STDOUT_FILENO));
     if (color)
         format.colors = OutputColors::FromEnvironment();
-    return format;
+    return WithStyleRules(format);
 }
 
 // What the dives of one run came to, beyond what the sink counted.
@@ -104,7 +111,9 @@ int ReportProblems(const CFindLog& log, const DiveArea& area) {
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = std::min(text.find("\r\n", start), text.size());
         std::string line = text.substr(start, end - start);
-        if (!IsEncodingNote(line.substr(std::min(line.find_first_not_of(' '), line.size()))))
+        std::string text = line.substr(std::min(line.find_first_not_of(' '), line.size()));
+        // The line limit is said on stderr in the command line's own words.
+        if (!IsEncodingNote(text) && text != LoadStringText(IDS_LIST_LINE_LIMIT))
             lines.push_back(line);
         start = end + 2;
     }
@@ -245,8 +254,8 @@ bool SaveIfAsked(CZolvaneDoc& doc, const DiveArguments& args) {
     return result.Succeeded();
 }
 
-int StatusOf(const RunState& state, const CPrintingSink& sink, const COutput& out,
-             const DiveArguments& args) {
+int StatusOf(const RunState& state, const CPrintingSink& sink, const CGrepPrinter& printer,
+             const COutput& out, const DiveArguments& args) {
     using Stop = CPrintingSink::Stop;
     if (state.interrupted)
         return kExitInterrupted;
@@ -256,7 +265,8 @@ int StatusOf(const RunState& state, const CPrintingSink& sink, const COutput& ou
         Complain(std::string("write error: ") + std::strerror(out.Error()));
         return kExitError;
     }
-    bool found = sink.Total().Found();
+    // -v and -L find what they print: lines or files without a hit.
+    bool found = printer.SelectsWithoutHits() ? printer.SelectedAny() : sink.Total().Found();
     if (args.report == DiveArguments::Report::nothing && found)
         return kExitFound;
     if (state.error)
@@ -270,7 +280,17 @@ int StatusOf(const RunState& state, const CPrintingSink& sink, const COutput& ou
 
 } // namespace
 
-int DiveAndPrint(CZolvaneProgram& session, const DiveArguments& args, CConsolePorts& ports) {
+int DiveAndPrint(CZolvaneProgram& session, const DiveArguments& given, CConsolePorts& ports) {
+    DiveArguments args = given;
+    if (args.keywordFile) {
+        std::string problem;
+        if (!KeywordsFromFile(*args.keywordFile, session.Options().metaChars, args.keyword,
+                              problem)) {
+            Complain(problem);
+            return kExitError;
+        }
+        args.expression = true;
+    }
     FindSpec& findSpec = session.FindSettings();
     ApplyOptions(session.Options(), args);
     CRunOverrides overrides(session.Options(), findSpec, args);
@@ -291,14 +311,16 @@ int DiveAndPrint(CZolvaneProgram& session, const DiveArguments& args, CConsolePo
     CPrintingSink::Rules rules;
     rules.keep = args.KeepsResults();
     rules.maxLines = args.maxLines.value_or(0);
-    rules.stopAtFirstHit = args.report == DiveArguments::Report::nothing;
+    rules.stopAtFirstHit = args.report == DiveArguments::Report::nothing && !args.invert;
     CPrintingSink sink(session.Document().List(), grep ? &printer : nullptr, out, rules,
                        session.DiveStop());
     RunState state;
     DiveAreas(session, args, sink, printer, ports, state);
+    if (grep)
+        printer.FinishRun();
     out.Flush();
 
-    int status = StatusOf(state, sink, out, args);
+    int status = StatusOf(state, sink, printer, out, args);
     if (status == kExitBrokenPipe || !state.anyDive)
         return status;
     PrintRowsIfAsked(session.Document().List(), args);

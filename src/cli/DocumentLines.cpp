@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +35,11 @@ bool CDocumentLines::Attach(int fd) {
     atEnd_ = false;
     error_ = fd_ < 0 ? errno : 0;
     return fd_ >= 0;
+}
+
+int64_t CDocumentLines::Size() const {
+    struct stat status = {};
+    return fd_ >= 0 && ::fstat(fd_, &status) == 0 ? static_cast<int64_t>(status.st_size) : 0;
 }
 
 void CDocumentLines::Detach() {

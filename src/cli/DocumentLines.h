@@ -41,6 +41,8 @@ public:
     LineText LineAt(int64_t lineStart, int64_t place);
     // The line that ends just before `lineStart` (line start 0 has none: length -1).
     LineText LineBefore(int64_t lineStart);
+    // The document's size in bytes, 0 when it cannot be told.
+    int64_t Size() const;
     // errno of the last failed read, 0 when none failed.
     int Error() const { return error_; }
 

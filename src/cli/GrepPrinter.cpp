@@ -17,7 +17,8 @@ constexpr std::size_t kMarksPerLine = 64;
 
 } // namespace
 
-CGrepPrinter::CGrepPrinter(COutput& out, const GrepFormat& format) : out_(out), format_(format) {
+CGrepPrinter::CGrepPrinter(COutput& out, const GrepFormat& format)
+    : out_(out), format_(format), json_(out) {
     beforeStarts_.reserve(static_cast<std::size_t>(std::max(format.before, 0)));
     marks_.reserve(kMarksPerLine);
 }
@@ -32,8 +33,8 @@ void CGrepPrinter::BeginFile(const char* path, int fd, bool converted) {
         EndFile();
     inFile_ = true;
     otherEncoding_ = converted;
-    binary_ = binaryNoticed_ = fileFailed_ = false;
-    hits_ = hitLine_ = lastPrinted_ = afterLeft_ = 0;
+    binary_ = binaryNoticed_ = fileFailed_ = cutShort_ = withoutHits_ = false;
+    hits_ = hitLine_ = lastPrinted_ = afterLeft_ = selected_ = 0;
     nextStart_ = -1;
     const char* rest = path;
     if (std::strncmp(path, diveArea_.c_str(), diveArea_.size()) == 0)
@@ -44,12 +45,41 @@ void CGrepPrinter::BeginFile(const char* path, int fd, bool converted) {
         ToTerminal(rest, std::strlen(rest), shownPath_);
         shownPath_.insert(0, shownArea_);
     }
-    bool needLines = format_.report == GrepFormat::Report::lines && !otherEncoding_;
+    bool needLines =
+        (format_.report == GrepFormat::Report::lines || format_.invert) && !otherEncoding_;
     if (needLines && fd >= 0 && !lines_.Attach(fd))
         NoteReadError();
-    if (format_.report == GrepFormat::Report::files) {
+    if (format_.invert && lines_.Attached())
+        inverted_.Start(lines_.Size());
+    if (format_.invert && otherEncoding_)
+        std::fprintf(stderr, "zolvane-dive: %s: -v shows the lines of Shift-JIS documents only\n",
+                     shownPath_.c_str());
+    if (format_.report == GrepFormat::Report::files && !format_.invert) {
         PrintFileLine();
     }
+}
+
+void CGrepPrinter::SearchedWithoutHits(const char* path, int fd, bool converted) {
+    BeginFile(path, fd, converted);
+    withoutHits_ = true;
+}
+
+bool CGrepPrinter::WantsDocumentsWithoutHits() const {
+    return SelectsWithoutHits();
+}
+
+bool CGrepPrinter::SelectsWithoutHits() const {
+    return format_.invert || format_.report == GrepFormat::Report::filesWithout;
+}
+
+void CGrepPrinter::FinishRun() {
+    if (format_.style == GrepFormat::Style::json)
+        json_.Summary();
+}
+
+// -m counts the lines a file gives: its hit lines, or with -v the lines without a hit.
+bool CGrepPrinter::TakesMoreLines() const {
+    return format_.maxCount == 0 || (format_.invert ? selected_ : hits_) < format_.maxCount;
 }
 
 void CGrepPrinter::Hit(int line, int64_t lineStart, int64_t hitPos, int hitLength,
@@ -59,8 +89,10 @@ void CGrepPrinter::Hit(int line, int64_t lineStart, int64_t hitPos, int hitLengt
             marks_.push_back({hitPos, hitPos + hitLength});
         return;
     }
+    if (!format_.invert && !TakesMoreLines())
+        return;
     ++hits_;
-    if (format_.report == GrepFormat::Report::lines)
+    if (format_.report == GrepFormat::Report::lines || format_.invert)
         PrintHitLine();
     hitLine_ = line;
     hitLineStart_ = lineStart;
@@ -74,28 +106,48 @@ void CGrepPrinter::EndFile() {
     if (!inFile_)
         return;
     inFile_ = false;
+    PrintHitLine();
+    if (format_.invert)
+        PrintInvertedUpTo(INT32_MAX);
     switch (format_.report) {
     case GrepFormat::Report::lines:
-        PrintHitLine();
         PrintAfterContext(INT32_MAX);
-        if (hits_ == 0) {
+        // A file without lines is one listed by a dive without keyword.
+        if (hits_ == 0 && !withoutHits_ && !cutShort_ && !format_.invert)
             PrintFileLine();
-        }
         break;
     case GrepFormat::Report::counts:
         PrintCount();
         break;
+    case GrepFormat::Report::files:
+        if (format_.invert && selected_ > 0)
+            PrintFileLine();
+        break;
+    case GrepFormat::Report::filesWithout:
+        if (hits_ == 0 && !cutShort_) {
+            PrintFileLine();
+            selectedAny_ = true;
+        }
+        break;
     default:
         break;
     }
+    if (format_.style == GrepFormat::Style::json)
+        json_.EndFile(shownPath_);
     lines_.Detach();
 }
 
 // The line whose hits were gathered, after the context it is owed.
 void CGrepPrinter::PrintHitLine() {
-    if (hitLine_ == 0 || format_.report != GrepFormat::Report::lines)
+    if (hitLine_ == 0 || (format_.report != GrepFormat::Report::lines && !format_.invert))
         return;
     int line = std::exchange(hitLine_, 0);
+    if (format_.invert) {
+        PrintInvertedUpTo(line);
+        if (lines_.Attached())
+            inverted_.Skip(lines_, line, hitLineStart_);
+        return;
+    }
     if (otherEncoding_)
         return PrintConvertedLine(line);
     if (!lines_.Attached() || TakeBinaryNotice())
@@ -123,7 +175,7 @@ bool CGrepPrinter::TakeBinaryNotice() {
     if (!binaryNoticed_) {
         binaryNoticed_ = true;
         binary_ = !format_.binaryAsText && lines_.LooksBinary();
-        if (binary_) {
+        if (binary_ && format_.style != GrepFormat::Style::json) {
             PrintFileName();
             out_.Write(": binary file matches", 21);
             out_.EndLine();
@@ -163,7 +215,7 @@ void CGrepPrinter::PrintBeforeContext(int line, int64_t lineStart) {
 
 // "--" between groups of context that do not touch.
 void CGrepPrinter::PrintGroupSeparator(int firstLine) {
-    if (format_.before == 0 && format_.after == 0)
+    if ((format_.before == 0 && format_.after == 0) || format_.style == GrepFormat::Style::json)
         return;
     bool touches = lastPrinted_ > 0 && firstLine == lastPrinted_ + 1;
     if (anyGroup_ && !touches) {
@@ -174,11 +226,69 @@ void CGrepPrinter::PrintGroupSeparator(int firstLine) {
 }
 
 void CGrepPrinter::PrintLine(const LineText& text, int line, char separator, bool marked) {
-    PrintPrefix(line, separator);
-    PrintText(text, marked);
-    out_.EndLine();
+    if (format_.style == GrepFormat::Style::json) {
+        PrintJsonLine(text, line, marked);
+    } else if (marked && format_.style != GrepFormat::Style::grep) {
+        PrintEachHit(text, line);
+    } else {
+        PrintPrefix(line, separator);
+        if (format_.column && marked) {
+            shown_.Show(text, marks_, format_.raw);
+            PrintNumber(shown_.Spans().empty() ? 1 : shown_.Spans().front().start + 1, separator);
+        }
+        if (format_.byteOffset)
+            PrintNumber(text.lineStart, separator);
+        PrintText(text, marked);
+        out_.EndLine();
+    }
     lastPrinted_ = line;
     nextStart_ = text.next;
+}
+
+// The lines without a hit before line `stop`, counted, and printed when lines are shown.
+void CGrepPrinter::PrintInvertedUpTo(int stop) {
+    if (!lines_.Attached())
+        return;
+    LineText text;
+    int number = 0;
+    while (TakesMoreLines() && inverted_.Take(lines_, stop, text, number)) {
+        ++selected_;
+        selectedAny_ = true;
+        if (format_.report == GrepFormat::Report::lines && !TakeBinaryNotice())
+            PrintLine(text, number, ':', false);
+    }
+}
+
+// -o: each hit as a line of its own; --vimgrep: the whole line once for each hit, after its
+// column.
+void CGrepPrinter::PrintEachHit(const LineText& text, int line) {
+    bool vimgrep = format_.style == GrepFormat::Style::vimgrep;
+    shown_.Show(text, marks_, format_.raw);
+    for (const CShownHits::Span& span : shown_.Spans()) {
+        PrintPrefix(line, ':');
+        if (vimgrep || format_.column)
+            PrintNumber(static_cast<int64_t>(span.start) + 1, ':');
+        if (format_.byteOffset)
+            PrintNumber(span.fileStart, ':');
+        if (vimgrep)
+            PrintText(text, true);
+        else
+            PrintColored(format_.colors.match, shown_.Text().data() + span.start,
+                         span.end - span.start);
+        out_.EndLine();
+    }
+}
+
+void CGrepPrinter::PrintJsonLine(const LineText& text, int line, bool match) {
+    shown_.Show(text, match ? marks_ : noMarks_, false);
+    json_.Line(shownPath_, match || format_.invert, shown_, line, text.lineStart);
+}
+
+void CGrepPrinter::PrintNumber(int64_t value, char separator) {
+    char number[24];
+    std::to_chars_result end = std::to_chars(number, number + sizeof number, value);
+    PrintColored(format_.colors.line, number, static_cast<std::size_t>(end.ptr - number));
+    PrintColored(format_.colors.separator, &separator, 1);
 }
 
 void CGrepPrinter::PrintCount() {
@@ -190,7 +300,7 @@ void CGrepPrinter::PrintCount() {
             PrintColored(format_.colors.separator, ":", 1);
     }
     char count[16];
-    int length = std::snprintf(count, sizeof count, "%d", hits_);
+    int length = std::snprintf(count, sizeof count, "%d", format_.invert ? selected_ : hits_);
     out_.Write(count, static_cast<std::size_t>(length));
     out_.EndLine();
 }

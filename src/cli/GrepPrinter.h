@@ -5,7 +5,10 @@
 #pragma once
 
 #include "cli/DocumentLines.h"
+#include "cli/InvertedLines.h"
+#include "cli/JsonLines.h"
 #include "cli/OutputColors.h"
+#include "cli/ShownHits.h"
 
 #include <cstdint>
 #include <string>
@@ -14,8 +17,16 @@
 class COutput;
 
 struct GrepFormat {
-    enum class Report { lines, files, counts, nothing };
+    enum class Report { lines, files, counts, nothing, filesWithout };
+    // How a hit line is written: whole (grep), each hit on a line of its own (-o), each hit
+    // as PATH:LINE:COLUMN:TEXT (--vimgrep), or as rg's JSON messages (--json).
+    enum class Style { grep, onlyMatching, vimgrep, json };
     Report report = Report::lines;
+    Style style = Style::grep;
+    bool invert = false;     // the lines without a hit instead (-v)
+    bool column = false;     // the column of the first hit after the line number
+    bool byteOffset = false; // the file offset of the line (of the hit with -o)
+    int maxCount = 0;        // lines taken from each file at most, 0 for no limit
     bool lineNumbers = true;
     bool paths = true;
     bool nullAfterPath = false; // a NUL byte after the path instead of ':' (-0)
@@ -46,16 +57,23 @@ public:
              const char* lineText = nullptr);
     // The file's last words: its context after the last hit, its path or its count.
     void EndFile();
+    // A document searched without a hit, for the reports that show those too.
+    void SearchedWithoutHits(const char* path, int fd, bool converted);
+    bool WantsDocumentsWithoutHits() const;
+    // The end of the run (the JSON summary).
+    void FinishRun();
+    // The line limit cut the dive short inside the current file.
+    void CutShort() { cutShort_ = true; }
     // A document could not be read for its lines (it was named on stderr).
     bool ReadFailed() const { return readFailed_; }
+    // Lines or files chosen by -v or -L, which decide the exit status instead of the hits.
+    bool SelectsWithoutHits() const;
+    bool SelectedAny() const { return selectedAny_; }
 
 private:
     void PrintConvertedLine(int line);
 
-    struct Mark {
-        int64_t start;
-        int64_t end;
-    };
+    using Mark = HitMark;
 
     void PrintHitLine();
     void PrintPath();
@@ -68,6 +86,11 @@ private:
     void PrintBytes(const char* bytes, std::size_t length);
     void PrintColored(const std::string& color, const char* bytes, std::size_t length);
     void PrintLine(const LineText& text, int line, char separator, bool marked);
+    void PrintEachHit(const LineText& text, int line);
+    void PrintJsonLine(const LineText& text, int line, bool match);
+    void PrintNumber(int64_t number, char separator);
+    void PrintInvertedUpTo(int stop);
+    bool TakesMoreLines() const;
     void PrintAfterContext(int upTo);
     void PrintBeforeContext(int line, int64_t lineStart);
     void PrintGroupSeparator(int firstLine);
@@ -96,5 +119,13 @@ private:
     bool anyGroup_ = false;      // a context group was printed in this run
     std::vector<int64_t> beforeStarts_;
     bool readFailed_ = false;
-    bool fileFailed_ = false; // this file's failure is reported
+    bool fileFailed_ = false;  // this file's failure is reported
+    bool cutShort_ = false;    // the line limit ended the dive in this file
+    bool withoutHits_ = false; // the file is shown for having no hit
+    CShownHits shown_;
+    CJsonLines json_;
+    CInvertedLines inverted_;
+    int selected_ = 0; // lines without a hit taken from the file (-v)
+    bool selectedAny_ = false;
+    std::vector<Mark> noMarks_;
 };

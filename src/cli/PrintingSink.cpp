@@ -2,6 +2,7 @@
 
 #include "cli/GrepPrinter.h"
 #include "cli/Output.h"
+#include "core/text/StringTable.h"
 #include "platform/PathRules.h"
 #include "platform/StopToken.h"
 #include "results/CFindList.h"
@@ -10,8 +11,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +31,14 @@ void EntryPath(DiveHitSource& source, std::string& path) {
     if (!path.empty() && !PathEndsWithFolderMark(path.c_str()))
         path += kPathSeparator;
     path += source.NameChain();
+}
+
+// The path of the dive's document as the printer gets it.
+const char* PrintedPath(CDive& dive) {
+    thread_local std::string path;
+    DiveHitSource source(dive);
+    EntryPath(source, path);
+    return path.c_str();
 }
 
 } // namespace
@@ -68,10 +79,8 @@ bool CPrintingSink::StartFile(CDive& dive) {
     ++counts_.nFiles;
     total_.nFiles += quiet_ ? 0 : 1;
     if (printer_ && !quiet_) {
-        thread_local std::string path;
-        DiveHitSource source(dive);
-        EntryPath(source, path);
-        printer_->BeginFile(path.c_str(), dive.File().Descriptor(), dive.Converting());
+        printer_->BeginFile(PrintedPath(dive), dive.File().Descriptor(), dive.Converting());
+        filePrinted_ = true;
     }
     if (rules_.stopAtFirstHit && !quiet_)
         stopReason_ = Stop::firstHit;
@@ -101,6 +110,9 @@ bool CPrintingSink::WithinLimit() {
     if (rules_.maxLines == 0 || lines < rules_.maxLines)
         return true;
     stopReason_ = Stop::lineLimit;
+    if (printer_)
+        printer_->CutShort();
+    list_.SearchLog().AppendLine(LoadStringText(IDS_LIST_LINE_LIMIT), true);
     return false;
 }
 
@@ -174,7 +186,24 @@ void CPrintingSink::ResetResults() {
 }
 
 // A document boundary: what the last one printed reaches the reader now.
+// -v and -L show documents without hits too.
+void CPrintingSink::DocumentSearched(CDive& dive) {
+    if (!printer_ || quiet_ || filePrinted_ || !printer_->WantsDocumentsWithoutHits())
+        return;
+    // A worker that searched the document ahead closed it when it found nothing.
+    int fd = dive.File().Descriptor();
+    int opened = -1;
+    std::string disk;
+    DiveHitSource source(dive);
+    if (fd < 0 && !source.InArchive() && ProgramPathToDisk(dive.File().path, disk))
+        fd = opened = ::open(disk.c_str(), O_RDONLY | O_CLOEXEC);
+    printer_->SearchedWithoutHits(PrintedPath(dive), fd, dive.Converting());
+    if (opened >= 0)
+        ::close(opened);
+}
+
 void CPrintingSink::AddScanned() {
+    filePrinted_ = false;
     list_.AddScanned();
     if (printer_)
         printer_->EndFile();

@@ -39,6 +39,7 @@ public:
     void SetDiving(bool diving) override;
     void ResetResults() override;
     void AddScanned() override;
+    void DocumentSearched(CDive& dive) override;
     ResultCounts Counts() const override { return counts_; }
     void SetRedraw(bool on) override;
     void ScrollToEnd() override;
@@ -81,6 +82,7 @@ private:
     int hitLength_ = 0;
     int lastLine_ = -1;          // line of the file's last line entry, -1 for none
     bool heldFile_ = false;      // the file entry waits for CommitPending
+    bool filePrinted_ = false;   // the printer has the document as a file with hits
     bool heldFolder_ = false;    // so does its folder's entry
     std::vector<HeldLine> held_; // the held-back lines of the document
     std::string lineTexts_;      // the line texts of a converted document's hits

@@ -10,6 +10,7 @@
 #include "search/DivePool.h"
 #include "search/FindSpec.h"
 #include "search/HitCharacter.h"
+#include "search/ResultSink.h"
 #include "settings/Options.h"
 
 #include <algorithm>
@@ -83,6 +84,8 @@ bool CDive::ReplayRecording(CDocumentRecording& recording) {
     ++searchedAhead_;
     int answer = ReplayCalls(recording);
     replayCall_ = nullptr;
+    if (answer != 0)
+        results_->DocumentSearched(*this);
     CloseFile();
     pool_->Release();
     return answer != 0;

@@ -315,6 +315,8 @@ bool CDive::SearchDocument(CDFile& current) {
     switch (OpenForSearch(current.path)) {
     case openDone:
         go = matcher->SearchDocument(*this) != 0;
+        if (go && File().IsOpen())
+            results_->DocumentSearched(*this);
         if (!go && !File().IsOpen()) {
             // One document that cannot be read must not hide the ones after it.
             LogReadError();

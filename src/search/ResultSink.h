@@ -36,6 +36,9 @@ public:
     virtual void ResetResults() = 0;
     // One more document looked at (the scanned counter and its pane).
     virtual void AddScanned() = 0;
+    // The document was searched to its end, hits or none; it is still open in the dive, so a
+    // list that shows every document can read it.
+    virtual void DocumentSearched(CDive& dive) { (void)dive; }
     virtual ResultCounts Counts() const = 0;
     // Row drawing on or off while the dive changes many rows.
     virtual void SetRedraw(bool on) = 0;
