@@ -96,6 +96,7 @@ int CDocumentReader::ReadBlock() {
     }
     block.count = kept + static_cast<int>(got);
     block.matchStart = decoder.Converting() ? decoder.HitFreeUntil() : 0;
+    block.wholeCharacters = decoder.Converting();
     if (block.count == 0)
         return 0;
     block.buffer[block.count] = 0;

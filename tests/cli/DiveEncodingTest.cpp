@@ -315,3 +315,19 @@ TEST_F(MixedTreeCliTest, TheChoiceOfEncodingHoldsForEveryDocument) {
 }
 
 } // namespace
+
+namespace {
+
+// English-text matching compares bytes; in a converted document those are the document's
+// own, so the second byte of a CP932 character is no letter there.
+TEST_F(CliTest, EnglishTextMatchingInAConvertedDocumentFindsOnlyItsOwnBytes) {
+    File("sjis.txt", Sjis("ア\n"));
+    File("utf8.txt", "ア\n");
+    File("letter.txt", "Ａ and A\n");
+    DiveResult r = Dive({"--attr", "000000000", "A"});
+    EXPECT_EQ(SortedLines(r.out),
+              SortedLines(Tree() + "/sjis.txt:1:ア\n" + Tree() + "/letter.txt:1:Ａ and A\n"))
+        << r.err;
+}
+
+} // namespace

@@ -39,7 +39,7 @@ void CBlockReader::CarryOver() {
         expectedPos_ = -1;
         return;
     }
-    nextFirstIsTrail_ = japanese_ && view_.IsTrailAt(next);
+    nextFirstIsTrail_ = (japanese_ || view_.wholeCharacters) && view_.IsTrailAt(next);
     nextByteBefore_ = next > 0 ? view_.buf[next - 1] : view_.byteBefore;
     expectedPos_ = view_.blockPos + next;
 }
@@ -53,6 +53,7 @@ void CBlockReader::TakeBlock() {
     view_.documentStart = firstBlock_ && block.scanStart == 0;
     view_.firstIsTrail = continues && nextFirstIsTrail_;
     view_.byteBefore = continues ? nextByteBefore_ : -1;
+    view_.wholeCharacters = block.wholeCharacters;
 
     begin_ = block.scanStart;
     if (held_ && continues && begin_ > 0)

@@ -8,11 +8,12 @@
 
 struct CBlockView {
     const unsigned char* buf = nullptr;
-    int count = 0;              // bytes of data; buf[count] is the 0 byte after them
-    int64_t blockPos = 0;       // file offset of buf[0]
-    bool documentStart = false; // buf[0] is the first byte of the document
-    bool firstIsTrail = false;  // buf[0] is the second byte of a character begun before it
-    int byteBefore = -1;        // the byte before buf[0], -1 when none or unknown
+    int count = 0;                // bytes of data; buf[count] is the 0 byte after them
+    int64_t blockPos = 0;         // file offset of buf[0]
+    bool documentStart = false;   // buf[0] is the first byte of the document
+    bool firstIsTrail = false;    // buf[0] is the second byte of a character begun before it
+    int byteBefore = -1;          // the byte before buf[0], -1 when none or unknown
+    bool wholeCharacters = false; // hits begin on characters whatever the method's kind
 
     // Whether buf[pos] is the second byte of a double-byte character. A byte outside the
     // lead-byte range always ends a character, so only the run of lead-range bytes before

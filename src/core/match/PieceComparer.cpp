@@ -147,7 +147,7 @@ uint16_t CPieceComparer::PairEndingAt(int pos) const {
 // A piece that has taken all its units is a hit when it starts on a character and, with
 // word search, where a word begins.
 bool CPieceComparer::Completes(int start, bool checkStart) const {
-    if (rules_.fJapanese && view_->IsTrailAt(start))
+    if ((rules_.fJapanese || view_->wholeCharacters) && view_->IsTrailAt(start))
         return false;
     return !rules_.fWord || !checkStart || BeginsWord(start);
 }

@@ -19,6 +19,9 @@ struct BlockState {
     int scanStart = 0;               // 0 in the first block, the overlap in later ones
     int scanLine = 0;                // how far line counting has got in buffer
     int matchStart = 0;              // no hit ends before it (text passed over unconverted)
+    // The text was converted from the document's own characters: a hit begins on a character
+    // of it whatever the search method's kind, as it would in the document's own bytes.
+    bool wholeCharacters = false;
 };
 
 // Modes of the adding operations.
