@@ -4,6 +4,7 @@
 #include "core/text/StringTable.h"
 #include "document/TagFileWriter.h"
 #include "files/CTokenList.h"
+#include "platform/CFile.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
 #include "platform/ProgramFolders.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <unistd.h>
 
 namespace {
 
@@ -106,7 +108,7 @@ CDString TagFileResult::Describe(const char* path) const {
     text += path;
     if (errnoValue != 0) {
         text += ": ";
-        text += std::strerror(errnoValue);
+        text += OpenErrorText(errnoValue).c_str();
     }
     return text;
 }
@@ -159,9 +161,17 @@ TagFileResult CZolvaneDoc::OnOpenDocument(const char* path) {
     std::string diskPath;
     if (!ProgramPathToDisk(path, diskPath))
         return Failure(TagFileResult::cannotOpen, ENOENT);
-    std::FILE* file = std::fopen(diskPath.c_str(), "rb");
-    if (!file)
-        return Failure(TagFileResult::cannotOpen, errno);
+    // A FIFO or a device given as tag file must not hold the program up.
+    int error = 0;
+    int fd = OpenRegularFile(diskPath.c_str(), error);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (!file) {
+        if (fd >= 0) {
+            error = errno;
+            ::close(fd);
+        }
+        return Failure(TagFileResult::cannotOpen, error);
+    }
     TagFileResult result;
     try {
         CDStream ar(file, CDStream::load);

@@ -30,7 +30,7 @@ struct TagFileResult {
         relativePath, // an entry or copy is named by a path that is not absolute
     };
     Status status = ok;
-    int errnoValue = 0;
+    int errnoValue = 0; // errno, or kNotRegularFile (platform/CFile.h)
 
     bool Succeeded() const { return status == ok; }
     // A sentence for the user naming the file (a program path), as the framework words

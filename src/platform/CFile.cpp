@@ -1,10 +1,10 @@
 #include "platform/CFile.h"
 
 #include "platform/FindFile.h"
-#include "platform/FoundEntry.h"
 #include "platform/PathRules.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,6 +80,26 @@ uint32_t AttributesOfMode(mode_t mode) {
 
 } // namespace
 
+int OpenRegularFile(const char* diskPath, int& error) {
+    int fd = ::open(diskPath, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return -1;
+    }
+    struct stat st;
+    int failure = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : kNotRegularFile;
+    if (failure != 0) {
+        ::close(fd);
+        error = failure;
+        return -1;
+    }
+    return fd;
+}
+
+std::string OpenErrorText(int error) {
+    return error == kNotRegularFile ? "not a regular file" : std::strerror(error);
+}
+
 CDFileException CDFileException::FromErrno(int osError, const std::string& path) {
     return CDFileException(CauseOfErrno(osError), osError, path);
 }
@@ -117,8 +137,7 @@ bool CFile::Open(const char* path, unsigned flags, CDFileException* error) {
     Abort();
     fileName = path;
     thread_local std::string diskPath;
-    bool foundRegular = false;
-    if (!FoundEntryDiskPath(path, diskPath, foundRegular) && !ProgramPathToDisk(path, diskPath)) {
+    if (!ProgramPathToDisk(path, diskPath)) {
         if (error)
             *error = CDFileException(CDFileException::badPath, 0, fileName);
         return false;
@@ -129,10 +148,9 @@ bool CFile::Open(const char* path, unsigned flags, CDFileException* error) {
             *error = CDFileException::FromErrno(errno, fileName);
         return false;
     }
-    // A file the folder search has just seen as a regular file needs no second status call
-    // to tell it from a folder or a device.
-    bool regularKnown = foundRegular && (flags & (modeWrite | modeReadWrite | modeCreate)) == 0;
-    int osError = regularKnown ? 0 : NotRegularError(fd);
+    // What the folder search saw may have been replaced since by a FIFO or a device, whose
+    // reading could wait or never end: the open file itself is looked at.
+    int osError = NotRegularError(fd);
     if (osError != 0) {
         ::close(fd);
         if (error)

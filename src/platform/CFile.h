@@ -37,6 +37,15 @@ public:
     std::string m_path; // program path (CP932) of the file
 };
 
+// Opens a disk file for reading without ever waiting: O_NONBLOCK keeps open() from waiting
+// for a FIFO's writer, and what is no regular file (a FIFO, a device, a socket, a folder) is
+// closed again, since reading it could wait or never end. Answers the descriptor, or -1 with
+// `error` set to errno or to kNotRegularFile.
+constexpr int kNotRegularFile = -1;
+int OpenRegularFile(const char* diskPath, int& error);
+// The reason of an OpenRegularFile error, for a message or a log line.
+std::string OpenErrorText(int error);
+
 struct CFileStatus {
     FileTime lastWrite;
     uint64_t size = 0;

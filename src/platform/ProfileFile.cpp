@@ -1,5 +1,6 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/CFile.h"
 #include "platform/Cp932.h"
 
 #include <cerrno>
@@ -128,7 +129,7 @@ std::string LookupKey(const char* section, const char* key) {
 }
 
 std::string ErrorText(const std::string& what, const std::string& path, int error) {
-    return what + " " + path + ": " + std::strerror(error);
+    return what + " " + path + ": " + OpenErrorText(error);
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -336,11 +337,13 @@ CProfileFile::DiskRead CProfileFile::ReadDisk() const {
     DiskRead result;
     if (path_.empty())
         return result;
-    int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO in the settings file's place must not hold the program up at its start.
+    int error = 0;
+    int fd = OpenRegularFile(path_.c_str(), error);
     if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR) {
+        if (error != ENOENT && error != ENOTDIR) {
             result.state = DiskRead::Failed;
-            result.error = errno;
+            result.error = error;
         }
         return result;
     }

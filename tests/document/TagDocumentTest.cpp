@@ -10,6 +10,7 @@
 #include "search/FindSpec.h"
 #include "settings/Options.h"
 #include "support/FakePorts.h"
+#include "support/FifoDeadline.h"
 #include "support/FileBytes.h"
 #include "support/RecordingPrograms.h"
 #include "support/ScopedEnv.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -305,6 +307,14 @@ TEST_F(TagDocumentTest, OpeningReportsWhatWentWrongAndLeavesTheDocumentUntitled)
     EXPECT_EQ(doc.OnOpenDocument((temp.str() + "/old.tax").c_str()).status,
               TagFileResult::badVersion);
     EXPECT_EQ(Boxes660(), 1);
+
+    std::string fifo = temp.str() + "/fifo.tax";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    FifoDeadline deadline(fifo);
+    TagFileResult refused = doc.OnOpenDocument(fifo.c_str());
+    EXPECT_FALSE(deadline.Finish()) << "waited for a writer";
+    EXPECT_EQ(refused.status, TagFileResult::cannotOpen);
+    EXPECT_STREQ(refused.Describe("f"), "Cannot open the tag file f: not a regular file");
 }
 
 struct RelativeCase {

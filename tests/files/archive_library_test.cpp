@@ -4,11 +4,14 @@
 #include "files/archives/LibarchiveLibrary.h"
 #include "platform/FileTime.h"
 #include "support/FakePorts.h"
+#include "support/FifoDeadline.h"
 #include "support/SearchLogCapture.h"
 
 #include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -264,6 +267,28 @@ TEST_F(ArchiveLibraryTest, UnreadableArchivesAreLoggedAndYieldNothing) {
         ASSERT_EQ(log.lines.size(), 1u) << c.archive;
         EXPECT_NE(log.lines[0].find("archive unreadable"), std::string::npos) << log.lines[0];
         EXPECT_NE(Extract(c.library, c.archive, "a.txt"), erOk) << c.archive;
+    }
+}
+
+// An archive the walk saw, replaced by a FIFO before the archive is read: it is refused at
+// once with a log line, nothing waits for a writer. (Devices are refused by the same open.)
+TEST_F(ArchiveLibraryTest, AnArchiveReplacedByAFifoIsRefusedWithoutWaiting) {
+    std::string fifo = dir.str() + "/swapped.zip";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(fifo, dir.str() + "/swapped.lzh");
+    struct Case {
+        IArchiverLibrary& library;
+        std::string archive;
+    } cases[] = {{zip, fifo}, {lzh, dir.str() + "/swapped.lzh"}};
+    for (Case& c : cases) {
+        log.lines.clear();
+        FifoDeadline deadline(fifo);
+        EXPECT_TRUE(List(c.library, c.archive).empty()) << c.archive;
+        EXPECT_NE(Extract(c.library, c.archive, "a.txt"), erOk) << c.archive;
+        EXPECT_FALSE(deadline.Finish()) << c.archive << " waited for a writer";
+        ASSERT_EQ(log.lines.size(), 2u) << c.archive; // the listing and the extraction
+        for (const std::string& line : log.lines)
+            EXPECT_NE(line.find("not a regular file"), std::string::npos) << line;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/FindFile.h"
 #include "support/TempDir.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -64,6 +65,46 @@ TEST(CFile, AFifoIsRefusedWithoutWaitingForAWriter) {
     std::string fifo = dir.str() + "/pipe";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_STREQ(OpenFailureCause(fifo).c_str(), "access denied");
+}
+
+// The folder search saw a regular file; by the time it is opened it is a FIFO or a device,
+// whose reading would wait or never end: the open file itself decides.
+TEST(CFile, AFileReplacedAfterTheFolderSearchSawItIsLookedAtAgain) {
+    TempDir dir;
+    for (const char* replacement : {"fifo", "/dev/zero"}) {
+        SCOPED_TRACE(replacement);
+        std::string path = dir.Write("a.txt", "x").string();
+        FindRecord record;
+        FindHandle search = FindFirstFile((dir.str() + "/a.txt").c_str(), record);
+        ASSERT_TRUE(search);
+        ASSERT_STREQ(record.name, "a.txt");
+        std::filesystem::remove(path);
+        if (std::string(replacement) == "fifo")
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink(replacement, path);
+        EXPECT_STREQ(OpenFailureCause(path).c_str(), "access denied");
+        std::filesystem::remove(path);
+    }
+}
+
+// Settings, tag files and archives are opened through this: nothing but a regular file opens.
+TEST(CFile, OpenRegularFileRefusesWhatIsNoRegularFileWithoutWaiting) {
+    TempDir dir;
+    std::string fifo = dir.str() + "/pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), dir.str()}) {
+        int error = 0;
+        EXPECT_EQ(OpenRegularFile(path.c_str(), error), -1) << path;
+        EXPECT_EQ(error, kNotRegularFile) << path;
+    }
+    EXPECT_EQ(OpenErrorText(kNotRegularFile), "not a regular file");
+    int error = 0;
+    EXPECT_EQ(OpenRegularFile((dir.str() + "/missing").c_str(), error), -1);
+    EXPECT_EQ(error, ENOENT);
+    int fd = OpenRegularFile(dir.Write("a.txt", "x").c_str(), error);
+    EXPECT_GE(fd, 0);
+    close(fd);
 }
 
 TEST(CFile, FailuresOfAnOpenFileAreExceptions) {

@@ -1,5 +1,6 @@
 #include "platform/ProfileFile.h"
 
+#include "support/FifoDeadline.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 
@@ -7,6 +8,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -280,6 +282,20 @@ TEST_F(ProfileFileTest, AnUnreadableFileIsNeverOverwritten) {
     EXPECT_FALSE(profile.LastError().empty());
     EXPECT_FALSE(profile.WriteString("S", "k", "v"));
     EXPECT_TRUE(std::filesystem::is_directory(File() / "inside"));
+}
+
+// A FIFO in the settings file's place would hold the program up at its start: it is an
+// unreadable file, and is never written over.
+TEST_F(ProfileFileTest, AFifoInTheFilesPlaceIsUnreadableAndNothingWaits) {
+    ASSERT_EQ(mkfifo(File().c_str(), 0600), 0);
+    FifoDeadline deadline(File().string());
+    CProfileFile& profile = Open();
+    EXPECT_EQ(profile.GetString("S", "k", "d"), "d");
+    EXPECT_NE(profile.LastError().find("not a regular file"), std::string::npos)
+        << profile.LastError();
+    EXPECT_FALSE(profile.WriteString("S", "k", "v"));
+    EXPECT_FALSE(deadline.Finish()) << "waited for a writer";
+    EXPECT_TRUE(std::filesystem::is_fifo(File()));
 }
 
 TEST_F(ProfileFileTest, ProfileWithoutFileRefusesWrites) {

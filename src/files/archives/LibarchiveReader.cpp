@@ -4,6 +4,7 @@
 #include "files/archives/MemberAttributes.h"
 #include "files/archives/MemberName.h"
 #include "files/archives/Utf8Locale.h"
+#include "platform/CFile.h"
 #include "platform/Cp932.h"
 #include "platform/PathRules.h"
 
@@ -72,9 +73,10 @@ bool CLibarchiveReader::Open(const char* archivePath, std::string& error) {
         error = "archive path has no disk form";
         return false;
     }
-    fd_ = open(diskPath.c_str(), O_RDONLY | O_CLOEXEC);
+    int openError = 0;
+    fd_ = OpenRegularFile(diskPath.c_str(), openError);
     if (fd_ < 0) {
-        error = std::strerror(errno);
+        error = OpenErrorText(openError);
         return false;
     }
     if (format_ == ArchiveFormat::Zip) {
