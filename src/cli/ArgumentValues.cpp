@@ -1,5 +1,6 @@
 #include "cli/ArgumentValues.h"
 
+#include "cli/CliMessages.h"
 #include "cli/TerminalText.h"
 #include "files/FileFilter.h"
 
@@ -18,7 +19,7 @@ bool ToProgramPath(const std::string& option, const std::string& utf8, std::stri
                    std::string& problem) {
     if (ArgumentToCp932(utf8, cp932, true))
         return true;
-    problem = option + ": " + utf8 + ": the name holds characters Shift-JIS cannot write";
+    problem = Say(CliText::nameCannotWriteInShiftJis, {option, utf8});
     return false;
 }
 
@@ -76,7 +77,7 @@ bool ParseArea(const std::string& text, bool given, DiveArea& area, std::string&
     std::error_code ec;
     fs::path absolute = fs::absolute(fs::path(text), ec).lexically_normal();
     if (ec || text.empty()) {
-        problem = "cannot make an absolute path of '" + text + "'";
+        problem = Say(CliText::noAbsolutePath, {text});
         return false;
     }
     bool isFile = exists && S_ISREG(status.st_mode);
@@ -92,9 +93,7 @@ bool ParseArea(const std::string& text, bool given, DiveArea& area, std::string&
         return true;
     std::string name = absolute.filename().string();
     if (!UsableAsFileType(name)) {
-        problem =
-            text +
-            ": a file whose name holds ; , * or ? cannot be searched on its own; give its folder";
+        problem = Say(CliText::fileNameUnusable, {text});
         return false;
     }
     fs::path shownFolder = fs::path(text).parent_path();
@@ -107,7 +106,7 @@ bool ParseFilePath(const std::string& option, const std::string& text, std::stri
     std::error_code ec;
     fs::path absolute = fs::absolute(fs::path(text), ec);
     if (ec || text.empty()) {
-        problem = option + " needs a file name";
+        problem = Say(CliText::needsFileName, {option});
         return false;
     }
     return ToProgramPath(option, absolute.lexically_normal().string(), path, problem);
@@ -128,7 +127,7 @@ bool ParseClasses(const std::string& text, int& mask, std::string& problem) {
         if (!name.empty()) {
             auto found = classes.find(name);
             if (found == classes.end()) {
-                problem = "--classes takes sys, hidden, prog, doc and other, not '" + name + "'";
+                problem = Say(CliText::classesNames, {name});
                 return false;
             }
             mask |= found->second;
@@ -184,7 +183,7 @@ bool ParseDate(const std::string& name, const std::string& text, bool end,
                       timePart.find_first_not_of(kDateCharacters) != std::string::npos ||
                       (!timePart.empty() && !scan(timePart, timeProbe, 3));
     if (unreadable || !scan(datePart, date, 3)) {
-        problem = name + " needs a date such as 2024-05-01, not '" + text + "'";
+        problem = Say(CliText::needsDate, {name, text});
         return false;
     }
     if (!timePart.empty()) {
@@ -195,8 +194,7 @@ bool ParseDate(const std::string& name, const std::string& text, bool end,
         date[0] += date[0] < 70 ? 2000 : 1900;
     if (!ExistingDate(date[0], date[1], date[2]) || clock[0] > 23 || clock[1] > 59 ||
         clock[2] > 59) {
-        problem = name + " needs a date and time that exist, such as 2024-05-01 13:30:15, not '" +
-                  text + "'";
+        problem = Say(CliText::needsExistingDate, {name, text});
         return false;
     }
     std::tm local = {};
@@ -209,7 +207,7 @@ bool ParseDate(const std::string& name, const std::string& text, bool end,
     local.tm_isdst = -1;
     std::time_t seconds = std::mktime(&local);
     if (seconds == static_cast<std::time_t>(-1) || seconds < 0 || seconds > INT32_MAX) {
-        problem = name + " is outside the dates a file can carry: " + text;
+        problem = Say(CliText::dateOutOfRange, {name, text});
         return false;
     }
     time = static_cast<int32_t>(seconds);

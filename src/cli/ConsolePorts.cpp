@@ -1,5 +1,6 @@
 #include "cli/ConsolePorts.h"
 
+#include "cli/CliMessages.h"
 #include "cli/TerminalText.h"
 
 #include <algorithm>
@@ -102,8 +103,7 @@ int CConsolePorts::Show(const char* text, int type) {
     std::fputs("zolvane-dive: ", stderr);
     if (!subject_.empty())
         std::fprintf(stderr, "%s: ", subject_.c_str());
-    WriteText(stderr, text, false);
-    std::fputc('\n', stderr);
+    std::fprintf(stderr, "%s\n", InCliLanguage(ToTerminal(text)).c_str());
     std::fflush(stderr);
     return AnswerFor(type);
 }

@@ -1,6 +1,7 @@
 #include "cli/DiveArguments.h"
 
 #include "cli/ArgumentValues.h"
+#include "cli/CliMessages.h"
 #include "cli/EncodingNames.h"
 #include "cli/TerminalText.h"
 #include "results/ListEntry.h"
@@ -124,11 +125,11 @@ bool Parser::Run() {
 
 bool Parser::Check() {
     if (args_.show && (keywordSeen_ || args_.save))
-        return Fail("--show prints a tag file; it takes no keyword and no --save");
+        return Fail(Say(CliText::showTakesNoKeyword));
     if (args_.show && (args_.repeat != 1 || args_.times))
-        return Fail("--show prints a tag file; --repeat and --times measure searches");
+        return Fail(Say(CliText::showMeasuresNothing));
     if (args_.areas.size() > 1 && args_.KeepsResults())
-        return Fail("--save and --format rows keep the results of one area; give only one");
+        return Fail(Say(CliText::oneAreaOnly));
     return true;
 }
 
@@ -156,7 +157,7 @@ bool Parser::TakeLongOption(const std::string& arg, int& i) {
     if (name == "--color" || name == "--colour" || name == "--log")
         return Valued(name, value);
     if (Flag(name))
-        return Fail(name + " takes no value");
+        return Fail(Say(CliText::takesNoValue, {name}));
     return Valued(name, value);
 }
 
@@ -175,9 +176,10 @@ bool Parser::TakeShortOptions(const std::string& arg, int& i) {
             return HintForGrepLetter(letter, "");
         auto flag = kShortFlags.find(letter);
         if (flag == kShortFlags.end() && static_cast<unsigned char>(letter) >= 0x80)
-            return Fail("unknown option " + arg); // a letter of many bytes: name the whole
+            return Fail(
+                Say(CliText::unknownOption, {arg})); // a letter of many bytes: name the whole
         if (flag == kShortFlags.end())
-            return Fail(std::string("unknown option -") + letter);
+            return Fail(Say(CliText::unknownOption, {std::string("-") + letter}));
         Flag(flag->second);
     }
     return true;
@@ -186,17 +188,15 @@ bool Parser::TakeShortOptions(const std::string& arg, int& i) {
 // Letters that mean something else in grep: say what to write instead.
 bool Parser::HintForGrepLetter(char letter, const std::string& value) {
     if (letter == 'm')
-        return Fail("-m names a search method of the settings; for at most " + value +
-                    " hit lines in each file write --max-count " + value);
-    return Fail("-e makes KEYWORD an expression and is given once; for lines with any of A and "
-                "B write -e 'A || B', or put the keywords one a line in a file for -f FILE");
+        return Fail(Say(CliText::methodNamesMethod, {value}));
+    return Fail(Say(CliText::expressionGivenOnce));
 }
 
 bool Parser::Glob(const std::string& name, const std::string& text, std::string& glob) {
     if (text.empty())
-        return Fail(name + " needs a glob such as '*.txt'");
+        return Fail(Say(CliText::needsGlob, {name}));
     if (!ArgumentToCp932(text, glob, true))
-        return Fail(name + " holds characters Shift-JIS cannot write: " + text);
+        return Fail(Say(CliText::cannotWriteInShiftJis, {name, text}));
     return true;
 }
 
@@ -273,7 +273,7 @@ bool Parser::Valued(const std::string& name, const std::string& v) {
         {"--attr",
          [&](const std::string& text) {
              if (text.size() < 9)
-                 return Fail("--attr needs nine digits, then the characters to skip, not " + text);
+                 return Fail(Say(CliText::attrNeedsDigits, {text}));
              return Text("--attr", text, args_.methodAttr.emplace());
          }},
         {"--classes",
@@ -318,7 +318,7 @@ bool Parser::Valued(const std::string& name, const std::string& v) {
         {"--file",
          [&](const std::string& text) {
              if (text.empty())
-                 return Fail("-f needs a file of keywords, one a line");
+                 return Fail(Say(CliText::keywordFileNeeded));
              args_.keywordFile = text;
              return true;
          }},
@@ -330,8 +330,8 @@ bool Parser::Valued(const std::string& name, const std::string& v) {
          [&](const std::string& text) {
              std::optional<int> choice = EncodingChoiceNamed(text);
              if (!choice)
-                 return Fail("--encoding is " + EncodingNamesText(false) + ", not " + text +
-                             "; these name them too: " + EncodingNamesText(true));
+                 return Fail(Say(CliText::encodingNames,
+                                 {EncodingNamesText(false), text, EncodingNamesText(true)}));
              args_.encoding = *choice;
              return true;
          }},
@@ -356,7 +356,7 @@ bool Parser::Valued(const std::string& name, const std::string& v) {
         {"--log",
          [&](const std::string& text) {
              if (text.empty())
-                 return Fail("--log=FILE needs a file name");
+                 return Fail(Say(CliText::logNeedsFile));
              args_.log = true;
              args_.logFile = text;
              return true;
@@ -401,7 +401,7 @@ bool Parser::Choice(const std::string& name, const std::string& v) {
     std::string key = name == "--colour" ? "--color" : name;
     auto choice = choices.find(key);
     if (choice == choices.end())
-        return Fail("unknown option " + name);
+        return Fail(Say(CliText::unknownOption, {name}));
     auto word = choice->second.find(v);
     if (word != choice->second.end()) {
         word->second();
@@ -410,21 +410,21 @@ bool Parser::Choice(const std::string& name, const std::string& v) {
     std::string words;
     for (const auto& [text, set] : choice->second)
         words += (words.empty() ? "" : ", ") + text;
-    return Fail(key + " takes one of " + words + ", not '" + v + "'");
+    return Fail(Say(CliText::takesOneOf, {key, words, v}));
 }
 
 bool Parser::NextValue(const std::string& name, int& i, std::string& value) {
     if (name.rfind("--", 0) == 0 && !kLongValued.count(name))
-        return Fail("unknown option " + name);
+        return Fail(Say(CliText::unknownOption, {name}));
     if (i + 1 >= argc_)
-        return Fail(name + " needs a value");
+        return Fail(Say(CliText::needsValue, {name}));
     value = argv_[++i];
     return true;
 }
 
 bool Parser::Text(const std::string& name, const std::string& utf8, std::string& cp932) {
     if (!ArgumentToCp932(utf8, cp932, false))
-        return Fail(name + " holds characters Shift-JIS cannot write: " + utf8);
+        return Fail(Say(CliText::cannotWriteInShiftJis, {name, utf8}));
     return true;
 }
 
@@ -433,8 +433,8 @@ bool Parser::Number(const std::string& name, const std::string& text, int least,
     char* end = nullptr;
     long number = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || number < least || number > most)
-        return Fail(name + " needs a number from " + std::to_string(least) + " to " +
-                    std::to_string(most) + ", not '" + text + "'");
+        return Fail(
+            Say(CliText::needsNumber, {name, std::to_string(least), std::to_string(most), text}));
     value = static_cast<int>(number);
     return true;
 }

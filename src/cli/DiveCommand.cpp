@@ -1,5 +1,6 @@
 #include "cli/DiveCommand.h"
 
+#include "cli/CliMessages.h"
 #include "cli/ConsolePorts.h"
 #include "cli/DiveArguments.h"
 #include "cli/DiveSetup.h"
@@ -9,6 +10,7 @@
 #include "cli/MethodChoice.h"
 #include "cli/Output.h"
 #include "cli/PrintingSink.h"
+#include "cli/ProblemText.h"
 #include "cli/ResultPrinter.h"
 #include "cli/StreamCopy.h"
 #include "cli/TerminalText.h"
@@ -87,24 +89,6 @@ DiveEnd RunDive(CZolvaneProgram& session, CPrintingSink& sink, CConsolePorts& po
 // searched, the note of the encodings met, and the end report; the lines between the first
 // and the last are this dive's errors, but for the note. Their paths are printed as the
 // hits' paths are.
-// The log writes a problem as "PATH (reason)" or "PATH <text of 661>"; the command line names
-// it as "PATH: reason", as the grep family does. The reason is what follows the last " ("
-// (a path may hold one itself) or the text of 661 without its full-width colon.
-std::string AsPathAndReason(const std::string& line) {
-    static const std::string openError = " " + ToTerminal(LoadStringText(IDS_FILE_OPEN_ERROR_LOG));
-    static const std::string colon = "\xEF\xBC\x9A"; // U+FF1A, as the text of 661 begins
-    if (line.size() > openError.size() && line.ends_with(openError)) {
-        std::string reason = openError.substr(1);
-        if (reason.starts_with(colon))
-            reason.erase(0, colon.size());
-        return line.substr(0, line.size() - openError.size()) + ": " + reason;
-    }
-    std::size_t open = line.rfind(" (");
-    if (line.ends_with(")") && open != std::string::npos)
-        return line.substr(0, open) + ": " + line.substr(open + 2, line.size() - open - 3);
-    return line;
-}
-
 int ReportProblems(const CFindLog& log, const DiveArea& area) {
     std::vector<std::string> lines;
     std::string text(log.strLog.c_str());
@@ -121,8 +105,7 @@ int ReportProblems(const CFindLog& log, const DiveArea& area) {
         std::string line =
             lines[i].substr(std::min(lines[i].find_first_not_of(' '), lines[i].size()));
         bool inArea = line.compare(0, area.folder.size(), area.folder) == 0;
-        Complain(AsPathAndReason(inArea ? area.shown + ToTerminal(line.c_str() + area.folder.size())
-                                        : ToTerminal(line.c_str())));
+        Complain(ProblemMessage(line, inArea ? area.shown : "", inArea ? area.folder.size() : 0));
     }
     return lines.size() > 2 ? static_cast<int>(lines.size()) - 2 : 0;
 }
@@ -155,12 +138,11 @@ void ReportSyntaxErrorPlace(const COuterExpr& compiler, const std::string& keywo
         return;
     std::string subject = "-e '" + ToTerminal(keyword.c_str()) + "'";
     if (at >= static_cast<int>(keyword.size())) {
-        Complain(subject + ": the expression ends before it is complete");
+        Complain(Say(CliText::expressionIncomplete, {subject}));
         return;
     }
     int character = 1 + CDString::CharCount(keyword.substr(0, at).c_str());
-    Complain(subject + ": the expression cannot be read from character " +
-             std::to_string(character));
+    Complain(Say(CliText::expressionUnreadableFrom, {subject, std::to_string(character)}));
 }
 
 // The dives of one area: the find dialog confirmed and its dive run, `args.repeat` times
@@ -203,7 +185,7 @@ void DiveOneArea(CZolvaneProgram& session, const DiveArguments& args, const Dive
 bool AreaExists(const DiveArea& area) {
     if (FolderExists(area.folder.c_str()))
         return true;
-    Complain(area.given + ": " + ToTerminal(LoadStringText(IDS_PATH_NOT_FOUND)));
+    Complain(Say(CliText::pathNotFound, {area.given}));
     return false;
 }
 
@@ -250,7 +232,7 @@ bool SaveIfAsked(CZolvaneDoc& doc, const DiveArguments& args) {
         return true;
     TagFileResult result = doc.OnSaveDocument(args.save->c_str());
     if (!result.Succeeded())
-        Complain(ToTerminal(result.Describe(args.save->c_str())));
+        Complain(InCliLanguage(ToTerminal(result.Describe(args.save->c_str()))));
     return result.Succeeded();
 }
 
@@ -262,7 +244,7 @@ int StatusOf(const RunState& state, const CPrintingSink& sink, const CGrepPrinte
     if (sink.StopReason() == Stop::outputFailed) {
         if (out.Error() == EPIPE)
             return kExitBrokenPipe;
-        Complain(std::string("write error: ") + std::strerror(out.Error()));
+        Complain(Say(CliText::writeError, {std::strerror(out.Error())}));
         return kExitError;
     }
     // -v and -L find what they print: lines or files without a hit.
@@ -272,7 +254,7 @@ int StatusOf(const RunState& state, const CPrintingSink& sink, const CGrepPrinte
     if (state.error)
         return kExitError;
     if (sink.StopReason() == Stop::lineLimit) {
-        Complain("stopped after " + std::to_string(*args.maxLines) + " lines (--max-lines)");
+        Complain(Say(CliText::stoppedAtLineLimit, {std::to_string(*args.maxLines)}));
         return kExitLineLimit;
     }
     return found ? kExitFound : kExitNothing;
@@ -335,7 +317,7 @@ int ShowTagFile(CZolvaneProgram& session, const DiveArguments& args) {
     CZolvaneDoc& doc = session.Document();
     TagFileResult result = doc.OnOpenDocument(args.show->c_str());
     if (!result.Succeeded()) {
-        Complain(ToTerminal(result.Describe(args.show->c_str())));
+        Complain(InCliLanguage(ToTerminal(result.Describe(args.show->c_str()))));
         return kExitError;
     }
     CFindList& list = doc.List();
@@ -345,7 +327,7 @@ int ShowTagFile(CZolvaneProgram& session, const DiveArguments& args) {
         PrintGrep(stdout, list, args.raw);
     WriteLog(list.log, args);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Complain(std::string("write error: ") + std::strerror(errno));
+        Complain(Say(CliText::writeError, {std::strerror(errno)}));
         return kExitError;
     }
     return list.Array().GetSize() > 0 ? kExitFound : kExitNothing;

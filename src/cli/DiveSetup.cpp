@@ -1,5 +1,6 @@
 #include "cli/DiveSetup.h"
 
+#include "cli/CliMessages.h"
 #include "cli/DiveArguments.h"
 #include "cli/TerminalText.h"
 #include "core/text/StringTable.h"
@@ -16,7 +17,7 @@
 namespace {
 
 std::string Problem(const std::string& subject, int id) {
-    return subject + ": " + ToTerminal(LoadStringText(id));
+    return subject + ": " + InCliLanguage(ToTerminal(LoadStringText(id)));
 }
 
 void SetClasses(FileConditions& cond, int mask) {

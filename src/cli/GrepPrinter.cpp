@@ -1,5 +1,6 @@
 #include "cli/GrepPrinter.h"
 
+#include "cli/CliMessages.h"
 #include "cli/Output.h"
 #include "cli/TerminalText.h"
 
@@ -52,8 +53,8 @@ void CGrepPrinter::BeginFile(const char* path, int fd, bool converted) {
     if (format_.invert && lines_.Attached())
         inverted_.Start(lines_.Size());
     if (format_.invert && otherEncoding_)
-        std::fprintf(stderr, "zolvane-dive: %s: -v shows the lines of Shift-JIS documents only\n",
-                     shownPath_.c_str());
+        std::fprintf(stderr, "zolvane-dive: %s\n",
+                     Say(CliText::invertNeedsShiftJis, {shownPath_}).c_str());
     if (format_.report == GrepFormat::Report::files && !format_.invert) {
         PrintFileLine();
     }
@@ -401,6 +402,6 @@ void CGrepPrinter::NoteReadError() {
     readFailed_ = true;
     if (std::exchange(fileFailed_, true))
         return;
-    std::fprintf(stderr, "zolvane-dive: %s: cannot read its lines: %s\n", shownPath_.c_str(),
-                 std::strerror(error));
+    std::fprintf(stderr, "zolvane-dive: %s\n",
+                 Say(CliText::cannotReadLines, {shownPath_, std::strerror(error)}).c_str());
 }

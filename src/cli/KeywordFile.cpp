@@ -1,5 +1,6 @@
 #include "cli/KeywordFile.h"
 
+#include "cli/CliMessages.h"
 #include "cli/TerminalText.h"
 #include "core/keyword/MetaCharSet.h"
 #include "platform/Cp932.h"
@@ -47,7 +48,7 @@ std::string Literal(const std::string& keyword) {
 bool KeywordsFromFile(const std::string& fileName, const CMetaCharSet& metaChars,
                       std::string& expression, std::string& problem) {
     if (!StandardMetaChars(metaChars)) {
-        problem = "-f " + fileName + ": the keywords of a file need the standard metacharacters";
+        problem = Say(CliText::keywordFileNeedsStandardMetaChars, {fileName});
         return false;
     }
     std::ifstream in(fileName == "-" ? "/dev/stdin" : fileName, std::ios::binary);
@@ -64,8 +65,7 @@ bool KeywordsFromFile(const std::string& fileName, const CMetaCharSet& metaChars
             continue;
         std::string keyword;
         if (!ArgumentToCp932(line, keyword, false)) {
-            problem = "-f " + fileName + ": line " + std::to_string(number) +
-                      " holds characters Shift-JIS cannot write";
+            problem = Say(CliText::keywordFileLineUnwritable, {fileName, std::to_string(number)});
             return false;
         }
         expression += (expression.empty() ? "" : " || ") + Literal(keyword);
@@ -75,7 +75,7 @@ bool KeywordsFromFile(const std::string& fileName, const CMetaCharSet& metaChars
         return false;
     }
     if (expression.empty()) {
-        problem = "-f " + fileName + ": the file holds no keyword";
+        problem = Say(CliText::keywordFileEmpty, {fileName});
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "cli/MethodChoice.h"
 
+#include "cli/CliMessages.h"
 #include "cli/DiveArguments.h"
 #include "cli/TerminalText.h"
 #include "core/match/SearchMethod.h"
@@ -24,8 +25,7 @@ bool CMethodChoice::Apply(const DiveArguments& args, std::string& error) {
             if (list_.names[i] == args.method->c_str())
                 found = i;
         if (found < 0) {
-            error = "--method: " + ToTerminal(args.method->c_str()) +
-                    ": no search method of that name; the settings have " + MethodNames();
+            error = Say(CliText::noSuchMethod, {ToTerminal(args.method->c_str()), MethodNames()});
             return false;
         }
         list_.nCurSel = keptSel_ = found;
@@ -58,7 +58,7 @@ std::string CMethodChoice::MethodNames() const {
     std::string names;
     for (const CDString& name : list_.names)
         names += (names.empty() ? "'" : ", '") + ToTerminal(name.c_str()) + "'";
-    return names.empty() ? "none" : names;
+    return names.empty() ? Say(CliText::noMethods) : names;
 }
 
 // An entry of no name, removed again when the choice goes.

@@ -1,5 +1,6 @@
 #include "cli/StreamCopy.h"
 
+#include "cli/CliMessages.h"
 #include "cli/DiveArguments.h"
 #include "platform/PathRules.h"
 #include "platform/TempFiles.h"
@@ -48,7 +49,7 @@ bool CStreamCopy::Make(DiveArea& area, std::string& problem) {
     std::string temp;
     std::string diskTemp;
     if (!GetTempFolder(temp) || !ProgramPathToDisk(temp.c_str(), diskTemp)) {
-        problem = "the temporary folder has no usable name";
+        problem = Say(CliText::tempFolderUnusable);
         return false;
     }
     std::string pattern = diskTemp + "zdvXXXXXX";
@@ -82,7 +83,7 @@ bool CStreamCopy::Make(DiveArea& area, std::string& problem) {
     }
     std::string folder;
     if (!DiskPathToProgram((folder_ + "/").c_str(), folder)) {
-        problem = folder_ + ": the name has no Shift-JIS form";
+        problem = Say(CliText::noShiftJisName, {folder_});
         return false;
     }
     area.folder = folder;

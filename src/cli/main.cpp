@@ -1,4 +1,5 @@
 // zolvane-dive: one dive from the command line, on the engine of the desktop program.
+#include "cli/CliMessages.h"
 #include "cli/ConsolePorts.h"
 #include "cli/DiveArguments.h"
 #include "cli/DiveCommand.h"
@@ -7,6 +8,7 @@
 #include "cli/VersionText.h"
 #include "document/ZolvaneProgram.h"
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -41,9 +43,9 @@ int Run(const DiveArguments& args) {
         CConsolePorts ports;
         return RunWithSession(args, ports);
     } catch (const std::bad_alloc&) {
-        Complain("out of memory");
+        Complain(Say(CliText::outOfMemory));
     } catch (const std::exception& e) {
-        Complain(std::string("unexpected failure: ") + e.what());
+        Complain(Say(CliText::unexpectedFailure, {e.what()}));
     }
     return kExitError;
 }
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
     // Without TZ the C library looks at the system's time-zone file again on every mktime,
     // which libarchive calls for each member it lists; naming that same file reads it once.
     setenv("TZ", ":/etc/localtime", 0);
+    // The system's reasons (strerror) in the language of the locale, as the messages are.
+    std::setlocale(LC_MESSAGES, "");
     // A reader that goes away shows as a failed write, so the dive can end cleanly.
     std::signal(SIGPIPE, SIG_IGN);
     // A file-size limit (ulimit -f) is then a write error like a full disk, which every
@@ -63,7 +67,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!ParseDiveArguments(argc, argv, args, error)) {
         Complain(error);
-        std::fputs("Try 'zolvane-dive --help'.\n", stderr);
+        std::fprintf(stderr, "%s\n", Say(CliText::tryHelp).c_str());
         return kExitError;
     }
     if (args.help || args.version) {

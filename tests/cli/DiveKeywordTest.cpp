@@ -145,6 +145,7 @@ TEST_F(CliTest, DatesAreCheckedAndTimesKeepTheirSeconds) {
 }
 
 TEST_F(CliTest, MissingAreaAnswersTwoWithItsMessage) {
+    runner.locale = "ja_JP.UTF-8";
     DiveResult r = runner.Run({"-a", temp.str() + "/missing", "a"});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find(Message(663)), std::string::npos) << r.err;
@@ -156,6 +157,7 @@ TEST_F(CliTest, RefusedKeywordsAnswerTwoWithTheCompilersMessage) {
         const char* keyword;
         int message;
     };
+    runner.locale = "ja_JP.UTF-8";
     for (Case c : {Case{"apple &&", 613}, Case{"[[nosuch]]", 656}}) {
         DiveResult r = Dive({"-e", c.keyword});
         EXPECT_EQ(r.status, 2) << c.keyword;

@@ -65,9 +65,9 @@ TEST_F(UnreadableTest, AFileThatCannotBeOpenedIsNamedAndSkipped) {
     DiveResult r = Dive({"--log", "hit"});
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_EQ(r.out, good + ":1:hit\n");
-    EXPECT_NE(r.err.find("zolvane-dive: " + bad + ": " + Message(661).substr(3) + "\n"),
+    EXPECT_NE(r.err.find("zolvane-dive: " + bad + ": cannot open: Permission denied\n"),
               std::string::npos)
-        << r.err; // the reason without the log's full-width colon
+        << r.err; // with the system's reason, which the log's text lacks
     EXPECT_NE(r.err.find(" " + bad + " " + Message(661) + "\n"), std::string::npos)
         << r.err; // the log
 }
@@ -77,6 +77,7 @@ TEST_F(UnreadableTest, WithErrorBoxesOnTheBoxIsAnsweredWithIgnore) {
     std::ofstream(runner.home + "/zolvane.INI") << "[FindOption]\nfNoErrDsp=0\n";
     fs::permissions(runner.home, fs::perms::all, fs::perm_options::add);
     fs::permissions(runner.home + "/zolvane.INI", fs::perms::all, fs::perm_options::add);
+    runner.locale = "ja_JP.UTF-8";
     DiveResult r = Dive({"--log", "hit"});
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_NE(r.err.find("zolvane-dive: " + Message(644) + bad), std::string::npos) << r.err;

@@ -28,10 +28,14 @@ std::vector<std::string> DiveEnvironment(const DiveRunner& runner) {
     std::vector<std::string> env;
     for (char** entry = environ; *entry; ++entry) {
         std::string text = *entry;
-        if (text.rfind("ZOLVANE_HOME=", 0) != 0 && text.rfind("TMPDIR=", 0) != 0 &&
-            text.rfind("TZ=", 0) != 0)
+        bool own = false;
+        for (const char* name :
+             {"ZOLVANE_HOME=", "TMPDIR=", "TZ=", "LANG=", "LC_ALL=", "LC_MESSAGES="})
+            own = own || text.rfind(name, 0) == 0;
+        if (!own)
             env.push_back(text);
     }
+    env.push_back("LANG=" + runner.locale);
     env.push_back("ZOLVANE_HOME=" + runner.home);
     env.push_back("TMPDIR=" + runner.tempFolder);
     env.push_back("TZ=UTC");

@@ -43,6 +43,9 @@ public:
     // that the folders above the checkout need not be open to that user. The test opens up
     // whatever else the dive must reach.
     bool asNobody = false;
+    // The locale the dive runs under (LANG; LC_ALL and LC_MESSAGES unset), which chooses
+    // the language of its messages.
+    std::string locale = "C.UTF-8";
     // Standard input: a pipe holding these bytes (no more than a pipe holds), else /dev/null.
     std::optional<std::string> input;
     // The largest file the dive may write (RLIMIT_FSIZE), in bytes; negative: no limit.

@@ -107,7 +107,7 @@ TEST_F(GrepConventionsTest, MessagesNameTheValueAndStartWithTheProgramName) {
         std::string err;
     };
     const Case cases[] = {
-        {{"apple", "t/nowhere"}, "zolvane-dive: t/nowhere: " + Message(663) + "\n"},
+        {{"apple", "t/nowhere"}, "zolvane-dive: t/nowhere: no such file or folder\n"},
         {{"-m", "bogus", "apple", "t"},
          "zolvane-dive: --method: bogus: no search method of that name; the settings have '" +
              Message(618) + "', '" + Message(620) + "', '" + Message(621) + "'\n"},
@@ -115,8 +115,8 @@ TEST_F(GrepConventionsTest, MessagesNameTheValueAndStartWithTheProgramName) {
          "zolvane-dive: --color takes one of always, auto, never, not 'sometimes'\n"
          "Try 'zolvane-dive --help'.\n"},
         {{"-e", "apple && (", "t"},
-         "zolvane-dive: -e 'apple && (': " + Message(613) +
-             "\nzolvane-dive: -e 'apple && (': the expression ends before it is complete\n"},
+         "zolvane-dive: -e 'apple && (': syntax error in the expression: the keyword is written "
+         "wrongly.\nzolvane-dive: -e 'apple && (': the expression ends before it is complete\n"},
     };
     for (const Case& c : cases) {
         DiveResult r = runner.Run(c.args);
@@ -192,6 +192,44 @@ TEST_F(GrepConventionsTest, TheVersionNamesWhatTheBuildCanDo) {
     for (const char* feature : {"archives: LZH, ZIP (libarchive ", "encodings: Shift-JIS, UTF-8",
                                 "threads: up to 256", "scan: "})
         EXPECT_NE(r.out.find(feature), std::string::npos) << r.out;
+}
+
+} // namespace
+
+namespace {
+
+// Every message of one run in one language: Japanese under a Japanese locale, English
+// under any other; the search log keeps the program's own texts.
+TEST_F(GrepConventionsTest, MessagesSpeakTheLanguageOfTheLocale) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string english;
+        std::string japanese;
+    };
+    const Case cases[] = {
+        {{"apple", "t/nowhere"}, "t/nowhere: no such file or folder", "t/nowhere: " + Message(663)},
+        {{"--max-depth", "x", "apple"},
+         "--max-depth needs a number from 0 to",
+         "--max-depth には 0 から"},
+        {{"-e", "apple &&", "t"}, "syntax error in the expression", Message(613)},
+        {{"--bogus"}, "Try 'zolvane-dive --help'.", "'zolvane-dive --help' で使い方を表示します。"},
+    };
+    for (const Case& c : cases) {
+        for (const char* locale : {"C.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8"}) {
+            runner.locale = locale;
+            DiveResult r = runner.Run(c.args);
+            bool japanese = std::string(locale).rfind("ja", 0) == 0;
+            EXPECT_NE(r.err.find(japanese ? c.japanese : c.english), std::string::npos)
+                << locale << "\n"
+                << r.err;
+            EXPECT_EQ(r.err.find(japanese ? c.english : c.japanese), std::string::npos)
+                << locale << "\n"
+                << r.err;
+        }
+    }
+    runner.locale = "C.UTF-8";
+    DiveResult log = runner.Run({"--log", "apple", "t"});
+    EXPECT_NE(log.err.find(Message(647)), std::string::npos) << log.err;
 }
 
 } // namespace

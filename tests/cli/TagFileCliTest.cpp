@@ -61,6 +61,7 @@ TEST_F(TagFileCliTest, BadTagFilesAnswerTwoWithTheirMessage) {
     std::ofstream(temp.str() + "/newer.tax", std::ios::binary) << newer;
     std::ofstream(temp.str() + "/short.tax", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
 
+    runner.locale = "ja_JP.UTF-8";
     DiveResult r = runner.Run({"--show", temp.str() + "/newer.tax"});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find(Message(660)), std::string::npos) << r.err;

@@ -1,0 +1,193 @@
+#include "cli/CliMessages.h"
+
+#include "cli/TerminalText.h"
+#include "core/text/StringTable.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <utility>
+
+namespace {
+
+struct Forms {
+    const char* english;
+    const char* japanese;
+};
+
+const std::map<CliText, Forms>& Catalogue() {
+    using T = CliText;
+    static const std::map<CliText, Forms> texts = {
+        {T::tryHelp,
+         {"Try 'zolvane-dive --help'.", "'zolvane-dive --help' で使い方を表示します。"}},
+        {T::unknownOption, {"unknown option {1}", "{1} というオプションはありません"}},
+        {T::takesNoValue, {"{1} takes no value", "{1} は値をとりません"}},
+        {T::needsValue, {"{1} needs a value", "{1} には値が必要です"}},
+        {T::needsNumber,
+         {"{1} needs a number from {2} to {3}, not '{4}'",
+          "{1} には {2} から {3} までの数を指定してください ('{4}' は使えません)"}},
+        {T::takesOneOf,
+         {"{1} takes one of {2}, not '{3}'", "{1} は {2} のどれかです ('{3}' は使えません)"}},
+        {T::cannotWriteInShiftJis,
+         {"{1} holds characters Shift-JIS cannot write: {2}",
+          "{1} に Shift-JIS で表せない文字があります: {2}"}},
+        {T::nameCannotWriteInShiftJis,
+         {"{1}: {2}: the name holds characters Shift-JIS cannot write",
+          "{1}: {2}: 名前に Shift-JIS で表せない文字があります"}},
+        {T::showTakesNoKeyword,
+         {"--show prints a tag file; it takes no keyword and no --save",
+          "--show はタグファイルを表示します。キーワードと --save はとりません"}},
+        {T::showMeasuresNothing,
+         {"--show prints a tag file; --repeat and --times measure searches",
+          "--show はタグファイルを表示します。--repeat と --times は検索を測るものです"}},
+        {T::oneAreaOnly,
+         {"--save and --format rows keep the results of one area; give only one",
+          "--save と --format rows は一つの検索場所の結果を保ちます。場所は一つにしてください"}},
+        {T::methodNamesMethod,
+         {"-m names a search method of the settings; for at most {1} hit lines in each file "
+          "write --max-count {1}",
+          "-m は設定の検索方法の名前をとります。ファイルごとに {1} 行までにするには "
+          "--max-count {1} と書いてください"}},
+        {T::expressionGivenOnce,
+         {"-e makes KEYWORD an expression and is given once; for lines with any of A and B "
+          "write -e 'A || B', or put the keywords one a line in a file for -f FILE",
+          "-e はキーワードを式にするもので、一度だけ指定します。A か B を含む行には "
+          "-e 'A || B' と書くか、キーワードを一行に一つずつファイルに書いて -f FILE を"
+          "使ってください"}},
+        {T::needsGlob,
+         {"{1} needs a glob such as '*.txt'", "{1} には '*.txt' のようなパターンが必要です"}},
+        {T::attrNeedsDigits,
+         {"--attr needs nine digits, then the characters to skip, not {1}",
+          "--attr には九桁の数字と、飛ばす文字を指定してください ({1} は使えません)"}},
+        {T::encodingNames,
+         {"--encoding is {1}, not {2}; these name them too: {3}",
+          "--encoding は {1} のどれかです ({2} は使えません)。次の名前も使えます: {3}"}},
+        {T::keywordFileNeeded,
+         {"-f needs a file of keywords, one a line",
+          "-f にはキーワードを一行に一つずつ書いたファイルが必要です"}},
+        {T::logNeedsFile, {"--log=FILE needs a file name", "--log=FILE にはファイル名が必要です"}},
+        {T::noAbsolutePath,
+         {"cannot make an absolute path of '{1}'", "'{1}' から絶対パスを作れません"}},
+        {T::fileNameUnusable,
+         {"{1}: a file whose name holds ; , * or ? cannot be searched on its own; give its "
+          "folder",
+          "{1}: 名前に ; , * ? を含むファイルは単独では検索できません。フォルダを指定して"
+          "ください"}},
+        {T::needsFileName, {"{1} needs a file name", "{1} にはファイル名が必要です"}},
+        {T::classesNames,
+         {"--classes takes sys, hidden, prog, doc and other, not '{1}'",
+          "--classes は sys, hidden, prog, doc, other をとります ('{1}' は使えません)"}},
+        {T::needsDate,
+         {"{1} needs a date such as 2024-05-01, not '{2}'",
+          "{1} には 2024-05-01 のような日付を指定してください ('{2}' は使えません)"}},
+        {T::needsExistingDate,
+         {"{1} needs a date and time that exist, such as 2024-05-01 13:30:15, not '{2}'",
+          "{1} には 2024-05-01 13:30:15 のような実在する日時を指定してください ('{2}' は"
+          "使えません)"}},
+        {T::dateOutOfRange,
+         {"{1} is outside the dates a file can carry: {2}",
+          "{1} はファイルの日付にできる範囲の外です: {2}"}},
+        {T::pathNotFound, {"{1}: no such file or folder", "{1}: 指定したパスが存在しません。"}},
+        {T::writeError, {"write error: {1}", "書き込みエラー: {1}"}},
+        {T::stoppedAtLineLimit,
+         {"stopped after {1} lines (--max-lines)", "{1} 行で検索を止めました (--max-lines)"}},
+        {T::expressionIncomplete,
+         {"{1}: the expression ends before it is complete", "{1}: 式が途中で終わっています"}},
+        {T::expressionUnreadableFrom,
+         {"{1}: the expression cannot be read from character {2}",
+          "{1}: 式の {2} 文字目から読めません"}},
+        {T::cannotOpen, {"{1}: cannot open: {2}", "{1}: 開けません: {2}"}},
+        {T::folderNotSearched,
+         {"{1}: folder not searched: {2}", "{1}: フォルダを検索できません: {2}"}},
+        {T::readError, {"{1}: read error: {2}", "{1}: 読み込みエラー: {2}"}},
+        {T::noSuchMethod,
+         {"--method: {1}: no search method of that name; the settings have {2}",
+          "--method: {1}: その名前の検索方法はありません。設定にあるのは {2} です"}},
+        {T::noMethods, {"none", "なし"}},
+        {T::tempFolderUnusable,
+         {"the temporary folder has no usable name", "一時フォルダの名前が使えません"}},
+        {T::noShiftJisName,
+         {"{1}: the name has no Shift-JIS form", "{1}: 名前を Shift-JIS で表せません"}},
+        {T::keywordFileNeedsStandardMetaChars,
+         {"-f {1}: the keywords of a file need the standard metacharacters",
+          "-f {1}: ファイルのキーワードには標準のメタキャラクタが必要です"}},
+        {T::keywordFileLineUnwritable,
+         {"-f {1}: line {2} holds characters Shift-JIS cannot write",
+          "-f {1}: {2} 行目に Shift-JIS で表せない文字があります"}},
+        {T::keywordFileEmpty,
+         {"-f {1}: the file holds no keyword", "-f {1}: キーワードがありません"}},
+        {T::cannotReadLines, {"{1}: cannot read its lines: {2}", "{1}: 行を読めません: {2}"}},
+        {T::invertNeedsShiftJis,
+         {"{1}: -v shows the lines of Shift-JIS documents only",
+          "{1}: -v で表示できるのは Shift-JIS の文書の行だけです"}},
+        {T::outOfMemory, {"out of memory", "メモリが足りません"}},
+        {T::unexpectedFailure, {"unexpected failure: {1}", "予期しないエラー: {1}"}},
+    };
+    return texts;
+}
+
+// The string table's texts that reach stderr, in English.
+const std::map<int, const char*>& EnglishStringTable() {
+    static const std::map<int, const char*> texts = {
+        {IDS_EXPR_SYNTAX_ERROR, "syntax error in the expression: the keyword is written wrongly."},
+        {IDS_EXPR_NEVER_HITS, "the keyword is written wrongly: no file can ever hit."},
+        {IDS_EXPR_ALWAYS_HITS, "the keyword is written wrongly: every file given always hits."},
+        {IDS_SETTINGS_WRITE_ERROR,
+         "disk error: the settings cannot be stored in the settings file."},
+        {IDS_LIST_MEMORY_FULL, "the list is out of memory; no more entries can be added, so the "
+                               "search stops."},
+        {IDS_NO_FILE_CLASS, "give at least one class of files to search."},
+        {IDS_READ_BUFFER_NO_MEMORY, "no memory for the read buffer; make it smaller (--read-kb) "
+                                    "or free memory."},
+        {IDS_FILE_OPEN_ERROR, "file open error: the file could not be opened (in use by another "
+                              "process or the like): "},
+        {IDS_START_TIME_FUTURE, "the start time lies after the present time"},
+        {IDS_ENTER_DATE, "give a date and time"},
+        {IDS_ENTER_KEYWORD, "give a keyword"},
+        {IDS_LIST_LINE_LIMIT, "the list has reached the largest number of lines it may show."},
+        {IDS_KEYWORD_UNEXPANDABLE, "the keyword names a registered keyword that does not exist "
+                                   "or expands without end, so it cannot be used."},
+        {IDS_TAX_VERSION, "the tag file is of another version; it is not read."},
+        {IDS_PATH_NOT_FOUND, "no such file or folder"},
+        {IDS_NO_CP932_FORM, "characters Shift-JIS cannot write cannot be given."},
+    };
+    return texts;
+}
+
+} // namespace
+
+bool CliSpeaksJapanese() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return std::strncmp(value, "ja", 2) == 0;
+    }
+    return false;
+}
+
+std::string Say(CliText id, const std::vector<std::string>& values) {
+    static const bool japanese = CliSpeaksJapanese();
+    const Forms& forms = Catalogue().at(id);
+    std::string text = japanese ? forms.japanese : forms.english;
+    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at)) {
+        std::size_t index = at + 2 < text.size() && text[at + 2] == '}' ? text[at + 1] - '1' : 99;
+        if (index >= values.size()) {
+            ++at;
+            continue;
+        }
+        text.replace(at, 3, values[index]);
+        at += values[index].size();
+    }
+    return text;
+}
+
+std::string InCliLanguage(const std::string& utf8) {
+    if (CliSpeaksJapanese())
+        return utf8;
+    for (const auto& [id, english] : EnglishStringTable()) {
+        std::string own = ToTerminal(LoadStringText(id));
+        if (utf8.compare(0, own.size(), own) == 0)
+            return english + utf8.substr(own.size());
+    }
+    return utf8;
+}
