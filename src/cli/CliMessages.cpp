@@ -43,6 +43,9 @@ const std::map<CliText, Forms>& Catalogue() {
         {T::oneAreaOnly,
          {"--save and --format rows keep the results of one area; give only one",
           "--save と --format rows は一つの検索場所の結果を保ちます。場所は一つにしてください"}},
+        {T::saveNeedsFiles,
+         {"--save keeps paths to files; standard input and pipes are gone after the run",
+          "--save はファイルのパスを保存します。標準入力やパイプは検索の後に残りません"}},
         {T::methodNamesMethod,
          {"-m names a search method of the settings; for at most {1} hit lines in each file "
           "write --max-count {1}",

@@ -19,6 +19,7 @@ enum class CliText : int {
     showTakesNoKeyword,
     showMeasuresNothing,
     oneAreaOnly,
+    saveNeedsFiles,
     methodNamesMethod,
     expressionGivenOnce,
     needsGlob,

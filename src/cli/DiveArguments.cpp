@@ -128,6 +128,10 @@ bool Parser::Check() {
         return Fail(Say(CliText::showTakesNoKeyword));
     if (args_.show && (args_.repeat != 1 || args_.times))
         return Fail(Say(CliText::showMeasuresNothing));
+    for (const DiveArea& area : args_.areas) {
+        if (area.stream && args_.save)
+            return Fail(Say(CliText::saveNeedsFiles));
+    }
     if (args_.areas.size() > 1 && args_.KeepsResults())
         return Fail(Say(CliText::oneAreaOnly));
     return true;

@@ -177,6 +177,7 @@ TEST_F(GrepConventionsTest, GrepHabitsAreAnsweredWithWhatToWriteInstead) {
         {{"-テスト", "apple"}, "unknown option -テスト\n"},
         {{"--from", "2024-05-01Tgarbage", "apple"}, "'2024-05-01Tgarbage'"},
         {{"--encoding", "latin1", "apple"}, "cp932"},
+        {{"--save", "x.tax", "apple", "-"}, "--save keeps paths to files"},
     };
     for (const Case& c : cases) {
         DiveResult r = runner.Run(c.args);
