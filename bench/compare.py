@@ -28,6 +28,7 @@ GNU_TIME = "/usr/bin/time"
 ATTR_EXACT = "100000000"   # Japanese text, nothing ignored
 ATTR_NOCASE = "110000000"  # Japanese text, ignore case (the default method)
 FUZZY_METHOD = "ファジー"   # ignore case and width, skip spaces and line breaks
+LOOSE_METHOD = "ゆるやか"   # those and kana, compatibility forms, variants, kanji forms
 MANY_WORD = "ta"           # in data, table, total, ...: on about 7% of the corpus lines
 
 
@@ -256,6 +257,11 @@ class Bench:
             base(text),
             self.memchr(text, "--memmem", sj(jword), label="memmem (Shift-JIS bytes)"),
             *self.dives(text, jword, ["--attr", ATTR_EXACT]),
+            # The folds beyond width and case against the fuzzy method, for a kanji word.
+            self.zolvane("zolvane-dive -j1 -m %s" % FUZZY_METHOD, text, jword,
+                         ["-j", "1", "-m", FUZZY_METHOD]),
+            self.zolvane("zolvane-dive -j1 -m %s" % LOOSE_METHOD, text, jword,
+                         ["-j", "1", "-m", LOOSE_METHOD]),
             self.rg("rg -j1 (?-u:\\x..)", text, rg_bytes, "-j1"),
             self.rg("rg (?-u:\\x..) (all threads)", text, rg_bytes),
             self.rg("rg -j1 -E shift_jis", text, jword, "-j1", "-E", "shift_jis", "-F"),
@@ -270,10 +276,16 @@ class Bench:
             self.ugrep("ugrep -J1 -i -F", text, ascii_word.lower(), "-J1", "-i", "-F"),
             self.grep("grep -i -F", text, ascii_word.lower(), "-i", "-F"),
         ])
+        fuzzy_alone, fuzzy_threads = self.dives(text, ascii_word, ["-m", FUZZY_METHOD])
         yield Mode("fuzzy", '"%s" method "%s"' % (FUZZY_METHOD, ascii_word),
                    self.count("text", "ascii_fuzzy"), "corpus/text", [
             base(text),
-            *self.dives(text, ascii_word, ["-m", FUZZY_METHOD]),
+            # The folds beyond width and case find nothing more in this corpus; their row
+            # stands next to the fuzzy method's single-thread row.
+            fuzzy_alone,
+            self.zolvane("zolvane-dive -j1 -m %s" % LOOSE_METHOD, text, ascii_word,
+                         ["-j", "1", "-m", LOOSE_METHOD]),
+            fuzzy_threads,
         ])
         a, b = kw["operand_a"], kw["operand_b"]
         yield Mode("expr", 'expression "%s && %s" per document' % (a, b),
