@@ -164,7 +164,9 @@ TEST_F(SearchMethodDlgTest, EachFoldBoxIsSetAndKept) {
                                                          {378, &SearchMethod::fVariants},
                                                          {379, &SearchMethod::fKanjiForms}};
     Live().nCurSel = 0; // "デフォルト" 110000000
-    for (const auto& [id, flag] : boxes) {
+    for (const auto& entry : boxes) {
+        int id = entry.first; // not a structured binding: the lambda below takes it
+        int SearchMethod::*flag = entry.second;
         for (bool on : {true, false}) {
             CSearchMethodDlg dialog(&run.frame(), Live(), Profile());
             int answer = RunModal(dialog, [&] {
