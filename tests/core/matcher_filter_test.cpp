@@ -73,21 +73,36 @@ const char* const kMetaFragments[] = {"*",  "?",     "\\n", "\\t", "\\x41", "\\*
                                       "|",  "^",     "[",   "]",   " && ",  " || ", " ! ", " (",
                                       ") ", "\\x0a", "ab",  "cd",  "x",     "*",    "?",   "]"};
 const char* const kFlagLetters = "jcwslb";
+// With the folds beyond width and case: text they join, and their switches.
+const char* const kFoldFragments[] = {"ふ", "フ", "ﾌ",  "ぁ", "ｧ",  "①",  "⑩",  "0",
+                                      "Ⅲ",  "I",  "キ", "ロ", "㌔", "ｷ",  "渡", "辺",
+                                      "邊", "邉", "(",  "株", ")",  "㈱", "﨑", "崎"};
+const char* const kFoldRawFragments[] = {"\xFA\x4C", "\xED\x95"}; // Ⅲ and 﨑 of the other rows
+const char* const kFoldFlagLetters = "jcwslbkxvf";
 
 class CaseMaker {
 public:
-    explicit CaseMaker(unsigned seed) : random_(seed) {
+    CaseMaker(unsigned seed, bool folds)
+        : random_(seed), flagLetters_(folds ? kFoldFlagLetters : kFlagLetters) {
         for (const char* fragment : kTextFragments)
             text_.push_back(Sjis(fragment));
         for (const char* fragment : kRawFragments)
             text_.push_back(fragment);
+        for (const char* fragment : kFoldFragments) {
+            if (folds)
+                text_.push_back(Sjis(fragment));
+        }
+        for (const char* fragment : kFoldRawFragments) {
+            if (folds)
+                text_.push_back(fragment);
+        }
     }
 
     unsigned Below(unsigned limit) { return random_() % limit; }
 
     std::string Flags() {
         std::string flags;
-        for (const char* letter = kFlagLetters; *letter; ++letter) {
+        for (const char* letter = flagLetters_; *letter; ++letter) {
             if (Below(2))
                 flags += *letter;
         }
@@ -128,6 +143,7 @@ private:
     const std::string& Text() { return text_[Below(static_cast<unsigned>(text_.size()))]; }
 
     std::mt19937 random_;
+    const char* flagLetters_;
     std::vector<std::string> text_;
 };
 
@@ -157,14 +173,20 @@ std::string Hex(const std::string& bytes) {
     return hex;
 }
 
-class MatcherFilterRandom : public ::testing::TestWithParam<bool> {};
+struct RandomMode {
+    bool meta;  // keywords are expressions
+    bool folds; // with the folds beyond width and case
+};
+
+class MatcherFilterRandom : public ::testing::TestWithParam<RandomMode> {};
 
 TEST_P(MatcherFilterRandom, EveryKernelReportsWhatTheShiftTableReports) {
-    const bool meta = GetParam();
+    const bool meta = GetParam().meta;
+    const bool folds = GetParam().folds;
     const std::vector<FilterKernel> kernels = VectorKernels();
-    CaseMaker maker(meta ? 4711 : 815);
+    CaseMaker maker(folds ? (meta ? 2027 : 932) : (meta ? 4711 : 815), folds);
     int filtered = 0;
-    const int cases = meta ? 1500 : 1000;
+    const int cases = folds ? 600 : meta ? 1500 : 1000;
     for (int i = 0; i < cases; ++i) {
         std::string flags = maker.Flags();
         std::string keyword = maker.Keyword(meta);
@@ -187,9 +209,12 @@ TEST_P(MatcherFilterRandom, EveryKernelReportsWhatTheShiftTableReports) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, MatcherFilterRandom, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Expression" : "Plain");
+INSTANTIATE_TEST_SUITE_P(Modes, MatcherFilterRandom,
+                         ::testing::Values(RandomMode{false, false}, RandomMode{true, false},
+                                           RandomMode{false, true}, RandomMode{true, true}),
+                         [](const ::testing::TestParamInfo<RandomMode>& info) {
+                             return std::string(info.param.meta ? "Expression" : "Plain") +
+                                    (info.param.folds ? "Folds" : "");
                          });
 
 } // namespace
