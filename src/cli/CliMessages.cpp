@@ -120,9 +120,6 @@ const std::map<CliText, Forms>& Catalogue() {
         {T::keywordFileEmpty,
          {"-f {1}: the file holds no keyword", "-f {1}: キーワードがありません"}},
         {T::cannotReadLines, {"{1}: cannot read its lines: {2}", "{1}: 行を読めません: {2}"}},
-        {T::invertNeedsShiftJis,
-         {"{1}: -v shows the lines of Shift-JIS documents only",
-          "{1}: -v で表示できるのは Shift-JIS の文書の行だけです"}},
         {T::outOfMemory, {"out of memory", "メモリが足りません"}},
         {T::unexpectedFailure, {"unexpected failure: {1}", "予期しないエラー: {1}"}},
     };

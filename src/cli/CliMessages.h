@@ -50,7 +50,6 @@ enum class CliText : int {
     keywordFileLineUnwritable,
     keywordFileEmpty,
     cannotReadLines,
-    invertNeedsShiftJis,
     outOfMemory,
     unexpectedFailure,
 };

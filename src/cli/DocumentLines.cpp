@@ -1,5 +1,6 @@
 #include "cli/DocumentLines.h"
 
+#include "files/EncodedSequences.h"
 #include "platform/Cp932.h"
 
 #include <algorithm>
@@ -14,12 +15,6 @@ namespace {
 // The binary test looks at as much of the start as a dive's first block usually holds.
 constexpr int64_t kBinaryProbe = 64 * 1024;
 
-// A byte that cannot lead a double-byte character ends one (as its trail byte) or is one, so
-// the byte after it always begins a character.
-bool EndsCharacter(unsigned char byte) {
-    return !IsCp932LeadByte(byte);
-}
-
 } // namespace
 
 CDocumentLines::CDocumentLines() : window_(kWindowBytes) {}
@@ -28,8 +23,11 @@ CDocumentLines::~CDocumentLines() {
     Detach();
 }
 
-bool CDocumentLines::Attach(int fd) {
+bool CDocumentLines::Attach(int fd, DocumentEncoding encoding) {
     Detach();
+    encoding_ = encoding;
+    bool utf16 = encoding == DocumentEncoding::Utf16Le || encoding == DocumentEncoding::Utf16Be;
+    unit_ = utf16 ? 2 : 1;
     fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     windowLength_ = 0;
     atEnd_ = false;
@@ -85,7 +83,14 @@ bool CDocumentLines::LooksBinary() {
     if (!Covers(0, kBinaryProbe) && !Load(0, kBinaryProbe))
         return false;
     int64_t probe = std::min(windowLength_, kBinaryProbe);
-    return std::memchr(window_.data(), 0, static_cast<size_t>(probe)) != nullptr;
+    if (unit_ == 1)
+        return std::memchr(window_.data(), 0, static_cast<size_t>(probe)) != nullptr;
+    for (int64_t pos = 0; pos + 1 < probe; pos += 2) {
+        if (window_[static_cast<std::size_t>(pos)] == 0 &&
+            window_[static_cast<std::size_t>(pos + 1)] == 0)
+            return true;
+    }
+    return false;
 }
 
 // The offset of the first line feed in [from, limit); the end of the file when it comes
@@ -96,9 +101,17 @@ int64_t CDocumentLines::FindLineEnd(int64_t from, int64_t limit) {
     int64_t end = std::min(limit, windowStart_ + windowLength_);
     if (from >= end)
         return atEnd_ ? end : -1;
-    const void* found = std::memchr(At(from), '\n', static_cast<size_t>(end - from));
-    if (found)
-        return from + (static_cast<const char*>(found) - At(from));
+    for (int64_t pos = from; pos < end;) {
+        const void* found = std::memchr(At(pos), '\n', static_cast<size_t>(end - pos));
+        if (!found)
+            break;
+        int64_t feed = pos + (static_cast<const char*>(found) - At(pos));
+        // In UTF-16 the line feed's unit begins at an even offset.
+        int64_t unitStart = feed - (encoding_ == DocumentEncoding::Utf16Be ? 1 : 0);
+        if (unitStart >= from && IsFeedAt(unitStart))
+            return unitStart;
+        pos = feed + 1;
+    }
     return atEnd_ && end == windowStart_ + windowLength_ ? end : -1;
 }
 
@@ -109,8 +122,8 @@ int64_t CDocumentLines::FindLineStart(int64_t end, int64_t limit) {
     if (!Covers(limit, end))
         Load(end - kWindowBytes);
     limit = std::max(limit, windowStart_);
-    for (int64_t pos = end; pos > limit; --pos)
-        if (*At(pos - 1) == '\n')
+    for (int64_t pos = end; pos - unit_ >= limit; --pos)
+        if (IsFeedAt(pos - unit_))
             return pos;
     return limit == 0 ? 0 : -1;
 }
@@ -123,7 +136,13 @@ LineText CDocumentLines::LineAt(int64_t lineStart, int64_t place) {
         if (end >= 0)
             return Cut(lineStart, end, lineStart);
     }
-    return Cut(lineStart, -1, place);
+    // Cut around the place, up to the line's end when that comes first.
+    return Cut(lineStart, FindLineEnd(place, place + kMaxShown + 1), place);
+}
+
+int64_t CDocumentLines::LineStartOf(int64_t pos) {
+    int64_t start = FindLineStart(pos, pos - (kWindowBytes - kMaxShown));
+    return start >= 0 ? start : pos;
 }
 
 LineText CDocumentLines::LineBefore(int64_t lineStart) {
@@ -131,7 +150,7 @@ LineText CDocumentLines::LineBefore(int64_t lineStart) {
     none.length = -1;
     if (lineStart <= 0)
         return none;
-    int64_t end = lineStart - 1; // the line feed
+    int64_t end = lineStart - unit_; // the line feed
     int64_t start = FindLineStart(end, end - kMaxShown);
     // A line too long to show ends the context: where it begins is not known.
     LineText text =
@@ -142,21 +161,17 @@ LineText CDocumentLines::LineBefore(int64_t lineStart) {
 
 // The shown part of the line [lineStart, lineEnd) (lineEnd -1: beyond the window): all of it
 // when it fits, else kMaxShown bytes that begin at a character near `place`, never ending
-// inside a double-byte character.
+// inside a character.
 LineText CDocumentLines::Cut(int64_t lineStart, int64_t lineEnd, int64_t place) {
     LineText text;
     text.lineStart = lineStart;
+    text.encoding = encoding_;
     int64_t begin = place;
     if (place > lineStart) {
         int64_t from = std::max(lineStart, place - kMaxShown / 2);
         if (!Covers(from, place + kMaxShown))
             Load(from);
-        for (int64_t pos = std::max(from, windowStart_); pos < place; ++pos) {
-            if (EndsCharacter(static_cast<unsigned char>(*At(pos)))) {
-                begin = pos + 1;
-                break;
-            }
-        }
+        begin = CharacterStartFrom(std::max(from, windowStart_), place);
     }
     if (!Covers(begin, begin + kMaxShown))
         Load(begin);
@@ -165,19 +180,104 @@ LineText CDocumentLines::Cut(int64_t lineStart, int64_t lineEnd, int64_t place) 
                                 : std::min(available, begin + kMaxShown);
     stop = std::min(stop, available);
     // A line feed ends a character, so only a cut needs the walk over the characters.
-    int64_t pos = stop == lineEnd ? stop : begin;
-    while (pos < stop) {
-        int width = IsCp932LeadByte(static_cast<unsigned char>(*At(pos))) ? 2 : 1;
-        if (pos + width > stop)
-            break;
-        pos += width;
-    }
-    if (pos == lineEnd && pos > begin && *At(pos - 1) == '\r')
-        --pos;
+    int64_t pos = stop == lineEnd ? stop : WholeCharactersUpTo(begin, stop);
+    if (pos == lineEnd && pos - unit_ >= begin && IsReturnBefore(pos))
+        pos -= unit_;
     text.bytes = At(begin);
     text.start = begin;
     text.length = static_cast<int>(std::max<int64_t>(pos - begin, 0));
-    bool lastLine = lineEnd < 0 || lineEnd >= available || (atEnd_ && lineEnd + 1 == available);
-    text.next = lastLine ? -1 : lineEnd + 1;
+    int64_t next = lineEnd + unit_;
+    bool lastLine = lineEnd < 0 || lineEnd >= available || (atEnd_ && next >= available);
+    text.next = lastLine ? -1 : next;
     return text;
+}
+
+// Whether a line feed of the document's encoding begins at `pos` (within the window).
+bool CDocumentLines::IsFeedAt(int64_t pos) const {
+    if (pos < windowStart_ || pos + unit_ > windowStart_ + windowLength_)
+        return false;
+    const char* at = At(pos);
+    switch (encoding_) {
+    case DocumentEncoding::Utf16Le:
+        return pos % 2 == 0 && at[0] == '\n' && at[1] == 0;
+    case DocumentEncoding::Utf16Be:
+        return pos % 2 == 0 && at[0] == 0 && at[1] == '\n';
+    default:
+        return *at == '\n';
+    }
+}
+
+// Whether a carriage return ends just before `pos`.
+bool CDocumentLines::IsReturnBefore(int64_t pos) const {
+    const char* at = At(pos - unit_);
+    switch (encoding_) {
+    case DocumentEncoding::Utf16Le:
+        return at[0] == '\r' && at[1] == 0;
+    case DocumentEncoding::Utf16Be:
+        return at[0] == 0 && at[1] == '\r';
+    default:
+        return *at == '\r';
+    }
+}
+
+// The first place from `from` on, before `place`, where a character surely begins; `place`
+// when none is found.
+int64_t CDocumentLines::CharacterStartFrom(int64_t from, int64_t place) const {
+    for (int64_t pos = from; pos < place; ++pos) {
+        auto byte = static_cast<unsigned char>(*At(pos));
+        switch (encoding_) {
+        case DocumentEncoding::ShiftJis:
+            // A byte that cannot lead a double-byte character ends one (as its trail byte)
+            // or is one, so the byte after it always begins a character.
+            if (!IsCp932LeadByte(byte))
+                return pos + 1;
+            break;
+        case DocumentEncoding::Utf8:
+            if ((byte & 0xC0) != 0x80)
+                return pos;
+            break;
+        case DocumentEncoding::Utf16Le:
+        case DocumentEncoding::Utf16Be:
+            if (pos % 2 == 0)
+                return pos;
+            break;
+        default: // EUC-JP, ISO-2022-JP: ASCII ends every character
+            if (byte < 0x80)
+                return pos + 1;
+            break;
+        }
+    }
+    return place;
+}
+
+// The end of the last whole character of the document's encoding that ends by `stop`, the
+// characters counted from `begin`.
+int64_t CDocumentLines::WholeCharactersUpTo(int64_t begin, int64_t stop) const {
+    const auto* first = reinterpret_cast<const unsigned char*>(At(begin));
+    const auto* end = first + (stop - begin);
+    const unsigned char* p = first;
+    while (p < end) {
+        int width = 1;
+        switch (encoding_) {
+        case DocumentEncoding::ShiftJis:
+            width = IsCp932LeadByte(*p) ? 2 : 1;
+            break;
+        case DocumentEncoding::Utf8:
+            width = std::max(Utf8SequenceAt(p, end), 1);
+            break;
+        case DocumentEncoding::EucJp:
+            width = std::max(EucJpSequenceAt(p, end), 1);
+            break;
+        case DocumentEncoding::Utf16Le:
+        case DocumentEncoding::Utf16Be:
+            width = 2;
+            break;
+        case DocumentEncoding::Jis:
+            break;
+        }
+        if (end - p < width)
+            break;
+        p += width;
+    }
+    return begin + (p - first);
 }

@@ -5,6 +5,8 @@
 // every document; reading allocates nothing.
 #pragma once
 
+#include "files/DocumentEncoding.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +18,7 @@ struct LineText {
     int64_t start = 0;     // file offset of bytes[0]
     int64_t lineStart = 0; // file offset where the line begins
     int64_t next = -1;     // file offset of the next line, -1 when the document ends here
+    DocumentEncoding encoding = DocumentEncoding::ShiftJis; // of the bytes
 };
 
 class CDocumentLines {
@@ -30,15 +33,20 @@ public:
     CDocumentLines(const CDocumentLines&) = delete;
     CDocumentLines& operator=(const CDocumentLines&) = delete;
 
-    // Starts on the document open on `fd`; false with errno when it cannot be duplicated.
-    bool Attach(int fd);
+    // Starts on the document open on `fd`, written in `encoding`: its lines end with the line
+    // feed of that encoding (a two-byte unit in UTF-16) and are cut between its characters.
+    // False with errno when the descriptor cannot be duplicated.
+    bool Attach(int fd, DocumentEncoding encoding = DocumentEncoding::ShiftJis);
     void Detach();
     bool Attached() const { return fd_ >= 0; }
 
-    // A NUL byte among the document's first bytes.
+    // A NUL character among the document's first bytes.
     bool LooksBinary();
     // The line that begins at `lineStart`, cut around `place` when it is too long.
     LineText LineAt(int64_t lineStart, int64_t place);
+    // The start of the line that holds `pos`; `pos` itself when the line began further back
+    // than a window (it is then shown from there).
+    int64_t LineStartOf(int64_t pos);
     // The line that ends just before `lineStart` (line start 0 has none: length -1).
     LineText LineBefore(int64_t lineStart);
     // The document's size in bytes, 0 when it cannot be told.
@@ -53,8 +61,14 @@ private:
     int64_t FindLineEnd(int64_t from, int64_t limit);
     int64_t FindLineStart(int64_t end, int64_t limit);
     LineText Cut(int64_t lineStart, int64_t lineEnd, int64_t place);
+    bool IsFeedAt(int64_t pos) const;
+    bool IsReturnBefore(int64_t pos) const;
+    int64_t CharacterStartFrom(int64_t from, int64_t place) const;
+    int64_t WholeCharactersUpTo(int64_t begin, int64_t stop) const;
 
     int fd_ = -1;
+    DocumentEncoding encoding_ = DocumentEncoding::ShiftJis;
+    int unit_ = 1; // bytes of a line feed
     std::vector<char> window_;
     int64_t windowStart_ = 0;
     int64_t windowLength_ = 0; // bytes of the file in window_

@@ -1,6 +1,7 @@
 #include "cli/GrepPrinter.h"
 
 #include "cli/CliMessages.h"
+#include "cli/LineToTerminal.h"
 #include "cli/Output.h"
 #include "cli/TerminalText.h"
 
@@ -29,11 +30,10 @@ void CGrepPrinter::SetArea(const std::string& diveArea, const std::string& shown
     shownArea_ = shownArea;
 }
 
-void CGrepPrinter::BeginFile(const char* path, int fd, bool converted) {
+void CGrepPrinter::BeginFile(const char* path, int fd, DocumentEncoding encoding) {
     if (inFile_)
         EndFile();
     inFile_ = true;
-    otherEncoding_ = converted;
     binary_ = binaryNoticed_ = fileFailed_ = cutShort_ = withoutHits_ = false;
     hits_ = hitLine_ = lastPrinted_ = afterLeft_ = selected_ = 0;
     nextStart_ = -1;
@@ -46,22 +46,18 @@ void CGrepPrinter::BeginFile(const char* path, int fd, bool converted) {
         ToTerminal(rest, std::strlen(rest), shownPath_);
         shownPath_.insert(0, shownArea_);
     }
-    bool needLines =
-        (format_.report == GrepFormat::Report::lines || format_.invert) && !otherEncoding_;
-    if (needLines && fd >= 0 && !lines_.Attach(fd))
+    bool needLines = format_.report == GrepFormat::Report::lines || format_.invert;
+    if (needLines && fd >= 0 && !lines_.Attach(fd, encoding))
         NoteReadError();
     if (format_.invert && lines_.Attached())
         inverted_.Start(lines_.Size());
-    if (format_.invert && otherEncoding_)
-        std::fprintf(stderr, "zolvane-dive: %s\n",
-                     Say(CliText::invertNeedsShiftJis, {shownPath_}).c_str());
     if (format_.report == GrepFormat::Report::files && !format_.invert) {
         PrintFileLine();
     }
 }
 
-void CGrepPrinter::SearchedWithoutHits(const char* path, int fd, bool converted) {
-    BeginFile(path, fd, converted);
+void CGrepPrinter::SearchedWithoutHits(const char* path, int fd, DocumentEncoding encoding) {
+    BeginFile(path, fd, encoding);
     withoutHits_ = true;
 }
 
@@ -83,8 +79,7 @@ bool CGrepPrinter::TakesMoreLines() const {
     return format_.maxCount == 0 || (format_.invert ? selected_ : hits_) < format_.maxCount;
 }
 
-void CGrepPrinter::Hit(int line, int64_t lineStart, int64_t hitPos, int hitLength,
-                       const char* lineText) {
+void CGrepPrinter::Hit(int line, int64_t lineStart, int64_t hitPos, int hitLength) {
     if (line == hitLine_) {
         if (marks_.size() < kMarksPerLine)
             marks_.push_back({hitPos, hitPos + hitLength});
@@ -96,9 +91,7 @@ void CGrepPrinter::Hit(int line, int64_t lineStart, int64_t hitPos, int hitLengt
     if (format_.report == GrepFormat::Report::lines || format_.invert)
         PrintHitLine();
     hitLine_ = line;
-    hitLineStart_ = lineStart;
-    if (otherEncoding_)
-        convertedLine_.assign(lineText ? lineText : "");
+    hitLineStart_ = lineStart >= 0 || !lines_.Attached() ? lineStart : lines_.LineStartOf(hitPos);
     marks_.clear();
     marks_.push_back({hitPos, hitPos + hitLength});
 }
@@ -149,8 +142,6 @@ void CGrepPrinter::PrintHitLine() {
             inverted_.Skip(lines_, line, hitLineStart_);
         return;
     }
-    if (otherEncoding_)
-        return PrintConvertedLine(line);
     if (!lines_.Attached() || TakeBinaryNotice())
         return;
     PrintAfterContext(line - 1);
@@ -161,14 +152,6 @@ void CGrepPrinter::PrintHitLine() {
         NoteReadError();
     PrintLine(text, line, ':', true);
     afterLeft_ = format_.after;
-}
-
-void CGrepPrinter::PrintConvertedLine(int line) {
-    LineText text;
-    text.bytes = convertedLine_.data();
-    text.length = static_cast<int>(convertedLine_.size());
-    text.start = text.lineStart = hitLineStart_;
-    PrintLine(text, line, ':', true);
 }
 
 // The first hit of a binary file prints the notice; its lines are left out.
@@ -344,7 +327,7 @@ void CGrepPrinter::PrintPrefix(int line, char separator) {
 // The text, with the hits marked when colours are on.
 void CGrepPrinter::PrintText(const LineText& text, bool marked) {
     if (!marked || !format_.colors.on) {
-        PrintBytes(text.bytes, static_cast<std::size_t>(text.length));
+        PrintBytes(text, text.bytes, static_cast<std::size_t>(text.length));
         return;
     }
     int64_t end = text.start + text.length;
@@ -352,32 +335,32 @@ void CGrepPrinter::PrintText(const LineText& text, bool marked) {
     for (const Mark& mark : marks_) {
         int64_t from = std::clamp(mark.start, pos, end);
         int64_t to = std::clamp(mark.end, from, end);
-        PrintBytes(text.bytes + (pos - text.start), static_cast<std::size_t>(from - pos));
-        PrintMatch(text.bytes + (from - text.start), static_cast<std::size_t>(to - from));
+        PrintBytes(text, text.bytes + (pos - text.start), static_cast<std::size_t>(from - pos));
+        PrintMatch(text, text.bytes + (from - text.start), static_cast<std::size_t>(to - from));
         pos = to;
     }
-    PrintBytes(text.bytes + (pos - text.start), static_cast<std::size_t>(end - pos));
+    PrintBytes(text, text.bytes + (pos - text.start), static_cast<std::size_t>(end - pos));
 }
 
-void CGrepPrinter::PrintBytes(const char* bytes, std::size_t length) {
+void CGrepPrinter::PrintBytes(const LineText& line, const char* bytes, std::size_t length) {
     if (length == 0)
         return;
     if (format_.raw) {
         out_.Write(bytes, length);
         return;
     }
-    ToTerminal(bytes, length, converted_);
+    LineToTerminal(line, bytes, length, converted_);
     out_.Write(converted_.data(), converted_.size());
 }
 
-void CGrepPrinter::PrintMatch(const char* bytes, std::size_t length) {
+void CGrepPrinter::PrintMatch(const LineText& line, const char* bytes, std::size_t length) {
     if (length == 0)
         return;
     if (format_.raw) {
         PrintColored(format_.colors.match, bytes, length);
         return;
     }
-    ToTerminal(bytes, length, converted_);
+    LineToTerminal(line, bytes, length, converted_);
     PrintColored(format_.colors.match, converted_.data(), converted_.size());
 }
 

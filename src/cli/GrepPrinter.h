@@ -45,20 +45,19 @@ public:
     // are printed beginning with `shownArea` instead (as the user wrote the area, UTF-8).
     void SetArea(const std::string& diveArea, const std::string& shownArea);
 
-    // A file with hits, or a file listed without lines: its full path (CP932) and the
-    // descriptor its lines are read through (-1 when it has none). A document read in
-    // another encoding than Shift-JIS (`converted`) is not read again: its hit lines are the
-    // CP932 texts the dive gives with the hits, and it has no context lines.
-    void BeginFile(const char* path, int fd, bool converted = false);
-    // A hit: its line's number and start, the hit's offset and length, and for a converted
-    // document the line's text from its start. Hits come in the order of their offsets; a
-    // line is printed once its last hit is known.
-    void Hit(int line, int64_t lineStart, int64_t hitPos, int hitLength,
-             const char* lineText = nullptr);
+    // A file with hits, or a file listed without lines: its full path (CP932), the
+    // descriptor its lines are read through (-1 when it has none) and the encoding they are
+    // written in, which they are printed from.
+    void BeginFile(const char* path, int fd,
+                   DocumentEncoding encoding = DocumentEncoding::ShiftJis);
+    // A hit: its line's number and start (-1: found from the hit), the hit's offset and
+    // length, in the document's own bytes. Hits come in the order of their offsets; a line is
+    // printed once its last hit is known.
+    void Hit(int line, int64_t lineStart, int64_t hitPos, int hitLength);
     // The file's last words: its context after the last hit, its path or its count.
     void EndFile();
     // A document searched without a hit, for the reports that show those too.
-    void SearchedWithoutHits(const char* path, int fd, bool converted);
+    void SearchedWithoutHits(const char* path, int fd, DocumentEncoding encoding);
     bool WantsDocumentsWithoutHits() const;
     // The end of the run (the JSON summary).
     void FinishRun();
@@ -71,8 +70,6 @@ public:
     bool SelectedAny() const { return selectedAny_; }
 
 private:
-    void PrintConvertedLine(int line);
-
     using Mark = HitMark;
 
     void PrintHitLine();
@@ -80,10 +77,10 @@ private:
     void PrintFileName();
     void PrintFileLine();
     void PrintCount();
-    void PrintMatch(const char* bytes, std::size_t length);
+    void PrintMatch(const LineText& line, const char* bytes, std::size_t length);
     void PrintPrefix(int line, char separator);
     void PrintText(const LineText& text, bool marked);
-    void PrintBytes(const char* bytes, std::size_t length);
+    void PrintBytes(const LineText& line, const char* bytes, std::size_t length);
     void PrintColored(const std::string& color, const char* bytes, std::size_t length);
     void PrintLine(const LineText& text, int line, char separator, bool marked);
     void PrintEachHit(const LineText& text, int line);
@@ -110,13 +107,11 @@ private:
     int hits_ = 0;    // hit lines of the file
     int hitLine_ = 0; // the line whose hits are being gathered, 0 for none
     int64_t hitLineStart_ = 0;
-    bool otherEncoding_ = false; // the document was read in another encoding
-    std::string convertedLine_;  // the CP932 text of the hit line of a converted document
-    std::vector<Mark> marks_;    // the hits on that line
-    int lastPrinted_ = 0;        // the file's last printed line, 0 before the first
-    int64_t nextStart_ = -1;     // where the line after it begins, -1 when unknown
-    int afterLeft_ = 0;          // context lines still owed after the last hit
-    bool anyGroup_ = false;      // a context group was printed in this run
+    std::vector<Mark> marks_; // the hits on that line
+    int lastPrinted_ = 0;     // the file's last printed line, 0 before the first
+    int64_t nextStart_ = -1;  // where the line after it begins, -1 when unknown
+    int afterLeft_ = 0;       // context lines still owed after the last hit
+    bool anyGroup_ = false;   // a context group was printed in this run
     std::vector<int64_t> beforeStarts_;
     bool readFailed_ = false;
     bool fileFailed_ = false;  // this file's failure is reported

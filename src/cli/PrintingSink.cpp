@@ -64,7 +64,6 @@ bool CPrintingSink::AddFileHit(CDive& dive, int nMode) {
     if (rules_.keep && !list_.AddFileHit(dive, nMode))
         return false;
     lastLine_ = -1;
-    lineTexts_.clear();
     if (nMode != amShow) {
         heldFile_ = true;
         heldFolder_ = newFolder;
@@ -79,7 +78,7 @@ bool CPrintingSink::StartFile(CDive& dive) {
     ++counts_.nFiles;
     total_.nFiles += quiet_ ? 0 : 1;
     if (printer_ && !quiet_) {
-        printer_->BeginFile(PrintedPath(dive), dive.File().Descriptor(), dive.Converting());
+        printer_->BeginFile(PrintedPath(dive), dive.File().Descriptor(), dive.Encoding());
         filePrinted_ = true;
     }
     if (rules_.stopAtFirstHit && !quiet_)
@@ -88,10 +87,14 @@ bool CPrintingSink::StartFile(CDive& dive) {
 }
 
 bool CPrintingSink::AddLineHit(CDive& dive, int64_t nPos, const unsigned char* pHit, int nMode) {
-    CDocumentReader::LineInfo info = dive.LineAt(nPos);
-    int line = info.line;
-    HeldLine hit = {line, dive.Block().lineStartPos, nPos, hitLength_,
-                    KeepLineText(dive, info.text)};
+    int line = dive.LineAt(nPos).line;
+    HeldLine hit = {line, dive.Block().lineStartPos, nPos, hitLength_};
+    if (dive.Converting()) {
+        // The printer reads the document's own bytes: where the line begins there it finds.
+        hit.lineStart = -1;
+        hit.hitPos = dive.DocumentOffset(nPos);
+        hit.hitLength = static_cast<int>(dive.DocumentEnd(nPos, hitLength_) - hit.hitPos);
+    }
     bool repeat = line == lastLine_;
     if (nMode == amShow && !repeat && !WithinLimit())
         return false;
@@ -123,8 +126,7 @@ bool CPrintingSink::TakeLine(const HeldLine& hit, bool repeat) {
         total_.nLines += quiet_ ? 0 : 1;
     }
     if (printer_ && !quiet_)
-        printer_->Hit(hit.line, hit.lineStart, hit.hitPos, hit.hitLength,
-                      hit.textAt < 0 ? nullptr : lineTexts_.c_str() + hit.textAt);
+        printer_->Hit(hit.line, hit.lineStart, hit.hitPos, hit.hitLength);
     return OutputOk();
 }
 
@@ -162,17 +164,6 @@ bool CPrintingSink::CommitPending(CDive& dive, int bAccept) {
     return complete;
 }
 
-// A converted document's lines are printed from the texts the dive gives with the hits; they
-// are kept, one after another, until the document's lines are printed.
-int CPrintingSink::KeepLineText(CDive& dive, const char* text) {
-    if (!text || !dive.Converting())
-        return -1;
-    int at = static_cast<int>(lineTexts_.size());
-    lineTexts_.append(text, std::strcspn(text, "\r\n"));
-    lineTexts_.push_back('\0');
-    return at;
-}
-
 void CPrintingSink::SetDiving(bool diving) {
     list_.SetDiving(diving);
 }
@@ -197,7 +188,7 @@ void CPrintingSink::DocumentSearched(CDive& dive) {
     DiveHitSource source(dive);
     if (fd < 0 && !source.InArchive() && ProgramPathToDisk(dive.File().path, disk))
         fd = opened = ::open(disk.c_str(), O_RDONLY | O_CLOEXEC);
-    printer_->SearchedWithoutHits(PrintedPath(dive), fd, dive.Converting());
+    printer_->SearchedWithoutHits(PrintedPath(dive), fd, dive.Encoding());
     if (opened >= 0)
         ::close(opened);
 }

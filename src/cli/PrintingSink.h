@@ -57,17 +57,15 @@ public:
 private:
     struct HeldLine {
         int line;
-        int64_t lineStart;
-        int64_t hitPos;
+        int64_t lineStart; // -1: the printer finds it
+        int64_t hitPos;    // offsets and length in the document's own bytes
         int hitLength;
-        int textAt; // where lineTexts_ holds the line's text, -1 when the document is read as it is
     };
 
     void CountFolder(CDive& dive, bool newFolder);
     bool StartFile(CDive& dive);
     bool WithinLimit();
     bool TakeLine(const HeldLine& hit, bool repeat);
-    int KeepLineText(CDive& dive, const char* text);
     bool OutputOk();
 
     CFindList& list_;
@@ -85,5 +83,4 @@ private:
     bool filePrinted_ = false;   // the printer has the document as a file with hits
     bool heldFolder_ = false;    // so does its folder's entry
     std::vector<HeldLine> held_; // the held-back lines of the document
-    std::string lineTexts_;      // the line texts of a converted document's hits
 };

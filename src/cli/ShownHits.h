@@ -32,7 +32,7 @@ public:
     const std::vector<Span>& Spans() const { return spans_; }
 
 private:
-    void Append(const char* bytes, std::size_t length, bool raw);
+    void Append(const LineText& line, const char* bytes, std::size_t length, bool raw);
 
     std::string text_;
     std::string piece_;

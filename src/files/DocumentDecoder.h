@@ -32,6 +32,10 @@ public:
     unsigned StartDocument(CDFile& file, unsigned char* buffer, unsigned count, unsigned capacity);
 
     bool Converting() const { return converting_; }
+    // The encoding the document is read in: Shift-JIS when it is not converted.
+    DocumentEncoding Encoding() const {
+        return converting_ ? encoding_ : DocumentEncoding::ShiftJis;
+    }
 
     // Not converting: the next `count` bytes of the document into `out`, the bytes read ahead
     // for detection first; fewer only at the end of the document. Throws what the file's Read

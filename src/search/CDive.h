@@ -68,11 +68,14 @@ public:
     const CDFile& File() const { return reader.File(); }
     void CloseFile() { reader.Close(); }
     // What the result list reads of the document while an entry is added: the line of a
-    // hit, the block, a hit's offset in the document's own bytes, and whether the document
-    // is converted into CP932. While a document searched ahead is replayed (DiveReplay.cpp)
-    // the answers come from its recording.
+    // hit, the block, a hit's offset in the document's own bytes (and of the byte after a hit
+    // of `length` bytes), and the encoding the document is read in (converted into CP932
+    // unless Shift-JIS). While a document searched ahead is replayed (DiveReplay.cpp) the
+    // answers come from its recording.
     CDocumentReader::LineInfo LineAt(int64_t pos);
     int64_t DocumentOffset(int64_t pos) const;
+    int64_t DocumentEnd(int64_t pos, int length) const;
+    DocumentEncoding Encoding() const;
     bool Converting() const;
 
     // What the matcher works on.

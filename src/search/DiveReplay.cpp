@@ -153,6 +153,14 @@ int64_t CDive::DocumentOffset(int64_t pos) const {
     return replayCall_ ? replayCall_->documentOffset : reader.DocumentOffset(pos);
 }
 
+int64_t CDive::DocumentEnd(int64_t pos, int length) const {
+    return replayCall_ ? replayCall_->documentEnd : reader.DocumentOffset(pos + length);
+}
+
+DocumentEncoding CDive::Encoding() const {
+    return replayCall_ ? replayCall_->encoding : reader.Decoder().Encoding();
+}
+
 bool CDive::Converting() const {
-    return replayCall_ ? replayCall_->converting : reader.Decoder().Converting();
+    return Encoding() != DocumentEncoding::ShiftJis;
 }

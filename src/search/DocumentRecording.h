@@ -16,9 +16,11 @@ struct RecordedCall {
     enum Kind : uint8_t { cancelChecks, fileHit, hitLength, lineHit, releaseLine, commit };
 
     Kind kind = cancelChecks;
-    bool converting = false; // the document was being converted into CP932 at that moment
-    int value = 0;           // checks in a row, the adding mode, the hit length or the accept
-    int64_t pos = 0;         // the hit's offset (lineHit, releaseLine)
+    // The encoding the document was read in at that moment (converted into CP932 unless
+    // Shift-JIS).
+    DocumentEncoding encoding = DocumentEncoding::ShiftJis;
+    int value = 0;   // checks in a row, the adding mode, the hit length or the accept
+    int64_t pos = 0; // the hit's offset (lineHit, releaseLine)
     // What the result list may read during a lineHit.
     int line = 0;
     int textAt = -1; // where bytes holds the line's text, -1 when the dive gives none
@@ -26,6 +28,7 @@ struct RecordedCall {
     int hitLeft = 0; // how many of them
     int64_t lineStart = 0;
     int64_t documentOffset = 0;
+    int64_t documentEnd = 0; // the document offset just after the hit
 };
 
 class CDocumentRecording {

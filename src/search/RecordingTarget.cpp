@@ -20,7 +20,7 @@ RecordedCall& CRecordingTarget::Add(int kind, int value) {
     RecordedCall& call = calls.emplace_back();
     call.kind = static_cast<RecordedCall::Kind>(kind);
     call.value = value;
-    call.converting = reader_.Decoder().Converting();
+    call.encoding = reader_.Decoder().Encoding();
     return call;
 }
 
@@ -52,6 +52,7 @@ bool CRecordingTarget::AddLineHit(int64_t filePos, const unsigned char* hit, int
     call.hitLeft = left;
     call.lineStart = reader_.Block().lineStartPos;
     call.documentOffset = reader_.DocumentOffset(filePos);
+    call.documentEnd = reader_.DocumentOffset(filePos + hitLength_);
     return !full_;
 }
 
@@ -60,6 +61,7 @@ void CRecordingTarget::ReleaseHeldLine(int64_t filePos) {
 }
 
 void CRecordingTarget::NoteHitLength(int length) {
+    hitLength_ = length;
     Add(RecordedCall::hitLength, length);
 }
 

@@ -48,6 +48,7 @@ private:
     CDocumentReader& reader_;
     const std::atomic<bool>& stop_;
     const int maxHitBytes_;
+    int hitLength_ = 0; // of the next line hit
     CDocumentRecording* recording_ = nullptr;
     bool full_ = false;
 };

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <map>
 #include <regex>
 
@@ -328,6 +329,103 @@ TEST_F(CliTest, EnglishTextMatchingInAConvertedDocumentFindsOnlyItsOwnBytes) {
     EXPECT_EQ(SortedLines(r.out),
               SortedLines(Tree() + "/sjis.txt:1:ア\n" + Tree() + "/letter.txt:1:Ａ and A\n"))
         << r.err;
+}
+
+} // namespace
+
+namespace {
+
+// Whether the text comes back the same from `encoding` (iconv name), so a file in that
+// encoding holds it.
+bool RoundTrips(const std::string& utf8, const char* encoding) {
+    auto convert = [](const std::string& in, const char* to, const char* from, std::string& out) {
+        iconv_t cd = iconv_open(to, from);
+        if (cd == reinterpret_cast<iconv_t>(-1))
+            return false;
+        std::string source = in;
+        out.assign(source.size() * 4 + 16, '\0');
+        char* inPtr = source.data();
+        char* outPtr = out.data();
+        std::size_t inLeft = source.size(), outLeft = out.size();
+        bool ok = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
+                  iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
+        iconv_close(cd);
+        out.resize(out.size() - outLeft);
+        return ok;
+    };
+    std::string encoded, back;
+    return convert(utf8, encoding, "UTF-8", encoded) && convert(encoded, "UTF-8", encoding, back) &&
+           back == utf8;
+}
+
+// The same tree in every encoding prints its hit and context lines as each file holds them:
+// characters CP932 lacks, a carriage return inside a line, CR LF and LF line ends, and a line
+// longer than a block.
+TEST_F(CliTest, EveryEncodingPrintsItsLinesAsTheFileHoldsThem) {
+    const char* const pieces[] = {" café", " 😀", " 한국어", " 〜−—‖", " ½", " NBSP\u00a0x", " ｶﾅ"};
+    struct Form {
+        const char* name;
+        const char* iconvName;
+        std::string bom;
+    };
+    const Form forms[] = {
+        {"sjis", "CP932", ""},
+        {"utf8", "UTF-8", ""},
+        {"euc", "EUC-JP", ""},
+        {"jis", "ISO-2022-JP", ""},
+        {"utf16le", "UTF-16LE", "\xFF\xFE"},
+        {"utf16be", "UTF-16BE", "\xFE\xFF"},
+    };
+    std::string expected;
+    for (const char* eol : {"\r\n", "\n"}) {
+        for (const Form& form : forms) {
+            std::string held;
+            for (const char* piece : pieces) {
+                if (RoundTrips(piece, form.iconvName))
+                    held += piece;
+            }
+            std::string longLine;
+            for (int i = 0; i < 700; ++i)
+                longLine += "長";
+            const std::vector<std::string> lines = {"先頭です" + held, "検索語です" + held,
+                                                    "lone\rCR です", longLine + "検索語" + held,
+                                                    "最後です"};
+            std::string text;
+            for (const std::string& line : lines)
+                text += line + eol;
+            std::string name = std::string(eol[0] == '\r' ? "crlf-" : "lf-") + form.name + ".txt";
+            File(name, form.bom + Encode(text, form.iconvName));
+            for (std::size_t n = 0; n < lines.size(); ++n) {
+                char separator = n == 1 || n == 3 ? ':' : '-';
+                expected += Tree() + "/" + name + separator + std::to_string(n + 1) + separator +
+                            lines[n] + "\n";
+            }
+        }
+    }
+    DiveResult r = Dive({"--read-kb", "1", "-C", "1", "検索語"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> printed;
+    for (const std::string& line : SortedLines(r.out)) {
+        if (line != "--")
+            printed.push_back(line);
+    }
+    EXPECT_EQ(printed, SortedLines(expected));
+}
+
+// A NUL character makes a document binary in every encoding; --text prints its lines.
+TEST_F(CliTest, ANulCharacterMakesADocumentBinaryInEveryEncoding) {
+    const std::string text = std::string("検索語です\n") + '\0' + "x\n";
+    File("sjis.txt", Sjis(text));
+    File("utf8.txt", text);
+    File("euc.txt", Encode(text, "EUC-JP"));
+    File("utf16.txt", "\xFF\xFE" + Encode(text, "UTF-16LE"));
+    DiveResult r = Dive({"検索語"});
+    std::string expected;
+    for (const char* name : {"sjis.txt", "utf8.txt", "euc.txt", "utf16.txt"})
+        expected += Tree() + "/" + name + ": binary file matches\n";
+    EXPECT_EQ(SortedLines(r.out), SortedLines(expected)) << r.err;
+    DiveResult asText = Dive({"--text", "-h", "-N", "検索語"});
+    EXPECT_EQ(asText.out, "検索語です\n検索語です\n検索語です\n検索語です\n") << asText.err;
 }
 
 } // namespace

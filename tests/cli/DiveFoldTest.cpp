@@ -21,6 +21,8 @@ struct FoldDive {
     const char* keyword;
     const char* document; // UTF-8, lines ended by CR LF
     std::vector<std::string> lines;
+    // The lines of a Unicode document where they differ: printed as the document has them.
+    std::vector<std::string> unicodeLines = {};
 };
 
 const FoldDive kDives[] = {
@@ -34,7 +36,11 @@ const FoldDive kDives[] = {
      {Marked("渡辺") + "さん", Marked("渡邊") + "さん", Marked("渡邉") + "さん"}},
     {"--compat", "(株)", "㈱と(株)と株\r\n", {Marked("㈱") + "と" + Marked("(株)") + "と株"}},
     {"--compat", "㌔", "10キロ、10㌔\r\n", {"10" + Marked("キロ") + "、10" + Marked("㌔")}},
-    {"--variants", "〜", "〜と～\r\n", {Marked("～") + "と" + Marked("～")}},
+    {"--variants",
+     "〜",
+     "〜と～\r\n",
+     {Marked("～") + "と" + Marked("～")},
+     {Marked("〜") + "と" + Marked("～")}},
 };
 
 std::vector<std::string> Lines(const std::string& out) {
@@ -52,8 +58,10 @@ TEST_F(CliTest, EachFoldFindsAndMarksTheOtherFormsInEveryEncoding) {
             File("d.txt", bom + Encode(d.document, encoding));
             DiveResult r = Dive({"--color=always", "-h", "-N", d.fold, d.keyword});
             EXPECT_EQ(r.status, 0) << r.err;
-            // A Unicode document's wave dash prints as the CP932 character it became.
-            EXPECT_EQ(Lines(r.out), d.lines) << d.fold << " " << d.keyword << " in " << encoding;
+            // A Unicode document's wave dash prints as itself; in CP932 it has one form only.
+            bool unicode = std::string(encoding) != "CP932" && !d.unicodeLines.empty();
+            EXPECT_EQ(Lines(r.out), unicode ? d.unicodeLines : d.lines)
+                << d.fold << " " << d.keyword << " in " << encoding;
             // Without the switch only the keyword's own form is found, on one line.
             DiveResult off = Dive({"-c", "-h", d.keyword});
             EXPECT_EQ(off.out, "1\n") << d.fold << " " << d.keyword << " in " << encoding;
