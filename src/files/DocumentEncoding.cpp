@@ -5,7 +5,6 @@
 #include "files/Utf8PassScan.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -101,9 +100,9 @@ bool IsContinuation(unsigned char byte) {
 
 // AllWellFormed for UTF-8 from `p` on, where the bytes of the document begin at `begin`:
 // sixteen bytes at a time through Japanese text, and then the rest of a character the
-// sixteen end in, and from the first line feed on whole lines of Japanese text at the pace of
-// passing them over. Every step ends where a character ends, so the two bytes before a run
-// never lead a character that reaches into it.
+// sixteen end in, and from the first line feed on whole lines of Japanese text a vector scan
+// at a time (CommonUtf8Lines). Every step ends where a character ends, so the two bytes before
+// a run never lead a character that reaches into it.
 bool Utf8WellFormed(const unsigned char* begin, const unsigned char* p, const unsigned char* end,
                     bool whole) {
     auto step = [begin](const unsigned char* at, const unsigned char* stop) {
@@ -121,8 +120,7 @@ bool Utf8WellFormed(const unsigned char* begin, const unsigned char* p, const un
         if (!AllWellFormed(p, lineEnd, true, step))
             return false;
         p = lineEnd;
-        if (p - begin >= 2)
-            p += ScanPassable(p, static_cast<int>(end - p), INT_MAX, nullptr, 0).bytes;
+        p += CommonUtf8Lines(p, static_cast<int>(end - p));
     }
     return AllWellFormed(p, end, whole, step);
 }

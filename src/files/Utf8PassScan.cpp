@@ -4,17 +4,15 @@
 #include "files/Utf8PassScanLoops.h"
 #include "platform/CpuFeatures.h"
 
-PassableText ScanPassable(const unsigned char* text, int length, int room,
-                          const Utf8Sequence* avoided, int nAvoided) {
+int CommonUtf8Lines(const unsigned char* text, int length) {
 #if defined(__x86_64__)
     static const bool avx2 = CpuRunsAvx2();
     if (avx2)
-        return ScanPassableAvx2(text, length, room, avoided, nAvoided);
+        return CommonUtf8LinesAvx2(text, length);
 #endif
-    return ScanPassableBy16(text, length, room, avoided, nAvoided);
+    return CommonUtf8LinesBy16(text, length);
 }
 
-PassableText ScanPassableBy16(const unsigned char* text, int length, int room,
-                              const Utf8Sequence* avoided, int nAvoided) {
-    return PassScanner<16>::Scan(text, length, room, avoided, nAvoided);
+int CommonUtf8LinesBy16(const unsigned char* text, int length) {
+    return LineScanner<16>::Scan(text, length);
 }

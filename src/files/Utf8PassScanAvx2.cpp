@@ -12,9 +12,8 @@
 #include "files/Utf8PassScanLoops.h"
 // clang-format on
 
-PassableText ScanPassableAvx2(const unsigned char* text, int length, int room,
-                              const Utf8Sequence* avoided, int nAvoided) {
-    return PassScanner<32>::Scan(text, length, room, avoided, nAvoided);
+int CommonUtf8LinesAvx2(const unsigned char* text, int length) {
+    return LineScanner<32>::Scan(text, length);
 }
 
 #include "platform/Avx2End.h"
