@@ -20,6 +20,7 @@
 #include "document/ZolvaneProgram.h"
 #include "files/DocumentEncoding.h"
 #include "files/FolderUtil.h"
+#include "files/archives/ArchiveLog.h"
 #include "results/CFindList.h"
 #include "search/FindSpec.h"
 #include "settings/Options.h"
@@ -101,13 +102,17 @@ int ReportProblems(const CFindLog& log, const DiveArea& area) {
             lines.push_back(line);
         start = end + 2;
     }
+    // A note that the copies went to another extraction folder is said, but nothing was left
+    // out for it.
+    int problems = 0;
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
         std::string line =
             lines[i].substr(std::min(lines[i].find_first_not_of(' '), lines[i].size()));
         bool inArea = line.compare(0, area.folder.size(), area.folder) == 0;
         Complain(ProblemMessage(line, inArea ? area.shown : "", inArea ? area.folder.size() : 0));
+        problems += IsExtractionFolderNote(line) ? 0 : 1;
     }
-    return lines.size() > 2 ? static_cast<int>(lines.size()) - 2 : 0;
+    return problems;
 }
 
 void WriteLog(const CFindLog& log, const DiveArguments& args) {

@@ -167,8 +167,10 @@ LineText CDocumentLines::Cut(int64_t lineStart, int64_t lineEnd, int64_t place) 
     text.lineStart = lineStart;
     text.encoding = encoding_;
     int64_t begin = place;
-    if (place > lineStart) {
-        int64_t from = std::max(lineStart, place - kMaxShown / 2);
+    if (place > lineStart && place - lineStart <= kMaxShown / 2) {
+        begin = lineStart; // a line begins with a character of its own
+    } else if (place > lineStart) {
+        int64_t from = place - kMaxShown / 2;
         if (!Covers(from, place + kMaxShown))
             Load(from);
         begin = CharacterStartFrom(std::max(from, windowStart_), place);

@@ -3,9 +3,7 @@
 #include "platform/ProfileFile.h"
 #include "platform/ProgramFolders.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -15,20 +13,14 @@ namespace {
 
 std::string TempRoot() {
     const char* tmp = std::getenv("TMPDIR");
-    return tmp && *tmp ? tmp : "/tmp";
+    return tmp && *tmp == '/' ? tmp : "/tmp";
 }
 
 // A missing file stays missing: the objects then start from their defaults, as they would
 // in the settings folder.
-bool CopyIfPresent(const std::string& from, const std::string& to, std::string& error) {
+bool CopyIfPresent(const std::string& from, const std::string& to) {
     std::error_code ec;
-    if (!fs::exists(from, ec))
-        return true;
-    if (!fs::copy_file(from, to, ec)) {
-        error = "cannot copy " + from + ": " + ec.message();
-        return false;
-    }
-    return true;
+    return !fs::exists(from, ec) || fs::copy_file(from, to, ec);
 }
 
 } // namespace
@@ -42,24 +34,28 @@ CSettingsPlace::~CSettingsPlace() {
     fs::remove_all(scratch_, ec); // a leftover in the temporary folder harms nobody
 }
 
-bool CSettingsPlace::Prepare(std::string& error) {
+void CSettingsPlace::Prepare() {
     if (writeBack_) {
         settingsFile_ = SettingsFilePath();
         metaStrFile_ = MetaStrFilePath();
-        return true;
+        return;
     }
+    // A private copy is never written, so when the temporary folder takes no copies (it is
+    // full, say) the user's own files serve as the private copies.
     std::string folder = TempRoot() + "/zolvane-dive-XXXXXX";
-    if (!::mkdtemp(folder.data())) {
-        error = "cannot create a folder in " + TempRoot() + ": " + std::strerror(errno);
-        return false;
+    if (::mkdtemp(folder.data())) {
+        scratch_ = folder;
+        settingsFile_ = folder + "/" + ProgramBaseName() + ".INI";
+        metaStrFile_ = folder + "/METASTR.INI";
+        if (!CopyIfPresent(SettingsFilePath(), settingsFile_) ||
+            !CopyIfPresent(MetaStrFilePath(), metaStrFile_)) {
+            settingsFile_ = SettingsFilePath();
+            metaStrFile_ = MetaStrFilePath();
+        }
+    } else {
+        settingsFile_ = SettingsFilePath();
+        metaStrFile_ = MetaStrFilePath();
     }
-    scratch_ = folder;
-    settingsFile_ = folder + "/" + ProgramBaseName() + ".INI";
-    metaStrFile_ = folder + "/METASTR.INI";
-    if (!CopyIfPresent(SettingsFilePath(), settingsFile_, error) ||
-        !CopyIfPresent(MetaStrFilePath(), metaStrFile_, error))
-        return false;
     CProfileFile::Open(settingsFile_).MarkPrivateCopy();
     CProfileFile::Open(metaStrFile_).MarkPrivateCopy();
-    return true;
 }

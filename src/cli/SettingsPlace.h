@@ -1,7 +1,8 @@
 // Where one run of the command-line dive keeps its settings files. The long-lived objects
 // write their settings when they go, as the application's do; unless the user asked for it
-// (--save-settings) they write into private copies in the temporary folder, so a script
-// never changes the user's settings, histories or registered keywords.
+// (--save-settings) they write into private copies, kept in memory and read from copies in
+// the temporary folder, so a script never changes the user's settings, histories or
+// registered keywords.
 #pragma once
 
 #include <string>
@@ -13,9 +14,9 @@ public:
     CSettingsPlace(const CSettingsPlace&) = delete;
     CSettingsPlace& operator=(const CSettingsPlace&) = delete;
 
-    // Makes the copies (nothing to do when writing back); false with `error` when the
-    // temporary folder refuses them.
-    bool Prepare(std::string& error);
+    // Makes the copies (nothing to do when writing back). When the temporary folder refuses
+    // them (it is full, say), the user's files are read as the private copies instead.
+    void Prepare();
 
     const std::string& SettingsFile() const { return settingsFile_; }
     const std::string& MetaStrFile() const { return metaStrFile_; }

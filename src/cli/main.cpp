@@ -24,11 +24,8 @@ void Complain(const std::string& text) {
 
 int RunWithSession(const DiveArguments& args, CConsolePorts& ports) {
     CSettingsPlace place(args.saveSettings);
+    place.Prepare();
     std::string error;
-    if (!place.Prepare(error)) {
-        Complain(error);
-        return kExitError;
-    }
     CZolvaneProgram session({place.SettingsFile(), place.MetaStrFile()});
     int status = args.show ? ShowTagFile(session, args) : DiveAndPrint(session, args, ports);
     if (!session.Shutdown(error)) {

@@ -1,5 +1,7 @@
 #include "document/TagFileWriter.h"
 
+#include "platform/LeftTemporaries.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -8,6 +10,8 @@
 #include <utility>
 
 namespace {
+
+const char kTemporaryStem[] = ".tax-";
 
 std::string FolderOf(const std::string& path) {
     std::string::size_type slash = path.rfind('/');
@@ -31,10 +35,16 @@ CTagFileWriter::~CTagFileWriter() {
     Discard();
 }
 
-// A hidden name of fixed length, so that a long target name cannot make it too long.
+// A hidden name of bounded length, so that a long target name cannot make it too long. What
+// killed saves left in the folder goes first.
 bool CTagFileWriter::Begin() {
     std::string folder = FolderOf(path_);
-    tempPath_ = (folder == "/" ? "" : folder) + "/.tax-XXXXXX";
+    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        RemoveLeftTemporaries(folderFd, kTemporaryStem);
+        ::close(folderFd);
+    }
+    tempPath_ = (folder == "/" ? "" : folder) + "/" + OwnTemporaryPrefix(kTemporaryStem) + "XXXXXX";
     int fd = ::mkstemp(tempPath_.data());
     if (fd < 0) {
         error_ = errno;

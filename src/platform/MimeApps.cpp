@@ -29,15 +29,24 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
     return items;
 }
 
-// An XDG base folder: the variable when it is set and not empty, else the default below home.
+// The XDG base directory rules take a relative folder in these variables for invalid: it
+// would name whatever the current folder holds.
+bool IsAbsoluteFolder(const std::string& folder) {
+    return !folder.empty() && folder[0] == '/';
+}
+
+// An XDG base folder: the variable when it holds an absolute folder, else the default below
+// home.
 std::string HomeBase(const char* variable, const char* underHome) {
     std::string value = Environment(variable);
-    return value.empty() ? Environment("HOME") + underHome : value;
+    return IsAbsoluteFolder(value) ? value : Environment("HOME") + underHome;
 }
 
 std::vector<std::string> BaseList(const char* variable, const char* fallback) {
     std::string value = Environment(variable);
-    return SplitAt(value.empty() ? fallback : value, ':');
+    std::vector<std::string> folders = SplitAt(value.empty() ? fallback : value, ':');
+    std::erase_if(folders, [](const std::string& folder) { return !IsAbsoluteFolder(folder); });
+    return folders;
 }
 
 // The folders of applications (desktop entries, mimeinfo.cache), most important first.

@@ -249,11 +249,14 @@ struct CProfileFile::Document {
         std::size_t at = Lookup(section, key);
         return at == std::string::npos ? nullptr : &lines[at];
     }
-    void SetEntry(const char* section, const char* key, const char* value) {
+    bool SetEntry(const char* section, const char* key, const char* value) {
         Line* existing = const_cast<Line*>(FindEntry(section, key));
         if (existing) {
-            *existing = MakeEntry(existing->name, value);
-            return;
+            Line entry = MakeEntry(existing->name, value);
+            if (entry == *existing)
+                return false;
+            *existing = std::move(entry);
+            return true;
         }
         std::size_t header = FindSection(section);
         if (header == std::string::npos) {
@@ -262,7 +265,7 @@ struct CProfileFile::Document {
             lines.push_back(ClassifyLine(std::string("[") + section + "]"));
             EntryInserted(lines.size(), section, key);
             lines.push_back(MakeEntry(key, value));
-            return;
+            return true;
         }
         // After the last non-blank line of the section, so blank lines between sections stay.
         std::size_t at = SectionEnd(header);
@@ -270,6 +273,7 @@ struct CProfileFile::Document {
             --at;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), MakeEntry(key, value));
         EntryInserted(at, section, key);
+        return true;
     }
     void EraseSection(std::size_t header) {
         Changed();
@@ -324,7 +328,7 @@ void CProfileFile::EnsureLoaded() {
 // Takes in what somebody else wrote to the file since this copy last read or wrote it.
 // Pending batch writes win over the disk until the batch ends.
 void CProfileFile::Revalidate() {
-    if (!loaded_ || beforeBatch_)
+    if (!loaded_ || batchChanged_ || privateCopy_)
         return EnsureLoaded();
     DiskRead now = ReadDisk();
     if (!readFailed_ && now.state != DiskRead::Failed && now.state == diskState_ &&
@@ -402,6 +406,9 @@ std::vector<std::string> CProfileFile::GetKeys(const char* section) {
     return keys;
 }
 
+// Each change answers whether it changed the document. Nothing is copied for a write: after
+// a failed write the copy is taken again from what the disk holds, which is what it held
+// before the change (or the batch) began.
 template <class Change> bool CProfileFile::Apply(Change change) {
     Revalidate();
     if (path_.empty() || readFailed_) {
@@ -410,22 +417,25 @@ template <class Change> bool CProfileFile::Apply(Change change) {
         batchFailed_ = batchDepth_ > 0;
         return false;
     }
+    bool changed = change(*doc_);
+    if (privateCopy_)
+        return true;
     if (batchDepth_ > 0) {
-        if (!beforeBatch_)
-            beforeBatch_ = std::make_unique<Document>(*doc_);
-        change(*doc_);
+        batchChanged_ = batchChanged_ || changed;
         return true;
     }
-    Document before = *doc_;
-    change(*doc_);
-    if (*doc_ == before || Flush())
+    if (!changed || Flush())
         return true;
-    *doc_ = std::move(before);
+    TakeDiskCopy();
     return false;
 }
 
+void CProfileFile::TakeDiskCopy() {
+    *doc_ = diskState_ == DiskRead::Read ? Document::FromBytes(diskBytes_) : Document();
+}
+
 bool CProfileFile::WriteString(const char* section, const char* key, const char* value) {
-    return Apply([&](Document& doc) { doc.SetEntry(section, key, value ? value : ""); });
+    return Apply([&](Document& doc) { return doc.SetEntry(section, key, value ? value : ""); });
 }
 
 bool CProfileFile::WriteInt(const char* section, const char* key, int value) {
@@ -434,8 +444,10 @@ bool CProfileFile::WriteInt(const char* section, const char* key, int value) {
 
 bool CProfileFile::DeleteSection(const char* section) {
     return Apply([&](Document& doc) {
-        for (std::size_t at; (at = doc.FindSection(section)) != std::string::npos;)
+        bool erased = false;
+        for (std::size_t at; (at = doc.FindSection(section)) != std::string::npos; erased = true)
             doc.EraseSection(at);
+        return erased;
     });
 }
 
@@ -443,14 +455,18 @@ bool CProfileFile::DeleteKey(const char* section, const char* key) {
     return Apply([&](Document& doc) {
         std::size_t at = doc.Lookup(section, key);
         if (at == std::string::npos)
-            return;
+            return false;
         doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(at));
         doc.Changed();
+        return true;
     });
 }
 
 bool CProfileFile::ReplaceSection(const char* section, const ProfileEntries& entries) {
     return Apply([&](Document& doc) {
+        std::vector<Line> replacement{ClassifyLine(std::string("[") + section + "]")};
+        for (const auto& [key, value] : entries)
+            replacement.push_back(MakeEntry(key, value.c_str()));
         std::size_t at = doc.FindSection(section);
         if (at == std::string::npos) {
             at = doc.lines.size();
@@ -459,12 +475,10 @@ bool CProfileFile::ReplaceSection(const char* section, const ProfileEntries& ent
             for (std::size_t later; (later = doc.FindSection(section)) != std::string::npos;)
                 doc.EraseSection(later);
         }
-        std::vector<Line> replacement{ClassifyLine(std::string("[") + section + "]")};
-        for (const auto& [key, value] : entries)
-            replacement.push_back(MakeEntry(key, value.c_str()));
         doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(at), replacement.begin(),
                          replacement.end());
         doc.Changed();
+        return true;
     });
 }
 
@@ -493,7 +507,7 @@ bool CProfileFile::WriteToDisk(const std::string& bytes) {
         lastError_ = ErrorText("cannot create a temporary file in", folder, errno);
         return false;
     }
-    bool ok = WriteAll(fd, bytes) && GiveModeOf(fd, path_) && (privateCopy_ || ::fsync(fd) == 0);
+    bool ok = WriteAll(fd, bytes) && GiveModeOf(fd, path_) && ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -508,8 +522,7 @@ bool CProfileFile::WriteToDisk(const std::string& bytes) {
         lastError_ = ErrorText("cannot write", path_, error);
         return false;
     }
-    if (!privateCopy_)
-        SyncFolder(folder);
+    SyncFolder(folder);
     return true;
 }
 
@@ -522,12 +535,12 @@ bool CProfileFile::EndBatch() {
     if (--batchDepth_ > 0)
         return true;
     bool ok = !batchFailed_;
-    if (beforeBatch_) {
-        if (!(*doc_ == *beforeBatch_) && !Flush()) {
-            *doc_ = std::move(*beforeBatch_);
+    if (batchChanged_) {
+        batchChanged_ = false;
+        if (!Flush()) {
+            TakeDiskCopy();
             ok = false;
         }
-        beforeBatch_.reset();
     }
     return ok;
 }

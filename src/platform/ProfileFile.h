@@ -37,8 +37,8 @@ public:
 
     const std::string& GetPath() const { return path_; }
 
-    // A private copy lives only as long as the run that made it: its writes still replace
-    // the file in one rename, but wait for no flush to the disk.
+    // A private copy lives only as long as the run that made it: it is read once, and its
+    // writes change the copy in memory only, never the file.
     void MarkPrivateCopy() { privateCopy_ = true; }
 
     std::string GetString(const char* section, const char* key, const char* defaultValue = "");
@@ -82,13 +82,14 @@ private:
     void Adopt(const DiskRead& read);
     template <class Change> bool Apply(Change change);
     bool Flush();
+    // The copy becomes what the disk held when it was last read or written.
+    void TakeDiskCopy();
     bool WriteToDisk(const std::string& bytes);
     void BeginBatch();
     bool EndBatch();
 
     std::string path_;
     std::unique_ptr<Document> doc_;
-    std::unique_ptr<Document> beforeBatch_;         // what the disk holds while a batch is open
     DiskRead::State diskState_ = DiskRead::Missing; // what the disk held when last read or written
     std::string diskBytes_;
     bool loaded_ = false;
@@ -96,6 +97,7 @@ private:
     bool readFailed_ = false;
     int batchDepth_ = 0;
     bool batchFailed_ = false;
+    bool batchChanged_ = false; // the open batch changed the copy: the disk is behind it
     int parseCount_ = 0;
     std::string lastError_;
 };

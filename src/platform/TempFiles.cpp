@@ -48,8 +48,9 @@ bool CreateNew(const std::string& name) {
 } // namespace
 
 bool GetTempFolder(std::string& folder) {
+    // A relative TMPDIR would move with the current folder, which the program changes.
     const char* tmpdir = std::getenv("TMPDIR");
-    if (!DiskPathToProgram(tmpdir && *tmpdir ? tmpdir : "/tmp", folder))
+    if (!DiskPathToProgram(tmpdir && *tmpdir == '/' ? tmpdir : "/tmp", folder))
         return false;
     if (!PathEndsWithSeparator(folder.c_str()))
         folder += kPathSeparator;

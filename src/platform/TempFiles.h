@@ -3,7 +3,7 @@
 
 #include <string>
 
-// $TMPDIR when it is set and not empty, else "/tmp", always ending with '/'. False when the
+// $TMPDIR when it holds an absolute folder, else "/tmp", always ending with '/'. False when the
 // folder's name has no CP932 form.
 bool GetTempFolder(std::string& folder);
 

@@ -4,6 +4,8 @@
 #include "platform/StopToken.h"
 
 #include <algorithm>
+#include <new>
+#include <system_error>
 
 CDivePool::CDivePool(const Setup& setup)
     : diveStop_(*setup.stop), slots_(kWindow),
@@ -21,13 +23,34 @@ CDivePool::~CDivePool() {
     Stop();
 }
 
+// Under a memory or process limit not every thread may start: the dive goes on with the
+// workers that did, and alone when not even the walk ahead and one worker run.
 bool CDivePool::Start(FindSpec& findSpec) {
     for (auto& worker : workers_)
         if (!worker->Prepare(findSpec))
             return false;
-    threads_.emplace_back([this] { Walk(); });
-    for (auto& worker : workers_)
-        threads_.emplace_back([this, &worker] { Work(*worker); });
+    if (!StartThread([this] { Walk(); }))
+        return false;
+    int started = 0;
+    for (auto& worker : workers_) {
+        if (!StartThread([this, &worker] { Work(*worker); }))
+            break;
+        ++started;
+    }
+    if (started > 0)
+        return true;
+    Stop();
+    return false;
+}
+
+template <class Body> bool CDivePool::StartThread(Body body) {
+    try {
+        threads_.emplace_back(std::move(body));
+    } catch (const std::system_error&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     return true;
 }
 

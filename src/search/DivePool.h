@@ -41,8 +41,9 @@ public:
     CDivePool(const CDivePool&) = delete;
     CDivePool& operator=(const CDivePool&) = delete;
 
-    // Prepares every worker on this thread, then starts the threads. False when a worker
-    // cannot be prepared: the dive then searches alone.
+    // Prepares every worker on this thread, then starts the threads, as many workers as the
+    // system lets start. False when a worker cannot be prepared, or not even the walk ahead
+    // and one worker start: the dive then searches alone.
     bool Start(FindSpec& findSpec);
 
     // The recording of the `index`-th file the dive's walk found (counting from 0), which
@@ -73,6 +74,8 @@ private:
     void Lose(std::unique_lock<std::mutex>& lock);
     void Walk();
     void Work(CDiveWorker& worker);
+    // False when the system refused the thread.
+    template <class Body> bool StartThread(Body body);
     bool Ready(int index) const;
     bool OwnersTurn() const { return Ready(taken_) || (walkEnded_ && taken_ >= offered_); }
     void WakeForTheDive();

@@ -101,6 +101,7 @@ TEST_F(RepeatCliTest, AnExtractionFolderThatIsNotOursIsNeitherTrustedNorEmptied)
         EXPECT_EQ(Lines(r.out).front(), Tree() + "/a.lzh;当たり.txt:1:書庫の検索") << r.out;
         EXPECT_NE(r.err.find("belongs to another user or is open to others"), std::string::npos)
             << r.err;
+        EXPECT_EQ(r.status, 0) << r.err; // a warning: nothing was left out
         EXPECT_EQ(ReadBytes(link ? (elsewhere / fs::path(hitCopy).filename()).string() : hitCopy),
                   Sjis("偽の検索\r\n"));
         fs::remove_all(planted);

@@ -119,6 +119,11 @@ pid_t DiveRunner::StartWritingTo(const std::vector<std::string>& args, int outFd
             ::_exit(127);
         if (asNobody && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(127);
+        for (const auto& [resource, value] : limits) {
+            struct rlimit limit = {static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
+            if (::setrlimit(resource, &limit) != 0)
+                ::_exit(127);
+        }
         if (fileSizeLimit >= 0) {
             struct rlimit limit = {static_cast<rlim_t>(fileSizeLimit),
                                    static_cast<rlim_t>(fileSizeLimit)};

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 struct DiveResult {
@@ -50,6 +51,8 @@ public:
     std::optional<std::string> input;
     // The largest file the dive may write (RLIMIT_FSIZE), in bytes; negative: no limit.
     long fileSizeLimit = -1;
+    // Further limits of the dive's process: setrlimit resource and value.
+    std::vector<std::pair<int, long>> limits;
 
 private:
     // The program to start: the built one, or for an unprivileged run a copy of it.

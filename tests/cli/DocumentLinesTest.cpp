@@ -92,6 +92,21 @@ TEST_F(DocumentLinesTest, AWindowBeginsAndEndsOnWholeCharacters) {
     EXPECT_EQ(shown.substr(hit + 3), kanji.substr(0, shown.size() - hit - 3));
 }
 
+// A line too long to show whole, with its hit near its start, is shown from its first byte.
+TEST_F(DocumentLinesTest, ALongLineWithAnEarlyHitIsShownFromItsStart) {
+    for (const std::string& head : {std::string("start "), std::string("\x95\x5C")}) {
+        std::string path = temp.Write("early.txt", head + "HIT" + std::string(6000, 'x') + "\n");
+        int early = ::open(path.c_str(), O_RDONLY);
+        CDocumentLines reader;
+        ASSERT_TRUE(reader.Attach(early));
+        ::close(early);
+        LineText line = reader.LineAt(0, static_cast<int64_t>(head.size()));
+        EXPECT_EQ(line.start, 0);
+        EXPECT_EQ(Text(line).substr(0, head.size() + 3), head + "HIT");
+        EXPECT_LE(line.length, CDocumentLines::kMaxShown);
+    }
+}
+
 TEST_F(DocumentLinesTest, ANulByteAtTheStartMakesADocumentBinary) {
     std::string path = temp.Write("bin.dat", std::string("text\0more", 9)).string();
     int binary = ::open(path.c_str(), O_RDONLY);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
@@ -57,6 +58,24 @@ TEST_F(ParallelCliTest, EightThreadsGiveWhatOneGives) {
             EXPECT_EQ(Run(options, "8"), alone);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Under an address space limit that leaves room for only a few thread stacks, the threads
+// that could not start are done without: every file is searched, nothing fails.
+TEST_F(CliTest, ThreadsThatCannotStartAreDoneWithout) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address space limit does not fit the sanitizer's shadow memory";
+#endif
+    for (int i = 0; i < 40; ++i)
+        File("f" + std::to_string(i) + ".txt", "hit\r\n");
+    runner.limits = {{RLIMIT_STACK, 64L << 20}, {RLIMIT_AS, 400L << 20}};
+    DiveResult r = Dive({"-j", "15", "hit"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out).size(), 40u) << r.err;
 }
 
 } // namespace

@@ -16,10 +16,14 @@
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -380,6 +384,32 @@ TEST_F(TagDocumentTest, FailedSaveLeavesWhatStoodThereAndNoTemporaryFile) {
     EXPECT_EQ(result.status, TagFileResult::cannotOpen);
     for (const auto& item : fs::directory_iterator(temp.path()))
         EXPECT_NE(item.path().filename().string().rfind(".tax-", 0), 0u) << item.path();
+}
+
+// Saves killed half-way leave their hidden temporaries; the next save in the folder removes
+// those whose process is gone (and nameless old ones), never one of a running process.
+TEST_F(TagDocumentTest, ASaveRemovesWhatKilledSavesLeftBehind) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string gone = ".tax-" + std::to_string(child) + "-a1b2c3";
+    const std::string running = ".tax-1-d4e5f6";
+    const std::string own = ".tax-" + std::to_string(getpid()) + "-g7h8i9";
+    for (const std::string& name : {gone, running, own, std::string(".tax-OldOne"),
+                                    std::string(".tax-NewOne"), std::string("keep.tax")})
+        temp.Write(name, "x");
+    struct timespec old[2] = {{std::time(nullptr) - 2 * 60 * 60, 0},
+                              {std::time(nullptr) - 2 * 60 * 60, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (temp.path() / ".tax-OldOne").c_str(), old, 0), 0);
+    AddSmallSet();
+    ASSERT_TRUE(doc.OnSaveDocument((temp.str() + "/r.tax").c_str()).Succeeded());
+    EXPECT_FALSE(fs::exists(temp.path() / gone));
+    EXPECT_FALSE(fs::exists(temp.path() / ".tax-OldOne"));
+    for (const std::string& name :
+         {running, own, std::string(".tax-NewOne"), std::string("keep.tax")})
+        EXPECT_TRUE(fs::exists(temp.path() / name)) << name;
 }
 
 TEST_F(TagDocumentTest, SaveReplacesAnExistingFileWhole) {

@@ -2,15 +2,20 @@
 // extraction, and damaged archives failing cleanly.
 #include "archive_fixtures.h"
 #include "files/archives/LibarchiveLibrary.h"
+#include "files/archives/ZipCentralDirectory.h"
 #include "platform/FileTime.h"
 #include "support/FakePorts.h"
 #include "support/FifoDeadline.h"
 #include "support/SearchLogCapture.h"
 
+#include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -238,6 +243,82 @@ TEST_F(ArchiveLibraryTest, Zip64DirectoriesAreRead) {
         EXPECT_EQ(member.attributes, "RA") << member.path;
     ASSERT_EQ(Extract(zip, archive, "c.txt"), erOk);
     EXPECT_EQ(ReadBytes(work + "/copy"), std::string(40, 'c'));
+}
+
+// A sparse file of 1 GB whose ZIP64 end record claims a directory of nearly all of it: the
+// claim is never allocated at once. The reading runs in a child whose address space leaves
+// room for far less than the claim; it fails on the first piece, which holds no entry.
+TEST_F(ArchiveLibraryTest, AClaimedDirectoryIsNotAllocatedBeforeItsEntriesAreRead) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address space limit does not fit the sanitizer's shadow memory";
+#endif
+    const uint64_t fileSize = uint64_t{1} << 30;
+    const uint64_t claimed = fileSize - 1024;
+    std::string archive = dir.str() + "/sparse.zip";
+    std::string tail;
+    auto put = [&tail](uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            tail += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    const uint64_t recordAt = fileSize - 56 - 20 - 22;
+    put(0x06064B50, 4); // ZIP64 end record
+    put(44, 8);
+    put(45, 2);
+    put(45, 2);
+    put(0, 4);
+    put(0, 4);
+    put(1, 8);
+    put(1, 8);
+    put(claimed, 8);
+    put(recordAt - claimed, 8);
+    put(0x07064B50, 4); // its locator
+    put(0, 4);
+    put(recordAt, 8);
+    put(1, 4);
+    put(0x06054B50, 4); // the end record, every field saying "see ZIP64"
+    put(0xFFFF, 2);
+    put(0xFFFF, 2);
+    put(0xFFFF, 2);
+    put(0xFFFF, 2);
+    put(0xFFFFFFFF, 4);
+    put(0xFFFFFFFF, 4);
+    put(0, 2);
+    ASSERT_EQ(tail.size(), 98u);
+    {
+        int fd = open(archive.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(pwrite(fd, tail.data(), tail.size(), static_cast<off_t>(recordAt)),
+                  static_cast<ssize_t>(tail.size()));
+        close(fd);
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        long pages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) +
+                      (rlim_t{128} << 20);
+        struct rlimit limit = {room, room};
+        if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(10);
+        int fd = open(archive.c_str(), O_RDONLY);
+        std::vector<ZipDirectoryEntry> entries;
+        std::string error;
+        try {
+            bool read = ReadZipCentralDirectory(fd, entries, error);
+            _exit(read ? 11 : error == "ZIP central directory damaged" ? 0 : 12);
+        } catch (const std::bad_alloc&) {
+            _exit(13);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "13: the claim was allocated";
 }
 
 TEST_F(ArchiveLibraryTest, EmptyZipHasNoMembers) {

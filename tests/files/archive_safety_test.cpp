@@ -158,6 +158,21 @@ TEST_F(ArchiveSafetyTest, RemovalRefusesWhatLiesOutsideTheWorkFolder) {
     EXPECT_EQ(log.lines.size(), 4u);
 }
 
+// A lone lead byte has no form on the disk: the reason says so, not that the path lies
+// outside the work folder.
+TEST_F(ArchiveSafetyTest, ANameWithoutADiskFormIsReportedAsSuch) {
+    std::string path = work + "/x_1/\x95.txt";
+    CWorkFileWriter writer;
+    std::string error;
+    EXPECT_FALSE(writer.Create(path.c_str(), work.c_str(), error));
+    EXPECT_EQ(error, "name has no form on the disk");
+    DeleteWorkFile(path.c_str(), work.c_str());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("(copy not deleted: name has no form on the disk)"),
+              std::string::npos)
+        << log.lines[0];
+}
+
 TEST_F(ArchiveSafetyTest, RemoveTreeTakesEverythingBelowWithoutFollowingLinks) {
     std::string tree = work + "/a.lzh_00000001";
     fs::create_directories(tree + "/docs/deep");

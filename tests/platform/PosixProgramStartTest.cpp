@@ -4,6 +4,7 @@
 #include "platform/PosixProgramStart.h"
 
 #include "platform/ChildProcess.h"
+#include "platform/CurrentFolder.h"
 #include "platform/MimeApps.h"
 #include "support/FileBytes.h"
 #include "support/ScopedEnv.h"
@@ -107,6 +108,27 @@ protected:
 private:
     ScopedEnv dataHome_, dataDirs_, configHome_, configDirs_, desktop_;
 };
+
+// A relative folder in the XDG variables is no folder: the applications of whatever folder
+// the program stands in are never taken.
+TEST_F(DesktopTest, RelativeFoldersInTheXdgVariablesAreIgnored) {
+    std::string planted = MakeRecorder(dir, "bin/planted", dir.path() / "planted-argv");
+    dir.Write("cwd/rel/applications/planted.desktop",
+              "[Desktop Entry]\nType=Application\nExec=" + planted + " %f\nMimeType=text/plain;\n");
+    dir.Write("cwd/rel/applications/mimeinfo.cache", "[MIME Cache]\ntext/plain=planted.desktop;\n");
+    dir.Write("cwd/rel/mimeapps.list", "[Default Applications]\ntext/plain=planted.desktop\n");
+    ScopedEnv dataHome("XDG_DATA_HOME", "rel");
+    ScopedEnv dataDirs("XDG_DATA_DIRS", "rel:" + (dir.path() / "data").string());
+    ScopedEnv configHome("XDG_CONFIG_HOME", "rel");
+    ScopedEnv configDirs("XDG_CONFIG_DIRS", "rel");
+    std::string before;
+    ASSERT_TRUE(GetCurrentFolder(before));
+    ASSERT_TRUE(SetCurrentFolder((dir.path() / "cwd").c_str()));
+    PosixProgramStart programs;
+    std::string found = programs.TextFileProgram();
+    ASSERT_TRUE(SetCurrentFolder(before.c_str()));
+    EXPECT_EQ(found, "");
+}
 
 TEST_F(DesktopTest, TheDefaultApplicationOfATypeOpensTheFile) {
     Application("gone.desktop", "Exec=" + (dir.path() / "bin/gone").string() + " %f\n");

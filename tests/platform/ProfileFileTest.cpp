@@ -367,12 +367,20 @@ TEST_F(ProfileFileTest, KilledWriterLeavesOldOrNewContent) {
 
 } // namespace
 
-TEST_F(ProfileFileTest, APrivateCopyIsWrittenAsAnyOther) {
+// A private copy's writes stay in memory: the file keeps what it held, and changes made to
+// the file meanwhile are not taken in.
+TEST_F(ProfileFileTest, APrivateCopyKeepsItsWritesInMemory) {
     dir.Write("test.INI", "[S]\nk=old\n");
     CProfileFile& profile = Open();
     profile.MarkPrivateCopy();
     ASSERT_TRUE(profile.WriteString("S", "k", "new"));
     ASSERT_TRUE(profile.WriteString("T", "x", "y"));
-    EXPECT_EQ(ReadBytes(File()), "[S]\nk=new\n[T]\nx=y\n");
+    {
+        ProfileBatch batch(profile);
+        ASSERT_TRUE(profile.WriteString("T", "z", "w"));
+    }
+    EXPECT_EQ(ReadBytes(File()), "[S]\nk=old\n");
+    dir.Write("test.INI", "[S]\nk=other\n");
     EXPECT_EQ(Open().GetString("S", "k"), "new");
+    EXPECT_EQ(profile.GetString("T", "z"), "w");
 }

@@ -16,10 +16,10 @@ TEST(TempFiles, FolderComesFromTmpdirElseTmp) {
         ASSERT_TRUE(GetTempFolder(folder));
         EXPECT_EQ(folder, "/tmp/");
     }
-    {
-        ScopedEnv empty("TMPDIR", "");
+    for (const char* unusable : {"", "tmp", "./tmp"}) { // relative: it moves with the program
+        ScopedEnv ignored("TMPDIR", unusable);
         ASSERT_TRUE(GetTempFolder(folder));
-        EXPECT_EQ(folder, "/tmp/");
+        EXPECT_EQ(folder, "/tmp/") << unusable;
     }
     ScopedEnv set("TMPDIR", "/var/tmp/\xE8\xA1\xA8"); // 表 in UTF-8
     ASSERT_TRUE(GetTempFolder(folder));

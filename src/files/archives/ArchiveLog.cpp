@@ -4,6 +4,12 @@
 
 #include <string>
 
+namespace {
+
+const char kOtherFolder[] = "belongs to another user or is open to others; copies go to ";
+
+} // namespace
+
 void LogArchiveLine(const char* archivePath, const char* reason) {
     std::string line = std::string(archivePath) + " (" + reason + ")";
     LogToSearchLog(line.c_str());
@@ -12,4 +18,14 @@ void LogArchiveLine(const char* archivePath, const char* reason) {
 void LogMemberLine(const char* archivePath, const char* memberPath, const char* reason) {
     std::string line = std::string(archivePath) + ";" + memberPath + " (" + reason + ")";
     LogToSearchLog(line.c_str());
+}
+
+void LogOtherExtractionFolder(const char* usualFolder, const char* folder) {
+    LogArchiveLine(usualFolder, (std::string(kOtherFolder) + folder).c_str());
+}
+
+bool IsExtractionFolderNote(const std::string& line) {
+    std::size_t open = line.find(" (");
+    return open != std::string::npos && line.ends_with(")") &&
+           line.compare(open + 2, sizeof kOtherFolder - 1, kOtherFolder) == 0;
 }

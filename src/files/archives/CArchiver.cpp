@@ -142,9 +142,7 @@ bool CArchiver::ClaimExtractionFolder(CDString& folder) {
         }
         FolderClaim claim = ClaimWorkFolder(folder, workFolder);
         if (claim == FolderClaim::made && variant > 0)
-            LogArchiveLine(usual, ("belongs to another user or is open to others; copies go to " +
-                                   std::string(folder.c_str()))
-                                      .c_str());
+            LogOtherExtractionFolder(usual, folder);
         if (claim == FolderClaim::made || claim == FolderClaim::ours)
             return true;
         if (claim == FolderClaim::failed)

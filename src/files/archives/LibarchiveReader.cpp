@@ -54,7 +54,10 @@ bool CLibarchiveReader::FormatAvailable(ArchiveFormat format) {
 
 std::string CLibarchiveReader::LastError() const {
     const char* text = archive_ ? archive_error_string(archive_) : nullptr;
-    return text ? text : "archive unreadable";
+    // Some of libarchive's messages end in a line break, which would break the log's line.
+    std::string message = text ? text : "archive unreadable";
+    message.erase(message.find_last_not_of(" \t\r\n") + 1);
+    return message.empty() ? "archive unreadable" : message;
 }
 
 CLibarchiveReader::~CLibarchiveReader() {

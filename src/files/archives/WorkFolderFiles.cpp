@@ -2,6 +2,7 @@
 
 #include "files/archives/ArchiveLog.h"
 #include "files/archives/MemberName.h"
+#include "platform/LeftTemporaries.h"
 #include "platform/PathRules.h"
 
 #include <cerrno>
@@ -14,7 +15,12 @@
 
 namespace {
 
-constexpr int kOutside = -1; // a cause of our own: the path is not below the work folder
+// Causes of our own beside errno's: the path is not below the work folder, or a name of it
+// has no form on the disk.
+constexpr int kOutside = -1;
+constexpr int kNoDiskForm = -2;
+
+const char kPartStem[] = ".zv-part-"; // an extraction's data before it takes the copy's name
 
 // The part of `path` below the work folder; false when the path does not lie below it.
 bool RelativeBelow(const char* path, const char* workFolder, std::string& relative) {
@@ -50,7 +56,7 @@ std::vector<std::string> Components(const std::string& relative) {
 struct ParentFolder {
     int fd = -1;
     std::string leaf; // the last component, in disk form
-    int cause = 0;    // errno of the failure, or kOutside
+    int cause = 0;    // errno of the failure, kOutside or kNoDiskForm
 
     ParentFolder() = default;
     ParentFolder(const ParentFolder&) = delete;
@@ -82,9 +88,13 @@ bool OpenParent(const char* path, const char* workFolder, Way way, ParentFolder&
     std::string relative;
     std::string diskWork;
     std::string diskRelative;
-    if (!RelativeBelow(path, workFolder, relative) || !ProgramPathToDisk(workFolder, diskWork) ||
-        !ProgramPathToDisk(relative.c_str(), diskRelative)) {
+    if (!RelativeBelow(path, workFolder, relative)) {
         parent.cause = kOutside;
+        return false;
+    }
+    if (!ProgramPathToDisk(workFolder, diskWork) ||
+        !ProgramPathToDisk(relative.c_str(), diskRelative)) {
+        parent.cause = kNoDiskForm;
         return false;
     }
     std::vector<std::string> parts = Components(diskRelative);
@@ -123,6 +133,8 @@ std::string CauseText(int cause) {
     switch (cause) {
     case kOutside:
         return "outside the work folder";
+    case kNoDiskForm:
+        return "name has no form on the disk";
     case ELOOP:
     case ENOTDIR:
         return "symbolic link or file in the way below the work folder";
@@ -259,7 +271,7 @@ bool CWorkFileWriter::Create(const char* path, const char* workFolder, std::stri
     std::swap(folder_, parent.fd);
     name_ = parent.leaf;
     static unsigned counter = 0;
-    static const std::string prefix = ".zv-part-" + std::to_string(getpid()) + "-";
+    static const std::string prefix = OwnTemporaryPrefix(kPartStem);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = prefix + std::to_string(++counter);
         file_ = openat(folder_, candidate.c_str(),

@@ -114,18 +114,57 @@ uint64_t Zip64Offset(const unsigned char* extra, std::size_t size, const unsigne
     return 0xFFFFFFFF;
 }
 
-bool ParseEntries(const std::vector<unsigned char>& bytes, uint64_t count,
+// The directory read piece by piece: a size the archive claims is never allocated at once,
+// and a directory that holds no entries where it should (a sparse file's zeros) fails at its
+// first piece. Memory follows the entries actually read.
+class DirectoryReader {
+public:
+    DirectoryReader(int fd, const DirectoryPlace& place)
+        : fd_(fd), next_(place.start), left_(place.size) {}
+
+    // Makes `count` bytes available at Data(); false when the directory ends first or a read
+    // fails.
+    bool Want(std::size_t count) {
+        if (buffer_.size() - at_ >= count)
+            return true;
+        buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(at_));
+        at_ = 0;
+        std::size_t missing = count - buffer_.size();
+        if (missing > left_)
+            return false;
+        std::size_t more =
+            static_cast<std::size_t>(std::min<uint64_t>(left_, std::max(missing, kPiece)));
+        std::size_t had = buffer_.size();
+        buffer_.resize(had + more);
+        if (!ReadBytesAt(fd_, next_, buffer_.data() + had, more))
+            return false;
+        next_ += static_cast<int64_t>(more);
+        left_ -= more;
+        return true;
+    }
+    const unsigned char* Data() const { return buffer_.data() + at_; }
+    void Skip(std::size_t count) { at_ += count; }
+
+private:
+    static constexpr std::size_t kPiece = 256 * 1024;
+    int fd_;
+    int64_t next_;
+    uint64_t left_;
+    std::vector<unsigned char> buffer_;
+    std::size_t at_ = 0;
+};
+
+bool ParseEntries(DirectoryReader& reader, uint64_t count,
                   std::vector<ZipDirectoryEntry>& entries) {
-    std::size_t at = 0;
     for (uint64_t i = 0; i < count; ++i) {
-        if (at + kEntrySize > bytes.size() || Le32(&bytes[at]) != kEntrySignature)
+        if (!reader.Want(kEntrySize) || Le32(reader.Data()) != kEntrySignature)
             return false;
-        const unsigned char* p = &bytes[at];
-        std::size_t nameSize = Le16(p + 28);
-        std::size_t extraSize = Le16(p + 30);
-        std::size_t total = kEntrySize + nameSize + extraSize + Le16(p + 32);
-        if (at + total > bytes.size())
+        std::size_t nameSize = Le16(reader.Data() + 28);
+        std::size_t extraSize = Le16(reader.Data() + 30);
+        std::size_t total = kEntrySize + nameSize + extraSize + Le16(reader.Data() + 32);
+        if (!reader.Want(total))
             return false;
+        const unsigned char* p = reader.Data();
         ZipDirectoryEntry entry;
         entry.madeBy = Le16(p + 4);
         entry.flags = Le16(p + 8);
@@ -135,7 +174,7 @@ bool ParseEntries(const std::vector<unsigned char>& bytes, uint64_t count,
         if (entry.localHeaderOffset == 0xFFFFFFFF)
             entry.localHeaderOffset = Zip64Offset(p + kEntrySize + nameSize, extraSize, p);
         entries.push_back(std::move(entry));
-        at += total;
+        reader.Skip(total);
     }
     return true;
 }
@@ -159,9 +198,8 @@ bool ReadZipCentralDirectory(int fd, std::vector<ZipDirectoryEntry>& entries, st
     DirectoryPlace place;
     if (!FindDirectory(fd, place, error))
         return false;
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(place.size));
-    if (!ReadBytesAt(fd, place.start, bytes.data(), bytes.size()) ||
-        !ParseEntries(bytes, place.count, entries)) {
+    DirectoryReader reader(fd, place);
+    if (!ParseEntries(reader, place.count, entries)) {
         entries.clear();
         error = "ZIP central directory damaged";
         return false;
