@@ -192,48 +192,58 @@ struct CProfileFile::Document {
         return crlf == other.crlf && lines == other.lines;
     }
 
-    // Where the first section of each name and the first entry of each key in it stand,
-    // built on the first lookup after a change of the lines: a settings file with tens of
-    // thousands of keys is read in linear time. Every change that moves lines calls Changed.
-    mutable std::unordered_map<std::string, std::size_t> index;
+    // Where the first section of each name stands, and where the first entry of each key
+    // stands in it (counted from the section's header), built on the first lookup after a
+    // change of the lines: a settings file with tens of thousands of keys is read in linear
+    // time. Every change that moves lines other than by EntryInserted calls Changed.
+    mutable std::unordered_map<std::string, std::size_t> sections;
+    mutable std::unordered_map<std::string, std::size_t> keys;
     mutable bool indexed = false;
 
-    void Changed() {
-        index.clear();
-        indexed = false;
-    }
     void BuildIndex() const {
-        index.clear();
+        Changed();
         std::string section;
+        std::size_t header = 0;
         bool first = false;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const Line& line = lines[i];
             if (line.kind == Line::Section) {
                 section = LookupKey(line.name.c_str(), nullptr);
-                first = index.emplace(section, i).second;
+                header = i;
+                first = sections.emplace(section, i).second;
             } else if (line.kind == Line::Entry && first) {
                 std::string key = section;
                 AppendFolded(key, line.name.c_str());
-                index.emplace(std::move(key), i);
+                keys.emplace(std::move(key), i - header);
             }
         }
         indexed = true;
     }
-    // A line was inserted at `at`, an entry of the first section of its name: the index
-    // follows without being built again, so that writing many new keys stays linear.
+    void Changed() const {
+        sections.clear();
+        keys.clear();
+        indexed = false;
+    }
+    // A line was inserted at `at` after the last entry of the first section of its name: only
+    // the sections after it move, so that writing many new keys stays linear in the file.
     void EntryInserted(std::size_t at, const char* section, const char* key) {
         if (!indexed)
             return;
-        for (auto& [name, line] : index)
-            if (line >= at)
-                ++line;
-        index.emplace(LookupKey(section, key), at);
+        for (auto& [name, header] : sections)
+            if (header >= at)
+                ++header;
+        keys.emplace(LookupKey(section, key), at - sections.at(LookupKey(section, nullptr)));
     }
     std::size_t Lookup(const char* section, const char* key) const {
         if (!indexed)
             BuildIndex();
-        auto found = index.find(LookupKey(section, key));
-        return found == index.end() ? std::string::npos : found->second;
+        auto header = sections.find(LookupKey(section, nullptr));
+        if (header == sections.end())
+            return std::string::npos;
+        if (!key)
+            return header->second;
+        auto found = keys.find(LookupKey(section, key));
+        return found == keys.end() ? std::string::npos : header->second + found->second;
     }
 
     // First line of the first section of that name, or npos.
@@ -261,7 +271,7 @@ struct CProfileFile::Document {
         std::size_t header = FindSection(section);
         if (header == std::string::npos) {
             if (indexed)
-                index.emplace(LookupKey(section, nullptr), lines.size());
+                sections.emplace(LookupKey(section, nullptr), lines.size());
             lines.push_back(ClassifyLine(std::string("[") + section + "]"));
             EntryInserted(lines.size(), section, key);
             lines.push_back(MakeEntry(key, value));
