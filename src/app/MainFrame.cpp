@@ -122,13 +122,47 @@ wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id
     return bar;
 }
 
+// The counters are as wide as their indicator strings. The keyword pane is as wide as its
+// keyword needs, at most its indicator string, and gives way to pane 0's text down to a few
+// characters; the window is never so narrow that pane 0 loses the end report's word.
 void CMainFrame::CreateStatusPanes() {
-    wxStatusBar* bar = CreateStatusBar(kPanes);
-    int widths[kPanes] = {-1};
-    for (int i = 1; i < kPanes; ++i)
-        widths[i] = bar->GetTextExtent(Prompt(kIndicators[i - 1])).GetWidth() + 12;
-    bar->SetStatusWidths(kPanes, widths);
+    // No size grip: wx keeps its room free of the panes and then draws the last pane's text
+    // short of it once more; the window's border resizes it.
+    wxStatusBar* bar =
+        CreateStatusBar(kPanes, wxSTB_ELLIPSIZE_END | wxSTB_SHOW_TIPS | wxFULL_REPAINT_ON_RESIZE);
+    widths_[0] = -1;
+    counterRoom_ = 0;
+    for (int i = 1; i < kPanes; ++i) {
+        widths_[i] = PaneWidthFor(Prompt(kIndicators[i - 1]));
+        if (i < kPanes - 1)
+            counterRoom_ += widths_[i];
+    }
+    keywordMax_ = widths_[kPanes - 1];
+    keywordMin_ = PaneWidthFor("00");
+    bar->SetStatusWidths(kPanes, widths_);
     SetStatusBarPane(0);
+    SetMinClientSize(wxSize(counterRoom_ + keywordMin_ + PaneWidthFor(Prompt(IDS_NOT_FOUND)), -1));
+    bar->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        LayOutPanes();
+        event.Skip();
+    });
+}
+
+int CMainFrame::PaneWidthFor(const wxString& text) const {
+    return GetStatusBar()->GetTextExtent(text).GetWidth() + kPaneMargin;
+}
+
+void CMainFrame::LayOutPanes() {
+    wxStatusBar* bar = GetStatusBar();
+    if (!bar)
+        return;
+    int room = bar->GetClientSize().x - counterRoom_;
+    int wanted = std::clamp(PaneWidthFor(Pane(kPanes - 1)), keywordMin_, keywordMax_);
+    int keyword = std::clamp(room - PaneWidthFor(Pane(0)), keywordMin_, wanted);
+    if (keyword == widths_[kPanes - 1])
+        return;
+    widths_[kPanes - 1] = keyword;
+    bar->SetStatusWidths(kPanes, widths_);
 }
 
 void CMainFrame::BindCommands() {
@@ -174,6 +208,10 @@ void CMainFrame::RepaintSoon() {
     for (int i = 0; i < kPanes; ++i)
         if (bar->GetStatusText(i) != Pane(i))
             bar->SetStatusText(Pane(i), i);
+    // During a dive pane 0 names each file it reads: the panes keep the layout the dive
+    // started with.
+    if (!bDiving)
+        LayOutPanes();
 }
 
 CommandState CMainFrame::StateOf(int id) {

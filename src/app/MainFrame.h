@@ -60,6 +60,9 @@ private:
     void CreateToolbar();
     wxString ToolTip(int id) const;
     void CreateStatusPanes();
+    int PaneWidthFor(const wxString& text) const;
+    // Shares the status bar's width between pane 0 and the keyword pane.
+    void LayOutPanes();
     void BindCommands();
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
@@ -83,4 +86,9 @@ private:
     };
     const wxString& Pane(int pane) const;
     mutable PaneSlot panes_[6];
+    static constexpr int kPaneMargin = 12; // a pane's borders and a little air
+    int widths_[6] = {};
+    int counterRoom_ = 0; // the counter panes together
+    int keywordMin_ = 0;
+    int keywordMax_ = 0;
 };

@@ -133,7 +133,8 @@ public:
     virtual bool Start(const std::vector<std::string>& argv, const char* folder) = 0;
 };
 
-// The wait cursor shown while a long operation outside a dive runs (extracting a member).
+// The wait cursor shown while a long operation outside a dive runs (extracting a member,
+// sorting the results).
 class IBusyCursor {
 public:
     virtual ~IBusyCursor() = default;
@@ -183,6 +184,15 @@ IKeyState& KeyState();
 IDiveWindow& DiveWindow();
 IProgramStart& ProgramStart();
 IBusyCursor& BusyCursor();
+
+// The wait cursor for the length of a scope.
+class BusyScope {
+public:
+    BusyScope() { BusyCursor().SetBusy(true); }
+    ~BusyScope() { BusyCursor().SetBusy(false); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+};
 void LogToSearchLog(const char* text);
 
 // Lines logged on this thread go to `sink` (null: nowhere) for the life of the scope, whatever

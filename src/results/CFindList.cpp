@@ -144,7 +144,12 @@ void CFindList::ShowCounts() {
 void CFindList::SortResults(int nMode) {
     CListEntryArray& array = Array();
     array.nSortMode = nMode;
-    if (array.SortAll(true)) {
+    bool sorted;
+    {
+        BusyScope busy;
+        sorted = array.SortAll(true);
+    }
+    if (sorted) {
         ShowCounts();
     } else {
         Panes().SetPaneText(LoadStringText(IDS_DIVE_STOPPED), paneStatus);

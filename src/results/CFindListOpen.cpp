@@ -13,15 +13,6 @@ namespace {
 
 enum : int { extractForEditor = 1, extractForApplication = 2 };
 
-// The wait cursor for the length of a scope.
-class BusyScope {
-public:
-    BusyScope() { BusyCursor().SetBusy(true); }
-    ~BusyScope() { BusyCursor().SetBusy(false); }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-};
-
 // The copy to open from the chain of copies (outermost first): the editor takes the
 // innermost one; the associated application the one before it, unless that is an archive
 // holding the innermost one, so that it always gets a document.
@@ -49,11 +40,17 @@ CDString CFindList::GetEntryPath(int i, bool bNameOnly, int nExtract) {
     return ExtractedCopy(i, nExtract);
 }
 
-// A member of an archive names its chain of members; any file with copies has them in its
-// text. A plain file has neither.
+// Any file with copies has them in its text. A member of an archive names its chain of
+// members, which starts with the archive's name; a plain file's own name may hold ";" too,
+// and such a file is there on the disk under its whole name.
 bool CFindList::HasCopies(int i) const {
     const ListEntry& entry = Array()[i];
-    return !entry.pText->IsEmpty() || CTokenList(entry.pFile->path).GetCount() > 1;
+    if (!entry.pText->IsEmpty())
+        return true;
+    CTokenList chain(entry.pFile->path);
+    if (chain.GetCount() < 2 || !IsArchiveExtension(CDFile(chain.GetAt(0)).GetExtension()))
+        return false;
+    return !CDFile(Array().GetEntryPath(i, false)).Exists();
 }
 
 // At most two attempts: the copy the chain names, else the copy made again; after the

@@ -7,6 +7,7 @@
 #include "app/CommandIds.h"
 #include "results/CDBmpStrList.h"
 #include "settings/Options.h"
+#include "support/Sjis.h"
 
 #include <gdk/gdk.h>
 #include <wx/uiaction.h>
@@ -201,3 +202,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, RowInput, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<InputCase>& info) {
                              return info.param.name;
                          });
+
+// A ";" in a plain file's name is part of the name: the file is no chain of archive members.
+TEST_F(RowInputBase, EnterOpensAFileWithASemicolonInItsName) {
+    root_.Write("tree/docs/notes;draft.txt", Sjis("検索;の行\n"));
+    Start("検索");
+    View(Cmd::ViewList);
+    int row = RowWith("notes;draft.txt");
+    ASSERT_GE(row, 0);
+    Rows().SetFocus();
+    Rows().SetCurSel(row);
+    Give(Input::Enter, row);
+    std::string folder = root_.str() + "/tree/docs";
+    EXPECT_EQ(Programs().calls, (std::vector<RecordingPrograms::Call>{
+                                    {true, {"/bin/editor", folder + "/notes;draft.txt"}, folder}}));
+}

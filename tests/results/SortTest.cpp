@@ -2,6 +2,7 @@
 #include "ResultsFixture.h"
 #include "core/text/StringTable.h"
 #include "results/CodeOrder.h"
+#include "support/RecordingPrograms.h"
 
 #include <random>
 #include <string>
@@ -190,6 +191,35 @@ TEST_F(ResultsTest, EscStopsASortAndTheListStaysInStoredOrder) {
     list.SortResults(smName);
     EXPECT_EQ(Array().nSortMode, smName);
     EXPECT_EQ(Array()[0].nPosOrRank, 0);
+}
+
+namespace {
+
+// Notes at every look at the keyboard whether the wait cursor shows.
+class CursorWatch : public FakeKeys {
+public:
+    explicit CursorWatch(const RecordingPrograms& cursor) : cursor_(cursor) {}
+    bool IsDown(Key) override {
+        busyAtEachLook.push_back(!cursor_.busy.empty() && cursor_.busy.back());
+        return false;
+    }
+    std::vector<bool> busyAtEachLook;
+
+private:
+    const RecordingPrograms& cursor_;
+};
+
+} // namespace
+
+TEST_F(ResultsTest, TheWaitCursorShowsWhileTheResultsSort) {
+    AddStandardSet();
+    RecordingPrograms cursor;
+    ScopedPorts busyPort(FrontEndPorts{.busy = &cursor});
+    CursorWatch keys(cursor);
+    list.SortResults(smSize);
+    ASSERT_FALSE(keys.busyAtEachLook.empty());
+    EXPECT_EQ(keys.busyAtEachLook, std::vector<bool>(keys.busyAtEachLook.size(), true));
+    EXPECT_EQ(cursor.busy, (std::vector<bool>{true, false}));
 }
 
 namespace {
