@@ -52,12 +52,13 @@ constexpr KeyBinding kKeys[] = {
 
 CMainFrame::CMainFrame(IMainFrameClient& client, CWxMessagePump& pump, const wxRect& placement)
     : wxFrame(nullptr, wxID_ANY, FrameTitle(), placement.GetPosition(), placement.GetSize()),
-      client_(client), pump_(pump) {
+      client_(client), pump_(pump), placement_(placement.GetPosition()) {
     SetMenuBar(BuildMainMenu());
     CreateBars();
     BindCommands();
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_MOVE, &CMainFrame::OnFirstPlaced, this);
     PinDefaultLook(*this);
 }
 
@@ -187,6 +188,8 @@ void CMainFrame::SetPaneText(const char* text, int pane) {
 }
 
 const wxString& CMainFrame::Pane(int pane) const {
+    if (pane == 0 && !notice_.empty())
+        return notice_;
     PaneSlot& shown = panes_[pane];
     if (shown.stale) {
         shown.text = FromCp932(shown.waiting.c_str());
@@ -200,6 +203,8 @@ wxString CMainFrame::PaneText(int pane) const {
 }
 
 void CMainFrame::RepaintSoon() {
+    if (!bDiving)
+        notice_.clear();
     if (!repaint_.Due(bDiving))
         return;
     wxStatusBar* bar = GetStatusBar();
@@ -269,10 +274,25 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
         event.Skip();
 }
 
+// A window manager places a new window by rules of its own, whatever position the window
+// asks for, and moves one already on the screen where it asks: the first placement on the
+// screen is answered with the stored one.
+void CMainFrame::OnFirstPlaced(wxMoveEvent& event) {
+    event.Skip();
+    if (!IsShownOnScreen())
+        return;
+    Unbind(wxEVT_MOVE, &CMainFrame::OnFirstPlaced, this);
+    if (GetPosition() != placement_)
+        Move(placement_);
+}
+
 void CMainFrame::OnClose(wxCloseEvent& event) {
     if (bDiving && event.CanVeto()) {
         pump_.NoteClose();
         event.Veto();
+        // Pane 0 says why until the dive ends, whatever the dive shows there meanwhile.
+        notice_ = Prompt(IDS_CLOSE_WHILE_DIVING);
+        RepaintSoon();
         return;
     }
     wxRect placement = GetRect();

@@ -68,11 +68,14 @@ private:
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnFirstPlaced(wxMoveEvent& event);
     void ToggleBar(wxWindow* bar);
     bool RunBoundKey(const wxKeyEvent& event);
 
     IMainFrameClient& client_;
     CWxMessagePump& pump_;
+    wxPoint placement_;         // where the window belongs on the screen
+    wxString notice_;           // shown in pane 0 instead of its text while not empty
     size_t recentPosition_ = 0; // position of the recent file list in the file menu
     int recentShown_ = 0;       // items it has there (the placeholder counts as one)
     wxString recentPlaceholder_;

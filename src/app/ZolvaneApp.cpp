@@ -5,6 +5,7 @@
 #include "app/DiveFlag.h"
 #include "app/ResultRows.h"
 #include "core/text/StringTable.h"
+#include "dialogs/DialogColours.h"
 #include "dialogs/WxText.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
@@ -69,6 +70,13 @@ bool CZolvaneApp::OnInit() {
     Bind(wxEVT_IDLE, &CZolvaneApp::OnIdle, this);
     shellOpen_.Listen();
     return true;
+}
+
+int CZolvaneApp::FilterEvent(wxEvent& event) {
+    if (event.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown())
+        if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
+            UseDialogColours(*window);
+    return wxApp::FilterEvent(event);
 }
 
 int CZolvaneApp::OnRun() {

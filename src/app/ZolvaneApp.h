@@ -35,6 +35,8 @@ public:
     bool OnInit() override;
     int OnRun() override;
     int OnExit() override;
+    // Every dialog of the program's own is shown grey with black labels.
+    int FilterEvent(wxEvent& event) override;
 
     CZolvaneProgram& Program() const { return *program_; }
     CMainFrame* Frame() const { return frame_; }

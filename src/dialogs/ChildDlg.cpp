@@ -1,6 +1,6 @@
 #include "dialogs/ChildDlg.h"
 
-#include "dialogs/TabColours.h"
+#include "dialogs/DialogColours.h"
 
 #include <wx/button.h>
 
@@ -9,7 +9,7 @@ CChildDlg::CChildDlg(wxWindow* parent, int templateId, int width, int height)
     Hide();
     Create(parent, templateId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     SetSize(ConvertDialogToPixels(wxSize(width, height)));
-    SetBackgroundColour(TabDialogBackground());
+    SetBackgroundColour(DialogBackground());
     Bind(wxEVT_CHAR_HOOK, &CChildDlg::OnCharHook, this);
 }
 

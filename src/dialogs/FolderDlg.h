@@ -1,15 +1,37 @@
-// The folder chooser "エリア設定": the desktop's folder dialog, started in the given folder,
-// handing back the chosen folder with a trailing separator (FolderChoice holds the rule).
+// The folder chooser "エリア設定": the folders of the disk as a tree, started in the given
+// folder, handing back the chosen folder with a trailing separator (FolderChoice holds the
+// rule). It only reads the disk: GTK's folder chooser makes a folder of a name typed into it.
 #pragma once
 
 #include "core/text/CDString.h"
 #include "forms/FolderChoice.h"
 
 #include <string>
+#include <wx/dialog.h>
 
-class wxWindow;
+class wxGenericDirCtrl;
+class wxStaticText;
 
-// The GTK folder dialog as the chooser's picker.
+// The dialog: "ﾃﾞｨﾚｸﾄﾘ(Dﾃ):" with the chosen folder below it, the folder tree, OK and
+// Cancel. OK takes the folder chosen in the tree.
+class CFolderPickDlg : public wxDialog {
+public:
+    enum : int { idCurrent = 1088, idFolders = 1121 };
+
+    CFolderPickDlg(wxWindow* parent, const wxString& caption, const wxString& start);
+
+    wxString Folder() const;
+    wxGenericDirCtrl& Folders() const { return *folders_; }
+    wxString CurrentText() const;
+
+private:
+    void ShowCurrent();
+    void OnOk(wxCommandEvent& event);
+
+    wxStaticText* current_;
+    wxGenericDirCtrl* folders_;
+};
+
 class CWxFolderPicker : public IFolderPicker {
 public:
     explicit CWxFolderPicker(wxWindow* parent) : parent_(parent) {}

@@ -3,6 +3,7 @@
 #include "dialogs/DialogLayout.h"
 #include "dialogs/WxText.h"
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/statbox.h>
@@ -19,8 +20,14 @@ CMethodEntryPage::CMethodEntryPage(wxWindow* parent, IEntryListActions& owner)
     names_->Bind(wxEVT_CHOICE, &CMethodEntryPage::OnNameChosen, this);
     Button(idNew).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { owner_.NewEntry(); });
     Button(idChange).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { owner_.ChangeEntry(); });
-    Button(idUp).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { owner_.MoveUp(); });
-    Button(idDown).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { owner_.MoveDown(); });
+    Button(idUp).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        owner_.MoveUp();
+        DropDownNames();
+    });
+    Button(idDown).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        owner_.MoveDown();
+        DropDownNames();
+    });
     Show();
 }
 
@@ -44,4 +51,16 @@ void CMethodEntryPage::ShowEntries(const MethodEntryList& entries) {
 
 void CMethodEntryPage::OnNameChosen(wxCommandEvent& event) {
     owner_.SelectEntry(event.GetSelection());
+}
+
+bool CMethodEntryPage::NamesDroppedDown() const {
+    gboolean shown = FALSE;
+    g_object_get(names_->GetHandle(), "popup-shown", &shown, nullptr);
+    return shown != FALSE;
+}
+
+// The moved entry is seen among its neighbours in the open list.
+void CMethodEntryPage::DropDownNames() {
+    if (!NamesDroppedDown())
+        gtk_combo_box_popup(GTK_COMBO_BOX(names_->GetHandle()));
 }

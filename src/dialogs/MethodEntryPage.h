@@ -32,8 +32,11 @@ public:
     wxButton& Button(int id) const;
 
     void OnNameChosen(wxCommandEvent& event);
+    bool NamesDroppedDown() const;
 
 private:
+    void DropDownNames();
+
     IEntryListActions& owner_;
     wxStaticBox* group_;
     wxChoice* names_;

@@ -1,7 +1,7 @@
 #include "dialogs/TabDlg.h"
 
 #include "dialogs/ChildDlg.h"
-#include "dialogs/TabColours.h"
+#include "dialogs/DialogColours.h"
 
 #include <wx/dcclient.h>
 
@@ -9,7 +9,7 @@ CTabDlg::CTabDlg(wxWindow* parent, const wxString& title, int width, int height)
     : wxDialog(parent, wxID_ANY, title) {
     SetClientSize(ConvertDialogToPixels(wxSize(width, height)));
     CentreOnParent();
-    SetBackgroundColour(TabDialogBackground());
+    SetBackgroundColour(DialogBackground());
     Bind(wxEVT_PAINT, &CTabDlg::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CTabDlg::OnLeftDown, this);
     Bind(
@@ -57,7 +57,7 @@ void CTabDlg::InvalidateTabs() {
 
 void CTabDlg::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    dc.SetTextBackground(TabDialogBackground());
+    dc.SetTextBackground(DialogBackground());
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetTextForeground(*wxBLACK);
     int active = ActiveTab();

@@ -111,6 +111,26 @@ TEST_F(GuiDive, CloseDuringADiveIsDroppedAndAfterTheDiveTheWindowCloses) {
     EXPECT_TRUE(run_.Close());
 }
 
+// The refused close says why in pane 0 for the rest of the dive; the end report follows.
+TEST_F(GuiDive, ARefusedCloseIsNamedInPaneZeroUntilTheDiveEnds) {
+    std::string shown;
+    InjectingPump pump(
+        Pump(),
+        [this, &shown] {
+            EXPECT_FALSE(run_.Close());
+            run_.frame().SetPaneText("/a/file.txt", 0); // the next file the dive reads
+            shown = run_.frame().PaneText(0).utf8_string();
+        },
+        2, InjectingPump::noWait);
+    ScopedPorts recording(FrontEndPorts{.pump = &pump});
+    RequestDive();
+    run_.Settle();
+    EXPECT_EQ(shown, "ﾀﾞｲﾋﾞﾝｸﾞ中は終了できません [Esc]で中止");
+    ASSERT_NE(run_.app().Frame(), nullptr);
+    EXPECT_EQ(Files(), 20);
+    EXPECT_EQ(run_.frame().PaneText(0).utf8_string().find("検索終了"), 0u);
+}
+
 TEST_F(GuiDive, OtherEventsAreDispatchedAndTheDiveGoesOn) {
     InjectingPump pump(Pump(), [this] { PointAtWindow(); });
     ScopedPorts recording(FrontEndPorts{.pump = &pump});

@@ -6,6 +6,7 @@
 #include "Screenshot.h"
 #include "app/CommandIds.h"
 #include "core/text/StringTable.h"
+#include "dialogs/DialogColours.h"
 #include "dialogs/EntryNameDlg.h"
 #include "dialogs/MethodEntryPage.h"
 #include "dialogs/OptConvPage.h"
@@ -13,7 +14,6 @@
 #include "dialogs/OptListPage.h"
 #include "dialogs/OptMetaCharPage.h"
 #include "dialogs/OptStartPage.h"
-#include "dialogs/TabColours.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
 #include "files/DocumentEncoding.h"
@@ -123,7 +123,7 @@ TEST_P(OptionDlgPageTest, PageIsDrawnOverTheFrameUnderItsTab) {
         for (int i = 0; i < OptionForm::kTabCount; ++i) {
             TabRect outline = tabs.Outline(i, i == tab);
             EXPECT_EQ(colour((outline.left + outline.right) / 2, top),
-                      i == tab ? TabDialogBackground() : *wxWHITE)
+                      i == tab ? DialogBackground() : *wxWHITE)
                 << "tab " << i;
         }
         wxRect page = dialog.CurrentPage()->GetRect();

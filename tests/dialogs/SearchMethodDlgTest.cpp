@@ -17,6 +17,7 @@
 #include "support/Sjis.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <utility>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -139,6 +140,8 @@ TEST_F(SearchMethodDlgTest, EditedListReachesTheSettingsFileOnOkOnly) {
         dialog.OptionPage().Check(367).SetValue(true);
         Press(entries.Button(CMethodEntryPage::idUp));
         EXPECT_EQ(entries.Names().GetString(1), "word");
+        EXPECT_TRUE(entries.NamesDroppedDown()) << "the list drops down after a move";
+        gtk_combo_box_popdown(GTK_COMBO_BOX(entries.Names().GetHandle()));
         entries.Names().SetSelection(0);
         wxCommandEvent chosen(wxEVT_CHOICE, CMethodEntryPage::idNames);
         chosen.SetInt(0);
