@@ -1,6 +1,7 @@
 // Whole dives as the idle step runs them, over a generated tree of 10 folders with 200
 // documents of 8 KB each (one hit line in every tenth document): the walk, the opening and
 // block reading, the matcher and the result list together.
+#include "forms/DiveBoxes.h"
 #include "platform/ProfileFile.h"
 #include "platform/StopToken.h"
 #include "results/CFindList.h"
@@ -59,9 +60,10 @@ void BM_Dive(benchmark::State& state, const char* keyword) {
     findSpec.strArea = (Tree().string() + "/").c_str();
     findSpec.PrepareSpec();
     CStopToken stop;
+    CDiveBoxes boxes;
     for (auto _ : state) {
         dive.Prepare(findSpec.preparedArea.path, findSpec.preparedTypes.GetText(), true, false);
-        if (!RunDive(dive, holder, nullptr, DiveContext{stop, Options()}))
+        if (!RunDive(dive, holder, nullptr, DiveContext{stop, Options(), boxes}).Completed())
             state.SkipWithError("the dive did not complete");
     }
     state.counters["documents"] = benchmark::Counter(

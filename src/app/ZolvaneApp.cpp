@@ -161,7 +161,7 @@ void CZolvaneApp::OnIdle(wxIdleEvent& event) {
         return;
     diveRunning_ = true;
     frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    program_->RunRequestedDive();
+    program_->RunRequestedDive(diveBoxes_);
     FinishDive();
     // An Esc or close request the dive did not take must not stop the next one.
     pump_.Reset();

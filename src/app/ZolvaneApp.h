@@ -12,6 +12,7 @@
 #include "app/WxMessageBox.h"
 #include "app/WxMessagePump.h"
 #include "dialogs/FindDialog.h"
+#include "forms/DiveBoxes.h"
 #include "platform/Ports.h"
 #include "platform/PosixProgramStart.h"
 
@@ -100,6 +101,7 @@ private:
 
     CWxMessageBox box_;
     CWxMessagePump pump_;
+    CDiveBoxes diveBoxes_; // the boxes that answer the dive's events
     CWxScreen screen_;
     CWxTextMeasure measure_;
     CWxKeyState keys_;

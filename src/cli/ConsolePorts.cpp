@@ -99,13 +99,17 @@ void CConsolePorts::SetPaneText(const char* text, int pane) {
 }
 
 int CConsolePorts::Show(const char* text, int type) {
+    Print(text);
+    return AnswerFor(type);
+}
+
+void CConsolePorts::Print(const char* text) {
     ClearProgress();
     std::fputs("zolvane-dive: ", stderr);
     if (!subject_.empty())
         std::fprintf(stderr, "%s: ", subject_.c_str());
     std::fprintf(stderr, "%s\n", InCliLanguage(ToTerminal(text)).c_str());
     std::fflush(stderr);
-    return AnswerFor(type);
 }
 
 // Ignore lets a dive pass a file it cannot open; Retry would ask forever.

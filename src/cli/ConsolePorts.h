@@ -21,6 +21,8 @@ public:
 
     void SetPaneText(const char* text, int pane) override;
     int Show(const char* text, int type) override;
+    // The text as a box shows it: one stderr line after the program's name (and subject).
+    void Print(const char* text);
     void Beep() override {}
     PumpEvent PumpOne() override;
 

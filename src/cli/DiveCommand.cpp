@@ -3,6 +3,7 @@
 #include "cli/CliMessages.h"
 #include "cli/ConsolePorts.h"
 #include "cli/DiveArguments.h"
+#include "cli/DiveReport.h"
 #include "cli/DiveSetup.h"
 #include "cli/GrepPrinter.h"
 #include "cli/GrepStyles.h"
@@ -10,7 +11,6 @@
 #include "cli/MethodChoice.h"
 #include "cli/Output.h"
 #include "cli/PrintingSink.h"
-#include "cli/ProblemText.h"
 #include "cli/ResultPrinter.h"
 #include "cli/StreamCopy.h"
 #include "cli/TerminalText.h"
@@ -71,48 +71,16 @@ struct RunState {
     bool anyDive = false;     // a dive ran, so there are results to print or save
 };
 
-enum class DiveEnd { notStarted, stopped, completed };
-
 // The dive command of the view, then the idle step that runs the requested dive. A dive
 // that did not start has shown its message.
-DiveEnd RunDive(CZolvaneProgram& session, CPrintingSink& sink, CConsolePorts& ports) {
-    CFindList& list = session.Document().List();
+DiveOutcome RunDive(CZolvaneProgram& session, CPrintingSink& sink, CConsolePorts& ports,
+                    CDiveReport& report) {
     session.RequestDive(&sink);
-    bool completed = session.RunRequestedDive();
+    report.StartDive();
+    DiveOutcome outcome = session.RunRequestedDive(report);
     sink.FinishDive();
     ports.ClearProgress();
-    if (list.log.strLog.IsEmpty())
-        return DiveEnd::notStarted;
-    return completed ? DiveEnd::completed : DiveEnd::stopped;
-}
-
-// The log holds the line naming the search, a line for everything that could not be
-// searched, the note of the encodings met, and the end report; the lines between the first
-// and the last are this dive's errors, but for the note. Their paths are printed as the
-// hits' paths are.
-int ReportProblems(const CFindLog& log, const DiveArea& area) {
-    std::vector<std::string> lines;
-    std::string text(log.strLog.c_str());
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = std::min(text.find("\r\n", start), text.size());
-        std::string line = text.substr(start, end - start);
-        std::string text = line.substr(std::min(line.find_first_not_of(' '), line.size()));
-        // The line limit is said on stderr in the command line's own words.
-        if (!IsEncodingNote(text) && text != LoadStringText(IDS_LIST_LINE_LIMIT))
-            lines.push_back(line);
-        start = end + 2;
-    }
-    // A note that the copies went to another extraction folder is said, but nothing was left
-    // out for it.
-    int problems = 0;
-    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-        std::string line =
-            lines[i].substr(std::min(lines[i].find_first_not_of(' '), lines[i].size()));
-        bool inArea = line.compare(0, area.folder.size(), area.folder) == 0;
-        Complain(ProblemMessage(line, inArea ? area.shown : "", inArea ? area.folder.size() : 0));
-        problems += IsExtractionFolderNote(line) ? 0 : 1;
-    }
-    return problems;
+    return outcome;
 }
 
 void WriteLog(const CFindLog& log, const DiveArguments& args) {
@@ -155,6 +123,7 @@ void ReportSyntaxErrorPlace(const COuterExpr& compiler, const std::string& keywo
 void DiveOneArea(CZolvaneProgram& session, const DiveArguments& args, const DiveArea& area,
                  CPrintingSink& sink, CConsolePorts& ports, RunState& state) {
     FindSpec& findSpec = session.FindSettings();
+    CDiveReport report(ports);
     for (int n = 1; n <= args.repeat && !state.over; ++n) {
         auto start = std::chrono::steady_clock::now();
         if (args.expression)
@@ -169,21 +138,21 @@ void DiveOneArea(CZolvaneProgram& session, const DiveArguments& args, const Dive
         }
         findSpec.AddHistory();
         sink.SetQuiet(n < args.repeat);
-        DiveEnd end = RunDive(session, sink, ports);
-        state.anyDive = state.anyDive || end != DiveEnd::notStarted;
+        DiveOutcome outcome = RunDive(session, sink, ports, report);
+        state.anyDive = state.anyDive || outcome.Started();
         if (args.times)
             ReportTime(n, args.repeat, std::chrono::steady_clock::now() - start);
         state.interrupted = ports.Interrupted();
-        if (end == DiveEnd::notStarted ||
-            (end == DiveEnd::stopped && sink.StopReason() == CPrintingSink::Stop::none))
+        bool stoppedByTheDive = outcome.end == DiveOutcome::End::stopped &&
+                                sink.StopReason() == CPrintingSink::Stop::none;
+        if (!outcome.Started() || stoppedByTheDive)
             state.error = true;
         state.over = state.interrupted || sink.StopReason() != CPrintingSink::Stop::none ||
-                     end == DiveEnd::notStarted;
+                     !outcome.Started();
     }
-    CFindLog& log = session.Document().List().log;
-    if (ReportProblems(log, area) > 0)
+    if (report.Report(area) > 0)
         state.error = true;
-    WriteLog(log, args);
+    WriteLog(session.Document().List().log, args);
 }
 
 // An area that is not there is reported and left out, as grep does with a missing file.

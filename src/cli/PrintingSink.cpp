@@ -164,8 +164,8 @@ bool CPrintingSink::CommitPending(CDive& dive, int bAccept) {
     return complete;
 }
 
-void CPrintingSink::SetDiving(bool diving) {
-    list_.SetDiving(diving);
+void CPrintingSink::SetDiveObserver(IDiveObserver* observer) {
+    list_.SetDiveObserver(observer);
 }
 
 void CPrintingSink::ResetResults() {

@@ -36,7 +36,7 @@ public:
     void NoteHitLength(int length) override { hitLength_ = length; }
     void ReleaseHeldLine(int64_t nPos) override;
     bool CommitPending(CDive& dive, int bAccept) override;
-    void SetDiving(bool diving) override;
+    void SetDiveObserver(IDiveObserver* observer) override;
     void ResetResults() override;
     void AddScanned() override;
     void DocumentSearched(CDive& dive) override;

@@ -29,29 +29,22 @@ std::string OpenFailure(const std::string& programPath) {
 
 } // namespace
 
-std::string ProblemMessage(const std::string& logged, const std::string& shownPrefix,
+std::string ProblemMessage(DiveProblem::Kind kind, const std::string& path,
+                           const std::string& reason, const std::string& shownPrefix,
                            std::size_t areaLength) {
-    auto shown = [&](std::size_t pathEnd) {
-        std::size_t from = std::min(areaLength, pathEnd);
-        return shownPrefix + ToTerminal(logged.substr(from, pathEnd - from).c_str());
-    };
-    static const std::string openError = std::string(" ") + LoadStringText(IDS_FILE_OPEN_ERROR_LOG);
-    if (logged.size() > openError.size() && logged.ends_with(openError)) {
-        std::size_t end = logged.size() - openError.size();
-        return Say(CliText::cannotOpen, {shown(end), OpenFailure(logged.substr(0, end))});
-    }
-    std::size_t open = logged.rfind(" (");
-    if (!logged.ends_with(")") || open == std::string::npos)
-        return shown(logged.size());
-    std::string reason = ToTerminal(logged.substr(open + 2, logged.size() - open - 3).c_str());
+    std::string shown =
+        shownPrefix + ToTerminal(path.substr(std::min(areaLength, path.size())).c_str());
+    if (kind == DiveProblem::Kind::openFailed)
+        return Say(CliText::cannotOpen, {shown, OpenFailure(path)});
+    std::string why = ToTerminal(reason.c_str());
     const struct {
         const char* words;
         CliText text;
     } kinds[] = {{"folder not searched: ", CliText::folderNotSearched},
                  {"read error: ", CliText::readError}};
-    for (const auto& kind : kinds) {
-        if (reason.starts_with(kind.words))
-            return Say(kind.text, {shown(open), reason.substr(std::strlen(kind.words))});
+    for (const auto& known : kinds) {
+        if (why.starts_with(known.words))
+            return Say(known.text, {shown, why.substr(std::strlen(known.words))});
     }
-    return shown(open) + ": " + reason;
+    return shown + ": " + why;
 }

@@ -1,12 +1,15 @@
-// A problem line of the search log as the command line says it on stderr: "PATH: reason" in
-// the language of the messages, with the system's reason for a file that could not be
-// opened (the log's text of 661 gives none).
+// A problem the dive met as the command line says it on stderr: "PATH: reason" in the
+// language of the messages, with the system's reason for a file that could not be opened
+// (the log's text of 661 gives none).
 #pragma once
+
+#include "search/DiveEvents.h"
 
 #include <cstddef>
 #include <string>
 
-// `logged`: the line as the log holds it (CP932, without its leading space); its path's
-// first `areaLength` bytes (the area folder) are printed as `shownPrefix`.
-std::string ProblemMessage(const std::string& logged, const std::string& shownPrefix,
+// The problem's path (CP932) has its first `areaLength` bytes (the area folder) printed as
+// `shownPrefix`.
+std::string ProblemMessage(DiveProblem::Kind kind, const std::string& path,
+                           const std::string& reason, const std::string& shownPrefix,
                            std::size_t areaLength);

@@ -56,11 +56,11 @@ void CZolvaneProgram::RequestDive(IResultSink* results) {
                  findSpec_->fSubDir != 0, findSpec_->fArc != 0);
 }
 
-bool CZolvaneProgram::RunRequestedDive() {
+DiveOutcome CZolvaneProgram::RunRequestedDive(IDiveObserver& observer) {
     if (!diveRequested_)
-        return false;
+        return DiveOutcome{};
     diveRequested_ = false;
-    DiveContext context{diveStop_, *options_};
+    DiveContext context{diveStop_, *options_, observer};
     return RunDive(*dive_, *holder_, compiler_.get(), context);
 }
 

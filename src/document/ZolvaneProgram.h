@@ -11,6 +11,7 @@
 
 #include "platform/StopToken.h"
 #include "results/HeadlessListBox.h"
+#include "search/DiveEvents.h"
 
 #include <functional>
 #include <memory>
@@ -61,9 +62,9 @@ public:
     // the dive is set up over the prepared area, types and switches, not stopped. The dive
     // itself runs at the next idle step.
     void RequestDive(IResultSink* results = nullptr);
-    // The idle step: runs a requested dive to its end. True when a dive ran and completed;
-    // false when none was requested, it could not start, or it was stopped.
-    bool RunRequestedDive();
+    // The idle step: runs a requested dive to its end, telling `observer` what happens; a
+    // dive not requested does not start.
+    DiveOutcome RunRequestedDive(IDiveObserver& observer);
     // Asks the running (or requested) dive to stop at its next check.
     void StopDive() { diveStop_.Request(); }
     CStopToken& DiveStop() { return diveStop_; }

@@ -18,8 +18,8 @@ void CDirWalker::LogUnreadableFolder(const char* searchPath, int error) {
     if (folder == lastUnreadable_)
         return;
     lastUnreadable_ = folder;
-    std::string line = folder + " (folder not searched: " + std::strerror(error) + ")";
-    LogToSearchLog(line.c_str());
+    std::string reason = std::string("folder not searched: ") + std::strerror(error);
+    LogProblemToSearchLog(folder.c_str(), reason.c_str());
 }
 
 void CDirWalker::Setup(int classMask, const char* patterns, int32_t dateFrom, int32_t dateTo,
@@ -97,6 +97,9 @@ class ListingLog : public ISearchLogSink {
 public:
     explicit ListingLog(CWalkListing& listing) : listing_(listing) {}
     void LogLine(const char* text) override { listing_.AddLogLine(text); }
+    void LogProblem(const char* path, const char* reason) override {
+        listing_.AddProblem(path, reason);
+    }
 
 private:
     CWalkListing& listing_;

@@ -224,10 +224,6 @@ namespace {
 const char kEncodingNote[] = "Encodings->";
 }
 
-bool IsEncodingNote(const std::string& line) {
-    return line.rfind(kEncodingNote, 0) == 0;
-}
-
 std::string EncodingCountsText(const EncodingCounts& counts) {
     std::string text = kEncodingNote;
     const char* separator = " ";

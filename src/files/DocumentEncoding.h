@@ -48,5 +48,3 @@ using EncodingCounts = std::array<int, kDocumentEncodings>;
 
 // "Encodings-> Shift-JIS: 3  UTF-8: 2" for the encodings that were met.
 std::string EncodingCountsText(const EncodingCounts& counts);
-// Whether a search log line is that note (a note, not a problem of the dive).
-bool IsEncodingNote(const std::string& line);

@@ -12,7 +12,11 @@ void CWalkListing::Add(const FindRecord& record) {
 }
 
 void CWalkListing::AddLogLine(const char* text) {
-    logLines_.push_back({entries_.size(), text});
+    logLines_.push_back({entries_.size(), text, {}});
+}
+
+void CWalkListing::AddProblem(const char* path, const char* reason) {
+    logLines_.push_back({entries_.size(), path, reason});
 }
 
 void CWalkListing::Fill(std::size_t index, FindRecord& record) const {
@@ -30,6 +34,10 @@ void CWalkListing::LogLinesBefore(std::size_t index) const {
     auto first =
         std::lower_bound(logLines_.begin(), logLines_.end(), index,
                          [](const LogLine& line, std::size_t at) { return line.before < at; });
-    for (auto line = first; line != logLines_.end() && line->before == index; ++line)
-        LogToSearchLog(line->text.c_str());
+    for (auto line = first; line != logLines_.end() && line->before == index; ++line) {
+        if (line->reason.empty())
+            LogToSearchLog(line->text.c_str());
+        else
+            LogProblemToSearchLog(line->text.c_str(), line->reason.c_str());
+    }
 }

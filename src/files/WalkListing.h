@@ -22,8 +22,10 @@ public:
     }
 
     void Add(const FindRecord& record);
-    // A line logged before the next entry is added (after the last one: at the end).
+    // A line logged before the next entry is added (after the last one: at the end), and
+    // something not searched, logged the same way.
     void AddLogLine(const char* text);
+    void AddProblem(const char* path, const char* reason);
 
     std::size_t Size() const { return entries_.size(); }
     void Fill(std::size_t index, FindRecord& record) const;
@@ -44,7 +46,8 @@ private:
     };
     struct LogLine {
         std::size_t before; // the entry it came before
-        std::string text;
+        std::string text;   // the line, or the path of a problem
+        std::string reason; // empty for a plain line
     };
 
     std::string searchPath_;

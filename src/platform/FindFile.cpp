@@ -168,20 +168,19 @@ std::string ReadableInCp932(const std::string& diskPath) {
 }
 
 void LogSkipped(const FindHandle::State& s, const char* rawName, const char* reason) {
-    std::string line = ReadableInCp932(s.folder + rawName) + " " + reason;
-    LogToSearchLog(line.c_str());
+    LogProblemToSearchLog(ReadableInCp932(s.folder + rawName).c_str(), reason);
 }
 
 const char* StatFailureReason(int error) {
     switch (error) {
     case ENOENT:
-        return "(broken symbolic link or removed, not searched)";
+        return "broken symbolic link or removed, not searched";
     case ELOOP:
-        return "(symbolic link loop, not searched)";
+        return "symbolic link loop, not searched";
     case EACCES:
-        return "(permission denied, not searched)";
+        return "permission denied, not searched";
     default:
-        return "(status unreadable, not searched)";
+        return "status unreadable, not searched";
     }
 }
 
@@ -249,8 +248,8 @@ bool TakeEntry(FindHandle::State& s, const char* rawName, unsigned char type, Fi
         return false;
     if (!converted) {
         LogSkipped(s, rawName,
-                   IsValidUtf8(rawName) ? "(name has no CP932 form, not searched)"
-                                        : "(name is not valid UTF-8, not searched)");
+                   IsValidUtf8(rawName) ? "name has no CP932 form, not searched"
+                                        : "name is not valid UTF-8, not searched");
         return false;
     }
 
@@ -320,8 +319,8 @@ bool ReadEntry(FindHandle::State& s, FindRecord& record) {
     }
     if (s.readError) {
         s.readError = false;
-        LogToSearchLog(
-            (ReadableInCp932(s.folder) + " (folder read error, listing incomplete)").c_str());
+        LogProblemToSearchLog(ReadableInCp932(s.folder).c_str(),
+                              "folder read error, listing incomplete");
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "platform/Ports.h"
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -163,13 +164,29 @@ thread_local ISearchLogSink* threadLog = nullptr;
 
 } // namespace
 
+void ISearchLogSink::LogProblem(const char* path, const char* reason) {
+    std::string line = std::string(path) + " (" + reason + ")";
+    LogLine(line.c_str());
+}
+
+namespace {
+
+ISearchLogSink* ThreadLogSink() {
+    if (!threadLogSet)
+        return &OrDefault<ISearchLogSink>(installed.log, defaults.log);
+    return threadLog;
+}
+
+} // namespace
+
 void LogToSearchLog(const char* text) {
-    if (!threadLogSet) {
-        OrDefault<ISearchLogSink>(installed.log, defaults.log).LogLine(text);
-        return;
-    }
-    if (threadLog)
-        threadLog->LogLine(text);
+    if (ISearchLogSink* sink = ThreadLogSink())
+        sink->LogLine(text);
+}
+
+void LogProblemToSearchLog(const char* path, const char* reason) {
+    if (ISearchLogSink* sink = ThreadLogSink())
+        sink->LogProblem(path, reason);
 }
 
 ScopedThreadLog::ScopedThreadLog(ISearchLogSink* sink)

@@ -56,7 +56,7 @@ void CFindList::ScrollToEnd() {
 int CFindList::AddEntry(const ListEntry& entry) {
     CListEntryArray& array = Array();
     if (!array.Append(entry)) {
-        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, diving_);
+        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, observer_);
         return RowAnswer::NoRoom;
     }
     return AddRow(array.GetSize() - 1, true);
@@ -76,7 +76,7 @@ int CFindList::AddRow(int i, bool bFilter, int nPos) {
 int CFindList::InsertRow(int nPos, int i) {
     int row = ListBox().InsertRow(nPos, i);
     if (row < 0)
-        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, diving_);
+        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, observer_);
     return row;
 }
 

@@ -33,8 +33,8 @@ public:
     bool AddLineHit(IHitSource& source, int64_t nPos, const unsigned char* pHit, int nMode);
     bool CommitPending(IHitSource& source, int bAccept);
 
-    void SetDiving(bool diving) override { diving_ = diving; }
-    bool Diving() const { return diving_; }
+    void SetDiveObserver(IDiveObserver* observer) override { observer_ = observer; }
+    bool Diving() const { return observer_ != nullptr; }
     // Empties the list for a dive or a tag file; the elements stay for reuse.
     void ResetResults() override;
     // One more document examined (pane 4).
@@ -130,9 +130,9 @@ private:
 
     const FindSpec& findSpec_;
     CArchiveManager* archives_ = nullptr;
-    bool diving_ = false; // a dive adds to the list
-    int fileEntry_ = -1;  // the entry of the file whose lines are being added
-    int fileMaxLine_ = 0; // the highest line number among them
+    IDiveObserver* observer_ = nullptr; // the running dive's, null between dives
+    int fileEntry_ = -1;                // the entry of the file whose lines are being added
+    int fileMaxLine_ = 0;               // the highest line number among them
     std::vector<HeldLine> heldLines_;
     std::vector<char> keepPending_; // scratch of DropReleasedLines
     CDFileExp curFile_;

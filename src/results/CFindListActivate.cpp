@@ -54,7 +54,7 @@ void CFindList::Activate(bool bEditor, bool bFromSpace) {
             return;
         }
     }
-    if (diving_)
+    if (Diving())
         return;
     ListEntry& entry = array[i];
     entry.nLineOrOpen = entry.nLineOrOpen ? 0 : 1;
@@ -90,7 +90,7 @@ void CFindList::InsertChildRows(int row, int i) {
     int count = static_cast<int>(children.size());
     int inserted = ListBox().InsertRows(row + 1, children.data(), count);
     if (inserted < count)
-        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, diving_);
+        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, observer_);
     ShowStatusCount(format, inserted);
 }
 

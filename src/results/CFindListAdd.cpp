@@ -212,7 +212,7 @@ bool CFindList::PassesLineLimit() {
     if (static_cast<uint32_t>(nLines) <= static_cast<uint32_t>(Options().iMaxLines))
         return true;
     ShowCounter(paneLines, --nLines);
-    DiveMessage(IDS_LIST_LINE_LIMIT, BoxType::IconInformation, true, diving_);
+    DiveMessage(IDS_LIST_LINE_LIMIT, BoxType::IconInformation, true, observer_);
     return false;
 }
 
@@ -230,7 +230,7 @@ bool CFindList::ShowEntry() {
 
 bool CFindList::HoldEntry() {
     if (!Array().Append(curEntry)) {
-        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, diving_);
+        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, observer_);
         return false;
     }
     ++nPending;

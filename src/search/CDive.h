@@ -17,6 +17,8 @@
 class CArchiveCursor;
 class CArchiveManager;
 struct DiveContext;
+struct DiveOutcome;
+class IDiveObserver;
 class CDivePool;
 class CDocumentRecording;
 class CMatcher;
@@ -49,11 +51,11 @@ public:
     bool Prepare(const char* areaPath, const char* typeText, bool bSubfolders, bool bArchives);
     // The dive itself, stopped through the context's token and reading its options. Without
     // keyword the matcher is null and both numbers are 0; with one, bufSize is the read
-    // buffer's size and prepared the matcher's preparation answer. True when the dive
-    // completed, false when it was stopped or could not start.
-    bool Run(const DiveContext& context, CMatcher* pMatcher, int bufSize, int prepared);
-    // The read buffer; false (after message 634 when memory ran out) when there is none.
-    bool AllocReadBuffer(int size, int prepared);
+    // buffer's size and prepared the matcher's preparation answer. The outcome says whether
+    // it started, how it ended and what the result list holds.
+    DiveOutcome Run(const DiveContext& context, CMatcher* pMatcher, int bufSize, int prepared);
+    // The read buffer; false (after notice 634 when memory ran out) when there is none.
+    bool AllocReadBuffer(int size, int prepared, IDiveObserver& observer);
     // Empties the results and walks the folder; false when the dive was stopped.
     bool DiveArea(const char* folder);
     // One folder (ending with a separator): its files type by type, then with subfolders

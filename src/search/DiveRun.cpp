@@ -11,6 +11,7 @@
 #include "search/CDive.h"
 #include "search/CFindLog.h"
 #include "search/DiveContext.h"
+#include "search/DiveEvents.h"
 #include "search/DivePool.h"
 #include "search/FindSpec.h"
 #include "search/HitCharacter.h"
@@ -71,10 +72,10 @@ public:
     RunningContext(const DiveContext*& slot, const DiveContext& context, IResultSink& results)
         : slot_(slot), results_(results) {
         slot = &context;
-        results.SetDiving(true);
+        results.SetDiveObserver(&context.observer);
     }
     ~RunningContext() {
-        results_.SetDiving(false);
+        results_.SetDiveObserver(nullptr);
         slot_ = nullptr;
     }
     RunningContext(const RunningContext&) = delete;
@@ -83,6 +84,23 @@ public:
 private:
     const DiveContext*& slot_;
     IResultSink& results_;
+};
+
+// The search log's lines from below the dive (walker, archives) while the dive runs; what
+// they could not search reaches the observer as well.
+class DiveLogSink : public ISearchLogSink {
+public:
+    DiveLogSink(CFindLog& log, IDiveObserver& observer) : log_(log), observer_(observer) {}
+
+    void LogLine(const char* text) override { log_.LogLine(text); }
+    void LogProblem(const char* path, const char* reason) override {
+        ISearchLogSink::LogProblem(path, reason);
+        observer_.OnProblem({DiveProblem::Kind::notListed, path, reason, false});
+    }
+
+private:
+    CFindLog& log_;
+    IDiveObserver& observer_;
 };
 
 } // namespace
@@ -128,11 +146,11 @@ void CDive::SetupWalk(int classMask, int32_t dateFrom, int32_t dateTo) {
     SetupCursor();
 }
 
-bool CDive::Run(const DiveContext& context, CMatcher* pMatcher, int bufSize, int prepared) {
+DiveOutcome CDive::Run(const DiveContext& context, CMatcher* pMatcher, int bufSize, int prepared) {
     if (!results_)
         throw std::logic_error("dive run without a result list");
-    if (bufSize != 0 && !AllocReadBuffer(bufSize, prepared))
-        return false;
+    if (bufSize != 0 && !AllocReadBuffer(bufSize, prepared, context.observer))
+        return DiveOutcome{};
     RunningContext running(context_, context, *results_);
     if (cursor)
         cursor->stop = &context.stop;
@@ -141,8 +159,9 @@ bool CDive::Run(const DiveContext& context, CMatcher* pMatcher, int bufSize, int
     readErrors = 0;
     CFindLog& log = results_->SearchLog();
     // The search log gets the lines of the walker and the archives while the dive runs.
+    DiveLogSink logSink(log, context.observer);
     FrontEndPorts logPort;
-    logPort.log = &log;
+    logPort.log = &logSink;
     ScopedPorts logScope(logPort);
     log.Clear();
     CDString folder = area.GetDirectory();
@@ -166,7 +185,10 @@ bool CDive::Run(const DiveContext& context, CMatcher* pMatcher, int bufSize, int
         LogEncodings();
     }
     ReportEnd(completed);
-    return completed;
+    DiveOutcome outcome;
+    outcome.end = completed ? DiveOutcome::End::completed : DiveOutcome::End::stopped;
+    outcome.counts = results_->Counts();
+    return outcome;
 }
 
 void CDive::ReportEnd(bool completed) {
@@ -194,13 +216,13 @@ void CDive::ReportEnd(bool completed) {
     DiveWindow().UpdateResultList();
 }
 
-bool CDive::AllocReadBuffer(int size, int prepared) {
+bool CDive::AllocReadBuffer(int size, int prepared, IDiveObserver& observer) {
     if (prepared >= size)
         return false;
     try {
         reader.AllocateBuffer(size);
     } catch (const std::bad_alloc&) {
-        ShowMessage(IDS_READ_BUFFER_NO_MEMORY, BoxType::IconInformation, true, true, false);
+        observer.OnNotice({IDS_READ_BUFFER_NO_MEMORY, BoxType::IconInformation, true, true, false});
         return false;
     }
     return true;
@@ -223,7 +245,7 @@ bool CDive::DiveFolder(const char* folder) {
     } catch (const std::bad_alloc&) {
     } catch (const CDStringException&) {
     }
-    DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, true);
+    DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, &context_->observer);
     CloseFile();
     return false;
 }
@@ -337,11 +359,14 @@ bool CDive::SearchDocument(CDFile& current) {
 // tells which one and why.
 void CDive::LogReadError() {
     ++readErrors;
+    CDString reason = "read error: ";
+    reason += reader.LastError().what();
     CDString line = File().path;
-    line += " (read error: ";
-    line += reader.LastError().what();
+    line += " (";
+    line += reason;
     line += ')';
     results_->SearchLog().AppendLine(line, true);
+    context_->observer.OnProblem({DiveProblem::Kind::readFailed, File().path, reason, false});
 }
 
 int CDive::OpenForSearch(const char* name) {
@@ -350,21 +375,15 @@ int CDive::OpenForSearch(const char* name) {
         if (reader.Open(CFile::modeRead | CFile::shareDenyNone) ||
             reader.Open(CFile::modeRead | CFile::shareCompat))
             return openDone;
-        int answer = openSkip;
-        if (!context_->options.fNoErrDsp) {
-            CDString text = LoadStringText(IDS_FILE_OPEN_ERROR);
-            text += name;
-            answer =
-                MessageBoxPort().Show(text, BoxType::AbortRetryIgnore | BoxType::IconExclamation);
-            if (answer == BoxAnswer::Retry)
-                continue;
-            if (answer != BoxAnswer::Ignore)
-                answer = openStop;
-        }
+        DiveProblem problem{DiveProblem::Kind::openFailed, name,
+                            LoadStringText(IDS_FILE_OPEN_ERROR_LOG), !context_->options.fNoErrDsp};
+        ProblemAnswer answer = context_->observer.OnProblem(problem);
+        if (problem.question && answer == ProblemAnswer::retry)
+            continue;
         CDString line = name;
         line += ' ';
-        line += LoadStringText(IDS_FILE_OPEN_ERROR_LOG);
+        line += problem.reason;
         results_->SearchLog().AppendLine(line, true);
-        return answer;
+        return problem.question && answer == ProblemAnswer::stop ? openStop : openSkip;
     }
 }

@@ -179,11 +179,14 @@ void FindSpec::SetKeywordCompiler(COuterExpr& compiler, const IKeywordLookup& ke
     keywords_ = &keywords;
 }
 
-// The compiler shows its own message when it refuses the keyword.
+// A keyword the compiler refuses is the message that says why.
 bool FindSpec::KeywordCompiles() {
     if (!compiler_)
         throw std::logic_error("FindSpec has no keyword compiler");
-    return compiler_->CompileKeyword(strKeyword, Options().metaChars, *keywords_) != 0;
+    if (compiler_->CompileKeyword(strKeyword, Options().metaChars, *keywords_) != 0)
+        return true;
+    BoxMessage(compiler_->RefusalMessage(), BoxType::Ok | BoxType::IconInformation);
+    return false;
 }
 
 bool FindSpec::CompileKeywordInto(COuterExpr& expr) const {

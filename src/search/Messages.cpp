@@ -3,6 +3,7 @@
 #include "core/text/StringTable.h"
 #include "platform/Ports.h"
 #include "search/CFindLog.h"
+#include "search/DiveEvents.h"
 #include "search/ResultSink.h"
 #include "settings/Options.h"
 
@@ -25,7 +26,17 @@ int BoxMessage(int id, int type) {
     return ShowMessage(id, type, false, true, false);
 }
 
-int DiveMessage(int id, int type, bool bBeep, bool diving) {
-    bool bShow = !diving || Options().fNoErrDsp == 0;
-    return ShowMessage(id, type, bBeep, bShow, diving);
+void DiveMessage(int id, int type, bool bBeep, IDiveObserver* observer) {
+    if (!observer) {
+        ShowMessage(id, type, bBeep, true, false);
+        return;
+    }
+    DiveNotice notice{id, type, bBeep, Options().fNoErrDsp == 0, false};
+    if (IResultSink* results = CurrentResults()) {
+        results->SearchLog().AppendLine(LoadStringText(id), true);
+        notice.logged = true;
+    } else {
+        notice.show = true; // no list to keep the line: the user must still see it
+    }
+    observer->OnNotice(notice);
 }

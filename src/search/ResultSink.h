@@ -7,6 +7,7 @@
 
 class CDive;
 class CFindLog;
+class IDiveObserver;
 
 struct ResultCounts {
     int nPaths = 0;
@@ -29,9 +30,9 @@ public:
     virtual void NoteHitLength(int length) { (void)length; }
     virtual bool CommitPending(CDive& dive, int bAccept) = 0;
 
-    // A dive runs from SetDiving(true) to SetDiving(false): meanwhile the list's messages go
-    // to its search log, and nothing folds.
-    virtual void SetDiving(bool diving) = 0;
+    // A dive runs from SetDiveObserver(its observer) to SetDiveObserver(nullptr): meanwhile
+    // the list's messages go to its search log and the observer, and nothing folds.
+    virtual void SetDiveObserver(IDiveObserver* observer) = 0;
     // Empties entries, rows and counters before a dive.
     virtual void ResetResults() = 0;
     // One more document looked at (the scanned counter and its pane).

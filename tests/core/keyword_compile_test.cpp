@@ -19,7 +19,7 @@ TEST_P(KeywordTokens, CompileToTokensWithoutMessage) {
     KeywordCompiler compiler;
     const TokenCase& c = GetParam();
     EXPECT_EQ(compiler.Compile(c.keyword), 1);
-    EXPECT_EQ(compiler.ShownMessage(), 0);
+    EXPECT_EQ(compiler.Refusal(), 0);
     EXPECT_EQ(compiler.expr.strTokens, c.outer);
     EXPECT_EQ(compiler.InnerTokens(), c.inner);
     EXPECT_EQ(compiler.expr.nodes.size(), compiler.expr.strTokens.size());
@@ -95,9 +95,8 @@ TEST(KeywordCompile, TrailByteLikeThePrefixDoesNotEscape) {
 TEST(KeywordCompile, TwoWordsWithoutOperatorAreASyntaxError) {
     KeywordCompiler compiler;
     EXPECT_EQ(compiler.Compile("A B"), 0);
-    EXPECT_EQ(compiler.ShownMessage(), 613);
-    ASSERT_EQ(compiler.ports.boxes.size(), 1u);
-    EXPECT_EQ(compiler.ports.boxes[0].type, BoxType::Ok | BoxType::IconInformation);
+    EXPECT_EQ(compiler.Refusal(), 613);
+    EXPECT_TRUE(compiler.ports.boxes.empty()); // its caller tells the user
 }
 
 // Keywords are user input: each bad one gets its message, none crashes.
@@ -113,7 +112,7 @@ TEST_P(KeywordBadInput, GetsItsMessage) {
     compiler.store.entries = {{"Loop", "x || [[Loop]]"}};
     const BadCase& c = GetParam();
     EXPECT_EQ(compiler.Compile(c.keyword.c_str()), c.message == 0 ? 1 : 0);
-    EXPECT_EQ(compiler.ShownMessage(), c.message);
+    EXPECT_EQ(compiler.Refusal(), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,7 +168,7 @@ TEST_P(WordOperators, BasicLikeSetCompiles) {
     BasicLikeCompiler compiler;
     const TokenCase& c = GetParam();
     EXPECT_EQ(compiler.Compile(c.keyword), 1);
-    EXPECT_EQ(compiler.ShownMessage(), 0);
+    EXPECT_EQ(compiler.Refusal(), 0);
     EXPECT_EQ(compiler.expr.strTokens, c.outer);
     EXPECT_EQ(compiler.InnerTokens(), c.inner);
 }
@@ -191,9 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WordOperatorsCase, OnlyTheTextAsGivenIsAnOperator) {
     BasicLikeCompiler compiler;
     EXPECT_EQ(compiler.Compile("a and b"), 0);
-    EXPECT_EQ(compiler.ShownMessage(), 613);
+    EXPECT_EQ(compiler.Refusal(), 613);
     EXPECT_EQ(compiler.Compile("A And B"), 0);
-    EXPECT_EQ(compiler.ShownMessage(), 613);
+    EXPECT_EQ(compiler.Refusal(), 613);
 }
 
 TEST(WordOperatorsCase, EscapedWordIsAKeyword) {
@@ -206,7 +205,7 @@ TEST(WordOperatorsCase, EscapedWordIsAKeyword) {
 TEST(WordOperatorsCase, StandardSetTakesTheWordsAsKeywords) {
     KeywordCompiler compiler;
     EXPECT_EQ(compiler.Compile("A AND B"), 0);
-    EXPECT_EQ(compiler.ShownMessage(), 613);
+    EXPECT_EQ(compiler.Refusal(), 613);
 }
 
 TEST(WordOperatorsCase, SymbolOperatorsStayRecognisedInsideWords) {

@@ -81,12 +81,11 @@ TEST_P(RandomKeywords, CompileAnswersOneOfTheFourMessagesOrAccepts) {
         ASSERT_NO_THROW(result = compiler.Compile(keyword.c_str())) << keyword;
         if (result == 1) {
             ++accepted;
-            EXPECT_TRUE(compiler.ports.boxes.empty()) << keyword;
+            EXPECT_EQ(compiler.Refusal(), 0) << keyword;
             PlayProtocol(compiler.expr, generator);
         } else {
             ASSERT_EQ(result, 0) << keyword;
-            ASSERT_EQ(compiler.ports.boxes.size(), 1u) << keyword;
-            int message = compiler.ShownMessage();
+            int message = compiler.Refusal();
             EXPECT_TRUE(message == 613 || message == 614 || message == 615 || message == 656)
                 << keyword;
         }

@@ -114,8 +114,8 @@ TEST_P(ReferenceMessages, Shown) {
     compiler.store.entries = {
         {"Self", "a || [[Self]]"}, {"P", "[[Q]]"}, {"Q", "b && [[P]]"}, {"Bad", "(a"}};
     EXPECT_EQ(compiler.Compile(GetParam().keyword), 0);
-    EXPECT_EQ(compiler.ShownMessage(), GetParam().message);
-    EXPECT_EQ(compiler.ports.boxes.size(), 1u);
+    EXPECT_EQ(compiler.Refusal(), GetParam().message);
+    EXPECT_TRUE(compiler.ports.boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keywords, ReferenceMessages,

@@ -29,15 +29,8 @@ struct KeywordCompiler {
 
     int Compile(const char* keyword) { return expr.CompileKeyword(keyword, metaChars, store); }
 
-    // The message number of the one box shown, 0 when none was shown.
-    int ShownMessage() const {
-        if (ports.boxes.empty())
-            return 0;
-        for (int id : {613, 614, 615, 656})
-            if (ports.boxes.back().text == LoadStringText(id))
-                return id;
-        return -1;
-    }
+    // The message the compiler names for its refusal, 0 after an accepted keyword.
+    int Refusal() const { return expr.RefusalMessage(); }
 
     const CInnerExpr& Operand(int token) const {
         return *expr.nodes.at(static_cast<std::size_t>(token)).pInner;

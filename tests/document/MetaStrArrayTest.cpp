@@ -200,7 +200,8 @@ TEST_F(MetaStrArrayTest, SelfReferenceIsRefusedWhenStoredAndWhenUsed) {
     EXPECT_EQ(store.CheckKeyword("[[Self]]"), 0);
     COuterExpr compiler;
     EXPECT_EQ(compiler.CompileKeyword("[[Self]]", options.metaChars, store), 0);
-    ASSERT_EQ(ports.boxes.size(), 3u);
+    EXPECT_EQ(compiler.RefusalMessage(), kMsgEndlessReference);
+    ASSERT_EQ(ports.boxes.size(), 2u); // the compiler's caller would show the third
     for (const ShownBox& box : ports.boxes)
         EXPECT_EQ(box.text, LoadStringText(kMsgEndlessReference));
 }

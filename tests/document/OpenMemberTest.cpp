@@ -2,6 +2,7 @@
 // the copy is made again for the editor, and the tag file keeps the new chain of copies.
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
+#include "forms/DiveBoxes.h"
 #include "results/CFindList.h"
 #include "search/FindSpec.h"
 #include "settings/Options.h"
@@ -62,7 +63,8 @@ protected:
         findSpec.fArc = 1;
         EXPECT_TRUE(findSpec.PrepareSpec());
         program.RequestDive();
-        EXPECT_TRUE(program.RunRequestedDive());
+        CDiveBoxes boxes;
+        EXPECT_TRUE(program.RunRequestedDive(boxes).Completed());
         CFindList& list = program.Document().List();
         int line = FindLineEntry(list);
         EXPECT_GT(line, 0);

@@ -2,6 +2,7 @@
 #include "document/ZolvaneProgram.h"
 
 #include "document/TagDocument.h"
+#include "forms/DiveBoxes.h"
 #include "results/CFindList.h"
 #include "support/FakePorts.h"
 #include "support/FileBytes.h"
@@ -47,6 +48,7 @@ TEST(ZolvaneProgramTest, NothingRunsUnlessADiveWasRequested) {
     TempDir dir;
     FakePorts ports;
     CZolvaneProgram program({dir.str() + "/zolvane.INI", dir.str() + "/METASTR.INI"});
-    EXPECT_FALSE(program.RunRequestedDive());
+    CDiveBoxes boxes;
+    EXPECT_FALSE(program.RunRequestedDive(boxes).Started());
     EXPECT_TRUE(program.Document().List().log.strLog.IsEmpty());
 }

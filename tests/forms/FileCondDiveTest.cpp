@@ -1,6 +1,7 @@
 // The file conditions confirmed in the dialog narrow the program's next dive.
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
+#include "forms/DiveBoxes.h"
 #include "forms/FileCondForm.h"
 #include "results/CFindList.h"
 #include "search/FindSpec.h"
@@ -45,7 +46,8 @@ TEST(FileCondDive, ADateRangeFromTheDialogNarrowsTheDive) {
     findSpec.strArea = (dir.str() + "/tree/").c_str();
     ASSERT_EQ(findSpec.PrepareSpec(), 1);
     program.RequestDive();
-    ASSERT_TRUE(program.RunRequestedDive());
+    CDiveBoxes boxes;
+    ASSERT_TRUE(program.RunRequestedDive(boxes).Completed());
     EXPECT_EQ(program.Document().List().nFiles, 2); // new.txt, and late.txt in the last minute
     EXPECT_TRUE(ports.boxes.empty());
 }

@@ -123,7 +123,7 @@ TEST_F(ResultsTest, TheLineAfterTheLimitIsRefusedWithOneMessage) {
         ports.boxes.clear();
         Options().iMaxLines = 50;
         Options().fNoErrDsp = c.noErrDsp;
-        list.SetDiving(c.diving);
+        list.SetDiveObserver(c.diving ? &boxes : nullptr);
         std::string text;
         for (int i = 0; i < 60; ++i)
             text += "hit\n";
@@ -142,7 +142,7 @@ TEST_F(ResultsTest, TheLineAfterTheLimitIsRefusedWithOneMessage) {
 }
 
 TEST_F(ResultsTest, AFailedExpressionLeavesNothingAndTheFolderComesWithTheNextFile) {
-    list.SetDiving(true);
+    list.SetDiveObserver(&boxes);
     ASSERT_TRUE(AddFile("/a/x.txt", "hit hit\nhit\n", amHold));
     ASSERT_TRUE(AddLine(0, amHold));
     ASSERT_TRUE(AddLine(8, amHold));
@@ -166,7 +166,7 @@ TEST_F(ResultsTest, AFailedExpressionLeavesNothingAndTheFolderComesWithTheNextFi
 }
 
 TEST_F(ResultsTest, ReleasingAHeldLineTakesBackOnlyThatLine) {
-    list.SetDiving(true);
+    list.SetDiveObserver(&boxes);
     ASSERT_TRUE(AddFile("/a/x.txt", "hit\nhit\nhit\n", amHold));
     for (int pos : {0, 4, 8})
         ASSERT_TRUE(AddLine(pos, amHold));
@@ -180,7 +180,7 @@ TEST_F(ResultsTest, ReleasingAHeldLineTakesBackOnlyThatLine) {
 
 // A line held by two hits stays while one of them still holds it.
 TEST_F(ResultsTest, ALineHeldTwiceStaysUntilBothHitsAreReleased) {
-    list.SetDiving(true);
+    list.SetDiveObserver(&boxes);
     ASSERT_TRUE(AddFile("/a/x.txt", "hit hit\n", amHold));
     ASSERT_TRUE(AddLine(0, amHold));
     ASSERT_TRUE(AddLine(4, amHold));
@@ -201,7 +201,7 @@ TEST_F(ResultsTest, ALineHeldTwiceStaysUntilBothHitsAreReleased) {
 // A line of a file is listed once, whatever order its hits come in; another file, even of
 // the same name, starts with none listed.
 TEST_F(ResultsTest, ALineIsListedOncePerFileWhateverTheOrderOfItsHits) {
-    list.SetDiving(true);
+    list.SetDiveObserver(&boxes);
     ASSERT_TRUE(AddFile("/a/x.txt", "x a\ny b\n", amHold));
     for (int pos : {0, 4, 2})
         ASSERT_TRUE(AddLine(pos, amHold));
@@ -216,7 +216,7 @@ TEST_F(ResultsTest, ALineIsListedOncePerFileWhateverTheOrderOfItsHits) {
 // The list runs no messages: an Esc waiting in the queue is the dive's to take at its next
 // check, after every held entry is shown.
 TEST_F(ResultsTest, ACommitShowsEveryHeldEntryWithoutTouchingTheQueue) {
-    list.SetDiving(true);
+    list.SetDiveObserver(&boxes);
     ASSERT_TRUE(AddFile("/a/x.txt", "hit\nhit\nhit\n", amHold));
     for (int pos : {0, 4, 8})
         ASSERT_TRUE(AddLine(pos, amHold));
@@ -230,7 +230,7 @@ TEST_F(ResultsTest, ACommitShowsEveryHeldEntryWithoutTouchingTheQueue) {
 }
 
 TEST_F(ResultsTest, ARefusedRowStopsTheDive) {
-    list.SetDiving(true);
+    list.SetDiveObserver(&boxes);
     Options().fNoErrDsp = 0;
     rows.SetRowLimit(1);
     EXPECT_FALSE(AddFile("/a/x.txt"));

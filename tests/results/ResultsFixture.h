@@ -3,6 +3,7 @@
 // options restored after each test.
 #pragma once
 
+#include "forms/DiveBoxes.h"
 #include "platform/Ports.h"
 #include "platform/ProfileFile.h"
 #include "results/CFindList.h"
@@ -89,6 +90,7 @@ protected:
     CProfileFile& profile;
     FindSpec findSpec;
     FakePorts ports;
+    CDiveBoxes boxes; // the running dive's observer, as the desktop program answers it
     HeadlessListBox rows{1000};
     CFindList list{findSpec};
     FakeHits hits;

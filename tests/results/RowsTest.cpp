@@ -99,7 +99,7 @@ TEST_F(ResultsTest, FoldingAFolderOfADiveWithoutKeywordInTheByPathViewHidesItsFi
 
 TEST_F(ResultsTest, NothingFoldsWhileADiveRuns) {
     AddStandardSet();
-    list.SetDiving(true);
+    list.SetDiveObserver(&boxes);
     SelectEntry(0);
     list.Activate(true, false);
     EXPECT_EQ(RowEntries().size(), 9u);

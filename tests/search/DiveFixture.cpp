@@ -55,7 +55,8 @@ bool DiveTest::Dive(const char* keyword, const char* types, bool subfolders, boo
     stop.Reset();
     EXPECT_TRUE(dive.Prepare(findSpec.preparedArea.path, findSpec.preparedTypes.GetText(),
                              findSpec.fSubDir, findSpec.fArc));
-    return RunDive(dive, holder, compiled, DiveContext{stop, Options()});
+    outcome = RunDive(dive, holder, compiled, DiveContext{stop, Options(), *observer});
+    return outcome.Completed();
 }
 
 std::vector<std::string> DiveTest::LogLines() const {

@@ -5,6 +5,7 @@
 
 #include "core/keyword/OuterExpr.h"
 #include "core/text/StringTable.h"
+#include "forms/DiveBoxes.h"
 #include "platform/Ports.h"
 #include "platform/ProfileFile.h"
 #include "platform/StopToken.h"
@@ -81,8 +82,11 @@ protected:
     CFindList list{findSpec};
     FaultyDive dive{findSpec};
     CMatcherHolder holder;
-    CStopToken stop;                // the running dive's stop request
-    COuterExpr* compiled = nullptr; // the application's compiled keyword, when it has one
+    CStopToken stop;                  // the running dive's stop request
+    CDiveBoxes boxes;                 // the desktop program's answers to its events
+    IDiveObserver* observer = &boxes; // the observer Dive() runs with
+    DiveOutcome outcome;              // how the last Dive() ended
+    COuterExpr* compiled = nullptr;   // the application's compiled keyword, when it has one
     TempDir area;
 
 private:

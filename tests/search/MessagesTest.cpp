@@ -1,6 +1,7 @@
 #include "search/Messages.h"
 
 #include "core/text/StringTable.h"
+#include "forms/DiveBoxes.h"
 #include "platform/ProfileFile.h"
 #include "search/CFindLog.h"
 #include "search/ResultSink.h"
@@ -33,6 +34,7 @@ protected:
     FakePorts ports;
     COptions options;
     NullResults results;
+    CDiveBoxes boxes;
     COptions* previousOptions;
     IResultSink* previousResults;
 };
@@ -40,7 +42,7 @@ protected:
 TEST_F(MessagesTest, DiveMessageDuringDiveWithoutErrorDisplayOnlyLogs) {
     options.fNoErrDsp = 1;
     ports.defaultAnswer = BoxAnswer::Cancel;
-    EXPECT_EQ(DiveMessage(kMsgListFull, BoxType::IconInformation, true, true), BoxAnswer::Ok);
+    DiveMessage(kMsgListFull, BoxType::IconInformation, true, &boxes);
     EXPECT_TRUE(ports.boxes.empty());
     EXPECT_EQ(ports.beeps, 0);
     EXPECT_EQ(std::string(results.log.strLog), Line(kMsgListFull));
@@ -49,7 +51,7 @@ TEST_F(MessagesTest, DiveMessageDuringDiveWithoutErrorDisplayOnlyLogs) {
 TEST_F(MessagesTest, DiveMessageDuringDiveWithErrorDisplayLogsAndShows) {
     options.fNoErrDsp = 0;
     ports.defaultAnswer = BoxAnswer::Cancel;
-    EXPECT_EQ(DiveMessage(kMsgListFull, BoxType::IconInformation, true, true), BoxAnswer::Cancel);
+    DiveMessage(kMsgListFull, BoxType::IconInformation, true, &boxes);
     ASSERT_EQ(ports.boxes.size(), 1u);
     EXPECT_EQ(ports.boxes[0].text, LoadStringText(kMsgListFull));
     EXPECT_EQ(ports.boxes[0].type, BoxType::IconInformation);
@@ -59,7 +61,7 @@ TEST_F(MessagesTest, DiveMessageDuringDiveWithErrorDisplayLogsAndShows) {
 
 TEST_F(MessagesTest, DiveMessageOutsideDiveShowsAndLogsNothing) {
     options.fNoErrDsp = 1;
-    DiveMessage(kMsgListFull, BoxType::IconInformation, false, false);
+    DiveMessage(kMsgListFull, BoxType::IconInformation, false, nullptr);
     EXPECT_EQ(ports.boxes.size(), 1u);
     EXPECT_EQ(ports.beeps, 0);
     EXPECT_TRUE(results.log.strLog.IsEmpty());
@@ -75,7 +77,7 @@ TEST_F(MessagesTest, BoxMessageNeitherBeepsNorLogs) {
 TEST_F(MessagesTest, LogLineWithoutResultListIsShownInstead) {
     InstallCurrentResults(nullptr);
     options.fNoErrDsp = 1;
-    DiveMessage(kMsgListFull, BoxType::IconInformation, false, true);
+    DiveMessage(kMsgListFull, BoxType::IconInformation, false, &boxes);
     EXPECT_EQ(ports.boxes.size(), 1u);
 }
 

@@ -198,7 +198,7 @@ TEST_F(DiveTest, RunningOutOfMemoryStopsTheDiveWithItsMessage) {
 TEST_F(DiveTest, ReadBufferRefusedWhenNotLargerThanThePreparation) {
     list.log.strLog = "earlier\r\n";
     ASSERT_TRUE(dive.Prepare(AreaPath().c_str(), "*.txt", true, false));
-    EXPECT_FALSE(dive.Run(DiveContext{stop, Options()}, nullptr, 1, 1));
+    EXPECT_FALSE(dive.Run(DiveContext{stop, Options(), boxes}, nullptr, 1, 1).Started());
     EXPECT_EQ(LogLines(), (std::vector<std::string>{"earlier"})); // no report
     EXPECT_TRUE(ports.boxes.empty());
 }

@@ -11,7 +11,7 @@ public:
     bool AddLineHit(CDive&, int64_t, const unsigned char*, int) override { return true; }
     void ReleaseHeldLine(int64_t) override {}
     bool CommitPending(CDive&, int) override { return true; }
-    void SetDiving(bool) override {}
+    void SetDiveObserver(IDiveObserver*) override {}
     void ResetResults() override {}
     void AddScanned() override {}
     ResultCounts Counts() const override { return {}; }

@@ -4,7 +4,6 @@
 #include "core/keyword/MacroException.h"
 #include "core/keyword/MetaCharSet.h"
 #include "core/text/StringTable.h"
-#include "platform/Ports.h"
 
 #include <new>
 
@@ -13,10 +12,6 @@ namespace {
 constexpr char tokOpen = '(';
 constexpr char tokClose = ')';
 constexpr int kNoMinLength = 4095;
-
-void ShowInformation(int id) {
-    MessageBoxPort().Show(LoadStringText(id), BoxType::Ok | BoxType::IconInformation);
-}
 
 // Where the word NextWord finds from `pos` begins: after the spaces, tabs and ideographic
 // spaces that stand before it.
@@ -40,10 +35,11 @@ int COuterExpr::CompileKeyword(const CDString& keyword, const CMetaCharSet& meta
                                const IKeywordLookup& store) {
     int status;
     nSyntaxErrorAt = -1;
+    nRefusal = 0;
     try {
         status = CompileStatus(keyword, metaChars, store);
     } catch (const CMacroException&) {
-        ShowInformation(IDS_KEYWORD_UNEXPANDABLE);
+        nRefusal = IDS_KEYWORD_UNEXPANDABLE;
         return 0;
     } catch (const std::bad_alloc&) {
         status = evSyntaxError;
@@ -54,13 +50,13 @@ int COuterExpr::CompileKeyword(const CDString& keyword, const CMetaCharSet& meta
     case evUndecided:
         return 1;
     case evFalse:
-        ShowInformation(IDS_EXPR_NEVER_HITS);
+        nRefusal = IDS_EXPR_NEVER_HITS;
         return 0;
     case evTrue:
-        ShowInformation(IDS_EXPR_ALWAYS_HITS);
+        nRefusal = IDS_EXPR_ALWAYS_HITS;
         return 0;
     default:
-        ShowInformation(IDS_EXPR_SYNTAX_ERROR);
+        nRefusal = IDS_EXPR_SYNTAX_ERROR;
         return 0;
     }
 }

@@ -20,10 +20,13 @@ class COuterExpr : public CKeywordExpr {
 public:
     COuterExpr() = default;
 
-    // Compiles `keyword` into this expression: 1 when acceptable; otherwise 0 after
-    // message 613 (syntax), 614 (never hits), 615 (always hits) or 656 (references).
+    // Compiles `keyword` into this expression: 1 when acceptable; otherwise 0, and
+    // RefusalMessage() names the message that says why. The compiler shows nothing itself.
     int CompileKeyword(const CDString& keyword, const CMetaCharSet& metaChars,
                        const IKeywordLookup& store);
+    // After a refusal: message 613 (syntax), 614 (never hits), 615 (always hits) or 656
+    // (references); 0 after an accepted keyword.
+    int RefusalMessage() const { return nRefusal; }
     // After message 613: the byte offset, in the keyword with its references expanded, of
     // the word that could not be read; the keyword's length when the words read but do not
     // make an expression (a parenthesis left open, an operator without operand).
@@ -83,4 +86,5 @@ private:
     std::vector<int> seenPlaces; // per token: the places an operand was seen and not refuted
     bool refuted = false;
     int nSyntaxErrorAt = -1;
+    int nRefusal = 0;
 };

@@ -11,13 +11,12 @@ const char kOtherFolder[] = "belongs to another user or is open to others; copie
 } // namespace
 
 void LogArchiveLine(const char* archivePath, const char* reason) {
-    std::string line = std::string(archivePath) + " (" + reason + ")";
-    LogToSearchLog(line.c_str());
+    LogProblemToSearchLog(archivePath, reason);
 }
 
 void LogMemberLine(const char* archivePath, const char* memberPath, const char* reason) {
-    std::string line = std::string(archivePath) + ";" + memberPath + " (" + reason + ")";
-    LogToSearchLog(line.c_str());
+    std::string member = std::string(archivePath) + ";" + memberPath;
+    LogProblemToSearchLog(member.c_str(), reason);
 }
 
 void LogOtherExtractionFolder(const char* usualFolder, const char* folder) {
