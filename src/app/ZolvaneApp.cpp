@@ -9,6 +9,8 @@
 #include "dialogs/WxText.h"
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
+#include "files/archives/CArchiveManager.h"
+#include "files/archives/StaleExtractions.h"
 #include "platform/PathRules.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProgramFolders.h"
@@ -17,6 +19,7 @@
 #include "settings/Options.h"
 
 #include <sys/stat.h>
+#include <wx/dialog.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
@@ -57,6 +60,7 @@ bool CZolvaneApp::OnInit() {
     program_ =
         std::make_unique<CZolvaneProgram>(ProgramFiles{SettingsFilePath(), MetaStrFilePath()});
     CreateMainWindow();
+    RemoveStaleExtractions(program_->Archives().WorkFolder());
 
     std::string tagFile = StartupTagFile();
     if (!tagFile.empty() && FileExists(tagFile)) {
@@ -69,6 +73,7 @@ bool CZolvaneApp::OnInit() {
     frame_->Show();
     Bind(wxEVT_IDLE, &CZolvaneApp::OnIdle, this);
     shellOpen_.Listen();
+    signals_ = std::make_unique<CShutdownSignals>([this] { RequestShutdown(); });
     return true;
 }
 
@@ -157,6 +162,7 @@ std::string CZolvaneApp::StartupTagFile() const {
 // entered again meanwhile and must not start the dive a second time.
 void CZolvaneApp::OnIdle(wxIdleEvent& event) {
     event.Skip();
+    ShutDownWhenFree();
     if (!bDiving || diveRunning_)
         return;
     diveRunning_ = true;
@@ -170,6 +176,42 @@ void CZolvaneApp::OnIdle(wxIdleEvent& event) {
     ShowRows();
     frame_->RepaintSoon();
     event.RequestMore();
+    ShutDownWhenFree();
+}
+
+namespace {
+
+bool AnyModalDialog() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+            return true;
+    return false;
+}
+
+} // namespace
+
+void CZolvaneApp::RequestShutdown() {
+    shutdownRequested_ = true;
+    if (bDiving)
+        program_->StopDive();
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    wxWakeUpIdle();
+}
+
+// Called from idle time, in whichever event loop runs: the close waits for the dive and the
+// dialogs to return to the main loop. A dive requested and not begun is not begun.
+void CZolvaneApp::ShutDownWhenFree() {
+    if (!shutdownRequested_ || diveRunning_ || AnyModalDialog())
+        return;
+    shutdownRequested_ = false;
+    if (bDiving)
+        FinishDive();
+    if (frame_)
+        frame_->Close(true);
+    // Another top-level window (the help book) would keep the main loop running.
+    ExitMainLoop();
 }
 
 void CZolvaneApp::FrameClosing(const wxRect* placement) {

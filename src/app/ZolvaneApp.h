@@ -9,6 +9,7 @@
 #include "app/MainFrame.h"
 #include "app/RecentFiles.h"
 #include "app/ShellOpen.h"
+#include "app/ShutdownSignals.h"
 #include "app/WxMessageBox.h"
 #include "app/WxMessagePump.h"
 #include "dialogs/FindDialog.h"
@@ -79,6 +80,10 @@ private:
     void CreateMainWindow();
     std::string StartupTagFile() const;
     void OnIdle(wxIdleEvent& event);
+    // A shutdown signal: the running dive stops, open modal dialogs end, and the program
+    // ends as closing its window does once no dive or dialog runs.
+    void RequestShutdown();
+    void ShutDownWhenFree();
 
     // The commands (AppCommands.cpp).
     bool OpenTagFile(const std::string& path);
@@ -118,4 +123,6 @@ private:
     CResultRows* rows_ = nullptr;
     bool diveRunning_ = false;
     bool settingsWritten_ = false;
+    std::unique_ptr<CShutdownSignals> signals_;
+    bool shutdownRequested_ = false;
 };

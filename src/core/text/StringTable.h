@@ -45,8 +45,9 @@ enum StringId : int {
     IDS_EXTRACTING = 664,
     IDS_NO_CP932_FORM = 680, // a typed text holds a character CP932 lacks
     IDS_CLOSE_WHILE_DIVING = 690,
-    IDS_PARSE_INT = 61712,  // the dialog framework's field messages, 61712-61716;
-    IDS_PARSE_REAL = 61713, // %1 and %2 stand for the bounds or the limit
+    IDS_ENDED_FILES_NOT_REMOVED = 720, // what an ended program left could not be removed
+    IDS_PARSE_INT = 61712,             // the dialog framework's field messages, 61712-61716;
+    IDS_PARSE_REAL = 61713,            // %1 and %2 stand for the bounds or the limit
     IDS_PARSE_INT_RANGE = 61714,
     IDS_PARSE_REAL_RANGE = 61715,
     IDS_PARSE_STRING_SIZE = 61716,

@@ -4,6 +4,7 @@
 #include "files/FolderUtil.h"
 #include "files/archives/ArchiveLog.h"
 #include "files/archives/MemberName.h"
+#include "files/archives/StaleExtractions.h"
 #include "files/archives/WorkFolderFiles.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
@@ -143,8 +144,12 @@ bool CArchiver::ClaimExtractionFolder(CDString& folder) {
         FolderClaim claim = ClaimWorkFolder(folder, workFolder);
         if (claim == FolderClaim::made && variant > 0)
             LogOtherExtractionFolder(usual, folder);
-        if (claim == FolderClaim::made || claim == FolderClaim::ours)
+        if (claim == FolderClaim::made || claim == FolderClaim::ours) {
+            // The mark tells a later start that a running program still holds the folder.
+            if (!MarkExtractionFolder(folder, workFolder))
+                LogArchiveLine(folder, "owner mark not made");
             return true;
+        }
         if (claim == FolderClaim::failed)
             break;
     }

@@ -20,7 +20,8 @@ namespace {
 constexpr int kOutside = -1;
 constexpr int kNoDiskForm = -2;
 
-const char kPartStem[] = ".zv-part-"; // an extraction's data before it takes the copy's name
+// An extraction's data before it takes the copy's name.
+constexpr const char* kPartStem = kPartialCopyPrefix;
 
 // The part of `path` below the work folder; false when the path does not lie below it.
 bool RelativeBelow(const char* path, const char* workFolder, std::string& relative) {
@@ -146,18 +147,8 @@ std::string CauseText(int cause) {
 // Empties the folder open on `fd`; answers the first failure's errno, 0 when none.
 int RemoveEntries(int fd) {
     std::vector<std::string> names;
-    int listed = dup(fd);
-    DIR* dir = listed >= 0 ? fdopendir(listed) : nullptr;
-    if (!dir) {
-        if (listed >= 0)
-            close(listed);
+    if (!ListFolderAt(fd, names))
         return errno;
-    }
-    while (const dirent* entry = readdir(dir))
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names.emplace_back(entry->d_name);
-    closedir(dir);
-
     int failure = 0;
     for (const std::string& name : names) {
         struct stat st;
@@ -180,6 +171,24 @@ int RemoveEntries(int fd) {
 }
 
 } // namespace
+
+bool ListFolderAt(int fd, std::vector<std::string>& names) {
+    int listed = dup(fd);
+    DIR* dir = listed >= 0 ? fdopendir(listed) : nullptr;
+    if (!dir) {
+        int cause = errno;
+        if (listed >= 0)
+            close(listed);
+        errno = cause;
+        return false;
+    }
+    rewinddir(dir); // the copy shares its position with `fd`, which may have been read before
+    while (const dirent* entry = readdir(dir))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    closedir(dir);
+    return true;
+}
 
 bool MayDelete(const char* path, const char* workFolder) {
     std::string relative;
@@ -228,6 +237,17 @@ void DeleteWorkFile(const char* path, const char* workFolder) {
         cause = errno;
     if (cause != 0 && cause != ENOENT)
         LogArchiveLine(path, ("copy not deleted: " + CauseText(cause)).c_str());
+}
+
+bool CreateWorkMark(const char* path, const char* workFolder) {
+    ParentFolder parent;
+    if (!OpenParent(path, workFolder, Way::owned, parent))
+        return false;
+    int fd = openat(parent.fd, parent.leaf.c_str(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        close(fd);
+    return fd >= 0 || errno == EEXIST;
 }
 
 void RemoveTree(const char* folder, const char* workFolder) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The safety rule for deleting: an absolute path with at least two separators that lies
 // inside the work folder (below it, with no '..' component).
@@ -29,9 +30,20 @@ bool WorkFileExists(const char* path, const char* workFolder);
 // refusal, and a failure other than the copy being gone already, go to the search log.
 void DeleteWorkFile(const char* path, const char* workFolder);
 
+// The names in the folder open on `fd`, "." and ".." left out; false (with errno) when it
+// cannot be read.
+bool ListFolderAt(int fd, std::vector<std::string>& names);
+
+// Creates an empty file at `path` below the work folder, unless one stands there already.
+// False when it cannot be made.
+bool CreateWorkMark(const char* path, const char* workFolder);
+
 // Removes `folder` with everything in it under the safety rule, never following a symbolic
 // link and never leaving the folder. A refusal or a failure goes to the search log once.
 void RemoveTree(const char* folder, const char* workFolder);
+
+// Copies being written are named this, followed by the writer's process id, '-' and a number.
+constexpr const char* kPartialCopyPrefix = ".zv-part-";
 
 // A new file at `path` below the work folder. The folders on the way are created; the data
 // goes to a temporary name and takes `path` only on Commit, so an interrupted extraction
