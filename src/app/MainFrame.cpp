@@ -14,6 +14,7 @@
 #include <gtk/gtk.h>
 #include <utility>
 #include <wx/menu.h>
+#include <wx/settings.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
@@ -78,10 +79,32 @@ void CMainFrame::CreateToolbar() {
             continue;
         }
         wxItemKind kind = button.id == Cmd::AlwaysOnTop ? wxITEM_CHECK : wxITEM_NORMAL;
-        bar->AddTool(WxIdOf(button.id), button.caption, DrawToolImage(button), wxNullBitmap, kind,
-                     ToolTip(button.id), Prompt(button.id));
+        bar->AddTool(WxIdOf(button.id), ToolTip(button.id), ToolImageNow(button, false),
+                     ToolImageNow(button, true), kind, ToolTip(button.id), Prompt(button.id));
     }
     bar->Realize();
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+        PaintToolImages();
+        event.Skip();
+    });
+}
+
+// A button's image in the toolbar's colours as the theme gives them now.
+wxBitmapBundle CMainFrame::ToolImageNow(const ToolButton& button, bool disabled) const {
+    wxToolBar* bar = GetToolBar();
+    wxColour ink =
+        disabled ? wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT) : bar->GetForegroundColour();
+    return ToolImage(button, ink, bar->GetBackgroundColour(), disabled);
+}
+
+// The images are drawn again when the theme changes.
+void CMainFrame::PaintToolImages() {
+    for (const ToolButton& button : ToolbarButtons()) {
+        if (button.id == 0)
+            continue;
+        GetToolBar()->SetToolNormalBitmap(WxIdOf(button.id), ToolImageNow(button, false));
+        GetToolBar()->SetToolDisabledBitmap(WxIdOf(button.id), ToolImageNow(button, true));
+    }
 }
 
 // The prompt; a command without one (the help index) is named by its menu label.

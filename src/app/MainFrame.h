@@ -9,10 +9,12 @@
 #include "platform/Ports.h"
 
 #include <string>
+#include <wx/bmpbndl.h>
 #include <wx/frame.h>
 
 class CWxMessagePump;
 class CRecentFiles;
+struct ToolButton;
 
 class IMainFrameClient {
 public:
@@ -58,6 +60,8 @@ protected:
 private:
     void CreateBars();
     void CreateToolbar();
+    wxBitmapBundle ToolImageNow(const ToolButton& button, bool disabled) const;
+    void PaintToolImages();
     wxString ToolTip(int id) const;
     void CreateStatusPanes();
     int PaneWidthFor(const wxString& text) const;

@@ -2,138 +2,85 @@
 
 #include "app/CommandIds.h"
 
-#include <wx/dcmemory.h>
-#include <wx/font.h>
+#include <string>
 
 namespace {
 
 constexpr ToolButton kButtons[] = {
-    {Cmd::AlwaysOnTop, "Top"},
-    {Cmd::FileOpen, "Open"},
+    // Always on top: a window in front of another.
+    {Cmd::AlwaysOnTop, R"(<rect x="3" y="10" width="14" height="12" rx="1" fill="none"
+        stroke="INK" stroke-width="2"/>
+        <rect x="10" y="4" width="15" height="12" rx="1" fill="BLUE" stroke="INK"
+        stroke-width="2"/>)"},
+    // Open: a folder.
+    {Cmd::FileOpen, R"(<path d="M3 7h7l2 3h13v13H3z" fill="AMBER" stroke="INK"
+        stroke-width="2" stroke-linejoin="round"/>)"},
     {0, nullptr},
-    {Cmd::Dive, "Dive"},
-    {Cmd::StopDive, "Stop"},
+    // Dive: a magnifying glass.
+    {Cmd::Dive, R"(<circle cx="12" cy="12" r="7.5" fill="BLUE" fill-opacity="0.45"
+        stroke="INK" stroke-width="2.5"/>
+        <path d="M17.5 17.5l6.5 6.5" stroke="INK" stroke-width="4" stroke-linecap="round"/>)"},
+    // Stop: a no-entry sign.
+    {Cmd::StopDive, R"(<circle cx="14" cy="14" r="11" fill="RED" stroke="INK"
+        stroke-width="1.5"/>
+        <rect x="8" y="12" width="12" height="4" fill="PAPER"/>)"},
     {0, nullptr},
-    {Cmd::ClearSelection, "PicUp"},
-    {Cmd::OpenInEditor, "View"},
-    {Cmd::FoldToPaths, "Paths"},
-    {Cmd::FoldToFiles, "Files"},
+    // Clear the selection: a list with a cross.
+    {Cmd::ClearSelection, R"(<path d="M3 6h14M3 11h14M3 16h8M3 21h8" stroke="INK"
+        stroke-width="2"/>
+        <path d="M15 15l8 8M23 15l-8 8" stroke="RED" stroke-width="3"
+        stroke-linecap="round"/>)"},
+    // Open in the editor: a page of text.
+    {Cmd::OpenInEditor, R"(<path d="M6 3h11l5 5v17H6z" fill="none" stroke="INK"
+        stroke-width="2" stroke-linejoin="round"/>
+        <path d="M9 12h10M9 16h10M9 20h7" stroke="INK" stroke-width="1.5"/>)"},
+    // Fold to folders: two folders.
+    {Cmd::FoldToPaths, R"(<path d="M2 4h6l2 2h9v9H2z" fill="none" stroke="INK"
+        stroke-width="1.8" stroke-linejoin="round"/>
+        <path d="M8 11h6l2 2h10v12H8z" fill="AMBER" stroke="INK" stroke-width="1.8"
+        stroke-linejoin="round"/>)"},
+    // Fold to files: two pages.
+    {Cmd::FoldToFiles, R"(<path d="M4 2h9l3 3v13H4z" fill="none" stroke="INK"
+        stroke-width="1.8" stroke-linejoin="round"/>
+        <path d="M11 9h9l4 4v13H11z" fill="PAPER" stroke="INK" stroke-width="1.8"
+        stroke-linejoin="round"/>
+        <path d="M14 16h7M14 20h7" stroke="INK" stroke-width="1.5"/>)"},
     {0, nullptr},
-    {Cmd::OptionSettings, "Opt"},
-    {Cmd::HelpIndex, "Help"},
-    {Cmd::ExitByPost, "EXIT"},
+    // Options: a gear.
+    {Cmd::OptionSettings, R"(<path d="M14 2.5v5M14 20.5v5M2.5 14h5M20.5 14h5M5.9 5.9l3.5 3.5
+        M18.6 18.6l3.5 3.5M5.9 22.1l3.5-3.5M18.6 9.4l3.5-3.5" stroke="INK" stroke-width="3.5"
+        stroke-linecap="round"/>
+        <circle cx="14" cy="14" r="6.5" fill="none" stroke="INK" stroke-width="3"/>)"},
+    // Help: a question mark in a circle.
+    {Cmd::HelpIndex, R"(<circle cx="14" cy="14" r="11.5" fill="GREEN" stroke="INK"
+        stroke-width="1.5"/>
+        <path d="M10 11a4 4 0 1 1 5.6 3.7c-1 .5-1.6 1.3-1.6 2.5v.8" fill="none" stroke="PAPER"
+        stroke-width="2.6" stroke-linecap="round"/>
+        <circle cx="14" cy="21.6" r="1.7" fill="PAPER"/>)"},
+    // Exit: an arrow out of a door.
+    {Cmd::ExitByPost, R"(<path d="M4 3h11v22H4z" fill="none" stroke="INK" stroke-width="2"
+        stroke-linejoin="round"/>
+        <path d="M10 14h14M19 9l5 5-5 5" fill="none" stroke="GREEN" stroke-width="3.2"
+        stroke-linecap="round" stroke-linejoin="round"/>)"},
 };
 
-// The picture sits in the upper 18 pixels, the caption below it.
-constexpr int kPictureBottom = 18;
+// The colours the pictures name. Besides the text colour, colours that keep their contrast on
+// light and dark toolbars alike; every shape filled with one is outlined in the text colour.
+struct Paint {
+    const char* name;
+    const char* colour;
+};
+constexpr Paint kAccents[] = {
+    {"BLUE", "#3a7bd5"}, {"RED", "#d03030"}, {"AMBER", "#e8a33c"}, {"GREEN", "#2e9a4a"}};
 
-void DrawFolder(wxDC& dc, int x, int y) {
-    dc.SetPen(wxPen(wxColour(120, 90, 0)));
-    dc.SetBrush(wxBrush(wxColour(240, 200, 60)));
-    dc.DrawRectangle(x, y + 3, 14, 10);
-    dc.DrawRectangle(x, y + 1, 6, 3);
+std::string Hex(const wxColour& colour) {
+    return colour.GetAsString(wxC2S_HTML_SYNTAX).ToStdString();
 }
 
-void DrawPage(wxDC& dc, int x, int y) {
-    dc.SetPen(*wxBLACK_PEN);
-    dc.SetBrush(*wxWHITE_BRUSH);
-    dc.DrawRectangle(x, y, 11, 14);
-    for (int line = y + 3; line < y + 12; line += 3)
-        dc.DrawLine(x + 2, line, x + 9, line);
-}
-
-void DrawTop(wxDC& dc) {
-    dc.SetPen(*wxBLACK_PEN);
-    dc.SetBrush(wxBrush(wxColour(180, 200, 240)));
-    dc.DrawRectangle(4, 6, 14, 10);
-    dc.SetBrush(wxBrush(wxColour(60, 110, 220)));
-    dc.DrawRectangle(9, 2, 14, 10);
-}
-
-void DrawDive(wxDC& dc) {
-    dc.SetPen(wxPen(wxColour(30, 60, 160), 2));
-    dc.SetBrush(wxBrush(wxColour(200, 230, 255)));
-    dc.DrawCircle(12, 8, 6);
-    dc.DrawLine(16, 12, 22, 17);
-}
-
-void DrawStop(wxDC& dc) {
-    dc.SetPen(wxPen(wxColour(140, 0, 0)));
-    dc.SetBrush(wxBrush(wxColour(220, 30, 30)));
-    dc.DrawCircle(14, 9, 8);
-    dc.SetPen(wxPen(*wxWHITE, 2));
-    dc.DrawLine(9, 9, 19, 9);
-}
-
-void DrawPicUp(wxDC& dc) {
-    DrawPage(dc, 5, 2);
-    dc.SetPen(wxPen(wxColour(200, 0, 0), 2));
-    dc.DrawLine(14, 6, 22, 14);
-    dc.DrawLine(22, 6, 14, 14);
-}
-
-void DrawOpt(wxDC& dc) {
-    dc.SetPen(wxPen(wxColour(80, 80, 80), 3));
-    dc.DrawLine(14, 1, 14, 17);
-    dc.DrawLine(6, 9, 22, 9);
-    dc.SetPen(*wxBLACK_PEN);
-    dc.SetBrush(wxBrush(wxColour(160, 160, 160)));
-    dc.DrawCircle(14, 9, 5);
-}
-
-void DrawExit(wxDC& dc) {
-    dc.SetPen(*wxBLACK_PEN);
-    dc.SetBrush(wxBrush(wxColour(150, 100, 60)));
-    dc.DrawRectangle(5, 1, 10, 16);
-    dc.SetPen(wxPen(wxColour(0, 120, 0), 2));
-    dc.DrawLine(12, 9, 23, 9);
-    dc.DrawLine(23, 9, 19, 5);
-    dc.DrawLine(23, 9, 19, 13);
-}
-
-void DrawSymbol(wxDC& dc, const char* symbol, const wxColour& colour) {
-    dc.SetFont(wxFont(wxFontInfo(wxSize(0, 16)).Bold()));
-    dc.SetTextForeground(colour);
-    wxSize extent = dc.GetTextExtent(symbol);
-    dc.DrawText(symbol, (kToolImageSide - extent.GetWidth()) / 2,
-                (kPictureBottom - extent.GetHeight()) / 2);
-}
-
-void DrawPicture(wxDC& dc, int id) {
-    switch (id) {
-    case Cmd::AlwaysOnTop:
-        return DrawTop(dc);
-    case Cmd::FileOpen:
-        return DrawFolder(dc, 7, 1);
-    case Cmd::Dive:
-        return DrawDive(dc);
-    case Cmd::StopDive:
-        return DrawStop(dc);
-    case Cmd::ClearSelection:
-        return DrawPicUp(dc);
-    case Cmd::OpenInEditor:
-        return DrawPage(dc, 9, 2);
-    case Cmd::FoldToPaths:
-        DrawFolder(dc, 4, 0);
-        return DrawFolder(dc, 10, 4);
-    case Cmd::FoldToFiles:
-        DrawPage(dc, 5, 1);
-        return DrawPage(dc, 12, 3);
-    case Cmd::OptionSettings:
-        return DrawOpt(dc);
-    case Cmd::HelpIndex:
-        return DrawSymbol(dc, "?", wxColour(0, 100, 0));
-    default:
-        return DrawExit(dc);
-    }
-}
-
-void DrawCaption(wxDC& dc, const char* caption) {
-    dc.SetFont(wxFont(wxFontInfo(wxSize(0, 9)).Family(wxFONTFAMILY_SWISS)));
-    dc.SetTextForeground(*wxBLACK);
-    wxSize extent = dc.GetTextExtent(caption);
-    dc.DrawText(caption, (kToolImageSide - extent.GetWidth()) / 2,
-                kToolImageSide - extent.GetHeight());
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
 }
 
 } // namespace
@@ -142,14 +89,13 @@ std::span<const ToolButton> ToolbarButtons() {
     return kButtons;
 }
 
-wxBitmap DrawToolImage(const ToolButton& button) {
-    wxBitmap image(kToolImageSide, kToolImageSide, 24);
-    {
-        wxMemoryDC dc(image);
-        dc.SetBackground(wxBrush(wxColour(236, 236, 236)));
-        dc.Clear();
-        DrawPicture(dc, button.id);
-        DrawCaption(dc, button.caption);
-    }
-    return image;
+wxBitmapBundle ToolImage(const ToolButton& button, const wxColour& ink, const wxColour& paper,
+                         bool disabled) {
+    std::string svg = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="28" )") +
+                      R"(height="28" viewBox="0 0 28 28">)" + button.svg + "</svg>";
+    for (const Paint& accent : kAccents)
+        ReplaceAll(svg, accent.name, disabled ? Hex(ink) : accent.colour);
+    ReplaceAll(svg, "INK", Hex(ink));
+    ReplaceAll(svg, "PAPER", Hex(disabled ? paper : *wxWHITE));
+    return wxBitmapBundle::FromSVG(svg.c_str(), wxSize(kToolImageSide, kToolImageSide));
 }
