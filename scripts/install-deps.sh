@@ -10,6 +10,7 @@ packages=(
   libarchive-dev
   # the desktop program, and Japanese fonts for it
   libwxgtk3.2-dev libgtk-3-dev libx11-dev fonts-noto-cjk
+  wx3.2-i18n # wx's own texts (help window, stock buttons) in the user's language
   python3 # the sample tree of the demo, the test fixtures
   # the desktop's file types and default applications, which opening a result asks for
   xdg-utils file

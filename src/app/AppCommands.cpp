@@ -208,7 +208,7 @@ bool CZolvaneApp::OpenTagFile(const std::string& path) {
 void CZolvaneApp::ReportTagFile(const TagFileResult& result, const std::string& path) {
     // A wrong version was already reported by the document.
     if (result.status != TagFileResult::badVersion)
-        MessageBoxPort().Show(result.Describe(path.c_str()), BoxType::IconExclamation);
+        MessageBoxPort().Show(result.Message(path.c_str()), BoxType::IconExclamation);
 }
 
 // Choosing the open document again reads it anew.

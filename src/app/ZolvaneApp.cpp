@@ -20,7 +20,9 @@
 
 #include <sys/stat.h>
 #include <wx/dialog.h>
+#include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 #include <wx/utils.h>
 
 void CWxBusyCursor::SetBusy(bool busy) {
@@ -52,6 +54,9 @@ CZolvaneApp::~CZolvaneApp() = default;
 // stored placement against it, and the main window is shown before a tag file loads into it.
 bool CZolvaneApp::OnInit() {
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    // wx's own texts (the help window, stock buttons) in the user's language.
+    wxTranslations::Set(new wxTranslations);
+    wxTranslations::Get()->AddStdCatalog();
     if (HandedToRunningProgram())
         return true;
     bDiving = false;

@@ -44,7 +44,7 @@ void OfferExecutablesFirst(wxFileDialog& dialog) {
 bool ChooseExecutable(wxWindow* parent, wxString& path) {
     wxFileName start(path);
     wxFileDialog dialog(parent, wxFileSelectorPromptStr, start.GetPath(), start.GetFullName(),
-                        wxString::FromUTF8("All Files (*)|*"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                        wxString::FromUTF8("すべてのﾌｧｲﾙ (*)|*"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     OfferExecutablesFirst(dialog);
     if (dialog.ShowModal() != wxID_OK)
         return false;

@@ -5,6 +5,7 @@
 #include "document/TagFileWriter.h"
 #include "files/CTokenList.h"
 #include "platform/CFile.h"
+#include "platform/ErrorText.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
 #include "platform/ProgramFolders.h"
@@ -109,6 +110,26 @@ CDString TagFileResult::Describe(const char* path) const {
     if (errnoValue != 0) {
         text += ": ";
         text += OpenErrorText(errnoValue).c_str();
+    }
+    return text;
+}
+
+CDString TagFileResult::Message(const char* path) const {
+    static constexpr int kTexts[] = {0,
+                                     IDS_TAG_CANNOT_OPEN,
+                                     IDS_TAG_CANNOT_READ,
+                                     IDS_TAG_DAMAGED,
+                                     IDS_TAG_NO_MEMORY,
+                                     IDS_TAG_CANNOT_READ,
+                                     IDS_TAG_CANNOT_SAVE,
+                                     IDS_TAG_RELATIVE_PATHS};
+    if (status == ok)
+        return CDString();
+    CDString text = LoadStringText(kTexts[status]);
+    text += path;
+    if (errnoValue != 0) {
+        text += ": ";
+        text += SystemErrorText(errnoValue).c_str();
     }
     return text;
 }

@@ -33,9 +33,11 @@ struct TagFileResult {
     int errnoValue = 0; // errno, or kNotRegularFile (platform/CFile.h)
 
     bool Succeeded() const { return status == ok; }
-    // A sentence for the user naming the file (a program path), as the framework words
-    // its file errors.
+    // A sentence naming the file (a program path), as the framework words its file errors:
+    // in English for the command line, which puts it into its own language, and the
+    // desktop program's Japanese string-table text.
     CDString Describe(const char* path) const;
+    CDString Message(const char* path) const;
 };
 
 class CZolvaneDoc {

@@ -12,6 +12,7 @@
 #include <wx/filename.h>
 #include <wx/html/helpdata.h>
 #include <wx/html/htmlwin.h>
+#include <wx/translation.h>
 
 namespace {
 
@@ -63,6 +64,13 @@ TEST(HelpBookTest, JapaneseParagraphsWrapAtTheWindowEdge) {
     // An unbroken paragraph would make the page wider than the window.
     EXPECT_LE(page->GetInternalRepresentation()->GetWidth(), page->GetClientSize().GetWidth());
     EXPECT_GT(page->GetInternalRepresentation()->GetHeight(), 240);
+}
+
+TEST(HelpBookTest, TheHelpWindowSpeaksTheUsersLanguage) {
+    ScopedEnv language("LANGUAGE", "ja");
+    TempDir home;
+    GuiRun run(home);
+    EXPECT_EQ(wxGetTranslation("Contents"), wxString::FromUTF8("目次"));
 }
 
 TEST(HelpLineBreaks, EachJapaneseCharacterBecomesABreakableWord) {

@@ -14,6 +14,7 @@
 #include "support/FileBytes.h"
 #include "support/RecordingPrograms.h"
 #include "support/ScopedEnv.h"
+#include "support/Sjis.h"
 #include "support/TempDir.h"
 
 #include <ctime>
@@ -444,3 +445,13 @@ TEST_F(TagDocumentTest, SaveAsProposesAFreeNameFromTheKeywordInTheCurrentFolder)
 }
 
 } // namespace
+
+// The desktop program's box says what went wrong in Japanese, naming the file.
+TEST(TagFileResultTest, MessageIsTheStringTableTextWithThePath) {
+    TagFileResult damaged{TagFileResult::badFormat};
+    EXPECT_EQ(std::string(damaged.Message("/t/x.tax").c_str()),
+              std::string(LoadStringText(IDS_TAG_DAMAGED)) + "/t/x.tax");
+    EXPECT_EQ(std::string(LoadStringText(IDS_TAG_DAMAGED)),
+              Sjis("タグファイルが壊れているか、途中で切れています: "));
+    EXPECT_TRUE(TagFileResult{}.Message("/t/x.tax").IsEmpty());
+}

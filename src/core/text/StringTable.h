@@ -46,8 +46,14 @@ enum StringId : int {
     IDS_NO_CP932_FORM = 680, // a typed text holds a character CP932 lacks
     IDS_CLOSE_WHILE_DIVING = 690,
     IDS_ENDED_FILES_NOT_REMOVED = 720, // what an ended program left could not be removed
-    IDS_PARSE_INT = 61712,             // the dialog framework's field messages, 61712-61716;
-    IDS_PARSE_REAL = 61713,            // %1 and %2 stand for the bounds or the limit
+    IDS_TAG_CANNOT_OPEN = 721,         // tag file failures, each followed by the path
+    IDS_TAG_CANNOT_READ = 722,
+    IDS_TAG_DAMAGED = 723,
+    IDS_TAG_NO_MEMORY = 724,
+    IDS_TAG_CANNOT_SAVE = 725,
+    IDS_TAG_RELATIVE_PATHS = 726,
+    IDS_PARSE_INT = 61712,  // the dialog framework's field messages, 61712-61716;
+    IDS_PARSE_REAL = 61713, // %1 and %2 stand for the bounds or the limit
     IDS_PARSE_INT_RANGE = 61714,
     IDS_PARSE_REAL_RANGE = 61715,
     IDS_PARSE_STRING_SIZE = 61716,
