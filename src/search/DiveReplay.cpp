@@ -5,6 +5,7 @@
 // entry the result list refuses. Everything else (the walk, archives, documents that could
 // not be opened or read) stays as the serial dive does it.
 #include "core/match/Matcher.h"
+#include "platform/Processors.h"
 #include "search/CDive.h"
 #include "search/DiveContext.h"
 #include "search/DivePool.h"
@@ -13,16 +14,13 @@
 #include "search/ResultSink.h"
 #include "settings/Options.h"
 
-#include <algorithm>
-#include <thread>
-
 namespace {
 
-// 0 in the settings is one thread per processor.
+// 0 in the settings is one thread per processor the process may run on.
 int DiveThreads(int setting) {
     if (setting > 0)
         return setting;
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return DefaultThreadCount(UsableProcessors());
 }
 
 } // namespace

@@ -56,62 +56,38 @@ TEST_F(RepeatCliTest, EveryDiveIsTimedAndTheLastOnePrintsWhatOneDivePrints) {
     EXPECT_EQ(Count(once.err, "zolvane-dive: dive "), 0) << once.err;
 }
 
-struct RemainCase {
-    const char* name;
-    int optFTRemain;
-    const char* secondDiveText; // the hit line the second dive finds
-};
-
-class RepeatRemainTest : public RepeatCliTest, public ::testing::WithParamInterface<RemainCase> {};
-
-// A copy of the member with the hit lies in the work folder before the run, with a text of
-// its own, in an extraction folder of this user closed to others. The first dive searches it
-// instead of extracting the member; with optFTRemain 1 it stays, and the second dive searches it in
-// place; with 0 the first dive deletes it, and the second extracts the member.
-TEST_P(RepeatRemainTest, TheSecondDiveSearchesTheCopyTheFirstKept) {
-    UseRemainOption(GetParam().optFTRemain);
-    temp.Write(fs::relative(hitCopy, temp.path()).string(), Sjis("置いた写しの検索\r\n"));
-    fs::permissions(fs::path(hitCopy).parent_path(), fs::perms::owner_all,
-                    fs::perm_options::replace);
-    DiveResult r = Dive({"--repeat", "2", "検索"});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, Tree() + "/a.lzh;当たり.txt:1:" + GetParam().secondDiveText + "\n");
-    EXPECT_FALSE(fs::exists(fs::path(hitCopy).parent_path())); // removed when the program ends
-}
-
-// The work folder may be shared: a folder of the extraction folder's name that others can
-// reach, or a link, is not this program's. Its files are neither searched nor deleted; the
-// member is extracted into another folder, with mode 0700, and the event is logged.
-TEST_F(RepeatCliTest, AnExtractionFolderThatIsNotOursIsNeitherTrustedNorEmptied) {
+// The work folder may be shared: whatever stands there before the run at an extraction
+// folder's name (a folder of this user closed to others, one open to others, a link) is not
+// this run's. Its files are neither searched nor deleted, also when copies are kept between
+// dives; the members go to the run's own folder, which is gone when the program ends.
+TEST_F(RepeatCliTest, WhatStandsInTheWorkFolderBeforeTheRunIsNeitherSearchedNorEmptied) {
+    enum class Planted { closedFolder, openFolder, link };
     UseRemainOption(1);
     const fs::path planted = fs::path(hitCopy).parent_path();
     const fs::path elsewhere = temp.path() / "elsewhere";
-    temp.Write("elsewhere/" + fs::path(hitCopy).filename().string(), Sjis("偽の検索\r\n"));
-    for (bool link : {false, true}) {
-        if (link) {
+    for (Planted kind : {Planted::closedFolder, Planted::openFolder, Planted::link}) {
+        fs::path copy = hitCopy;
+        if (kind == Planted::link) {
+            copy = elsewhere / copy.filename();
             fs::create_directory_symlink(elsewhere, planted);
-        } else {
-            temp.Write(fs::relative(hitCopy, temp.path()).string(), Sjis("偽の検索\r\n"));
-            fs::permissions(planted,
-                            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec,
-                            fs::perm_options::replace);
         }
-        DiveResult r = Dive({"--log", "検索"});
-        EXPECT_EQ(Lines(r.out).front(), Tree() + "/a.lzh;当たり.txt:1:書庫の検索") << r.out;
-        EXPECT_NE(r.err.find("belongs to another user or is open to others"), std::string::npos)
-            << r.err;
-        EXPECT_EQ(r.status, 0) << r.err; // a warning: nothing was left out
-        EXPECT_EQ(ReadBytes(link ? (elsewhere / fs::path(hitCopy).filename()).string() : hitCopy),
-                  Sjis("偽の検索\r\n"));
+        temp.Write(fs::relative(copy, temp.path()).string(), Sjis("置いた写しの検索\r\n"));
+        if (kind != Planted::link)
+            fs::permissions(planted,
+                            kind == Planted::closedFolder
+                                ? fs::perms::owner_all
+                                : fs::perms::owner_all | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read |
+                                      fs::perms::others_exec,
+                            fs::perm_options::replace);
+        DiveResult r = Dive({"--repeat", "2", "検索"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, Tree() + "/a.lzh;当たり.txt:1:書庫の検索\n");
+        EXPECT_EQ(ReadBytes(copy.string()), Sjis("置いた写しの検索\r\n"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(work), fs::directory_iterator()), 1);
         fs::remove_all(planted);
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(ByRemainOption, RepeatRemainTest,
-                         ::testing::Values(RemainCase{"Speed", 1, "置いた写しの検索"},
-                                           RemainCase{"LeastWorkSpace", 0, "書庫の検索"}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CliTest, RepeatTakesACountFromOneAndNeedsADive) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--repeat", "0", "x"},

@@ -193,6 +193,20 @@ std::string Repeat(const std::string& line, int n) {
     return text;
 }
 
+std::string ReadLine(std::FILE* in) {
+    std::string line;
+    for (int c; (c = std::fgetc(in)) != EOF && c != '\n';)
+        line += static_cast<char>(c);
+    return line;
+}
+
+std::string ReadRest(std::FILE* in) {
+    std::string rest;
+    for (int c; (c = std::fgetc(in)) != EOF;)
+        rest += static_cast<char>(c);
+    return rest;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

@@ -6,6 +6,7 @@
 #include "support/Sjis.h"
 #include "support/TempDir.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -66,6 +67,9 @@ private:
 std::string Message(int id);
 // `line` written `n` times.
 std::string Repeat(const std::string& line, int n);
+// The next line from a stream (without its line feed), and all that follows until its end.
+std::string ReadLine(std::FILE* in);
+std::string ReadRest(std::FILE* in);
 // The lines of a text.
 std::vector<std::string> Lines(const std::string& text);
 // The lines of a text in byte order, for comparing which lines a dive printed whatever

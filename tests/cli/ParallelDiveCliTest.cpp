@@ -33,7 +33,15 @@ protected:
         args.insert(args.end(), options.begin(), options.end());
         DiveResult r = Dive(args);
         return std::to_string(r.status) + "\n" + r.out + "\n--\n" + r.err + "\n--\n" +
-               ReadBytes(tag);
+               WithoutRunFolder(ReadBytes(tag));
+    }
+    // The copies' paths name the folder of the run, which has a new name in every run.
+    std::string WithoutRunFolder(std::string bytes) const {
+        const std::string runFolder = runner.tempFolder + "/zolvane-";
+        for (std::size_t at = bytes.find(runFolder); at != std::string::npos;
+             at = bytes.find(runFolder, at + 1))
+            bytes.replace(at + runFolder.size(), 6, "XXXXXX");
+        return bytes;
     }
 };
 

@@ -12,14 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The first line from the pipe (without its line feed).
-std::string ReadLine(std::FILE* in) {
-    std::string line;
-    for (int c; (c = std::fgetc(in)) != EOF && c != '\n';)
-        line += static_cast<char>(c);
-    return line;
-}
-
 // b.txt prints far more than the pipe and the program's buffer hold, so the dive is still in
 // b.txt, waiting for the test to read, when the first line (from a.txt) has arrived: a folder
 // made now, which the dive looks into only after b.txt, is still searched.
@@ -32,9 +24,7 @@ TEST_F(CliTest, TheFirstLineArrivesWhileTheDiveStillRuns) {
     std::FILE* in = ::fdopen(readEnd, "r");
     EXPECT_EQ(ReadLine(in), Tree() + "/a.txt:1:first hit");
     File("zz/late.txt", "late hit\r\n");
-    std::string rest;
-    for (int c; (c = std::fgetc(in)) != EOF;)
-        rest += static_cast<char>(c);
+    std::string rest = ReadRest(in);
     std::fclose(in);
     DiveResult r = runner.Wait(pid);
     EXPECT_EQ(r.status, 0) << r.err;

@@ -38,7 +38,7 @@ protected:
     // Where the member of an archive below the area is extracted.
     std::string CopyOf(const std::string& archive, const std::string& member) const {
         CDString archivePath = (area.path() / archive).string().c_str();
-        return std::string(ExtractionFolderOf(work.str().c_str(), archivePath).c_str()) + "/" +
+        return std::string(ExtractionFolderOf(manager.WorkFolder(), archivePath).c_str()) + "/" +
                member;
     }
 

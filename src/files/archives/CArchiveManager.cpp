@@ -13,6 +13,7 @@ CArchiveManager::~CArchiveManager() {
 }
 
 void CArchiveManager::CreateArchivers(const char* workFolder) {
+    runFolder_.Place(workFolder);
     for (int type = 0; type < kArchiverCount; ++type) {
         if (archivers_[type])
             continue;
@@ -21,6 +22,7 @@ void CArchiveManager::CreateArchivers(const char* workFolder) {
         else
             archivers_[type] = std::make_unique<CArchiver>(makeLibrary_(type));
         archivers_[type]->Init(type, workFolder, true);
+        archivers_[type]->ExtractInto(runFolder_);
     }
 }
 
@@ -111,7 +113,7 @@ bool CArchiveManager::ExtractForOpen(CDFile& file, const char* baseFolder,
 }
 
 const CDString& CArchiveManager::WorkFolder() const {
-    return archivers_[0] ? archivers_[0]->workFolder : noFolder_;
+    return runFolder_.Path();
 }
 
 bool CArchiveManager::HoldsCopy(const char* copy) const {

@@ -1,6 +1,6 @@
 // The archive manager: the archivers by type and every archive opened during the run, with
-// its member list, looked up by exact path. One for the program's life; destroying it
-// removes the extraction folders.
+// its member list, looked up by exact path. One for the program's life; its extraction
+// folders lie in a folder of its own inside the work folder, removed when it is destroyed.
 #pragma once
 
 #include "core/text/CDString.h"
@@ -9,6 +9,7 @@
 #include "files/archives/ArchiverLibrary.h"
 #include "files/archives/CArchiveFile.h"
 #include "files/archives/CArchiver.h"
+#include "files/archives/ProcessWorkFolder.h"
 
 #include <functional>
 #include <map>
@@ -30,8 +31,9 @@ public:
     CArchiveManager(const CArchiveManager&) = delete;
     CArchiveManager& operator=(const CArchiveManager&) = delete;
 
-    // Creates and readies the archivers that do not exist yet; a later call with another
-    // work folder changes nothing (it takes effect at the next start).
+    // Creates and readies the archivers that do not exist yet, to extract into a folder of
+    // this run inside `workFolder`; a later call with another work folder changes nothing
+    // (it takes effect at the next start).
     void CreateArchivers(const char* workFolder);
     // The type's archiver exists and its library is loaded, whatever its switch says.
     bool IsLoaded(int type) const;
@@ -57,16 +59,17 @@ public:
     // cannot be opened or extracted.
     bool ExtractForOpen(CDFile& file, const char* baseFolder, const CTokenList& nameChain,
                         CTokenList& fileChain);
-    // The work folder, as the archivers took it.
+    // The folder of this run inside the work folder, where the archivers extract; empty until
+    // the first extraction.
     const CDString& WorkFolder() const;
-    // `copy` is an extracted copy that may be opened: a regular file in the work folder, in
-    // folders of this user closed to everyone else.
+    // `copy` is an extracted copy that may be opened: a regular file in this run's folder, in
+    // folders of this user closed to everyone else. A copy another run made is made again.
     bool HoldsCopy(const char* copy) const;
 
 private:
     ArchiverSwitch switchOf_;
     ArchiverLibraryFactory makeLibrary_;
+    CProcessWorkFolder runFolder_; // destroyed after the archives and their folders
     std::unique_ptr<CArchiver> archivers_[kArchiverCount];
     std::map<std::string, std::unique_ptr<CArchiveFile>> archives_;
-    CDString noFolder_;
 };

@@ -46,11 +46,19 @@ void ApplyCase(CDString& text) {
 }
 
 // FNV-1a over the path's bytes.
-uint32_t PathHash(const CDString& path) {
+uint32_t PathHash(const char* path) {
     uint32_t hash = 2166136261u;
-    for (const char* p = path.c_str(); *p; ++p)
+    for (const char* p = path; *p; ++p)
         hash = (hash ^ static_cast<unsigned char>(*p)) * 16777619u;
     return hash;
+}
+
+// The part of `path` below `folder`, or the whole path when it does not lie below it.
+const char* PathBelow(const char* path, const char* folder) {
+    std::size_t length = std::strlen(folder);
+    if (length > 0 && std::strncmp(path, folder, length) == 0 && path[length] == kPathSeparator)
+        return path + length + 1;
+    return path;
 }
 
 } // namespace
@@ -128,6 +136,11 @@ int CArchiver::Extract(const char* memberPath, CDString& destination, CDString& 
 // so that nothing is removed for the archive either.
 bool CArchiver::ClaimExtractionFolder(CDString& folder) {
     folder.Empty();
+    if (runFolder_) {
+        workFolder = runFolder_->Claim();
+        if (workFolder.IsEmpty())
+            return false;
+    }
     const CDString usual = ExtractionFolderOf(workFolder, current.path);
     if (!MayDelete(usual, workFolder)) {
         LogArchiveLine(
@@ -177,7 +190,7 @@ CDString ExtractionFolderOf(const char* workFolder, const CDString& archivePath)
     AddBackslash(folder);
     folder += CDFile(archivePath).GetFileName();
     char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "_%08x", PathHash(archivePath));
+    std::snprintf(suffix, sizeof suffix, "_%08x", PathHash(PathBelow(archivePath, workFolder)));
     folder += suffix;
     return folder;
 }

@@ -9,6 +9,7 @@
 #include "files/CDirWalker.h"
 #include "files/archives/ArchiverLibrary.h"
 #include "files/archives/DosStampCache.h"
+#include "files/archives/ProcessWorkFolder.h"
 
 #include <memory>
 
@@ -19,6 +20,9 @@ public:
     // Stores the type, and the work folder (without trailing separator) unless one is stored
     // already; with `load`, readies the library unless it is. Answers whether it is ready.
     virtual bool Init(int archiveType, const char* work, bool load);
+    // Extracts into the folder of the run instead, which becomes the work folder at the first
+    // extraction.
+    void ExtractInto(CProcessWorkFolder& runFolder) { runFolder_ = &runFolder; }
     // Every member of `current` (no selection test), as find records: attributes from the
     // letters, the member path as the name, the uncompressed size, the DOS time. The search
     // path and switch are not used: an archive is always listed whole.
@@ -43,6 +47,7 @@ private:
 
     bool ClaimExtractionFolder(CDString& folder);
 
+    CProcessWorkFolder* runFolder_ = nullptr;
     std::unique_ptr<IArchiverLibrary> library_;
     std::unique_ptr<IMemberListing> listing_;
     CDosStampCache stamps_;
@@ -58,5 +63,6 @@ public:
 
 // The extraction folder of an archive: the work folder, a separator, the archive's file name
 // and a suffix made from its full path, so that archives of the same name in different
-// folders never share their copies.
+// folders never share their copies. For an archive extracted from another one the suffix is
+// made from its path below the work folder, the same in every run.
 CDString ExtractionFolderOf(const char* workFolder, const CDString& archivePath);

@@ -1,0 +1,60 @@
+#include "files/archives/ProcessWorkFolder.h"
+
+#include "files/FolderUtil.h"
+#include "files/archives/ArchiveLog.h"
+#include "files/archives/WorkFolderFiles.h"
+#include "platform/PathRules.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kFolderTemplate = "zolvane-XXXXXX";
+constexpr int kGeneratedLength = 6; // the Xs mkdtemp replaces
+
+} // namespace
+
+CProcessWorkFolder::~CProcessWorkFolder() {
+    if (!path_.IsEmpty())
+        RemoveTree(path_, shared_);
+}
+
+void CProcessWorkFolder::Place(const char* shared) {
+    if (!shared_.IsEmpty())
+        return;
+    shared_ = shared;
+    RemoveBackslash(shared_);
+}
+
+const CDString& CProcessWorkFolder::Claim() {
+    if (tried_)
+        return path_;
+    tried_ = true;
+    CDString wanted = shared_;
+    AddBackslash(wanted);
+    wanted += kFolderTemplate;
+    std::string disk;
+    const char* reason = nullptr;
+    if (!MayDelete(wanted, shared_) || !ProgramPathToDisk(wanted, disk)) {
+        reason = "the work folder is no folder whose copies could be removed again";
+    } else {
+        std::vector<char> name(disk.begin(), disk.end());
+        name.push_back('\0');
+        // mkdtemp makes the folder with mode 0700 under a name nobody held.
+        if (mkdtemp(name.data()) == nullptr) {
+            reason = std::strerror(errno);
+        } else {
+            // The generated part is ASCII: the program path takes it as it is.
+            path_ = wanted.Left(wanted.GetLength() - kGeneratedLength);
+            path_ += name.data() + disk.size() - kGeneratedLength;
+        }
+    }
+    if (reason)
+        LogArchiveLine(shared_,
+                       (std::string("not extracted: no folder of this run: ") + reason).c_str());
+    return path_;
+}
