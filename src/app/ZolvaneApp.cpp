@@ -65,7 +65,7 @@ bool CZolvaneApp::OnInit() {
     program_ =
         std::make_unique<CZolvaneProgram>(ProgramFiles{SettingsFilePath(), MetaStrFilePath()});
     CreateMainWindow();
-    RemoveStaleExtractions(program_->Archives().WorkFolder());
+    RemoveStaleExtractions(program_->Archives().SharedWorkFolder());
 
     std::string tagFile = StartupTagFile();
     if (!tagFile.empty() && FileExists(tagFile)) {

@@ -62,6 +62,8 @@ public:
     // The folder of this run inside the work folder, where the archivers extract; empty until
     // the first extraction.
     const CDString& WorkFolder() const;
+    // The work folder of the settings, which holds the folders of every run.
+    const CDString& SharedWorkFolder() const { return runFolder_.Shared(); }
     // `copy` is an extracted copy that may be opened: a regular file in this run's folder, in
     // folders of this user closed to everyone else. A copy another run made is made again.
     bool HoldsCopy(const char* copy) const;

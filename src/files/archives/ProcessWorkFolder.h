@@ -18,6 +18,8 @@ public:
     // The folder, made on the first call; empty when it cannot be made (the reason goes to
     // the search log once).
     const CDString& Claim();
+    // The work folder it is made in.
+    const CDString& Shared() const { return shared_; }
     // The folder when it has been made, else empty.
     const CDString& Path() const { return path_; }
 
