@@ -127,7 +127,8 @@ CDocumentDecoder::Window CDocumentDecoder::ReadDetectionWindow(CDFile& file,
 
 unsigned CDocumentDecoder::ReadAsIs(CDFile& file, unsigned char* out, unsigned count) {
     unsigned given = std::min(count, static_cast<unsigned>(aheadEnd_ - aheadPos_));
-    std::memcpy(out, ahead_.data() + aheadPos_, given);
+    // Not memcpy: before any detection the window is empty and its data() may be null.
+    std::copy_n(ahead_.data() + aheadPos_, given, out);
     aheadPos_ += static_cast<int>(given);
     return given == count ? given : given + file.Read(out + given, count - given);
 }
