@@ -49,7 +49,6 @@ private:
 
 CShellOpen::CShellOpen(std::function<bool(const std::string& path)> open)
     : open_([this, open = std::move(open)](const std::string& path) {
-          ++requests_;
           bool opened = open(path);
           refused_ += opened ? 0 : 1;
           return opened;

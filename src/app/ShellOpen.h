@@ -30,13 +30,11 @@ public:
     static ShellOpenAnswer HandToRunningProgram(const std::string& path);
     // Takes the requests of later starts, unless another program takes them already.
     bool Listen();
-    // The requests taken so far, and how many of them were refused.
-    int Requests() const { return requests_; }
+    // How many of the requests taken so far were refused.
     int Refused() const { return refused_; }
 
 private:
     std::function<bool(const std::string& path)> open_;
-    int requests_ = 0;
     int refused_ = 0;
     std::unique_ptr<wxSingleInstanceChecker> lock_;
     std::unique_ptr<wxServer> server_;

@@ -58,7 +58,6 @@ public:
     wxComboBox& FileTypeField() const { return *fileType_; }
     wxComboBox& AreaList() const { return *area_; }
     wxChoice& MethodList() const { return *method_; }
-    wxCheckBox& ArchiveBox() const { return *archive_; }
     wxCheckBox& SubDirBox() const { return *subDir_; }
     wxCheckBox& MetaCharsBox() const { return *metaChars_; }
     bool KeywordListOpen() const { return keywordDropped_; }

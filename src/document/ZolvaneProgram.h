@@ -45,7 +45,6 @@ public:
     CProfileFile& Profile() const { return profile_; }
     COptions& Options() const { return *options_; }
     CDive& Dive() const { return *dive_; }
-    CMatcherHolder& Holder() const { return *holder_; }
     FindSpec& FindSettings() const { return *findSpec_; }
     COuterExpr& Compiler() const { return *compiler_; }
     CMetaStrArray& Keywords() const { return *keywords_; }

@@ -50,18 +50,8 @@ bool CDFile::OpenPath(unsigned flags, CDFileException* error) {
     return Open(path, flags, error);
 }
 
-CDString CDFile::GetDrive() const {
-    return CDString(path.c_str(), PathDriveLength(path));
-}
-
 CDString CDFile::GetDirectory() const {
     return CDString(path.c_str(), PathLastSeparator(path) + 1);
-}
-
-CDString CDFile::GetDirectoryPart() const {
-    int drive = PathDriveLength(path);
-    int end = PathLastSeparator(path) + 1;
-    return end > drive ? CDString(path.c_str() + drive, end - drive) : CDString();
 }
 
 CDString CDFile::GetFileName() const {
@@ -89,10 +79,6 @@ void CDFile::SetFileName(const char* name) {
     CDString folder = GetDirectory();
     folder += name;
     path = folder;
-}
-
-int CDFile::CountSeparators() const {
-    return PathCountSeparators(path);
 }
 
 bool CDFile::Exists() const {

@@ -22,10 +22,8 @@ public:
     void SetPath(const CDString& text) { path = text; }
     void SetPath(const CDFile& other) { path = other.path; }
 
-    CDString GetDrive() const;         // up to and including the drive mark; empty without one
-    CDString GetDirectory() const;     // up to and including the last separator
-    CDString GetDirectoryPart() const; // the folder without the drive
-    CDString GetFileName() const;      // after the last separator
+    CDString GetDirectory() const; // up to and including the last separator
+    CDString GetFileName() const;  // after the last separator
     // The text after the last period anywhere in the path (so a period in a folder counts
     // when the name has none); "" without a period. Points into `path`.
     const char* GetExtension() const;
@@ -35,7 +33,6 @@ public:
     void SetDirectory(const char* folder);
     // The folder of the path followed by `name` (on an empty path: the whole path).
     void SetFileName(const char* name);
-    int CountSeparators() const;
     // A file or folder entry of that path exists; false when its status cannot be read.
     bool Exists() const;
 

@@ -11,43 +11,37 @@ namespace {
 
 struct PathCase {
     const char* path;
-    const char* drive;
     const char* directory;
-    const char* directoryPart;
     const char* fileName;
     const char* extension;
-    int separators;
     bool isFileName;
 };
 
 // 表 is 0x95 0x5C, 能 is 0x94 0x5C: trail bytes that are backslashes.
 const PathCase kPathCases[] = {
-    {"/dir/sub/file.txt", "", "/dir/sub/", "/dir/sub/", "file.txt", "txt", 3, true},
-    {"/dir/\x95\x5C/file.txt", "", "/dir/\x95\x5C/", "/dir/\x95\x5C/", "file.txt", "txt", 3, true},
-    {"/dir/ab/file.txt", "", "/dir/ab/", "/dir/ab/", "file.txt", "txt", 3, true},
-    {"/d/\x94\x5C\x95\x5C", "", "/d/", "/d/", "\x94\x5C\x95\x5C", "", 2, true},
-    {"/dir.x/readme", "", "/dir.x/", "/dir.x/", "readme", "x/readme", 2, true},
-    {"readme", "", "", "", "readme", "", 0, true},
-    {"/src/a.c", "", "/src/", "/src/", "a.c", "c", 2, true},
-    {"a/b.tar.gz", "", "a/", "a/", "b.tar.gz", "gz", 1, true},
-    {"/dir/", "", "/dir/", "/dir/", "", "", 2, false},
-    {"", "", "", "", "", "", 0, false},
+    {"/dir/sub/file.txt", "/dir/sub/", "file.txt", "txt", true},
+    {"/dir/\x95\x5C/file.txt", "/dir/\x95\x5C/", "file.txt", "txt", true},
+    {"/dir/ab/file.txt", "/dir/ab/", "file.txt", "txt", true},
+    {"/d/\x94\x5C\x95\x5C", "/d/", "\x94\x5C\x95\x5C", "", true},
+    {"/dir.x/readme", "/dir.x/", "readme", "x/readme", true},
+    {"readme", "", "readme", "", true},
+    {"/src/a.c", "/src/", "a.c", "c", true},
+    {"a/b.tar.gz", "a/", "b.tar.gz", "gz", true},
+    {"/dir/", "/dir/", "", "", false},
+    {"", "", "", "", false},
     // No drives: a colon and a backslash are characters of a name.
-    {"c:/dir/x", "", "c:/dir/", "c:/dir/", "x", "", 2, true},
-    {"c:", "", "", "", "c:", "", 0, true},
-    {"c:\\dir\\x.h", "", "", "", "c:\\dir\\x.h", "h", 0, true},
+    {"c:/dir/x", "c:/dir/", "x", "", true},
+    {"c:", "", "c:", "", true},
+    {"c:\\dir\\x.h", "", "c:\\dir\\x.h", "h", true},
 };
 
 TEST(CDFilePaths, ArithmeticTable) {
     for (const PathCase& c : kPathCases) {
         SCOPED_TRACE(c.path);
         CDFile file(c.path);
-        EXPECT_STREQ(file.GetDrive(), c.drive);
         EXPECT_STREQ(file.GetDirectory(), c.directory);
-        EXPECT_STREQ(file.GetDirectoryPart(), c.directoryPart);
         EXPECT_STREQ(file.GetFileName(), c.fileName);
         EXPECT_STREQ(file.GetExtension(), c.extension);
-        EXPECT_EQ(file.CountSeparators(), c.separators);
         EXPECT_EQ(file.IsFileName(), c.isFileName);
     }
 }
