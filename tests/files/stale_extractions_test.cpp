@@ -1,5 +1,6 @@
 // Extraction folders of ended programs are removed at start; what a running program holds,
 // what carries no owner mark, and what is not this user's closed folder stay.
+#include "files/archives/ProcessWorkFolder.h"
 #include "files/archives/StaleExtractions.h"
 #include "files/archives/WorkFolderFiles.h"
 #include "platform/ProcessStamp.h"
@@ -94,3 +95,20 @@ TEST(ProcessStamp, NamesThisProcessAndNoEndedOne) {
 }
 
 } // namespace
+
+// A program killed during a dive leaves its run folder, with the extraction folders inside
+// it; the run folder carries its program's mark, so the next start removes it whole.
+TEST_F(StaleExtractions, ARunFolderOfAKilledProgramGoesWhole) {
+    CProcessWorkFolder run;
+    run.Place(work.str().c_str());
+    fs::path folder = run.Claim().c_str();
+    ASSERT_FALSE(folder.empty());
+    fs::create_directory(folder / "a.zip_00000001");
+    fs::path mark = folder / (kOwnerMarkPrefix + OwnStamp());
+    ASSERT_TRUE(fs::exists(mark));
+    EXPECT_EQ(RemoveStaleExtractions(work.str().c_str()), 0); // its program still runs
+
+    fs::rename(mark, folder / (kOwnerMarkPrefix + EndedStamp(getpid())));
+    EXPECT_EQ(RemoveStaleExtractions(work.str().c_str()), 1);
+    EXPECT_TRUE(fs::is_empty(work.path()));
+}

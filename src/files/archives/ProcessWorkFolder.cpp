@@ -2,6 +2,7 @@
 
 #include "files/FolderUtil.h"
 #include "files/archives/ArchiveLog.h"
+#include "files/archives/StaleExtractions.h"
 #include "files/archives/WorkFolderFiles.h"
 #include "platform/PathRules.h"
 
@@ -51,6 +52,10 @@ const CDString& CProcessWorkFolder::Claim() {
             // The generated part is ASCII: the program path takes it as it is.
             path_ = wanted.Left(wanted.GetLength() - kGeneratedLength);
             path_ += name.data() + disk.size() - kGeneratedLength;
+            // The run's own mark lets a later start remove the folder when this program
+            // was killed before it could.
+            if (!MarkExtractionFolder(path_, shared_))
+                LogArchiveLine(path_, "owner mark not made");
         }
     }
     if (reason)
