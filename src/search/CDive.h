@@ -15,6 +15,7 @@
 #include <memory>
 
 class CArchiveCursor;
+class COptions;
 class CArchiveManager;
 struct DiveContext;
 struct DiveOutcome;
@@ -125,6 +126,7 @@ private:
 
     // The archive cursor's part of the dive (DiveCursor.cpp).
     void SetupCursor();
+    void ApplyArchiveCaps(const COptions& options); // from the running dive's settings
     void GiveAllMembers();
     CDString UsableArchivePatterns() const;
     bool StartDocument(CDFile& current);

@@ -8,6 +8,8 @@
 #include "search/DivePool.h"
 #include "settings/Options.h"
 
+#include <algorithm>
+
 CDive::CDive(FindSpec& findSpec, CArchiveManager* archives) : findSpec_(findSpec) {
     if (archives)
         UseArchives(*archives);
@@ -37,6 +39,12 @@ bool CDive::AllArchiveTypes() const {
 void CDive::SetupCursor() {
     if (cursor)
         cursor->Setup(listOnly, archiveSearch, walker.filter);
+}
+
+void CDive::ApplyArchiveCaps(const COptions& options) {
+    cursor->caps.bytes = uint64_t(std::max(options.iFTMaxMBytes, 0)) << 20;
+    cursor->caps.members = options.iFTMaxMembers;
+    cursor->caps.nestedMembers = options.iFTMaxNestedMembers;
 }
 
 void CDive::GiveAllMembers() {

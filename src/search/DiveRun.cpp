@@ -152,9 +152,11 @@ DiveOutcome CDive::Run(const DiveContext& context, CMatcher* pMatcher, int bufSi
     if (bufSize != 0 && !AllocReadBuffer(bufSize, prepared, context.observer))
         return DiveOutcome{};
     RunningContext running(context_, context, *results_);
-    if (cursor)
-        cursor->stop = &context.stop;
     const COptions& options = context.options;
+    if (cursor) {
+        cursor->stop = &context.stop;
+        ApplyArchiveCaps(options);
+    }
     matcher = pMatcher;
     readErrors = 0;
     CFindLog& log = results_->SearchLog();

@@ -116,6 +116,9 @@ void COptions::LoadProfile() {
     fFTLha = p.GetInt(kFindOption, "fFTLha", 1);
     fFTZip = p.GetInt(kFindOption, "fFTZip", 1);
     optFTRemain = p.GetInt(kFindOption, "optFTRemain", 0);
+    iFTMaxMBytes = p.GetInt(kFindOption, "iFTMaxMBytes", 4096);
+    iFTMaxMembers = p.GetInt(kFindOption, "iFTMaxMembers", 100000);
+    iFTMaxNestedMembers = p.GetInt(kFindOption, "iFTMaxNestedMembers", 10000);
     optEncoding = p.GetInt(kFindOption, "optEncoding", ecAuto);
     iThreads = p.GetInt(kFindOption, "iThreads", 0);
 
@@ -165,6 +168,9 @@ bool COptions::SaveProfile() {
     p.WriteInt(kFindOption, "optFTRemain", optFTRemain);
     p.WriteInt(kFindOption, "optEncoding", optEncoding);
     p.WriteInt(kFindOption, "iThreads", iThreads);
+    p.WriteInt(kFindOption, "iFTMaxMBytes", iFTMaxMBytes);
+    p.WriteInt(kFindOption, "iFTMaxMembers", iFTMaxMembers);
+    p.WriteInt(kFindOption, "iFTMaxNestedMembers", iFTMaxNestedMembers);
     p.WriteString(kFindOption, "strFTWorkPath", strFTWorkPath);
     p.WriteInt(kGeneral, "fAlwaysTop", fAlwaysTop);
     p.WriteInt(kGeneral, "left", left);

@@ -58,6 +58,11 @@ public:
     int fFTLha = 1;
     int fFTZip = 1;
     int optFTRemain = 0; // 0 smallest work area, 1 speed first
+    // What a dive extracts at most from archives: megabytes and members in all, members of
+    // one nested archive.
+    int iFTMaxMBytes = 4096;
+    int iFTMaxMembers = 100000;
+    int iFTMaxNestedMembers = 10000;
     // Document encodings, an EncodingChoice: 0 found per document, 1 Shift-JIS only, 2-5
     // every document in UTF-8, EUC-JP, ISO-2022-JP or UTF-16. Other programs reading the
     // file ignore the key. The option dialog is to offer 0 and 1.

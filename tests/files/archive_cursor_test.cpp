@@ -329,4 +329,54 @@ TEST_F(ArchiveCursorTest, DestroyingTheManagerRemovesTheExtractionFolders) {
     EXPECT_TRUE(fs::is_empty(work));
 }
 
+// An archive of three nested archives of three members each.
+std::string MakeNestedFan(const TempDir& dir) {
+    std::vector<FixtureMember> outer;
+    for (std::string n : {"1", "2", "3"}) {
+        std::string inner =
+            MakeZip(dir, "src/y" + n + ".zip",
+                    {{"a.txt", "aaa", ""}, {"b.txt", "bbb", ""}, {"c.txt", "ccc", ""}});
+        outer.push_back({"y" + n + ".zip", ReadBytes(inner), ""});
+    }
+    return MakeLzh(dir, "x.lzh", outer);
+}
+
+TEST_F(ArchiveCursorTest, MembersPastACapAreLoggedAndLeftOutWhileTheDiveGoesOn) {
+    struct Case {
+        const char* what;
+        ArchiveCaps caps;
+        size_t visits;
+        const char* firstSkipped; // the member named by the first log line
+    };
+    std::string archive = MakeNestedFan(dir);
+    uint64_t zipBytes = fs::file_size(dir.str() + "/src/y1.zip");
+    const Case cases[] = {
+        {"members of the dive", {.members = 4}, 3, "y2.zip"},
+        {"members of a nested archive", {.nestedMembers = 2}, 6, "c.txt"},
+        {"bytes of the dive", {.bytes = zipBytes + 7}, 2, "c.txt"},
+    };
+    for (const Case& c : cases) {
+        cursor->caps = c.caps;
+        Prepare("*.txt");
+        log.lines.clear();
+        std::vector<Visit> visits = Dive(archive);
+        EXPECT_EQ(visits.size(), c.visits) << c.what;
+        ASSERT_FALSE(log.lines.empty()) << c.what;
+        EXPECT_NE(log.lines[0].find(std::string(";") + c.firstSkipped + " ("), std::string::npos)
+            << log.lines[0];
+        EXPECT_NE(log.lines[0].find("cap"), std::string::npos) << log.lines[0];
+    }
+}
+
+TEST_F(ArchiveCursorTest, AFinishedNestedArchiveIsReleasedWithItsCopies) {
+    std::string archive = MakeNestedFan(dir);
+    EXPECT_EQ(Dive(archive).size(), 9u);
+    EXPECT_EQ(manager->OpenArchives(), 1); // the outermost one, for the next dive
+    // Only the outermost archive's extraction folder is left, holding the nested archives.
+    int folders = 0;
+    for (const auto& entry : fs::directory_iterator(work))
+        folders += entry.is_directory();
+    EXPECT_EQ(folders, 1);
+}
+
 } // namespace

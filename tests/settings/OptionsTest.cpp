@@ -60,6 +60,8 @@ TEST_F(OptionsTest, EmptySettingsFolderGivesTheDefaults) {
               (std::vector<int>{0, 252, 184, 520, 400}));
     EXPECT_EQ((std::vector<int>{o.fFTLha, o.fFTZip, o.optFTRemain, o.optEncoding}),
               (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ((std::vector<int>{o.iFTMaxMBytes, o.iFTMaxMembers, o.iFTMaxNestedMembers}),
+              (std::vector<int>{4096, 100000, 10000}));
     EXPECT_STREQ(o.strFTWorkPath, temp.c_str()); // the temporary folder, without a trailing '/'
     EXPECT_EQ(o.metaChars.GetKind(CMetaCharSet::mcAnd), 1);
     EXPECT_STREQ(o.metaChars.GetText(CMetaCharSet::mcOr), "||");
@@ -86,7 +88,7 @@ TEST_F(OptionsTest, SavingTheDefaultsWritesTheKeysInOrder) {
               "ExeParam6=gvim +\nExeParam7=vim +\nExeParam8=\n"
               "Editer=\nfDir=1\nfFile=1\nOptDispNum=1\nfDispDoc=1\nfDragServer=1\n"
               "iMaxLines=5000\nfDefTagAuto=1\nfFTLha=1\nfFTZip=1\noptFTRemain=0\noptEncoding=0\n"
-              "iThreads=0\n"
+              "iThreads=0\niFTMaxMBytes=4096\niFTMaxMembers=100000\niFTMaxNestedMembers=10000\n"
               "strFTWorkPath=" +
                   temp + "\n" + kDefaultMetaChars +
                   "[General]\n"

@@ -13,6 +13,8 @@ void CArchiveCursor::Setup(bool listOnlyDive, bool searchArchives, const FileFil
     manager_.SetFilter(filter);
     manager_.RewindAll();
     listOnly = listOnlyDive;
+    bytesExtracted_ = 0;
+    membersExtracted_ = 0;
     archiveSearch = searchArchives;
 }
 
@@ -46,6 +48,10 @@ void CArchiveCursor::DeleteSearchedCopy(int remainOption, bool linesFound) {
 
 namespace {
 
+uint64_t MemberSize(const FindRecord& member) {
+    return (uint64_t{member.sizeHigh} << 32) | member.sizeLow;
+}
+
 // Counts the levels of the nesting while the cursor is inside one.
 class CNestingLevel {
 public:
@@ -77,7 +83,7 @@ int CArchiveCursor::Advance() {
     const FindRecord* member = archive->CurrentMember();
     if (member && manager_.CanHandle(CDFile(member->name).GetExtension(), archiveSearch)) {
         Saved saved = Save();
-        if (!ExtractCurrent(*archive))
+        if (!ExtractCurrent(*archive, true))
             return -1;
         if (Advance() >= 0)
             return 1;
@@ -99,10 +105,13 @@ int CArchiveCursor::Advance() {
         }
     }
     Restore(saved);
+    // A finished nested archive is let go with its copies; the outermost one is rewound.
+    if (archive != root)
+        manager_.Release(*archive);
     return -1;
 }
 
-bool CArchiveCursor::ExtractCurrent(CArchiveFile& archive) {
+bool CArchiveCursor::ExtractCurrent(CArchiveFile& archive, bool resumed) {
     const FindRecord* member = archive.CurrentMember();
     if (!member)
         return false;
@@ -110,9 +119,19 @@ bool CArchiveCursor::ExtractCurrent(CArchiveFile& archive) {
     if (listOnly && !IsArchiveExtension(CDFile(name).GetExtension())) {
         current->SetPath(name);
     } else {
+        const char* reason = resumed ? nullptr : CapReached(archive, *member);
+        if (reason) {
+            LogMemberLine(archive.path, name, reason);
+            return false;
+        }
         CDString extracted;
         if (!archive.ExtractMember(name, extracted))
             return false;
+        if (!resumed) {
+            bytesExtracted_ += MemberSize(*member);
+            ++membersExtracted_;
+            ++archive.membersExtracted;
+        }
         current->SetPath(extracted);
         AppendChainItem(fileChain, extracted);
     }
@@ -121,6 +140,18 @@ bool CArchiveCursor::ExtractCurrent(CArchiveFile& archive) {
     AppendChainItem(nameChain, name);
     leaf_ = &archive;
     return true;
+}
+
+const char* CArchiveCursor::CapReached(const CArchiveFile& archive,
+                                       const FindRecord& member) const {
+    if (membersExtracted_ >= caps.members)
+        return "member cap of the dive reached, not searched";
+    if (archive.membersExtracted >= caps.nestedMembers && &archive != root)
+        return "member cap of a nested archive reached, not searched";
+    uint64_t size = MemberSize(member);
+    if (size > caps.bytes || bytesExtracted_ > caps.bytes - size)
+        return "extracted bytes cap of the dive reached, not searched";
+    return nullptr;
 }
 
 bool CArchiveCursor::Answer(int advanced) {

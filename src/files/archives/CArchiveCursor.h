@@ -10,9 +10,18 @@
 #include "files/FileFilter.h"
 #include "platform/FindFile.h"
 
+#include <cstdint>
+
 class CArchiveFile;
 class CArchiveManager;
 class CStopToken;
+
+// What one dive may extract: a member past a cap is logged and left out, the dive goes on.
+struct ArchiveCaps {
+    uint64_t bytes = uint64_t{4096} << 20; // extracted bytes of the whole dive
+    int members = 100000;                  // extracted members of the whole dive
+    int nestedMembers = 10000;             // extracted members of one nested archive
+};
 
 class CArchiveCursor {
 public:
@@ -45,6 +54,7 @@ public:
     // The running dive's stop request: Esc during an extraction asks for it, and a stopped
     // dive tries no further member.
     CStopToken* stop = nullptr;
+    ArchiveCaps caps; // counted from each Setup
 
     // Archives nested deeper than this are logged and left out: the copies of every level
     // stand in the work folder at once, so each level costs disk space.
@@ -63,7 +73,10 @@ private:
     // 0: `current` is no archive handled; 1: positioned on a member to search; -1: the
     // archive has no further member.
     int Advance();
-    bool ExtractCurrent(CArchiveFile& archive);
+    // `resumed`: the member was extracted before and counted against the caps then.
+    bool ExtractCurrent(CArchiveFile& archive, bool resumed = false);
+    // The reason the member may not be extracted, or null.
+    const char* CapReached(const CArchiveFile& archive, const FindRecord& member) const;
     bool Answer(int advanced);
     void ClearChains();
     Saved Save() const;
@@ -72,4 +85,6 @@ private:
     CArchiveManager& manager_;
     CArchiveFile* leaf_ = nullptr; // the archive whose member is the current document
     int depth_ = 0;                // archives open around the current document
+    uint64_t bytesExtracted_ = 0;
+    int membersExtracted_ = 0;
 };

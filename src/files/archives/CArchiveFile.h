@@ -20,7 +20,10 @@ public:
     // Lists the archive at `archivePath` with the archiver of its type. False only when the
     // archive is not there; an archive that cannot be listed has no members.
     bool OpenArchive(CArchiver& typeArchiver, const char* archivePath);
-    void Rewind() { index = -1; }
+    void Rewind() {
+        index = -1;
+        membersExtracted = 0;
+    }
     // A member of that path exists; the position does not move.
     bool FindMember(const char* memberPath) const;
     // Moves to the next member that the archiver's selection test keeps. False at the end of
@@ -38,4 +41,5 @@ public:
     bool extractionStopped = false;  // the last extraction was stopped by Esc
     std::vector<FindRecord> members; // in the archive's order
     int index = -1;
+    int membersExtracted = 0; // by dives, while the archive is open
 };

@@ -94,6 +94,10 @@ void CArchiveManager::RewindAll() {
             archiver->ReleaseLibrary();
 }
 
+void CArchiveManager::Release(const CArchiveFile& archive) {
+    std::erase_if(archives_, [&](const auto& entry) { return entry.second.get() == &archive; });
+}
+
 bool CArchiveManager::ExtractForOpen(CDFile& file, const char* baseFolder,
                                      const CTokenList& nameChain, CTokenList& fileChain) {
     file.SetDirectory(baseFolder);

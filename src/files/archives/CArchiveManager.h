@@ -53,6 +53,9 @@ public:
     // Every open archive back before its first member; the libraries let go of what they keep
     // open between extractions.
     void RewindAll();
+    // Closes an open archive and removes its extraction folder with the copies in it.
+    void Release(const CArchiveFile& archive);
+    int OpenArchives() const { return static_cast<int>(archives_.size()); }
     // Makes sure the member of a result entry is extracted: `file` takes the archive (the
     // base folder and the first name of the name chain), then for each further level the
     // member's copy, which also becomes item i-1 of the file chain. False when a level
