@@ -75,8 +75,8 @@ namespace {
 // Under an address space limit that leaves room for only a few thread stacks, the threads
 // that could not start are done without: every file is searched, nothing fails.
 TEST_F(CliTest, ThreadsThatCannotStartAreDoneWithout) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address space limit does not fit the sanitizer's shadow memory";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the address space limit does not fit a sanitizer's shadow memory";
 #endif
     for (int i = 0; i < 40; ++i)
         File("f" + std::to_string(i) + ".txt", "hit\r\n");
