@@ -2,7 +2,20 @@
 
 #include "files/EncodedSequences.h"
 
+#include <cstdint>
+
 namespace {
+
+#include "files/CommonKanji.inc"
+
+// Whether the EUC-JP pair lead, trail is a kanji of everyday use.
+bool IsCommonKanji(unsigned char lead, unsigned char trail) {
+    int row = lead - 0xA0;
+    if (row < kCommonKanjiFirstRow || row > kCommonKanjiLastRow)
+        return false;
+    int bit = (row - kCommonKanjiFirstRow) * 94 + (trail - 0xA1);
+    return (kCommonKanji[bit / 64] >> (bit % 64) & 1) != 0;
+}
 
 bool IsAlphabetCharacter(char32_t c) {
     return (c >= 0xA0 && c <= 0x24F) || (c >= 0x300 && c <= 0x52F) || (c >= 0x590 && c <= 0x6FF);
@@ -44,8 +57,8 @@ bool EucJpKanjiReadingWins(const unsigned char* p, const unsigned char* end) {
         int length = EucJpSequenceAt(p, end);
         if (length <= 0)
             break; // cut off at the end
-        if (length > 2 ||
-            (length == 2 && (*p < 0xB0 || voiced(before, p[0]) || voiced(p[0], p[1]))))
+        if (length > 2 || (length == 2 && (!IsCommonKanji(p[0], p[1]) || voiced(before, p[0]) ||
+                                           voiced(p[0], p[1]))))
             return false;
         kanji += length == 2;
         before = p[length - 1];

@@ -14,7 +14,9 @@ bool Utf8ReadingWins(const unsigned char* p, const unsigned char* end);
 // Bytes [p, end), well-formed EUC-JP and well-formed Shift-JIS, without the kana rows that
 // make EUC-JP plain: whether they are EUC-JP kanji rather than Shift-JIS half-width
 // katakana (and the rarer double-byte characters from 0xE0 on, all that Shift-JIS can read
-// in such bytes). They are when every character is ASCII or a kanji of two bytes, two kanji
-// at least (one is too little evidence), and no voicing mark follows a katakana that takes
-// one (which half-width text holds all the time and kanji text seldom).
+// in such bytes). They are when every character is ASCII or a kanji of everyday use (the
+// Joyo kanji, which text of kanji alone is nearly always written in, and which two half-width
+// katakana make only now and then), two kanji at least (one is too little evidence), and no
+// voicing mark follows a katakana that takes one (which half-width text holds all the time
+// and kanji text seldom). Anything less stays Shift-JIS.
 bool EucJpKanjiReadingWins(const unsigned char* p, const unsigned char* end);

@@ -86,6 +86,12 @@ TEST(DocumentEncodingTest, BytesValidInTwoEncodingsAreReadAsTheTextTheyMoreLikel
         {"名前", Encode("名前\n", "EUC-JP"), E::EucJp},
         {"意味 発音", Encode("意味 発音", "EUC-JP"), E::EucJp},
         {"北海道 (with the kana comma)", Encode("北海、道", "EUC-JP"), E::EucJp},
+        // Short half-width katakana whose pairs are EUC-JP kanji too, none of everyday use.
+        {"xxﾌｧｲﾙ", "\x78\x78\xCC\xA7\xB2\xD9", E::ShiftJis},
+        {"ﾌｧｲﾙ", Sjis("ﾌｧｲﾙ"), E::ShiftJis},
+        {"ﾃｷｽﾄ", Sjis("ﾃｷｽﾄ"), E::ShiftJis},
+        {"ｼｽﾃﾑ ﾌｧｲﾙ", Sjis("ｼｽﾃﾑ ﾌｧｲﾙ\r\n"), E::ShiftJis},
+        {"ｺﾒﾝﾄ", Sjis("ｺﾒﾝﾄ"), E::ShiftJis},
         // Half-width katakana with voicing marks stay Shift-JIS.
         {"ｶﾞｶﾞ", Sjis("ｶﾞｶﾞ"), E::ShiftJis},
         {"ﾃﾞｰﾀ ﾍﾞｰｽ", Sjis("ﾃﾞｰﾀ ﾍﾞｰｽ"), E::ShiftJis},
