@@ -2,6 +2,7 @@
 // of each view type, sorting one folder of many files in each mode.
 #include "platform/ProfileFile.h"
 #include "results/CFindList.h"
+#include "results/EntrySorter.h"
 #include "results/HeadlessListBox.h"
 #include "results/HitSource.h"
 #include "search/FindSpec.h"
@@ -138,7 +139,7 @@ void BM_SortFiles(benchmark::State& state) {
     }
     array.nSortMode = static_cast<int32_t>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(array.SortAll(true));
+        benchmark::DoNotOptimize(CEntrySorter(array).SortAll(true));
     state.SetItemsProcessed(state.iterations() * kHits);
 }
 // 1 name, 2 extension, 3 size, 4 date

@@ -14,6 +14,7 @@ import argparse
 import importlib.util
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -164,7 +165,17 @@ def run(binary, args, cwd, home, as_nobody):
                               cwd=cwd, env=env, capture_output=True, timeout=120, **extra)
         saved += b"\n--show--\n" + shown.stdout + shown.stderr + rows.stdout + rows.stderr
         os.remove(tag)
-    return done.returncode, done.stdout, done.stderr, saved
+    return (done.returncode, same_run_folder(done.stdout), same_run_folder(done.stderr),
+            same_run_folder(saved))
+
+
+# Each run extracts archive members into a folder of its own with a random name, which the
+# chains of copies in tag files and the log name; compared, all runs use one name.
+RUN_FOLDER = re.compile(rb"zolvane-[A-Za-z0-9]{6}")
+
+
+def same_run_folder(output):
+    return RUN_FOLDER.sub(b"zolvane-XXXXXX", output)
 
 
 def main(argv):

@@ -4,6 +4,7 @@
 #include "core/text/CDString.h"
 #include "results/CFindList.h"
 #include "results/CListEntryArray.h"
+#include "results/RowContent.h"
 #include "search/CFindLog.h"
 
 #include <cstring>
@@ -52,12 +53,12 @@ void PrintGrep(std::FILE* out, CFindList& list, bool raw) {
 
 void PrintRows(std::FILE* out, CFindList& list, bool raw) {
     IListBox& rows = list.ListBox();
-    CListEntryArray& array = list.Array();
+    CRowContent content(list.Array());
     for (int row = 0; row < rows.GetCount(); ++row) {
         int i = rows.GetRowData(row);
-        std::string indent(2 * static_cast<std::size_t>(array.GetIndent(i)), ' ');
+        std::string indent(2 * static_cast<std::size_t>(content.GetIndent(i)), ' ');
         std::fputs(indent.c_str(), out);
-        WriteText(out, array.GetLineText(i, nullptr), raw);
+        WriteText(out, content.GetLineText(i, nullptr), raw);
         std::fputc('\n', out);
     }
 }

@@ -1,5 +1,9 @@
 #include "results/CDBmpStrList.h"
 
+#include "core/text/CDStream.h"
+#include "results/RowContent.h"
+#include "results/StoredEntries.h"
+
 #include <algorithm>
 
 namespace {
@@ -45,8 +49,9 @@ RowLayout CDBmpStrList::LayoutItem(const DrawItemInfo& item) {
         layout.focusRect = true;
         return layout;
     }
-    int image = pArray->GetImage(item.entry);
-    int level = pArray->GetIndent(item.entry);
+    CRowContent content(*pArray);
+    int image = content.GetImage(item.entry);
+    int level = content.GetIndent(item.entry);
     int step = nItemHeight * 5 / 4;
     if (image > 0) {
         layout.image = image;
@@ -55,7 +60,7 @@ RowLayout CDBmpStrList::LayoutItem(const DrawItemInfo& item) {
         layout.imageX = item.left + kMargin + level * step;
         layout.imageY = item.top + (nItemHeight - nStripHeight) / 2;
     }
-    layout.text = pArray->GetLineText(item.entry, layout.tabs);
+    layout.text = content.GetLineText(item.entry, layout.tabs);
     layout.textX = item.left + kMargin + (level + (image > 0 ? 1 : 0)) * step;
     layout.textY = item.top;
     if (layout.tabs[0] != 0)
@@ -66,9 +71,12 @@ RowLayout CDBmpStrList::LayoutItem(const DrawItemInfo& item) {
 }
 
 void CDBmpStrList::Serialize(CDStream& ar) {
-    if (ar.IsLoading())
-        pListBox->DeleteAllRows();
-    pArray->Serialize(ar);
+    if (ar.IsStoring()) {
+        StoreEntries(ar, *pArray);
+        return;
+    }
+    pListBox->DeleteAllRows();
+    LoadEntries(ar, *pArray);
 }
 
 bool CDBmpStrList::SetEntries(const ListEntry* entries, int n) {

@@ -3,20 +3,33 @@
 #include "core/text/CDStream.h"
 #include "core/text/StringTable.h"
 #include "platform/Ports.h"
+#include "results/EntrySorter.h"
 #include "results/ResultPanes.h"
 #include "search/FindSpec.h"
 #include "search/Messages.h"
 #include "settings/Options.h"
 
-#include <vector>
+namespace {
 
-CFindList::CFindList(const FindSpec& findSpec) : findSpec_(findSpec) {
+bool ControlUp() {
+    return !KeyState().IsDown(Key::Control);
+}
+
+} // namespace
+
+CFindList::CFindList(const FindSpec& findSpec)
+    : findSpec_(findSpec), rows_(*this, findSpec), opener_(Array()) {
     curEntry.pFile = &curFile_;
     curEntry.pText = &curText_;
     int room = Options().iMaxLineText;
     curText_.GetBuffer(room);
     curFile_.path.GetBuffer(room);
     assocProbe.SetPath("readme.txt");
+}
+
+void CFindList::SetDiveObserver(IDiveObserver* observer) {
+    observer_ = observer;
+    rows_.SetObserver(observer);
 }
 
 void CFindList::ResetResults() {
@@ -47,12 +60,6 @@ void CFindList::AddScanned() {
     ShowCounter(paneScanned, nScanned);
 }
 
-void CFindList::ScrollToEnd() {
-    IListBox& rows = ListBox();
-    if (rows.GetCurSel() < 0 && rows.GetCount() > 0)
-        rows.SetTopIndex(rows.GetCount() - 1);
-}
-
 int CFindList::AddEntry(const ListEntry& entry) {
     CListEntryArray& array = Array();
     if (!array.Append(entry)) {
@@ -62,78 +69,8 @@ int CFindList::AddEntry(const ListEntry& entry) {
     return AddRow(array.GetSize() - 1, true);
 }
 
-int CFindList::AddRow(int i, bool bFilter, int nPos) {
-    if (!bFilter)
-        return InsertRow(nPos, i);
-    if (i == 0)
-        nRowState = 0;
-    if (!PassesRowRules(i))
-        return 0;
-    return InsertRow(-1, i);
-}
-
-// A refused row ends the dive: the list cannot show what the dive would add next.
-int CFindList::InsertRow(int nPos, int i) {
-    int row = ListBox().InsertRow(nPos, i);
-    if (row < 0)
-        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, observer_);
-    return row;
-}
-
-// Folders show with fDir; whatever lies inside a folded folder or file is hidden; files show
-// with fFile, and in every view of a dive without keyword, whose results are files.
-bool CFindList::PassesRowRules(int i) {
-    const COptions& options = Options();
-    CListEntryArray& array = Array();
-    if (array.IsFolder(i)) {
-        if (!options.fDir)
-            return false;
-        nRowState = array[i].nLineOrOpen == 0 ? 1 : 0;
-        return true;
-    }
-    if (nRowState == 1)
-        return false;
-    if (array.IsLine(i))
-        return nRowState == 0 && (options.OptDispNum || options.fDispDoc);
-    if (!findSpec_.fNoKeyword && !options.fFile)
-        return false;
-    if (array[i].nLineOrOpen == 0 && options.fFile)
-        nRowState |= 2;
-    else
-        nRowState &= 1;
-    return true;
-}
-
-bool CFindList::FileRowsShown() const {
-    return Options().fFile || findSpec_.fNoKeyword;
-}
-
 int CFindList::RebuildRows() {
-    ListBox().DeleteAllRows();
-    nRowState = 0;
-    CListEntryArray& array = Array();
-    int end = array.GetSize() - nPending;
-    if (array.nSortMode == smNone) {
-        for (int i = 0; i < end; ++i)
-            if (AddRow(i, true) < 0)
-                return -1;
-        return 0;
-    }
-    std::vector<int> folders;
-    std::vector<int> files;
-    array.GetFoldersInOrder(folders);
-    for (int folder : folders) {
-        if (AddRow(folder, true) < 0)
-            return -1;
-        array.GetFilesInOrder(folder, files);
-        for (int file : files) {
-            int linesEnd = array.GetLinesEnd(file);
-            for (int i = file; i < linesEnd; ++i)
-                if (AddRow(i, true) < 0)
-                    return -1;
-        }
-    }
-    return 0;
+    return rows_.RebuildRows(Array().GetSize() - nPending);
 }
 
 void CFindList::ShowCounts() {
@@ -147,7 +84,7 @@ void CFindList::SortResults(int nMode) {
     bool sorted;
     {
         BusyScope busy;
-        sorted = array.SortAll(true);
+        sorted = CEntrySorter(array).SortAll(true);
     }
     if (sorted) {
         ShowCounts();
@@ -164,31 +101,48 @@ void CFindList::StoreResults(bool bPaths) {
     RebuildRows();
 }
 
-void CFindList::KeepInView(bool wasPending, int rowsBefore) {
-    IListBox& rows = ListBox();
-    int count = rows.GetCount();
-    if (count == rowsBefore)
-        return; // the entry got no row
-    int row = count - 1;
-    if (!wasPending && rows.IsRepaintPending()) {
-        // The new row is on the page: paint it alone instead of the whole list.
-        rows.ValidateAll();
-        rows.RepaintRow(row);
+void CFindList::OnChar(unsigned int ch) {
+    if (ch == '\r' || ch == '\n')
+        Activate(ControlUp(), false);
+    else if (ch == ' ' && GetCurSel() >= 0)
+        Activate(ControlUp(), true);
+}
+
+void CFindList::OnDoubleClick() {
+    Activate(ControlUp(), false);
+}
+
+// Lines open; a file opens instead of folding when a modifier is held, when the dive had no
+// keyword or when it has no lines; the rest opens or folds in place, but not during a dive.
+void CFindList::Activate(bool bEditor, bool bFromSpace) {
+    int row = GetCurSel();
+    int i = GetItemData(row);
+    if (row < 0 || i < 0)
+        return;
+    CListEntryArray& array = Array();
+    if (array.IsLine(i)) {
+        if (!bFromSpace)
+            Open(bEditor);
         return;
     }
-    if (rows.GetCurSel() >= 0)
-        return; // the user is looking at a row
-    if (wasPending) {
-        rows.SetTopIndex(row);
-        return;
+    if (array.IsFile(i) && !bFromSpace) {
+        bool modifier = KeyState().IsDown(Key::Shift) || KeyState().IsDown(Key::Control);
+        bool hasLines = i + 1 < array.GetSize() && array.IsLine(i + 1);
+        if (modifier || findSpec_.fNoKeyword || !hasLines) {
+            Open(bEditor);
+            return;
+        }
     }
-    // Everything on the page is painted: move it up one row and paint only the new one.
-    rows.SetRedraw(false);
-    rows.SetTopIndex(row);
-    rows.SetRedraw(true);
-    rows.ScrollUpOneRow();
-    rows.ValidateAll();
-    rows.RepaintRow(row);
+    if (!Diving())
+        rows_.Toggle(row, i);
+}
+
+void CFindList::Open(bool bEditor) {
+    opener_.Open(GetItemData(GetCurSel()), bEditor, assocProbe.path);
+}
+
+bool CFindList::CanOpen() const {
+    return opener_.CanOpen(GetItemData(GetCurSel()));
 }
 
 void CFindList::Serialize(CDStream& ar) {

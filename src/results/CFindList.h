@@ -1,13 +1,16 @@
-// The result list: the rows of the results, the counters, the search log, and the adding
-// operations through which a running dive fills it. It decides which entries become rows
-// in each view type (fDir, fFile), sorts and folds them, opens and folds rows on Enter and
-// Space, and keeps the newest row in view while a dive adds rows.
+// The result list: the entries of a result set with their rows (CDBmpStrList), the
+// counters, the search log, and the adding operations through which a running dive fills it.
+// It composes the jobs: the row view decides which entries become rows and keeps the newest
+// in view (RowView.h), the sorter ranks them (EntrySorter.h), the opener opens them
+// (ResultOpener.h); the list runs the commands, Enter, Space and double-click on them.
 #pragma once
 
 #include "files/CDFile.h"
 #include "files/CDFileExp.h"
 #include "results/CDBmpStrList.h"
 #include "results/HitSource.h"
+#include "results/ResultOpener.h"
+#include "results/RowView.h"
 #include "search/CFindLog.h"
 #include "search/ResultSink.h"
 
@@ -33,7 +36,7 @@ public:
     bool AddLineHit(IHitSource& source, int64_t nPos, const unsigned char* pHit, int nMode);
     bool CommitPending(IHitSource& source, int bAccept);
 
-    void SetDiveObserver(IDiveObserver* observer) override { observer_ = observer; }
+    void SetDiveObserver(IDiveObserver* observer) override;
     bool Diving() const { return observer_ != nullptr; }
     // Empties the list for a dive or a tag file; the elements stay for reuse.
     void ResetResults() override;
@@ -41,16 +44,13 @@ public:
     void AddScanned() override;
     ResultCounts Counts() const override { return {nPaths, nFiles, nLines}; }
     void SetRedraw(bool on) override { ListBox().SetRedraw(on); }
-    // When no row is selected, the last row is brought to the top (the list stops at its
-    // last page).
-    void ScrollToEnd() override;
+    void ScrollToEnd() override { rows_.ScrollToEnd(); }
 
     // Appends the entry and gives it a row by the row rules.
     int AddEntry(const ListEntry& entry) override;
-    // With bFilter the row of entry i is appended when the row rules show it (0 when they
-    // do not); otherwise it is inserted at row nPos. Negative when the list box refused it.
-    int AddRow(int i, bool bFilter, int nPos = 0);
-    // All rows again from the array, in stored or sorted order; -1 when a row was refused.
+    int AddRow(int i, bool bFilter, int nPos = 0) { return rows_.AddRow(i, bFilter, nPos); }
+    // All rows again from the entries shown (the held-back ones not), in stored or sorted
+    // order; -1 when a row was refused.
     int RebuildRows();
     // The sort commands (smName .. smDate) and the two folding commands.
     void SortResults(int nMode);
@@ -61,24 +61,14 @@ public:
     void Activate(bool bEditor, bool bFromSpace);
     void OnChar(unsigned int ch);
     void OnDoubleClick();
-    // Opens the file of the selected row: with bEditor in the editor (at the row's line when
-    // it is a line), otherwise in the application associated with its type (ProgramChoice.h).
-    // A member of an archive is opened in its extracted copy, extracted again when the copy
-    // is gone. Message 630 when no program could be started; nothing happens without a
-    // selection, on a folder row or when the member cannot be extracted.
+    // Opens the file of the selected row (CResultOpener::Open); nothing without a selection.
     void Open(bool bEditor);
     // A row is selected and it is not a folder.
     bool CanOpen() const;
-    // The path of the file behind entry i (a line stands for its file). nExtract 0 never
-    // extracts: the folder and the name, the name alone with bNameOnly, for a member of an
-    // archive its member chain; a folder entry gives its path, or nothing with bNameOnly.
-    // nExtract 1 (for the editor) gives the innermost extracted copy of a member, 2 (for the
-    // associated application) the last copy that is no archive; a missing copy is extracted
-    // again first, and the entry keeps the new chain of copies (saved with the next tag
-    // file). Empty when the extraction fails.
-    CDString GetEntryPath(int i, bool bNameOnly, int nExtract);
-    // The archives whose members the entries name; without them no member is extracted.
-    void UseArchives(CArchiveManager* archives) { archives_ = archives; }
+    CDString GetEntryPath(int i, bool bNameOnly, int nExtract) {
+        return opener_.GetEntryPath(i, bNameOnly, nExtract);
+    }
+    void UseArchives(CArchiveManager* archives) { opener_.UseArchives(archives); }
 
     // Counters, rows and array, search log. Loading empties the list first and leaves it
     // empty when the stream fails; the rows are rebuilt by the caller once the rest of the
@@ -88,7 +78,6 @@ public:
     int nLastLine = -1;   // line number of the last line entry, -1 when none
     CDString strLastFile; // full path of the file of the last line entry
     ListEntry curEntry;   // the entry being prepared, with its own file record and text
-    int nRowState = 0;    // 1 inside a folded folder, 2 inside a folded file
     int bCommitting = 0;
     int nPending = 0;  // held-back entries at the end of the array
     CDFile assocProbe; // "readme.txt": stands for any text file when opening results
@@ -102,24 +91,15 @@ private:
     bool ShowEntry();
     bool HoldEntry();
     bool PassesLineLimit();
-    bool PassesRowRules(int i);
-    int InsertRow(int nPos, int i);
-    void KeepInView(bool wasPending, int rowsBefore);
     void TakeFolder(IHitSource& source);
     void TakeFile(IHitSource& source);
     int TakeLineText(IHitSource& source, int64_t nPos, const unsigned char* pHit, char* out,
                      int& listedAt);
     int ListedLine(int line);
     void DropReleasedLines();
-    bool FileRowsShown() const;
-    void InsertChildRows(int row, int i);
-    void RemoveChildRows(int row, int i);
     void ShowCounts();
     // The four counters in panes 1 to 4.
     void ShowCounters() const;
-    bool HasCopies(int i) const;
-    CDString ExtractedCopy(int i, int nExtract);
-    bool ExtractAgain(int i);
 
     // A held-back line entry and the hit that holds it; an entry that no hit holds any more
     // is taken back when the pending entries are committed.
@@ -129,7 +109,8 @@ private:
     };
 
     const FindSpec& findSpec_;
-    CArchiveManager* archives_ = nullptr;
+    CRowView rows_;
+    CResultOpener opener_;
     IDiveObserver* observer_ = nullptr; // the running dive's, null between dives
     int fileEntry_ = -1;                // the entry of the file whose lines are being added
     int fileMaxLine_ = 0;               // the highest line number among them

@@ -224,7 +224,7 @@ bool CFindList::ShowEntry() {
     int rowsBefore = rows.GetCount();
     if (AddEntry(curEntry) < 0)
         return false;
-    KeepInView(wasPending, rowsBefore);
+    rows_.KeepInView(wasPending, rowsBefore);
     return true;
 }
 

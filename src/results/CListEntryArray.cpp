@@ -1,19 +1,10 @@
 #include "results/CListEntryArray.h"
 
-#include "core/text/CDStream.h"
 #include "platform/PathRules.h"
-#include "settings/Options.h"
 
 #include <cstdlib>
 #include <memory>
 #include <new>
-
-namespace {
-
-// The fewest bytes one stored entry takes: two empty counted strings and six 32-bit values.
-constexpr uint64_t kMinStoredEntry = 1 + 16 + 1 + 8;
-
-} // namespace
 
 CListEntryArray::~CListEntryArray() {
     RemoveAll();
@@ -214,49 +205,18 @@ void CListEntryArray::SetFolding(int nFolderOpen, int nFileOpen) {
     }
 }
 
-int CListEntryArray::GetImage(int i) const {
-    FileKind kind = GetKind(i);
-    if (kind == kindNone)
-        return 0;
-    return kind * 2 - (pEntries[i].nLineOrOpen == 0 ? 1 : 0);
-}
-
-int CListEntryArray::GetIndent(int i) const {
-    const COptions& options = Options();
-    int dirs = options.fDir ? 1 : 0;
+CDString CListEntryArray::GetEntryPath(int i, bool bNameOnly) const {
     if (IsLine(i))
-        return dirs + (options.fFile ? 1 : 0);
-    return IsFolder(i) ? 0 : dirs;
-}
-
-void CListEntryArray::Serialize(CDStream& ar) {
-    if (ar.IsStoring()) {
-        ar << nSize;
-        for (int i = 0; i < GetSize(); ++i) {
-            ListEntry& entry = pEntries[i];
-            entry.pFile->Store(ar);
-            ar << *entry.pText << entry.nLineOrOpen << entry.nPosOrRank;
-        }
-        return;
-    }
-    uint32_t count = 0;
-    ar >> count;
-    ar.RequireAvailable(count * kMinStoredEntry);
-    RemoveAll();
-    // When the stream's length is unknown (a pipe) the count is only a claim: the block
-    // grows with the entries actually read, doubling, so memory follows the bytes present.
-    const bool lengthKnown = ar.Remaining() >= 0;
-    CDFileExp record;
-    if (!SetSize(lengthKnown ? count : std::min(count, kFirstBlock)))
-        throw std::bad_alloc();
-    for (uint32_t i = 0; i < count; ++i) {
-        if (i == nSize &&
-            !SetSize(static_cast<uint32_t>(std::min<uint64_t>(count, uint64_t{nSize} * 2))))
-            throw std::bad_alloc();
-        ListEntry& entry = pEntries[i];
-        record.Serialize(ar);
-        if (!records_.Assign(entry.pFile, record, i > 0 ? pEntries[i - 1].pFile : nullptr))
-            throw std::bad_alloc();
-        ar >> *entry.pText >> entry.nLineOrOpen >> entry.nPosOrRank;
-    }
+        i = FindOwner(i, false);
+    if (i < 0)
+        return CDString();
+    const CDString& path = pEntries[i].pFile->path;
+    if (IsFolder(i))
+        return bNameOnly ? CDString() : path;
+    if (bNameOnly)
+        return path;
+    int folder = FindOwner(i, true);
+    CDString full = folder >= 0 ? pEntries[folder].pFile->path : CDString();
+    full += path;
+    return full;
 }

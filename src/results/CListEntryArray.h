@@ -1,7 +1,8 @@
 // The results of a dive: one flat array of entries in the order the dive found them, a
-// folder entry before the files of that folder and each file before its lines. Entries are
-// only appended during a dive and never move afterwards: sorting writes ranks into them and
-// the views choose which entries become rows.
+// folder entry before the files of that folder and each file before its lines, and the walks
+// over that structure. Entries are only appended during a dive and never move afterwards:
+// sorting writes ranks into them (results/EntrySorter.h), the row view chooses which entries
+// become rows (results/RowView.h), and a tag file stores them (results/StoredEntries.h).
 //
 // Elements are built once and reused: growing constructs each new element with its own text,
 // in blocks shared by the elements of one growth, and the blank file record; a text takes the
@@ -19,15 +20,11 @@
 #include <memory>
 #include <vector>
 
-class CDStream;
-
 class CListEntryArray {
 public:
     // The block grows to this many elements at first, then to the size asked for plus kSpare.
     static constexpr uint32_t kFirstBlock = 4096;
     static constexpr uint32_t kSpare = 256;
-    // Width of the size column of file rows, in digit widths from the start of the name.
-    static constexpr int kSizeColumn = 26;
 
     CListEntryArray() = default;
     ~CListEntryArray();
@@ -55,13 +52,6 @@ public:
     bool IsFolder(int i) const;
     bool IsFile(int i) const { return !IsLine(i) && !IsFolder(i); }
 
-    // Ranks folders by path (once per result set) and, with bSortFiles, the files of each
-    // folder by nSortMode. False when Esc stopped it; the ranks given so far stay.
-    bool SortAll(bool bSortFiles);
-    bool SortFolder(int i);
-    // <0 when file p sorts before file f in nSortMode, >0 after, 0 for a tie.
-    int Compare(int p, int f) const;
-
     // The n-th folder (sorted: the folder of rank n); -1 when none.
     int FindFolderByRank(int n) const;
     // The n-th file after folder i (sorted: the file of rank n); -1 at the next folder or the end.
@@ -83,32 +73,19 @@ public:
     // Folders get open flag nFolderOpen; a file with lines gets nFileOpen, one without 1.
     void SetFolding(int nFolderOpen, int nFileOpen);
 
-    // Row image (0 none, 1..10 by kind, folded/open) and indentation level.
-    int GetImage(int i) const;
-    int GetIndent(int i) const;
-    // The text of entry i's row. With pTabs (drawing) a file row gets a tab before its size
-    // and its tab stop in pTabs[0]; otherwise three spaces stand there.
-    CDString GetLineText(int i, int* pTabs);
     // The path of the file behind entry i without extracting anything: the name alone with
     // bNameOnly, else the folder and the name (empty for a folder with bNameOnly).
     CDString GetEntryPath(int i, bool bNameOnly) const;
-
-    void Serialize(CDStream& ar);
 
     ListEntry* pEntries = nullptr;
     uint32_t nMaxSize = 0; // constructed elements in the block
     uint32_t nSize = 0;    // elements in use
     int32_t nSortMode = smNone;
-    int32_t nDigitWidth = 0; // pixels of the digit "1", measured on first drawing
+    int32_t nDigitWidth = 0; // pixels of the digit "1", measured by the first drawn row
 
 private:
     bool ConstructElements(uint32_t target);
     bool IsRanked() const { return nSortMode != smNone; }
-    // True when file a comes before file b in the order repeated selection gives.
-    bool PicksBefore(int a, int b) const;
-    bool SortFolderFiles(int i, std::vector<int>& files, std::vector<int>& scratch);
-    void AppendFileRowText(int i, int* pTabs, CDString& text);
-    void AppendLineRowText(int i, CDString& text);
 
     EntryRecords records_;
     // The blocks the elements' texts live in.

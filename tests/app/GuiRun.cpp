@@ -7,6 +7,7 @@
 #include "document/TagDocument.h"
 #include "document/ZolvaneProgram.h"
 #include "results/CFindList.h"
+#include "results/RowContent.h"
 #include "support/Sjis.h"
 
 #include <cstdio>
@@ -115,7 +116,7 @@ std::string MakeTagFile(const TempDir& root, const std::string& keyword) {
 
 std::string ShownRowText(CZolvaneApp& app, int row) {
     CFindList& list = app.Program().Document().List();
-    CDString text = list.Array().GetLineText(app.Rows()->GetRowData(row), nullptr);
+    CDString text = CRowContent(list.Array()).GetLineText(app.Rows()->GetRowData(row), nullptr);
     return FromCp932(text.c_str()).utf8_string();
 }
 

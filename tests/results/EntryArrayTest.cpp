@@ -1,6 +1,7 @@
 #include "EntryDraft.h"
 #include "ResultsFixture.h"
 #include "core/text/CDStream.h"
+#include "results/StoredEntries.h"
 
 #include <cstdio>
 #include <thread>
@@ -71,14 +72,14 @@ TEST_F(ResultsTest, KindsImagesAndIndents) {
              {9, kindProgram, 2, 1, 0},
          }) {
         EXPECT_EQ(Array().GetKind(c.entry), c.kind) << c.entry;
-        EXPECT_EQ(Array().GetImage(c.entry), c.image) << c.entry;
+        EXPECT_EQ(Content().GetImage(c.entry), c.image) << c.entry;
         Options().fDir = Options().fFile = 1;
-        EXPECT_EQ(Array().GetIndent(c.entry), c.treeIndent) << c.entry;
+        EXPECT_EQ(Content().GetIndent(c.entry), c.treeIndent) << c.entry;
         Options().fDir = Options().fFile = 0;
-        EXPECT_EQ(Array().GetIndent(c.entry), c.listIndent) << c.entry;
+        EXPECT_EQ(Content().GetIndent(c.entry), c.listIndent) << c.entry;
     }
     Array()[0].nLineOrOpen = 0;
-    EXPECT_EQ(Array().GetImage(0), 9);
+    EXPECT_EQ(Content().GetImage(0), 9);
 }
 
 TEST_F(ResultsTest, Navigation) {
@@ -331,7 +332,7 @@ namespace {
 std::vector<unsigned char> Stored(CListEntryArray& array) {
     std::vector<unsigned char> bytes;
     CDStream ar(bytes, CDStream::store);
-    array.Serialize(ar);
+    StoreEntries(ar, array);
     return bytes;
 }
 
@@ -357,7 +358,7 @@ TEST(EntryArray, StoredEntriesOfAnyDataComeBackByteForByte) {
     CopyCases(reused, {{"/c/", 2, -1}, {"", 2, -1}, {"", 2, 1}, {"y.txt", 2, -1}});
     for (CListEntryArray* array : {&fresh, &reused}) {
         CDStream ar(bytes, CDStream::load);
-        array->Serialize(ar);
+        LoadEntries(ar, *array);
         EXPECT_EQ(Stored(*array), bytes);
     }
 }

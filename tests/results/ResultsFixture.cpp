@@ -70,7 +70,7 @@ void ResultsTest::ResetResults() {
 std::vector<std::string> ResultsTest::RowTexts() {
     std::vector<std::string> texts;
     for (int entry : rows.Rows())
-        texts.emplace_back(Array().GetLineText(entry, nullptr).c_str());
+        texts.emplace_back(Content().GetLineText(entry, nullptr).c_str());
     return texts;
 }
 

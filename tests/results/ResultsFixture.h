@@ -9,6 +9,7 @@
 #include "results/CFindList.h"
 #include "results/HeadlessListBox.h"
 #include "results/HitSource.h"
+#include "results/RowContent.h"
 #include "search/FindSpec.h"
 #include "settings/Options.h"
 #include "support/FakePorts.h"
@@ -84,6 +85,7 @@ protected:
     // Selects the row showing entry i.
     void SelectEntry(int i);
     CListEntryArray& Array() { return list.Array(); }
+    CRowContent Content() { return CRowContent(list.Array()); }
     int CountBoxes(int messageId) const;
 
     TempDir temp;

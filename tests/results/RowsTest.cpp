@@ -221,14 +221,14 @@ TEST_F(ResultsTest, TheSizeOfAFileRowStandsAtATabStop) {
     hits.record.sizeLow = 12345;
     ASSERT_TRUE(AddFile("/docs/a.txt"));
     int tabs[4] = {};
-    CDString text = Array().GetLineText(1, tabs);
+    CDString text = Content().GetLineText(1, tabs);
     EXPECT_EQ(std::string(text).substr(0, 11), "a.txt\t12345");
     EXPECT_EQ(Array().nDigitWidth, 8); // the headless measure: 8 pixels a byte
     EXPECT_EQ(tabs[0], 8 * (26 - 5));
     Options().fDir = 0;
-    Array().GetLineText(1, tabs);
+    Content().GetLineText(1, tabs);
     EXPECT_EQ(tabs[0], 8 * (26 - 5) + 8 * 6); // plus the drawn folder "/docs/"
-    Array().GetLineText(0, tabs);
+    Content().GetLineText(0, tabs);
     EXPECT_EQ(tabs[0], 0);
 }
 

@@ -2,6 +2,7 @@
 #include "ResultsFixture.h"
 #include "core/text/StringTable.h"
 #include "results/CodeOrder.h"
+#include "results/EntrySorter.h"
 #include "support/RecordingPrograms.h"
 
 #include <random>
@@ -23,7 +24,7 @@ void SelectionSortFolder(CListEntryArray& array, int folder) {
     for (size_t rank = 0; rank < files.size(); ++rank) {
         int pick = -1;
         for (int f : files)
-            if (array[f].nPosOrRank == -1 && (pick < 0 || array.Compare(pick, f) > 0))
+            if (array[f].nPosOrRank == -1 && (pick < 0 || CEntrySorter(array).Compare(pick, f) > 0))
                 pick = f;
         array[pick].nPosOrRank = static_cast<int>(rank);
     }
@@ -109,12 +110,12 @@ TEST(Sort, GivesTheRanksOfRepeatedSelectionInEveryMode) {
             FillRandom(fast, random);
             FillRandom(reference, same);
             fast.nSortMode = reference.nSortMode = mode;
-            ASSERT_TRUE(fast.SortAll(true));
+            ASSERT_TRUE(CEntrySorter(fast).SortAll(true));
             SelectionSortAll(reference);
             ASSERT_EQ(Ranks(fast), Ranks(reference)) << "round " << round << " mode " << mode;
             // A second sort in another mode keeps the folder ranks and re-ranks the files.
             fast.nSortMode = reference.nSortMode = mode % 4 + 1;
-            ASSERT_TRUE(fast.SortAll(true));
+            ASSERT_TRUE(CEntrySorter(fast).SortAll(true));
             SelectionSortAll(reference);
             ASSERT_EQ(Ranks(fast), Ranks(reference)) << "round " << round << " resort " << mode;
         }
@@ -144,7 +145,7 @@ TEST(Sort, OrdersOfTheModes) {
              {smDate, {4, 2, 3, 1}}, // newest first, equal times last-first
          }) {
         array.nSortMode = c.mode;
-        ASSERT_TRUE(array.SortAll(true));
+        ASSERT_TRUE(CEntrySorter(array).SortAll(true));
         std::vector<int> order;
         array.GetFilesInOrder(0, order);
         EXPECT_EQ(order, c.order) << c.mode;
@@ -251,7 +252,7 @@ TEST(Sort, LargeFoldersGiveTheRanksOfRepeatedSelection) {
     }
     for (int mode : {smExt, smDate}) {
         fast.nSortMode = reference.nSortMode = mode;
-        ASSERT_TRUE(fast.SortAll(true));
+        ASSERT_TRUE(CEntrySorter(fast).SortAll(true));
         SelectionSortAll(reference);
         EXPECT_EQ(Ranks(fast), Ranks(reference)) << mode;
     }
@@ -265,7 +266,7 @@ TEST(Sort, EscIsPolledWhileALargeFolderIsSorted) {
         EntryDraft(std::to_string(20000 - i).c_str()).CopyInto(array, i);
     array.nSortMode = smName;
     EscapeAfter keys(3); // after the first few steps of the sort
-    EXPECT_FALSE(array.SortFolder(0));
+    EXPECT_FALSE(CEntrySorter(array).SortFolder(0));
     EXPECT_LE(keys.left, 0);
     for (int i = 1; i <= 20000; ++i)
         ASSERT_EQ(array[i].nPosOrRank, -1);

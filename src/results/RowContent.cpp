@@ -1,4 +1,5 @@
-// The texts of the result rows and the paths behind them.
+#include "results/RowContent.h"
+
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
 #include "results/CListEntryArray.h"
@@ -30,29 +31,28 @@ void AppendPosition(const ListEntry& entry, int optDispNum, CDString& text) {
 
 } // namespace
 
-CDString CListEntryArray::GetEntryPath(int i, bool bNameOnly) const {
-    if (IsLine(i))
-        i = FindOwner(i, false);
-    if (i < 0)
-        return CDString();
-    const CDString& path = pEntries[i].pFile->path;
-    if (IsFolder(i))
-        return bNameOnly ? CDString() : path;
-    if (bNameOnly)
-        return path;
-    int folder = FindOwner(i, true);
-    CDString full = folder >= 0 ? pEntries[folder].pFile->path : CDString();
-    full += path;
-    return full;
+int CRowContent::GetImage(int i) const {
+    FileKind kind = array_.GetKind(i);
+    if (kind == kindNone)
+        return 0;
+    return kind * 2 - (array_[i].nLineOrOpen == 0 ? 1 : 0);
 }
 
-CDString CListEntryArray::GetLineText(int i, int* pTabs) {
+int CRowContent::GetIndent(int i) const {
+    const COptions& options = Options();
+    int dirs = options.fDir ? 1 : 0;
+    if (array_.IsLine(i))
+        return dirs + (options.fFile ? 1 : 0);
+    return array_.IsFolder(i) ? 0 : dirs;
+}
+
+CDString CRowContent::GetLineText(int i, int* pTabs) {
     if (pTabs)
         pTabs[0] = 0;
-    if (IsFolder(i))
-        return FolderRowText(pEntries[i].pFile->path);
+    if (array_.IsFolder(i))
+        return FolderRowText(array_[i].pFile->path);
     CDString text;
-    if (IsFile(i))
+    if (array_.IsFile(i))
         AppendFileRowText(i, pTabs, text);
     else
         AppendLineRowText(i, text);
@@ -61,15 +61,16 @@ CDString CListEntryArray::GetLineText(int i, int* pTabs) {
 
 // Name (or folder and name), size, time and attributes. When drawn, the size stands at a tab
 // stop kSizeColumn digit widths after the start of the name, so sizes line up at their ends.
-void CListEntryArray::AppendFileRowText(int i, int* pTabs, CDString& text) {
-    const CDFileExp& file = *pEntries[i].pFile;
+void CRowContent::AppendFileRowText(int i, int* pTabs, CDString& text) {
+    const CDFileExp& file = *array_[i].pFile;
     bool dirs = Options().fDir != 0;
-    text = GetEntryPath(i, dirs);
+    text = array_.GetEntryPath(i, dirs);
     CDString size = file.GetSizeText();
     if (pTabs) {
-        if (nDigitWidth == 0)
-            nDigitWidth = TextMeasure().TextWidth("1", 1);
-        pTabs[0] = nDigitWidth * (kSizeColumn - size.GetLength());
+        int32_t& digitWidth = array_.nDigitWidth;
+        if (digitWidth == 0)
+            digitWidth = TextMeasure().TextWidth("1", 1);
+        pTabs[0] = digitWidth * (kSizeColumn - size.GetLength());
         if (!dirs)
             pTabs[0] += TextMeasure().TextWidth(text, PathLastSeparator(text) + 1);
         text += '\t';
@@ -84,11 +85,11 @@ void CListEntryArray::AppendFileRowText(int i, int* pTabs, CDString& text) {
 }
 
 // Without file rows a line names its file first; then the position and the hit text.
-void CListEntryArray::AppendLineRowText(int i, CDString& text) {
+void CRowContent::AppendLineRowText(int i, CDString& text) {
     const COptions& options = Options();
-    const ListEntry& entry = pEntries[i];
+    const ListEntry& entry = array_[i];
     if (!options.fFile) {
-        text = GetEntryPath(i, options.fDir != 0);
+        text = array_.GetEntryPath(i, options.fDir != 0);
         text += ' ';
     }
     AppendPosition(entry, options.OptDispNum, text);

@@ -1,6 +1,8 @@
 // Sorting the results. Ranks are what ranking by repeated selection would give (pick the
 // entry that compares first among the unranked ones, again and again), found with a stable
 // merge sort instead of the quadratic picking.
+#include "results/EntrySorter.h"
+
 #include "platform/Ports.h"
 #include "results/CListEntryArray.h"
 #include "results/CodeOrder.h"
@@ -33,18 +35,18 @@ int CompareSizes(const CDFileExp& a, const CDFileExp& b) {
     return 0;
 }
 
-void AssignRanks(ListEntry* entries, const std::vector<int>& order) {
+void AssignRanks(CListEntryArray& array, const std::vector<int>& order) {
     for (size_t rank = 0; rank < order.size(); ++rank)
-        entries[order[rank]].nPosOrRank = static_cast<int32_t>(rank);
+        array[order[rank]].nPosOrRank = static_cast<int32_t>(rank);
 }
 
 } // namespace
 
-int CListEntryArray::Compare(int p, int f) const {
-    const CDFileExp& a = *pEntries[p].pFile;
-    const CDFileExp& b = *pEntries[f].pFile;
+int CEntrySorter::Compare(int p, int f) const {
+    const CDFileExp& a = *array_[p].pFile;
+    const CDFileExp& b = *array_[f].pFile;
     int order = 0;
-    switch (nSortMode) {
+    switch (array_.nSortMode) {
     case smName:
         return ComparePaths(a, b);
     case smExt:
@@ -63,53 +65,53 @@ int CListEntryArray::Compare(int p, int f) const {
 
 // Repeated selection keeps the earliest of tying entries first; only the date rule, which
 // never ties, puts equal times last-first.
-bool CListEntryArray::PicksBefore(int a, int b) const {
-    if (nSortMode == smDate) {
-        int32_t timeA = pEntries[a].pFile->lastWrite;
-        int32_t timeB = pEntries[b].pFile->lastWrite;
+bool CEntrySorter::PicksBefore(int a, int b) const {
+    if (array_.nSortMode == smDate) {
+        int32_t timeA = array_[a].pFile->lastWrite;
+        int32_t timeB = array_[b].pFile->lastWrite;
         return timeA != timeB ? timeA > timeB : a > b;
     }
     return Compare(a, b) < 0;
 }
 
-bool CListEntryArray::SortFolderFiles(int i, std::vector<int>& files, std::vector<int>& scratch) {
+bool CEntrySorter::SortFolderFiles(int i, std::vector<int>& files, std::vector<int>& scratch) {
     files.clear();
-    for (int j = i + 1; j < GetSize() && !IsFolder(j); ++j) {
-        if (IsFile(j)) {
-            pEntries[j].nPosOrRank = -1;
+    for (int j = i + 1; j < array_.GetSize() && !array_.IsFolder(j); ++j) {
+        if (array_.IsFile(j)) {
+            array_[j].nPosOrRank = -1;
             files.push_back(j);
         }
     }
     auto before = [this](int a, int b) { return PicksBefore(a, b); };
     if (!InterruptibleStableSort(files, scratch, before, EscapeDown))
         return false;
-    AssignRanks(pEntries, files);
+    AssignRanks(array_, files);
     return true;
 }
 
-bool CListEntryArray::SortFolder(int i) {
+bool CEntrySorter::SortFolder(int i) {
     std::vector<int> files;
     std::vector<int> scratch;
     return SortFolderFiles(i, files, scratch);
 }
 
-bool CListEntryArray::SortAll(bool bSortFiles) {
-    if (nSize == 0)
+bool CEntrySorter::SortAll(bool bSortFiles) {
+    if (array_.GetSize() == 0)
         return true;
     std::vector<int> folders;
     std::vector<int> files;
     std::vector<int> scratch;
-    for (int i = 0; i < GetSize(); ++i)
-        if (IsFolder(i))
+    for (int i = 0; i < array_.GetSize(); ++i)
+        if (array_.IsFolder(i))
             folders.push_back(i);
     // Folders always go by path, so they are ranked once per result set.
-    if (pEntries[0].nPosOrRank == -1) {
+    if (array_[0].nPosOrRank == -1) {
         auto byPath = [this](int a, int b) {
-            return ComparePaths(*pEntries[a].pFile, *pEntries[b].pFile) < 0;
+            return ComparePaths(*array_[a].pFile, *array_[b].pFile) < 0;
         };
         if (!InterruptibleStableSort(folders, scratch, byPath, EscapeDown))
             return false;
-        AssignRanks(pEntries, folders);
+        AssignRanks(array_, folders);
     }
     if (!bSortFiles)
         return true;

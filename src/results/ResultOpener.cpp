@@ -1,10 +1,10 @@
-// Opening a row: the file behind it, extracted again from its archives when its copy is gone,
-// and the program that opens it.
+#include "results/ResultOpener.h"
+
 #include "core/text/StringTable.h"
 #include "files/archives/ArchiveTypes.h"
 #include "files/archives/CArchiveManager.h"
 #include "platform/Ports.h"
-#include "results/CFindList.h"
+#include "results/CListEntryArray.h"
 #include "results/ProgramChoice.h"
 #include "results/ResultPanes.h"
 #include "search/Messages.h"
@@ -29,37 +29,40 @@ CDString PickCopy(const CTokenList& copies, int nExtract) {
 
 } // namespace
 
-CDString CFindList::GetEntryPath(int i, bool bNameOnly, int nExtract) {
-    CListEntryArray& array = Array();
-    if (array.IsLine(i))
-        i = array.FindOwner(i, false);
+bool CResultOpener::CanOpen(int i) const {
+    return i >= 0 && !array_.IsFolder(i);
+}
+
+CDString CResultOpener::GetEntryPath(int i, bool bNameOnly, int nExtract) {
+    if (array_.IsLine(i))
+        i = array_.FindOwner(i, false);
     if (i < 0)
         return CDString();
-    if (nExtract == 0 || array.IsFolder(i) || !HasCopies(i))
-        return array.GetEntryPath(i, bNameOnly);
+    if (nExtract == 0 || array_.IsFolder(i) || !HasCopies(i))
+        return array_.GetEntryPath(i, bNameOnly);
     return ExtractedCopy(i, nExtract);
 }
 
 // Any file with copies has them in its text. A member of an archive names its chain of
 // members, which starts with the archive's name; a plain file's own name may hold ";" too,
 // and such a file is there on the disk under its whole name.
-bool CFindList::HasCopies(int i) const {
-    const ListEntry& entry = Array()[i];
+bool CResultOpener::HasCopies(int i) const {
+    const ListEntry& entry = array_[i];
     if (!entry.pText->IsEmpty())
         return true;
     CTokenList chain(entry.pFile->path);
     if (chain.GetCount() < 2 || !IsArchiveExtension(CDFile(chain.GetAt(0)).GetExtension()))
         return false;
-    return !CDFile(Array().GetEntryPath(i, false)).Exists();
+    return !CDFile(array_.GetEntryPath(i, false)).Exists();
 }
 
 // At most two attempts: the copy the chain names, else the copy made again; after the
 // second attempt the last copy picked stands. A copy counts only where this run's archives
 // could have made it: inside the work folder, in folders of this user closed to others.
-CDString CFindList::ExtractedCopy(int i, int nExtract) {
+CDString CResultOpener::ExtractedCopy(int i, int nExtract) {
     CDString copy;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        copy = PickCopy(CTokenList(*Array()[i].pText), nExtract);
+        copy = PickCopy(CTokenList(*array_[i].pText), nExtract);
         if (!copy.IsEmpty() && archives_ && archives_->HoldsCopy(copy))
             return copy;
         if (!ExtractAgain(i))
@@ -68,16 +71,15 @@ CDString CFindList::ExtractedCopy(int i, int nExtract) {
     return copy;
 }
 
-bool CFindList::ExtractAgain(int i) {
-    CListEntryArray& array = Array();
-    ListEntry& entry = array[i];
+bool CResultOpener::ExtractAgain(int i) {
+    ListEntry& entry = array_[i];
     BusyScope busy;
     CDString shown = entry.pFile->path;
     shown.MakeLower();
     shown += " Scan....";
     Panes().SetPaneText(shown, paneStatus);
-    int folder = array.FindOwner(i, true);
-    CDString base = folder >= 0 ? array[folder].pFile->path : CDString();
+    int folder = array_.FindOwner(i, true);
+    CDString base = folder >= 0 ? array_[folder].pFile->path : CDString();
     CTokenList copies(*entry.pText);
     CDFile member;
     if (!archives_ ||
@@ -87,15 +89,14 @@ bool CFindList::ExtractAgain(int i) {
     return true;
 }
 
-void CFindList::Open(bool bEditor) {
-    int i = GetItemData(GetCurSel());
-    if (i < 0 || Array().IsFolder(i))
+void CResultOpener::Open(int i, bool bEditor, const char* assocProbe) {
+    if (!CanOpen(i))
         return;
     CDString path = GetEntryPath(i, false, bEditor ? extractForEditor : extractForApplication);
     if (path.IsEmpty())
         return;
-    int nLine = Array().IsLine(i) ? Array()[i].nLineOrOpen : 0;
-    OpenCommand command = ChooseOpenCommand(path, nLine, bEditor, assocProbe.path);
+    int nLine = array_.IsLine(i) ? array_[i].nLineOrOpen : 0;
+    OpenCommand command = ChooseOpenCommand(path, nLine, bEditor, assocProbe);
     if (!StartOpenCommand(command))
         BoxMessage(IDS_NO_ASSOCIATION, BoxType::Ok | BoxType::IconNone);
 }
