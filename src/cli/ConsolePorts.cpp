@@ -2,8 +2,10 @@
 
 #include "cli/CliMessages.h"
 #include "cli/TerminalText.h"
+#include "platform/StopToken.h"
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <sys/ioctl.h>
@@ -11,13 +13,22 @@
 
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
+volatile std::sig_atomic_t interrupted = 0; // not yet reported by the pump
+volatile std::sig_atomic_t pressed = 0;     // since the ports were installed
 struct sigaction previousAction;
+// The running dive's stop request, asked for straight from the handler: a dive whose own
+// thread waits for a worker looks at the token, not at the pump.
+std::atomic<CStopToken*> interruptStop{nullptr};
+static_assert(std::atomic<CStopToken*>::is_always_lock_free &&
+              std::atomic<bool>::is_always_lock_free);
 
 // A second Ctrl+C ends the program the ordinary way, in case the dive is stuck somewhere
 // it does not look at the pump.
 void OnInterrupt(int) {
     interrupted = 1;
+    pressed = 1;
+    if (CStopToken* stop = interruptStop.load(std::memory_order_relaxed))
+        stop->Request();
 }
 
 void InstallInterruptHandler() {
@@ -78,10 +89,12 @@ CConsolePorts::CConsolePorts() : progress_(::isatty(STDERR_FILENO) == 1) {
     ports.programs = &programs_;
     previous_ = InstallFrontEnd(ports);
     interrupted = 0;
+    pressed = 0;
     InstallInterruptHandler();
 }
 
 CConsolePorts::~CConsolePorts() {
+    interruptStop.store(nullptr);
     ClearProgress();
     sigaction(SIGINT, &previousAction, nullptr);
     InstallFrontEnd(previous_);
@@ -125,6 +138,14 @@ int CConsolePorts::AnswerFor(int type) {
     default:
         return BoxAnswer::Ok;
     }
+}
+
+void CConsolePorts::StopOnInterrupt(CStopToken& stop) {
+    interruptStop.store(&stop);
+}
+
+bool CConsolePorts::Interrupted() const {
+    return interruptSeen_ || pressed;
 }
 
 PumpEvent CConsolePorts::PumpOne() {

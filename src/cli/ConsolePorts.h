@@ -1,14 +1,16 @@
 // The user-interface ports of the command-line dive. Status texts become one progress line
 // on stderr (only when stderr is a terminal); message boxes are printed to stderr and
 // answered at once as a user who wants the dive to go on would; the message pump reports
-// Esc once Ctrl+C was pressed. Programs are found and started as on the desktop. Nothing
-// here ever waits for input.
+// Esc once Ctrl+C was pressed, and Ctrl+C asks the dive's stop token at once. Programs are found
+// and started as on the desktop. Nothing here ever waits for input.
 #pragma once
 
 #include "platform/Ports.h"
 #include "platform/PosixProgramStart.h"
 
 #include <chrono>
+
+class CStopToken;
 #include <string>
 
 class CConsolePorts : public IStatusPanes, public IMessageBox, public IMessagePump {
@@ -29,8 +31,10 @@ public:
     // What the engine's messages are about until it is cleared (UTF-8, e.g. the keyword
     // while it is compiled): printed between the program name and the message.
     void SetSubject(const std::string& subject) { subject_ = subject; }
-    // Ctrl+C was pressed and reported to the dive.
-    bool Interrupted() const { return interruptSeen_; }
+    // Ctrl+C asks for `stop` from now on, whatever thread the dive waits on.
+    void StopOnInterrupt(CStopToken& stop);
+    // Ctrl+C was pressed.
+    bool Interrupted() const;
     // Removes the progress line, so that what follows starts on a clean line.
     void ClearProgress();
     // Hit lines printed on the same terminal show the progress themselves; a progress line

@@ -270,6 +270,7 @@ int DiveAndPrint(CZolvaneProgram& session, const DiveArguments& given, CConsoleP
     rules.stopAtFirstHit = args.report == DiveArguments::Report::nothing && !args.invert;
     CPrintingSink sink(session.Document().List(), grep ? &printer : nullptr, out, rules,
                        session.DiveStop());
+    ports.StopOnInterrupt(session.DiveStop());
     RunState state;
     DiveAreas(session, args, sink, printer, ports, state);
     if (grep)

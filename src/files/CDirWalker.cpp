@@ -4,6 +4,7 @@
 #include "files/PathSelection.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
+#include "platform/StopToken.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -107,11 +108,15 @@ private:
 
 } // namespace
 
-void CDirWalker::ListInto(const char* searchPath, bool filesOnly, CWalkListing& listing) {
+void CDirWalker::ListInto(const char* searchPath, bool filesOnly, CWalkListing& listing,
+                          const CStopToken* stop) {
     ListingLog log(listing);
     ScopedThreadLog intoListing(&log);
-    for (bool found = FindFirst(searchPath, filesOnly); found; found = FindNext())
+    for (bool found = FindFirst(searchPath, filesOnly); found; found = FindNext()) {
+        if (stop && stop->Requested())
+            break;
         listing.Add(findData);
+    }
     listing.lastUnreadable = lastUnreadable_;
 }
 

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+class CStopToken;
+
 class CDirWalker {
 public:
     // Where a search stands: the current entry and the open search. Taking it out of the
@@ -48,8 +50,10 @@ public:
     // The next kept entry; at the end the search is closed and the answer is false.
     virtual bool FindNext();
     // Makes the whole search on `searchPath` into `listing`: its entries and the lines it logs
-    // (those go into the listing only).
-    void ListInto(const char* searchPath, bool filesOnly, CWalkListing& listing);
+    // (those go into the listing only). A `stop` requested ends it between two entries, with
+    // the listing incomplete.
+    void ListInto(const char* searchPath, bool filesOnly, CWalkListing& listing,
+                  const CStopToken* stop = nullptr);
 
     // The selection test; true to keep the entry.
     bool Accept(const FindRecord& record) const;

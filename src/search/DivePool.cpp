@@ -8,9 +8,13 @@
 #include <system_error>
 
 CDivePool::CDivePool(const Setup& setup)
-    : diveStop_(*setup.stop), slots_(kWindow),
+    : stop_(setup.stop), diveStop_(*setup.stop), slots_(kWindow),
       scout_(
-          setup.walk,
+          [&] {
+              CDiveScout::Walk walk = setup.walk;
+              walk.stop = &stop_;
+              return walk;
+          }(),
           [this](std::shared_ptr<const CWalkListing> listing) {
               return Publish(std::move(listing));
           },
@@ -57,7 +61,7 @@ template <class Body> bool CDivePool::StartThread(Body body) {
 void CDivePool::Stop() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        stop_ = true;
+        stop_.Request();
     }
     work_.notify_all();
     room_.notify_all();
@@ -88,9 +92,9 @@ bool CDivePool::Publish(std::shared_ptr<const CWalkListing> listing) {
     std::unique_lock<std::mutex> lock(mutex_);
     if (listings_.size() >= kListings) {
         WakeForWaitingFiles(lock);
-        room_.wait(lock, [this] { return stop_ || listings_.size() < kListings; });
+        room_.wait(lock, [this] { return stop_.Requested() || listings_.size() < kListings; });
     }
-    if (stop_)
+    if (stop_.Requested())
         return false;
     listings_.push_back(std::move(listing));
     lock.unlock();
@@ -124,9 +128,9 @@ bool CDivePool::Offer(const CDString& path, bool leftToDive) {
     // half window, not once per file the dive is done with.
     if (offered_ - taken_ >= kWindow) {
         WakeForWaitingFiles(lock);
-        room_.wait(lock, [this] { return stop_ || offered_ - taken_ <= kWindow / 2; });
+        room_.wait(lock, [this] { return stop_.Requested() || offered_ - taken_ <= kWindow / 2; });
     }
-    if (stop_)
+    if (stop_.Requested())
         return false;
     Slot(offered_).Start(offered_, path, leftToDive);
     ++offered_;
@@ -155,13 +159,14 @@ void CDivePool::WakeForWaitingFiles(std::unique_lock<std::mutex>&) {
 void CDivePool::Work(CDiveWorker& worker) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        if (!stop_ && claimed_ == offered_ && !walkEnded_) {
+        if (!stop_.Requested() && claimed_ == offered_ && !walkEnded_) {
             ++asleep_;
-            work_.wait(lock, [this] { return stop_ || claimed_ < offered_ || walkEnded_; });
+            work_.wait(lock,
+                       [this] { return stop_.Requested() || claimed_ < offered_ || walkEnded_; });
             --asleep_;
             wakesOwed_ = std::max(0, wakesOwed_ - 1);
         }
-        if (stop_ || claimed_ == offered_)
+        if (stop_.Requested() || claimed_ == offered_)
             return;
         int first = claimed_;
         claimed_ = std::min(offered_, first + kWakeBatch);
@@ -222,7 +227,7 @@ void CDivePool::Lose(std::unique_lock<std::mutex>& lock) {
 void CDivePool::Pass(int index) {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!lost_ && taken_ <= index) {
-        if (!WaitForTheDivesTurn(lock) || stop_ || !Ready(taken_))
+        if (!WaitForTheDivesTurn(lock) || stop_.Requested() || !Ready(taken_))
             return;
         Drop(lock);
     }
@@ -232,7 +237,8 @@ void CDivePool::Pass(int index) {
 // messages meanwhile: while a worker reads a large document, a stop request (as Ctrl+C
 // makes) or an Esc held down ends the wait, and the dive stops at its next check.
 bool CDivePool::WaitForTheDivesTurn(std::unique_lock<std::mutex>& lock) {
-    while (!ready_.wait_for(lock, kStopCheck, [this] { return stop_ || OwnersTurn(); })) {
+    while (
+        !ready_.wait_for(lock, kStopCheck, [this] { return stop_.Requested() || OwnersTurn(); })) {
         WakeForTheDive();
         lock.unlock();
         bool escape = !diveStop_.Requested() && KeyState().IsDown(Key::Escape);
@@ -242,7 +248,9 @@ bool CDivePool::WaitForTheDivesTurn(std::unique_lock<std::mutex>& lock) {
         if (diveStop_.Requested())
             return false;
     }
-    return true;
+    // The pool's token follows the dive's: a stopped dive takes nothing more, not even a
+    // file a worker is still reading.
+    return !diveStop_.Requested();
 }
 
 // A file the dive has waited for a while is given to a worker even when fewer than a batch

@@ -6,6 +6,7 @@
 // only read and matched.
 #pragma once
 
+#include "platform/StopToken.h"
 #include "search/DiveScout.h"
 #include "search/DiveWorker.h"
 #include "search/DocumentRecording.h"
@@ -19,7 +20,6 @@
 #include <thread>
 #include <vector>
 
-class CStopToken;
 class FindSpec;
 
 class CDivePool : public IListingFeed {
@@ -65,7 +65,8 @@ public:
     // How many folder searches the dive took from the walk ahead.
     int ListingsTaken() const { return listingsTaken_; }
 
-    // Every thread stops within a block of reading and is joined; nothing more is taken.
+    // Every thread stops within a block of reading (or a folder entry of the walk ahead) and
+    // is joined; nothing more is taken. A stop of the dive stops them just as soon.
     void Stop();
 
 private:
@@ -91,7 +92,7 @@ private:
         return slots_[static_cast<std::size_t>(index % kWindow)];
     }
 
-    std::atomic<bool> stop_{false};
+    CStopToken stop_; // the pool's, also requested whenever the dive's is
     CStopToken& diveStop_;
     std::mutex mutex_;
     std::condition_variable work_;  // a file was offered, or the walk ended

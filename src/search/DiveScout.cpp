@@ -72,7 +72,7 @@ bool CDiveScout::Subfolders(CDFile& dir) {
 
 std::shared_ptr<const CWalkListing> CDiveScout::List(const char* searchPath, bool filesOnly) {
     auto listing = std::make_shared<CWalkListing>(searchPath, filesOnly);
-    walker_.ListInto(searchPath, filesOnly, *listing);
+    walker_.ListInto(searchPath, filesOnly, *listing, walk_.stop);
     if (!listed_(listing))
         return nullptr;
     return listing;

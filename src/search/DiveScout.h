@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+class CStopToken;
+
 class CDiveScout {
 public:
     struct Walk {
@@ -22,6 +24,7 @@ public:
         bool subfolders = false;
         bool archives = false; // archives are searched inside: the dive opens them itself
         FileFilter filter;     // the dive walker's selection test
+        const CStopToken* stop = nullptr; // ends a folder's listing between two entries
     };
     // Told each folder search made, before any of its files; false stops the walk.
     using Listed = std::function<bool(std::shared_ptr<const CWalkListing> listing)>;

@@ -1,6 +1,7 @@
 #include "search/DiveWorker.h"
 
 #include "core/match/Matcher.h"
+#include "platform/StopToken.h"
 #include "search/FindSpec.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ EncodingCounts CountsSince(const EncodingCounts& before, const EncodingCounts& n
 
 } // namespace
 
-CDiveWorker::CDiveWorker(const std::atomic<bool>& stop, const DiveReading& reading)
+CDiveWorker::CDiveWorker(const CStopToken& stop, const DiveReading& reading)
     : stop_(stop), reading_(reading), target_(reader_, stop, reading.maxLineText) {}
 
 bool CDiveWorker::Prepare(FindSpec& findSpec) {
@@ -73,7 +74,7 @@ bool CDiveWorker::Record(CDocumentRecording& recording) {
         recording.Forget();
         return false;
     }
-    if (answer == 0 || !reader_.File().IsOpen() || stop_.load(std::memory_order_relaxed))
+    if (answer == 0 || !reader_.File().IsOpen() || stop_.Requested())
         return false;
     recording.encoding = CountsSince(before, reader_.Decoder().Counts());
     if (AddsFileEntry(recording))

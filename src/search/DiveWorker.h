@@ -10,8 +10,7 @@
 #include "search/MatcherHolder.h"
 #include "search/RecordingTarget.h"
 
-#include <atomic>
-
+class CStopToken;
 class FindSpec;
 
 // How the dive reads its documents; every worker reads them the same way.
@@ -26,7 +25,8 @@ struct DiveReading {
 
 class CDiveWorker {
 public:
-    CDiveWorker(const std::atomic<bool>& stop, const DiveReading& reading);
+    // `stop` ends a search between two blocks.
+    CDiveWorker(const CStopToken& stop, const DiveReading& reading);
 
     // On the dive's thread, before the worker's thread starts: false when the matcher or the
     // buffer cannot be had (memory), and the dive then searches alone.
@@ -38,7 +38,7 @@ public:
 private:
     bool Record(CDocumentRecording& recording);
 
-    const std::atomic<bool>& stop_;
+    const CStopToken& stop_;
     const DiveReading reading_;
     COuterExpr expr_;
     CMatcherHolder holder_;

@@ -1,6 +1,7 @@
 #include "search/RecordingTarget.h"
 
 #include "files/DocumentReader.h"
+#include "platform/StopToken.h"
 #include "search/DocumentRecording.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ bool CRecordingTarget::CheckCancel() {
         ++calls.back().value;
     else
         Add(RecordedCall::cancelChecks, 1);
-    return full_ || stop_.load(std::memory_order_relaxed);
+    return full_ || stop_.Requested();
 }
 
 bool CRecordingTarget::AddFileHit(int mode) {

@@ -6,10 +6,10 @@
 
 #include "core/match/ScanTarget.h"
 
-#include <atomic>
 #include <cstddef>
 
 class CDocumentReader;
+class CStopToken;
 class CDocumentRecording;
 struct RecordedCall;
 
@@ -17,7 +17,7 @@ class CRecordingTarget : public IScanTarget {
 public:
     // `stop` ends the search at the next block or hit; `maxHitBytes` is how much of the
     // block after a hit the result list may read (the longest line text it keeps).
-    CRecordingTarget(CDocumentReader& reader, const std::atomic<bool>& stop, int maxHitBytes)
+    CRecordingTarget(CDocumentReader& reader, const CStopToken& stop, int maxHitBytes)
         : reader_(reader), stop_(stop), maxHitBytes_(maxHitBytes) {}
 
     // The recording the next search writes into.
@@ -46,7 +46,7 @@ private:
     int KeepHitBytes(const unsigned char* hit, int& left);
 
     CDocumentReader& reader_;
-    const std::atomic<bool>& stop_;
+    const CStopToken& stop_;
     const int maxHitBytes_;
     int hitLength_ = 0; // of the next line hit
     CDocumentRecording* recording_ = nullptr;
