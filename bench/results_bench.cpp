@@ -4,7 +4,7 @@
 #include "results/CFindList.h"
 #include "results/EntrySorter.h"
 #include "results/HeadlessListBox.h"
-#include "results/HitSource.h"
+#include "search/DocumentHits.h"
 #include "search/FindSpec.h"
 #include "settings/Options.h"
 
@@ -18,41 +18,30 @@ namespace {
 
 constexpr int kHits = 10000;
 
-// One document of kHits lines held in memory, each line holding one hit.
-class BenchDocument : public IHitSource {
-public:
-    BenchDocument() {
-        for (int i = 0; i < kHits; ++i) {
-            lineStarts.push_back(static_cast<int64_t>(text.size()));
-            text += "some text before the hit and some after it, line " + std::to_string(i) + "\n";
-        }
-        path = "/bench/folder/document.txt";
-        block.buffer = reinterpret_cast<unsigned char*>(text.data());
-        block.count = static_cast<int>(text.size());
+// What the search of one document of kHits lines gives, each line holding one hit.
+DocumentHits BenchDocument() {
+    DocumentHits hits;
+    hits.file.folderSerial = 1;
+    hits.file.SetFile("/bench/folder/document.txt");
+    hits.fileEntry = true;
+    int64_t lineStart = 0;
+    for (int i = 0; i < kHits; ++i) {
+        std::string line = "some text before the hit and some after it, line " + std::to_string(i);
+        DocumentHit hit;
+        hit.line = i + 1;
+        hit.lineStart = lineStart;
+        hit.pos = hit.documentOffset = lineStart + 22;
+        hit.length = 3;
+        hit.documentEnd = hit.pos + 3;
+        hit.textAt = static_cast<uint32_t>(hits.texts.size());
+        hit.textLength = static_cast<uint16_t>(line.size());
+        hit.listed = true;
+        hits.texts += line;
+        hits.hits.push_back(hit);
+        lineStart += static_cast<int64_t>(line.size()) + 1;
     }
-
-    bool IsNewFolder() const override { return newFolder; }
-    void ClearNewFolder() override { newFolder = false; }
-    const CDString& DocumentPath() const override { return path; }
-    const FindRecord& FoundRecord() const override { return record; }
-    bool InArchive() const override { return false; }
-    const CDString& BaseFolder() const override { return path; }
-    const char* NameChain() const override { return ""; }
-    const char* FileChain() const override { return ""; }
-    CDocumentReader::LineInfo LineAt(int64_t pos) override {
-        auto next = std::upper_bound(lineStarts.begin(), lineStarts.end(), pos);
-        int line = static_cast<int>(next - lineStarts.begin());
-        return {line, text.c_str() + lineStarts[static_cast<size_t>(line - 1)]};
-    }
-    const BlockState& Block() const override { return block; }
-
-    bool newFolder = true;
-    std::string text;
-    std::vector<int64_t> lineStarts;
-    CDString path;
-    FindRecord record;
-    BlockState block;
-};
+    return hits;
+}
 
 FindSpec& TheFindSpec() {
     static FindSpec findSpec(CProfileFile::Open(""));
@@ -66,17 +55,12 @@ struct Results {
     }
     HeadlessListBox rows{40};
     CFindList list;
-    BenchDocument document;
+    DocumentHits document = BenchDocument();
 };
 
 void AddHits(Results& results) {
     results.list.ResetResults();
-    results.document.newFolder = true;
-    results.list.AddFileHit(results.document, amShow);
-    for (int line = 0; line < kHits; ++line) {
-        int64_t pos = results.document.lineStarts[static_cast<size_t>(line)] + 22;
-        results.list.AddLineHit(results.document, pos, results.document.block.buffer + pos, amShow);
-    }
+    results.list.TakeDocument(results.document);
 }
 
 void BM_AddLineHits(benchmark::State& state) {

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
                "[FindOption]\nfDefTagAuto=0\niMaxLines=" + std::to_string(rows + 1) + "\n");
     CFindList& list = run.app().Program().Document().List();
     list.ResetResults();
-    LinesDocument document("/bench/many.txt", rows);
+    LinesDocument document("/bench/many.txt");
     bool added = false;
     auto start = std::chrono::steady_clock::now();
     int paints = AppendDuringDive(list, *run.app().Rows(), document, 0, rows, added);

@@ -5,6 +5,7 @@
 // is reached or, for a question that the first hit answers (-q), at the first hit.
 #pragma once
 
+#include "search/DocumentHits.h"
 #include "search/ResultSink.h"
 
 #include <cstdint>
@@ -31,15 +32,12 @@ public:
     CPrintingSink(CFindList& list, CGrepPrinter* printer, COutput& out, const Rules& rules,
                   CStopToken& stop);
 
-    bool AddFileHit(CDive& dive, int nMode) override;
-    bool AddLineHit(CDive& dive, int64_t nPos, const unsigned char* pHit, int nMode) override;
-    void NoteHitLength(int length) override { hitLength_ = length; }
-    void ReleaseHeldLine(int64_t nPos) override;
-    bool CommitPending(CDive& dive, int bAccept) override;
+    // Prints the document's hits and, when results are kept, gives the list its entries in
+    // the order the list would take them on its own.
+    bool TakeDocument(const DocumentHits& hits) override;
     void SetDiveObserver(IDiveObserver* observer) override;
     void ResetResults() override;
     void AddScanned() override;
-    void DocumentSearched(CDive& dive) override;
     ResultCounts Counts() const override { return counts_; }
     void SetRedraw(bool on) override;
     void ScrollToEnd() override;
@@ -55,17 +53,23 @@ public:
     Stop StopReason() const { return stopReason_; }
 
 private:
-    struct HeldLine {
+    // A hit as the printer gets it.
+    struct PrintedHit {
         int line;
         int64_t lineStart; // -1: the printer finds it
         int64_t hitPos;    // offsets and length in the document's own bytes
         int hitLength;
     };
 
-    void CountFolder(CDive& dive, bool newFolder);
-    bool StartFile(CDive& dive);
+    static PrintedHit Printed(const DocumentHits& hits, const DocumentHit& hit);
+    bool TakeShown(const DocumentHits& hits);
+    bool TakeCommitted(const DocumentHits& hits);
+    void ShowWithoutHits(const DocumentHits& hits);
+    const char* PrintedPath(const DocumentHits& hits);
+    void CountFolder(int folderSerial);
+    bool StartFile(const DocumentHits& hits);
     bool WithinLimit();
-    bool TakeLine(const HeldLine& hit, bool repeat);
+    bool TakeLine(const PrintedHit& hit, bool repeat);
     bool OutputOk();
 
     CFindList& list_;
@@ -77,10 +81,9 @@ private:
     ResultCounts total_;
     Stop stopReason_ = Stop::none;
     bool quiet_ = false;
-    int hitLength_ = 0;
-    int lastLine_ = -1;          // line of the file's last line entry, -1 for none
-    bool heldFile_ = false;      // the file entry waits for CommitPending
-    bool filePrinted_ = false;   // the printer has the document as a file with hits
-    bool heldFolder_ = false;    // so does its folder's entry
-    std::vector<HeldLine> held_; // the held-back lines of the document
+    int countedFolder_ = 0;          // folder serial of the last folder counted
+    int lastLine_ = -1;              // line of the file's last line entry, -1 for none
+    bool filePrinted_ = false;       // the printer has the document as a file with hits
+    std::string path_;               // the path the document is printed under
+    std::vector<PrintedHit> sorted_; // a committed document's hits in the order of offsets
 };

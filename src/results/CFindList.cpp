@@ -39,9 +39,7 @@ void CFindList::ResetResults() {
     nPending = 0;
     bCommitting = 0;
     nLastLine = -1;
-    fileEntry_ = -1;
-    fileMaxLine_ = 0;
-    heldLines_.clear();
+    shownFolder_ = 0;
     assocProbe.SetPath("readme.txt");
     // A dive that finds less, or a tag file that fails to load, must not leave the panes
     // showing the counts of the results before.

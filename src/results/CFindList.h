@@ -8,12 +8,13 @@
 #include "files/CDFile.h"
 #include "files/CDFileExp.h"
 #include "results/CDBmpStrList.h"
-#include "results/HitSource.h"
 #include "results/ResultOpener.h"
 #include "results/RowView.h"
 #include "search/CFindLog.h"
+#include "search/DocumentHits.h"
 #include "search/ResultSink.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class CArchiveManager;
@@ -25,16 +26,15 @@ public:
     // (fCountLines, fLineText) and which rows a dive without keyword has (fNoKeyword).
     explicit CFindList(const FindSpec& findSpec);
 
-    // The adding operations of a running dive. False refuses the entry and stops the dive.
-    bool AddFileHit(CDive& dive, int nMode) override;
-    bool AddLineHit(CDive& dive, int64_t nPos, const unsigned char* pHit, int nMode) override;
-    void ReleaseHeldLine(int64_t nPos) override;
-    bool CommitPending(CDive& dive, int bAccept) override;
+    // Takes the entries of a searched document: its folder's when that is new, the file's
+    // and one per listed hit, shown at once or, for an expression's document, appended first
+    // and then shown together. False when an entry was refused (the line limit, memory, a
+    // row): the entries before it stay and the dive stops.
+    bool TakeDocument(const DocumentHits& hits) override;
+    // The same for a part of it: the file's entry only `withFile`, and the entries of the
+    // hits from `first` up to `end`.
+    bool TakeEntries(const DocumentHits& hits, bool withFile, std::size_t first, std::size_t end);
     CFindLog& SearchLog() override { return log; }
-    // The same, reading the dive through a hit source.
-    bool AddFileHit(IHitSource& source, int nMode);
-    bool AddLineHit(IHitSource& source, int64_t nPos, const unsigned char* pHit, int nMode);
-    bool CommitPending(IHitSource& source, int bAccept);
 
     void SetDiveObserver(IDiveObserver* observer) override;
     bool Diving() const { return observer_ != nullptr; }
@@ -91,31 +91,20 @@ private:
     bool ShowEntry();
     bool HoldEntry();
     bool PassesLineLimit();
-    void TakeFolder(IHitSource& source);
-    void TakeFile(IHitSource& source);
-    int TakeLineText(IHitSource& source, int64_t nPos, const unsigned char* pHit, char* out,
-                     int& listedAt);
-    int ListedLine(int line);
-    void DropReleasedLines();
+    bool TakeFileEntry(const DocumentHits& hits, bool hold);
+    void TakeFile(const DocumentFile& file);
+    bool TakeLineEntry(const DocumentHits& hits, const DocumentHit& hit, bool hold);
+    bool CommitHeld(int folderSerial);
+    void DropHeld();
     void ShowCounts();
     // The four counters in panes 1 to 4.
     void ShowCounters() const;
-
-    // A held-back line entry and the hit that holds it; an entry that no hit holds any more
-    // is taken back when the pending entries are committed.
-    struct HeldLine {
-        int64_t pos;
-        int entry;
-    };
 
     const FindSpec& findSpec_;
     CRowView rows_;
     CResultOpener opener_;
     IDiveObserver* observer_ = nullptr; // the running dive's, null between dives
-    int fileEntry_ = -1;                // the entry of the file whose lines are being added
-    int fileMaxLine_ = 0;               // the highest line number among them
-    std::vector<HeldLine> heldLines_;
-    std::vector<char> keepPending_; // scratch of DropReleasedLines
+    int shownFolder_ = 0;               // folder serial of the last folder entry shown
     CDFileExp curFile_;
     CDString curText_;
 };

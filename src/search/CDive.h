@@ -1,15 +1,16 @@
 // The dive object: one for the whole run, reused by every dive. It holds what a dive
 // shares while it runs (the switches, the type list, the area, the folder walker, the
-// document being read with its reading state, the matcher, the archive cursor) and is what
-// the matcher reads through and reports to: blocks come from the document reader, hits go
-// to the result list it is pointed at.
+// document being read with its reading state, the matcher, the archive cursor). Each
+// document it searches becomes one value (DocumentHits), made by its hit collector or by a
+// worker's, which it hands to the result list it is pointed at, in walk order.
 #pragma once
 
-#include "core/match/ScanTarget.h"
 #include "files/CDFile.h"
 #include "files/CDirWalker.h"
 #include "files/CTokenList.h"
 #include "files/DocumentReader.h"
+#include "search/DocumentHits.h"
+#include "search/HitCollector.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,19 +22,19 @@ struct DiveContext;
 struct DiveOutcome;
 class IDiveObserver;
 class CDivePool;
-class CDocumentRecording;
 class CMatcher;
-struct RecordedCall;
 class FindSpec;
 class IResultSink;
 
-class CDive : public IScanTarget {
+class CSearchedAhead;
+
+class CDive {
 public:
     // The find dialog's settings the dive reads, and the archives of the run: with them
     // the dive searches inside archives through a cursor of its own; without them every
     // file found is searched as it is.
     explicit CDive(FindSpec& findSpec, CArchiveManager* archives = nullptr);
-    ~CDive() override;
+    virtual ~CDive();
     CDive(const CDive&) = delete;
     CDive& operator=(const CDive&) = delete;
 
@@ -70,27 +71,11 @@ public:
     CDFile& File() { return reader.File(); }
     const CDFile& File() const { return reader.File(); }
     void CloseFile() { reader.Close(); }
-    // What the result list reads of the document while an entry is added: the line of a
-    // hit, the block, a hit's offset in the document's own bytes (and of the byte after a hit
-    // of `length` bytes), and the encoding the document is read in (converted into CP932
-    // unless Shift-JIS). While a document searched ahead is replayed (DiveReplay.cpp) the
-    // answers come from its recording.
-    CDocumentReader::LineInfo LineAt(int64_t pos);
-    int64_t DocumentOffset(int64_t pos) const;
-    int64_t DocumentEnd(int64_t pos, int length) const;
-    DocumentEncoding Encoding() const;
-    bool Converting() const;
 
-    // What the matcher works on.
-    int ReadBlock() override { return reader.ReadBlock(); }
-    const BlockState& Block() const override;
-    bool CheckCancel() override;
-    // Forwarded to the result list the dive points at; without one every entry is refused.
-    bool AddFileHit(int mode) override;
-    bool AddLineHit(int64_t filePos, const unsigned char* hit, int mode) override;
-    void ReleaseHeldLine(int64_t filePos) override;
-    void NoteHitLength(int length) override;
-    bool CommitPending(int accept) override;
+    // The next block of the document the dive searches itself.
+    virtual int ReadBlock() { return reader.ReadBlock(); }
+    // True when the running dive must stop (always outside a run).
+    bool CheckCancel();
 
     bool subfolders = false;    // search subfolders too (fSubDir)
     bool archiveSearch = false; // search inside archives (fArc, or forced by the type list)
@@ -98,11 +83,8 @@ public:
     CDFile area;                // its folder part is the search area
     CDocumentReader reader;     // the document (file) and its block reading state
     CDirWalker walker;
-    CMatcher* matcher = nullptr; // the prepared matcher; none for a dive without keyword
-    bool listOnly = false;       // the dive has no keyword (fNoKeyword)
-    // Set on entering a folder; the result list clears it when it records the folder's
-    // entry before the first file of that folder.
-    bool newFolder = false;
+    CMatcher* matcher = nullptr;      // the prepared matcher; none for a dive without keyword
+    bool listOnly = false;            // the dive has no keyword (fNoKeyword)
     CArchiveCursor* cursor = nullptr; // steps through the members of the archives found
     int readErrors = 0;               // documents of the last run whose reading failed
 
@@ -112,7 +94,21 @@ public:
     // How many folder searches of the last run the walk ahead made for the dive.
     int ListingsTaken() const { return listingsTaken_; }
 
+protected:
+    // Gives the result list the value of a document; false when it refused an entry.
+    virtual bool HandOver(const DocumentHits& hits);
+
 private:
+    // The dive's own collector: it reads through the dive and checks the dive's stop.
+    class DiveCollector : public CHitCollector {
+    public:
+        explicit DiveCollector(CDive& dive);
+        int ReadBlock() override { return dive_.ReadBlock(); }
+
+    private:
+        CDive& dive_;
+    };
+
     bool AllArchiveTypes() const;
     void SetupWalk(int classMask, int32_t dateFrom, int32_t dateTo);
     void ReportEnd(bool completed);
@@ -121,7 +117,9 @@ private:
     bool SearchFoundFile(CDFile& dir);
     bool ExamineDocument(CDFile& current);
     bool SearchDocument(CDFile& current);
-    void LogReadError();
+    bool SearchOpenDocument();
+    void DescribeDocument(DocumentFile& file, const CDFile& current) const;
+    void LogReadError(const CDString& reason);
     void LogEncodings();
 
     // The archive cursor's part of the dive (DiveCursor.cpp).
@@ -135,28 +133,27 @@ private:
     const char* DocumentChain() const;
     void DropExtractedCopy(bool linesFound);
 
-    // The parallel dive's part (DiveReplay.cpp): workers search the documents ahead of the
-    // walk, and the dive replays each recording through the result list when it gets there.
+    // The parallel dive's part (DiveWorkers.cpp): workers search the documents ahead of the
+    // walk, and the dive hands on each one's value when its walk gets there.
     void StartWorkers(int bufSize);
     void StopWorkers();
     void PassFoundFile();
-    CDocumentRecording* TakeRecording(const CDFile& current);
-    bool ReplayRecording(CDocumentRecording& recording);
-    int ReplayCalls(CDocumentRecording& recording);
-    int StopSearch();
+    CSearchedAhead* TakeSearchedAhead(const CDFile& current);
+    bool HandOverSearchedAhead(CSearchedAhead& ahead, const CDFile& current);
+    bool MakeChecksOf(DocumentHits& hits);
 
     FindSpec& findSpec_;
     const DiveContext* context_ = nullptr; // the running dive's, null between dives
     CArchiveManager* archives_ = nullptr;
     IResultSink* results_ = nullptr;
     std::unique_ptr<CArchiveCursor> ownCursor_;
-    std::unique_ptr<CDivePool> pool_;    // the workers of this dive, none for a serial one
-    int foundFiles_ = 0;                 // files the walk has found in this dive
-    int foundIndex_ = 0;                 // which of them is being searched
-    EncodingCounts replayedEncodings_{}; // encodings of the documents searched ahead
+    std::unique_ptr<CDivePool> pool_; // the workers of this dive, none for a serial one
+    int foundFiles_ = 0;              // files the walk has found in this dive
+    int foundIndex_ = 0;              // which of them is being searched
+    EncodingCounts aheadEncodings_{}; // encodings of the documents searched ahead
     int searchedAhead_ = 0;
     int listingsTaken_ = 0;
-    const RecordedCall* replayCall_ = nullptr; // the call being replayed, null outside replay
-    const char* replayBytes_ = nullptr;        // the bytes of its recording
-    BlockState replayBlock_;                   // the block as the replayed call saw it
+    int folderSerial_ = 0; // of the folder the walk is in; never the same twice
+    DocumentHits hits_;    // the value of the document the dive searches itself
+    DiveCollector collector_{*this};
 };

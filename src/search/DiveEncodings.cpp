@@ -8,7 +8,7 @@
 void CDive::LogEncodings() {
     EncodingCounts counts = reader.Decoder().Counts();
     for (std::size_t i = 0; i < counts.size(); ++i)
-        counts[i] += replayedEncodings_[i];
+        counts[i] += aheadEncodings_[i];
     int shiftJis = counts[static_cast<std::size_t>(DocumentEncoding::ShiftJis)];
     int all = 0;
     for (int count : counts)

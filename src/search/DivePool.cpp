@@ -171,11 +171,11 @@ void CDivePool::Work(CDiveWorker& worker) {
         int first = claimed_;
         claimed_ = std::min(offered_, first + kWakeBatch);
         for (int index = first, end = claimed_; index < end; ++index) {
-            CDocumentRecording& recording = Slot(index);
+            CSearchedAhead& ahead = Slot(index);
             lock.unlock();
-            CDocumentRecording::Outcome outcome = worker.Search(recording);
+            CSearchedAhead::Outcome outcome = worker.Search(ahead);
             lock.lock();
-            recording.outcome = outcome;
+            ahead.outcome = outcome;
             if (index == taken_)
                 ready_.notify_all();
         }
@@ -183,7 +183,7 @@ void CDivePool::Work(CDiveWorker& worker) {
 }
 
 bool CDivePool::Ready(int index) const {
-    return index < offered_ && Slot(index).outcome != CDocumentRecording::Outcome::pending;
+    return index < offered_ && Slot(index).outcome != CSearchedAhead::Outcome::pending;
 }
 
 // The dive is done with the oldest file: its slot takes the next file of the walk.
@@ -194,7 +194,7 @@ void CDivePool::Drop(std::unique_lock<std::mutex>&) {
         room_.notify_one();
 }
 
-CDocumentRecording* CDivePool::Take(int index, const CDString& path) {
+CSearchedAhead* CDivePool::Take(int index, const CDString& path) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         if (lost_ || index < taken_)
@@ -205,11 +205,11 @@ CDocumentRecording* CDivePool::Take(int index, const CDString& path) {
             Drop(lock);
             continue;
         }
-        CDocumentRecording& recording = Slot(index);
-        if (recording.path != path)
+        CSearchedAhead& ahead = Slot(index);
+        if (ahead.path != path)
             break;
-        if (recording.outcome == CDocumentRecording::Outcome::replay)
-            return &recording;
+        if (ahead.outcome == CSearchedAhead::Outcome::handOver)
+            return &ahead;
         Drop(lock);
         return nullptr;
     }

@@ -1,15 +1,20 @@
 // The threads of a parallel dive. A walk ahead (DiveScout) makes the folder searches of the
 // dive's walk, which takes them as listings instead of reading the folders again, and names
-// the files that walk will find, in the same order; workers search them into recordings, at most a
-// fixed window of files ahead of the dive; the dive takes each recording when its own walk reaches
-// the file. Everything that reaches the results happens on the dive's thread: here documents are
-// only read and matched.
+// the files that walk will find, in the same order; workers search them into values
+// (DocumentHits), at most a fixed window of files ahead of the dive; the dive takes each value
+// when its own walk reaches the file and hands it to the results, so they get the values in
+// walk order whatever the number of threads. Everything that reaches the results happens on
+// the dive's thread: here documents are only read and matched.
+//
+// What a worker is given is a path and a slot (CSearchedAhead); what it gives back is the
+// slot's outcome and value. A document source that yields more than files (archive members)
+// fits in by naming each document to the workers in walk order and letting a worker open it.
 #pragma once
 
 #include "platform/StopToken.h"
 #include "search/DiveScout.h"
 #include "search/DiveWorker.h"
-#include "search/DocumentRecording.h"
+#include "search/SearchedAhead.h"
 
 #include <atomic>
 #include <chrono>
@@ -46,12 +51,12 @@ public:
     // and one worker start: the dive then searches alone.
     bool Start(FindSpec& findSpec);
 
-    // The recording of the `index`-th file the dive's walk found (counting from 0), which
-    // that walk names `path`, once a worker has searched it. Null when the dive is to search
-    // the document itself, and for good once the two walks disagree. The files before
-    // `index` that were not taken are dropped. A recording given must be handed back with
-    // Release before the next Take.
-    CDocumentRecording* Take(int index, const CDString& path);
+    // The `index`-th file the dive's walk found (counting from 0), which that walk names
+    // `path`, once a worker has searched it. Null when the dive is to search the document
+    // itself, and for good once the two walks disagree. The files before `index` that were
+    // not taken are dropped. A slot given must be handed back with Release before the next
+    // Take.
+    CSearchedAhead* Take(int index, const CDString& path);
     void Release();
     // The dive is done with every file up to `index`, taken or not (an archive, a file it
     // did not search).
@@ -85,10 +90,8 @@ private:
     bool WaitForTheDivesTurn(std::unique_lock<std::mutex>& lock);
     static constexpr std::chrono::milliseconds kStopCheck{20};
     void Drop(std::unique_lock<std::mutex>& lock);
-    CDocumentRecording& Slot(int index) {
-        return slots_[static_cast<std::size_t>(index % kWindow)];
-    }
-    const CDocumentRecording& Slot(int index) const {
+    CSearchedAhead& Slot(int index) { return slots_[static_cast<std::size_t>(index % kWindow)]; }
+    const CSearchedAhead& Slot(int index) const {
         return slots_[static_cast<std::size_t>(index % kWindow)];
     }
 
@@ -98,7 +101,7 @@ private:
     std::condition_variable work_;  // a file was offered, or the walk ended
     std::condition_variable room_;  // the dive is done with a file or took a listing
     std::condition_variable ready_; // a file was searched, a listing made, or the walk ended
-    std::vector<CDocumentRecording> slots_;
+    std::vector<CSearchedAhead> slots_;
     std::deque<std::shared_ptr<const CWalkListing>> listings_; // made ahead, not yet taken
     int listingsTaken_ = 0;
     int offered_ = 0;   // files named by the walk ahead

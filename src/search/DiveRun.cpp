@@ -17,6 +17,7 @@
 #include "search/HitCharacter.h"
 #include "search/Messages.h"
 #include "search/ResultSink.h"
+#include "search/SearchedAhead.h"
 #include "settings/Options.h"
 
 #include <cstdio>
@@ -179,6 +180,8 @@ DiveOutcome CDive::Run(const DiveContext& context, CMatcher* pMatcher, int bufSi
         Panes().SetPaneText(findSpec_.strKeyword, paneKeyword);
         reader.SetLineOptions(findSpec_.fCountLines == 1, findSpec_.fLineText != 0,
                               options.iMaxLineText);
+        collector_.SetTexts(
+            {findSpec_.fCountLines == 1, findSpec_.fLineText != 0, options.iMaxLineText});
         reader.Decoder().SetChoice(static_cast<EncodingChoice>(options.optEncoding));
         reader.Decoder().SetHitCharacter(HitCharacter(*matcher));
         StartWorkers(bufSize);
@@ -237,7 +240,7 @@ bool CDive::DiveArea(const char* folder) {
 
 bool CDive::DiveFolder(const char* folder) {
     try {
-        newFolder = true;
+        ++folderSerial_;
         CDFile dir(folder);
         ApplyVisitCase(dir.path);
         Panes().SetPaneText(dir.path, paneStatus);
@@ -323,7 +326,10 @@ bool CDive::SearchFoundFile(CDFile& dir) {
 bool CDive::ExamineDocument(CDFile& current) {
     if (listOnly) {
         File().SetPath(current);
-        return AddFileHit(amShow);
+        hits_.Clear();
+        DescribeDocument(hits_.file, current);
+        hits_.fileEntry = true;
+        return HandOver(hits_);
     }
     int linesBefore = results_->Counts().nLines;
     bool go = SearchDocument(current);
@@ -332,37 +338,69 @@ bool CDive::ExamineDocument(CDFile& current) {
     return go;
 }
 
-bool CDive::SearchDocument(CDFile& current) {
-    if (CDocumentRecording* recording = TakeRecording(current))
-        return ReplayRecording(*recording);
-    bool go = true;
-    switch (OpenForSearch(current.path)) {
-    case openDone:
-        go = matcher->SearchDocument(*this) != 0;
-        if (go && File().IsOpen())
-            results_->DocumentSearched(*this);
-        if (!go && !File().IsOpen()) {
-            // One document that cannot be read must not hide the ones after it.
-            LogReadError();
-            go = true;
-        }
-        CloseFile();
-        break;
-    case openStop:
-        go = false;
-        break;
-    default: // skipped
-        break;
+// Which folder the document lies in, which entry names it and its directory data: the
+// walk's find record, or the archive cursor's record of the member.
+void CDive::DescribeDocument(DocumentFile& file, const CDFile& current) const {
+    file.folderSerial = folderSerial_;
+    if (InArchive()) {
+        file.SetMember(cursor->baseFolder.path, cursor->nameChain.GetText(),
+                       cursor->fileChain.GetText(), current.path);
+        file.record = *cursor->MemberRecord();
+        return;
     }
-    return go;
+    file.SetFile(current.path);
+    file.record = walker.findData;
+}
+
+bool CDive::SearchDocument(CDFile& current) {
+    if (CSearchedAhead* ahead = TakeSearchedAhead(current))
+        return HandOverSearchedAhead(*ahead, current);
+    collector_.Start(hits_);
+    DescribeDocument(hits_.file, current);
+    switch (OpenForSearch(current.path)) {
+    case openDone: {
+        bool go = SearchOpenDocument();
+        CloseFile();
+        return go;
+    }
+    case openStop:
+        return false;
+    default:
+        hits_.outcome = DocumentHits::Outcome::skipped;
+        return HandOver(hits_);
+    }
+}
+
+// The matcher answers 0 when the dive was stopped, when a part of the document's hits was
+// refused and when the reading failed (the reader then closed the document).
+bool CDive::SearchOpenDocument() {
+    hits_.descriptor = File().Descriptor();
+    int answer = matcher->SearchDocument(collector_);
+    collector_.Finish();
+    if (collector_.Refused())
+        return false;
+    bool readFailed = answer == 0 && !File().IsOpen();
+    if (readFailed) {
+        hits_.outcome = DocumentHits::Outcome::unreadable;
+        hits_.descriptor = -1;
+        hits_.reason = "read error: ";
+        hits_.reason += reader.LastError().what();
+    } else if (answer == 0) {
+        hits_.outcome = DocumentHits::Outcome::stopped;
+    }
+    if (!HandOver(hits_))
+        return false;
+    if (!readFailed)
+        return answer != 0;
+    // One document that cannot be read must not hide the ones after it.
+    LogReadError(hits_.reason);
+    return true;
 }
 
 // The reader closes a document whose reading failed; the document is left out, and the log
 // tells which one and why.
-void CDive::LogReadError() {
+void CDive::LogReadError(const CDString& reason) {
     ++readErrors;
-    CDString reason = "read error: ";
-    reason += reader.LastError().what();
     CDString line = File().path;
     line += " (";
     line += reason;

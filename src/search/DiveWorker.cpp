@@ -4,16 +4,10 @@
 #include "platform/StopToken.h"
 #include "search/FindSpec.h"
 
-#include <algorithm>
 #include <new>
 #include <stdexcept>
 
 namespace {
-
-bool AddsFileEntry(const CDocumentRecording& recording) {
-    return std::any_of(recording.calls.begin(), recording.calls.end(),
-                       [](const RecordedCall& call) { return call.kind == RecordedCall::fileHit; });
-}
 
 EncodingCounts CountsSince(const EncodingCounts& before, const EncodingCounts& now) {
     EncodingCounts counts{};
@@ -25,7 +19,9 @@ EncodingCounts CountsSince(const EncodingCounts& before, const EncodingCounts& n
 } // namespace
 
 CDiveWorker::CDiveWorker(const CStopToken& stop, const DiveReading& reading)
-    : stop_(stop), reading_(reading), target_(reader_, stop, reading.maxLineText) {}
+    : stop_(stop), reading_(reading), collector_(reader_, [&stop] { return stop.Requested(); }) {
+    collector_.SetTexts({reading.countLines, reading.lineText, reading.maxLineText});
+}
 
 bool CDiveWorker::Prepare(FindSpec& findSpec) {
     try {
@@ -45,39 +41,42 @@ bool CDiveWorker::Prepare(FindSpec& findSpec) {
     return true;
 }
 
-CDocumentRecording::Outcome CDiveWorker::Search(CDocumentRecording& recording) {
-    bool recorded = false;
-    if (!recording.leftToDive) {
+CSearchedAhead::Outcome CDiveWorker::Search(CSearchedAhead& ahead) {
+    bool collected = false;
+    if (!ahead.leftToDive) {
         try {
-            recorded = Record(recording);
+            collected = Collect(ahead);
         } catch (...) {
             // Whatever went wrong here goes wrong again when the dive searches the document
             // itself, and is reported there.
-            recorded = false;
+            collected = false;
         }
     }
     reader_.Close();
-    return recorded ? CDocumentRecording::Outcome::replay : CDocumentRecording::Outcome::searchHere;
+    return collected ? CSearchedAhead::Outcome::handOver : CSearchedAhead::Outcome::searchHere;
 }
 
 // A document that cannot be opened is left to the dive, which asks the user what to do. So is
 // one whose reading failed: the dive's own reading logs it and goes on.
-bool CDiveWorker::Record(CDocumentRecording& recording) {
-    reader_.File().SetPath(recording.path);
+// A document with too many hits to hold until the dive gets there is left to the dive too,
+// which hands its hits on in parts.
+bool CDiveWorker::Collect(CSearchedAhead& ahead) {
+    reader_.File().SetPath(ahead.path);
     if (!reader_.Open(CFile::modeRead | CFile::shareDenyNone) &&
         !reader_.Open(CFile::modeRead | CFile::shareCompat))
         return false;
     EncodingCounts before = reader_.Decoder().Counts();
-    target_.RecordInto(recording);
-    int answer = holder_.Matcher()->SearchDocument(target_);
-    if (target_.Full()) {
-        recording.Forget();
+    collector_.Start(ahead.hits);
+    int answer = holder_.Matcher()->SearchDocument(collector_);
+    collector_.Finish();
+    if (collector_.Full()) {
+        ahead.Forget();
         return false;
     }
     if (answer == 0 || !reader_.File().IsOpen() || stop_.Requested())
         return false;
-    recording.encoding = CountsSince(before, reader_.Decoder().Counts());
-    if (AddsFileEntry(recording))
-        recording.file.TakeOver(reader_.File());
+    ahead.encoding = CountsSince(before, reader_.Decoder().Counts());
+    if (ahead.hits.fileEntry)
+        ahead.file.TakeOver(reader_.File());
     return true;
 }

@@ -1,11 +1,12 @@
-// The result list as the dive sees it: where entries go while a dive runs, whose counters
-// the end report reads and whose search log receives the dive's lines and messages. The
-// result list (one layer up) implements it; the dive is pointed at one before every dive.
+// The result list as the dive sees it: where the value of each document searched goes while
+// a dive runs, whose counters the end report reads and whose search log receives the dive's
+// lines and messages. The result list (one layer up) and the command line's printer implement
+// it; the dive is pointed at one before every dive.
 #pragma once
 
 #include <cstdint>
 
-class CDive;
+struct DocumentHits;
 class CFindLog;
 class IDiveObserver;
 
@@ -21,14 +22,9 @@ class IResultSink {
 public:
     virtual ~IResultSink() = default;
 
-    // The adding operations; a false answer refuses the entry and stops the dive.
-    virtual bool AddFileHit(CDive& dive, int nMode) = 0;
-    virtual bool AddLineHit(CDive& dive, int64_t nPos, const unsigned char* pHit, int nMode) = 0;
-    // Takes back one hold of the held-back line added for the hit at nPos.
-    virtual void ReleaseHeldLine(int64_t nPos) = 0;
-    // The length of the hit the next AddLineHit adds; only a list that marks hits needs it.
-    virtual void NoteHitLength(int length) { (void)length; }
-    virtual bool CommitPending(CDive& dive, int bAccept) = 0;
+    // What the search of one document came to (or a part of it), in walk order. False
+    // refuses an entry (the entries before it stay) and stops the dive.
+    virtual bool TakeDocument(const DocumentHits& hits) = 0;
 
     // A dive runs from SetDiveObserver(its observer) to SetDiveObserver(nullptr): meanwhile
     // the list's messages go to its search log and the observer, and nothing folds.
@@ -37,9 +33,6 @@ public:
     virtual void ResetResults() = 0;
     // One more document looked at (the scanned counter and its pane).
     virtual void AddScanned() = 0;
-    // The document was searched to its end, hits or none; it is still open in the dive, so a
-    // list that shows every document can read it.
-    virtual void DocumentSearched(CDive& dive) { (void)dive; }
     virtual ResultCounts Counts() const = 0;
     // Row drawing on or off while the dive changes many rows.
     virtual void SetRedraw(bool on) = 0;

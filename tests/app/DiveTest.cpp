@@ -152,7 +152,8 @@ TEST_F(GuiDive, NewestRowStaysInViewAndTheCountersShowTheEnd) {
     EXPECT_EQ(run_.frame().PaneText(3), "   20"); // lines, "%5d"
 }
 
-// Once a row is selected the list stops following the newest row.
+// Once a row is selected the list stops following the newest row. A document's rows come
+// when it has been searched: the selection is made during the second document.
 TEST_F(GuiDive, ListStopsFollowingOnceARowIsSelected) {
     CResultRows* rows = run_.app().Rows();
     int topWhenSelected = -1;
@@ -162,7 +163,7 @@ TEST_F(GuiDive, ListStopsFollowingOnceARowIsSelected) {
             rows->SetCurSel(0);
             topWhenSelected = rows->GetTopIndex();
         },
-        5, InjectingPump::noWait);
+        8, InjectingPump::noWait);
     ScopedPorts recording(FrontEndPorts{.pump = &pump});
     RequestDive();
     run_.Settle();

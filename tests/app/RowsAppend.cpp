@@ -9,19 +9,35 @@
 #include <cstdio>
 #include <wx/app.h>
 
-LinesDocument::LinesDocument(const char* path, int lines) : path_(path) {
-    char line[kLineLength + 1];
-    for (int i = 0; i < lines; ++i) {
-        std::snprintf(line, sizeof line, "hit line %06d\n", i % 1000000);
-        text_ += line;
-    }
-    block_.buffer = reinterpret_cast<unsigned char*>(text_.data());
-    block_.count = static_cast<int>(text_.size());
+LinesDocument::LinesDocument(const char* path) {
+    part_.file.folderSerial = 1;
+    part_.file.SetFile(path);
 }
 
-CDocumentReader::LineInfo LinesDocument::LineAt(int64_t pos) {
-    int64_t line = pos / kLineLength;
-    return {static_cast<int>(line) + 1, text_.c_str() + line * kLineLength};
+const DocumentHits* LinesDocument::FilePart() {
+    if (fileTaken_)
+        return nullptr;
+    fileTaken_ = true;
+    part_.ClearHits();
+    part_.fileEntry = true;
+    return &part_;
+}
+
+const DocumentHits& LinesDocument::LinePart(int line) {
+    char text[kLineLength + 1];
+    std::snprintf(text, sizeof text, "hit line %06d", line % 1000000);
+    part_.ClearHits();
+    part_.fileEntry = false;
+    part_.texts = text;
+    DocumentHit hit;
+    hit.line = line + 1;
+    hit.lineStart = hit.pos = hit.documentOffset = HitOnLine(line);
+    hit.length = 3;
+    hit.documentEnd = hit.pos + 3;
+    hit.textLength = static_cast<uint16_t>(part_.texts.size());
+    hit.listed = true;
+    part_.hits.push_back(hit);
+    return part_;
 }
 
 SimulatedDive::SimulatedDive() {
@@ -44,10 +60,10 @@ int AppendDuringDive(CFindList& list, CResultRows& rows, LinesDocument& document
     rows.Bind(wxEVT_PAINT, note);
     {
         SimulatedDive dive;
-        added = document.IsNewFolder() ? list.AddFileHit(document, amShow) : true;
+        const DocumentHits* file = document.FilePart();
+        added = !file || list.TakeDocument(*file);
         for (int line = first; added && line < first + count; ++line) {
-            int64_t pos = LinesDocument::HitOnLine(line);
-            added = list.AddLineHit(document, pos, document.At(pos), amShow);
+            added = list.TakeDocument(document.LinePart(line));
             CheckCancel(dive.stop);
         }
     }

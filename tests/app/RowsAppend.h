@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/StopToken.h"
-#include "results/HitSource.h"
+#include "search/DocumentHits.h"
 
 #include <string>
 #include <wx/event.h>
@@ -11,33 +11,22 @@
 class CFindList;
 class CResultRows;
 
-class LinesDocument : public IHitSource {
+class LinesDocument {
 public:
-    LinesDocument(const char* path, int lines);
+    explicit LinesDocument(const char* path);
 
     // The file offset of the hit on line `line` (from 0).
     static int64_t HitOnLine(int line) { return static_cast<int64_t>(line) * kLineLength; }
-    const unsigned char* At(int64_t pos) const { return block_.buffer + pos; }
-
-    bool IsNewFolder() const override { return newFolder_; }
-    void ClearNewFolder() override { newFolder_ = false; }
-    const CDString& DocumentPath() const override { return path_; }
-    const FindRecord& FoundRecord() const override { return record_; }
-    bool InArchive() const override { return false; }
-    const CDString& BaseFolder() const override { return path_; }
-    const char* NameChain() const override { return ""; }
-    const char* FileChain() const override { return ""; }
-    CDocumentReader::LineInfo LineAt(int64_t pos) override;
-    const BlockState& Block() const override { return block_; }
+    // The document's file entry as the first part of its value, once; null afterwards.
+    const DocumentHits* FilePart();
+    // The hit on line `line` (from 0) as one part of the document's value.
+    const DocumentHits& LinePart(int line);
 
 private:
     static constexpr int kLineLength = 16;
 
-    std::string text_;
-    CDString path_;
-    FindRecord record_;
-    BlockState block_;
-    bool newFolder_ = true;
+    DocumentHits part_;
+    bool fileTaken_ = false;
 };
 
 // The dive flag up for the object's life, as while a dive runs. The application's idle step,

@@ -8,7 +8,7 @@
 TEST_F(RowsTest, ADiveOfManyRowsPaintsWhileItRunsAndFollowsTheNewestRowUntilOneIsSelected) {
     Start("検索", "iMaxLines=200000\n");
     List().ResetResults();
-    LinesDocument document("/dive/many.txt", 101000);
+    LinesDocument document("/dive/many.txt");
     bool added = false;
     wxStatusBar* counters = Run().frame().GetStatusBar();
     int counterPaints = 0;

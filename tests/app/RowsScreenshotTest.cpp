@@ -64,7 +64,7 @@ TEST_F(RowsTest, EachViewTypeShowsItsSelectedRowOnTheSelectionColour) {
 TEST_F(RowsTest, ALongListAfterADiveShowsItsLastRows) {
     Start("検索", "iMaxLines=2000\n");
     List().ResetResults();
-    LinesDocument document("/dive/many.txt", 1000);
+    LinesDocument document("/dive/many.txt");
     bool added = false;
     AppendDuringDive(List(), Rows(), document, 0, 1000, added);
     ASSERT_TRUE(added);

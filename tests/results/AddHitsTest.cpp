@@ -28,9 +28,11 @@ TEST_F(ResultsTest, AFileHitRecordsItsFolderFirstAndTheFindRecord) {
     EXPECT_EQ(file.lastWrite, 1000000);
     EXPECT_EQ(file.sizeHigh, 1u);
     EXPECT_EQ(file.sizeLow, 42u);
-    EXPECT_FALSE(hits.newFolder);
     EXPECT_EQ(ports.panes[1], "  1");
     EXPECT_EQ(ports.panes[2], "   1");
+    ASSERT_TRUE(AddFile("/docs/sub/b.txt")); // the folder is listed once
+    EXPECT_EQ(Array().GetSize(), 3);
+    EXPECT_EQ(ports.panes[1], "  1");
 }
 
 TEST_F(ResultsTest, AnArchiveMemberIsListedByItsChains) {
@@ -43,7 +45,7 @@ TEST_F(ResultsTest, AnArchiveMemberIsListedByItsChains) {
         hits.nameChain = "foo.lzh;docs/a.txt";
         hits.fileChain = "/work/foo.lzh/docs/a.txt";
         hits.Open("/work/foo.lzh/docs/a.txt", "");
-        ASSERT_TRUE(list.AddFileHit(hits, amShow));
+        ASSERT_TRUE(hits.AddFile(list));
         EXPECT_STREQ(Array()[0].pFile->path, "/arc/");
         EXPECT_STREQ(Array()[1].pFile->path, "foo.lzh;docs/a.txt");
         EXPECT_STREQ(*Array()[1].pText, noKeyword ? "" : "/work/foo.lzh/docs/a.txt");
@@ -146,23 +148,27 @@ TEST_F(ResultsTest, AFailedExpressionLeavesNothingAndTheFolderComesWithTheNextFi
     ASSERT_TRUE(AddFile("/a/x.txt", "hit hit\nhit\n", amHold));
     ASSERT_TRUE(AddLine(0, amHold));
     ASSERT_TRUE(AddLine(8, amHold));
-    EXPECT_EQ(list.nPending, 4);
-    EXPECT_TRUE(list.CommitPending(hits, 0));
+    EXPECT_EQ(Array().GetSize(), 0); // held by the collector until the commit
+    EXPECT_EQ(hits.Value().hits.size(), 2u);
+    EXPECT_TRUE(hits.Commit(list, 0));
     EXPECT_EQ(Array().GetSize(), 0);
     EXPECT_EQ(list.nPending, 0);
     EXPECT_EQ(list.nPaths + list.nFiles + list.nLines, 0);
     EXPECT_EQ(rows.GetCount(), 0);
-    EXPECT_TRUE(hits.newFolder);
 
     ASSERT_TRUE(AddFile("/a/y.txt", "hit\n", amHold));
     ASSERT_TRUE(AddLine(0, amHold));
-    EXPECT_TRUE(list.CommitPending(hits, 1));
+    EXPECT_TRUE(hits.Commit(list, 1));
     EXPECT_EQ(RowEntries(), (std::vector<int>{0, 1, 2}));
     EXPECT_STREQ(Array()[1].pFile->path, "y.txt");
     EXPECT_EQ(list.nPaths, 1);
     EXPECT_EQ(list.nFiles, 1);
     EXPECT_EQ(list.nLines, 1);
-    EXPECT_FALSE(hits.newFolder);
+    ASSERT_TRUE(AddFile("/a/z.txt", "hit\n", amHold)); // the folder is shown once
+    ASSERT_TRUE(AddLine(0, amHold));
+    EXPECT_TRUE(hits.Commit(list, 1));
+    EXPECT_EQ(list.nPaths, 1);
+    EXPECT_EQ(Array().GetSize(), 5);
 }
 
 TEST_F(ResultsTest, ReleasingAHeldLineTakesBackOnlyThatLine) {
@@ -170,8 +176,8 @@ TEST_F(ResultsTest, ReleasingAHeldLineTakesBackOnlyThatLine) {
     ASSERT_TRUE(AddFile("/a/x.txt", "hit\nhit\nhit\n", amHold));
     for (int pos : {0, 4, 8})
         ASSERT_TRUE(AddLine(pos, amHold));
-    list.ReleaseHeldLine(4);
-    EXPECT_TRUE(list.CommitPending(hits, 1));
+    hits.Release(4);
+    EXPECT_TRUE(hits.Commit(list, 1));
     EXPECT_EQ(Array().GetSize(), 4);
     EXPECT_EQ(Array()[2].nLineOrOpen, 1);
     EXPECT_EQ(Array()[3].nLineOrOpen, 3);
@@ -184,16 +190,16 @@ TEST_F(ResultsTest, ALineHeldTwiceStaysUntilBothHitsAreReleased) {
     ASSERT_TRUE(AddFile("/a/x.txt", "hit hit\n", amHold));
     ASSERT_TRUE(AddLine(0, amHold));
     ASSERT_TRUE(AddLine(4, amHold));
-    list.ReleaseHeldLine(4);
-    EXPECT_TRUE(list.CommitPending(hits, 1));
+    hits.Release(4);
+    EXPECT_TRUE(hits.Commit(list, 1));
     EXPECT_EQ(list.nLines, 1);
 
     ASSERT_TRUE(AddFile("/a/y.txt", "hit hit\n", amHold));
     ASSERT_TRUE(AddLine(0, amHold));
     ASSERT_TRUE(AddLine(4, amHold));
-    list.ReleaseHeldLine(0);
-    list.ReleaseHeldLine(4);
-    EXPECT_TRUE(list.CommitPending(hits, 1));
+    hits.Release(0);
+    hits.Release(4);
+    EXPECT_TRUE(hits.Commit(list, 1));
     EXPECT_EQ(list.nLines, 1);
     EXPECT_EQ(list.nFiles, 2);
 }
@@ -205,11 +211,11 @@ TEST_F(ResultsTest, ALineIsListedOncePerFileWhateverTheOrderOfItsHits) {
     ASSERT_TRUE(AddFile("/a/x.txt", "x a\ny b\n", amHold));
     for (int pos : {0, 4, 2})
         ASSERT_TRUE(AddLine(pos, amHold));
-    EXPECT_TRUE(list.CommitPending(hits, 1));
+    EXPECT_TRUE(hits.Commit(list, 1));
     EXPECT_EQ(list.nLines, 2);
     ASSERT_TRUE(AddFile("/a/x.txt", "x a\ny b\n", amHold));
     ASSERT_TRUE(AddLine(4, amHold));
-    EXPECT_TRUE(list.CommitPending(hits, 1));
+    EXPECT_TRUE(hits.Commit(list, 1));
     EXPECT_EQ(list.nLines, 3);
 }
 
@@ -221,7 +227,7 @@ TEST_F(ResultsTest, ACommitShowsEveryHeldEntryWithoutTouchingTheQueue) {
     for (int pos : {0, 4, 8})
         ASSERT_TRUE(AddLine(pos, amHold));
     ports.events = {PumpEvent::Escape};
-    EXPECT_TRUE(list.CommitPending(hits, 1));
+    EXPECT_TRUE(hits.Commit(list, 1));
     EXPECT_EQ(ports.events.size(), 1u);
     EXPECT_EQ(RowEntries(), (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(list.nPending, 0);

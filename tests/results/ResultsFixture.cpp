@@ -3,24 +3,60 @@
 #include "core/text/StringTable.h"
 
 #include <algorithm>
+#include <stdexcept>
 
-void FakeHits::Open(const char* path, const std::string& bytes) {
-    documentPath = path;
-    text = bytes;
-    block.buffer = reinterpret_cast<unsigned char*>(text.data());
-    block.count = static_cast<int>(text.size());
+FakeHits::FakeHits(const TempDir& temp, const FindSpec& findSpec)
+    : temp_(temp), findSpec_(findSpec), collector_(reader_, [] { return false; }) {
+    reader_.AllocateBuffer(64 * 1024);
+    collector_.SetPartBytes(0); // every shown hit reaches the list at once
+    collector_.SetPartTaker([this](DocumentHits& part) { return list_->TakeDocument(part); });
 }
 
-CDocumentReader::LineInfo FakeHits::LineAt(int64_t pos) {
-    int line = 1;
-    size_t start = 0;
-    for (size_t i = 0; i < static_cast<size_t>(pos); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            start = i + 1;
-        }
-    }
-    return {line, lineText ? text.c_str() + start : nullptr};
+void FakeHits::Open(const char* path, const std::string& bytes) {
+    std::string document = "document" + std::to_string(++documents_) + ".txt";
+    temp_.Write(document, bytes);
+    reader_.Close();
+    reader_.File().SetPath((temp_.str() + "/" + document).c_str());
+    if (!reader_.Open(CFile::modeRead))
+        throw std::runtime_error("the test document does not open");
+    bool countLines = findSpec_.fCountLines == 1;
+    bool lineText = findSpec_.fLineText != 0;
+    reader_.SetLineOptions(countLines, lineText, Options().iMaxLineText);
+    collector_.SetTexts({countLines, lineText, Options().iMaxLineText});
+    reader_.ReadBlock();
+    collector_.Start(value_);
+    if (newFolder)
+        ++folderSerial_;
+    newFolder = false;
+    value_.file.folderSerial = folderSerial_;
+    if (inArchive)
+        value_.file.SetMember(baseFolder, nameChain.c_str(), fileChain.c_str(), path);
+    else
+        value_.file.SetFile(path);
+    value_.file.record = record;
+}
+
+bool FakeHits::HandOn(CFindList& list) {
+    list_ = &list;
+    return collector_.HandOnPart();
+}
+
+bool FakeHits::AddFile(CFindList& list, int mode) {
+    list_ = &list;
+    collector_.AddFileHit(mode);
+    return mode != amShow || HandOn(list);
+}
+
+bool FakeHits::AddLine(CFindList& list, int64_t pos, int mode) {
+    list_ = &list;
+    collector_.NoteHitLength(1);
+    return collector_.AddLineHit(pos, At(pos), mode);
+}
+
+bool FakeHits::Commit(CFindList& list, int accept) {
+    collector_.CommitPending(accept);
+    collector_.Finish();
+    return list.TakeDocument(value_);
 }
 
 ResultsTest::ResultsTest()
@@ -40,7 +76,7 @@ bool ResultsTest::AddFile(const char* path, const std::string& text, int mode) {
         hits.newFolder = true;
     lastFolder_ = folder;
     hits.Open(path, text);
-    return list.AddFileHit(hits, mode);
+    return hits.AddFile(list, mode);
 }
 
 void ResultsTest::AddFileWithHits(const char* path, const std::string& text,

@@ -3,14 +3,15 @@
 // options restored after each test.
 #pragma once
 
+#include "files/DocumentReader.h"
 #include "forms/DiveBoxes.h"
 #include "platform/Ports.h"
 #include "platform/ProfileFile.h"
 #include "results/CFindList.h"
 #include "results/HeadlessListBox.h"
-#include "results/HitSource.h"
 #include "results/RowContent.h"
 #include "search/FindSpec.h"
+#include "search/HitCollector.h"
 #include "settings/Options.h"
 #include "support/FakePorts.h"
 #include "support/TempDir.h"
@@ -20,33 +21,42 @@
 #include <string>
 #include <vector>
 
-// The dive as the adding operations read it: one document held in memory as one block.
-class FakeHits : public IHitSource {
+// A document searched as a dive searches one: the hit collector over a reader of a file
+// the test writes, and the walk's description of the document. The collector's value goes to
+// the list as the dive hands it on: shown entries at each step, held ones at the commit.
+class FakeHits {
 public:
+    FakeHits(const TempDir& temp, const FindSpec& findSpec);
+
+    // The document `path` holding `bytes` (one block), searched with the list's settings.
     void Open(const char* path, const std::string& bytes);
-    const unsigned char* At(int64_t pos) const { return block.buffer + pos; }
+    const unsigned char* At(int64_t pos) const { return reader_.Block().buffer + pos; }
 
-    bool IsNewFolder() const override { return newFolder; }
-    void ClearNewFolder() override { newFolder = false; }
-    const CDString& DocumentPath() const override { return documentPath; }
-    const FindRecord& FoundRecord() const override { return record; }
-    bool InArchive() const override { return inArchive; }
-    const CDString& BaseFolder() const override { return baseFolder; }
-    const char* NameChain() const override { return nameChain.c_str(); }
-    const char* FileChain() const override { return fileChain.c_str(); }
-    CDocumentReader::LineInfo LineAt(int64_t pos) override;
-    const BlockState& Block() const override { return block; }
+    bool AddFile(CFindList& list, int mode = amShow);
+    bool AddLine(CFindList& list, int64_t pos, int mode = amShow);
+    void Release(int64_t pos) { collector_.ReleaseHeldLine(pos); }
+    bool Commit(CFindList& list, int accept);
+    // What the collector holds for the list so far.
+    const DocumentHits& Value() const { return value_; }
 
-    bool newFolder = false;
-    bool lineText = true; // LineAt answers the line's text
-    CDString documentPath;
+    bool newFolder = false; // the walk enters a new folder with the next document
     FindRecord record;
     bool inArchive = false;
     CDString baseFolder;
     std::string nameChain;
     std::string fileChain;
-    std::string text;
-    BlockState block;
+
+private:
+    bool HandOn(CFindList& list);
+
+    const TempDir& temp_;
+    const FindSpec& findSpec_;
+    CDocumentReader reader_;
+    CHitCollector collector_;
+    DocumentHits value_;
+    CFindList* list_ = nullptr; // the list the collector hands parts to
+    int folderSerial_ = 0;
+    int documents_ = 0;
 };
 
 // Keys held down for the length of a test.
@@ -69,9 +79,7 @@ protected:
     // Adds a file found by the dive (the folder first when it is a new one) and, for each
     // occurrence of `needle` in its text, a line hit.
     bool AddFile(const char* path, const std::string& text = "", int mode = amShow);
-    bool AddLine(int64_t pos, int mode = amShow) {
-        return list.AddLineHit(hits, pos, hits.At(pos), mode);
-    }
+    bool AddLine(int64_t pos, int mode = amShow) { return hits.AddLine(list, pos, mode); }
     void AddFileWithHits(const char* path, const std::string& text, const std::string& needle);
     // The standard result set: /a/ with x.txt (hits on lines 1 and 3) and y.txt (line 2),
     // /b/ with z.txt (line 1); entries 0 /a/, 1 x, 2, 3, 4 y, 5, 6 /b/, 7 z, 8.
@@ -95,7 +103,7 @@ protected:
     CDiveBoxes boxes; // the running dive's observer, as the desktop program answers it
     HeadlessListBox rows{1000};
     CFindList list{findSpec};
-    FakeHits hits;
+    FakeHits hits{temp, findSpec};
 
 private:
     COptions savedOptions_;

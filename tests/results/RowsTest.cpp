@@ -265,10 +265,10 @@ TEST_F(ResultsTest, RowsKeptBeforeTheWindowMoveIntoIt) {
     TempDir other;
     FindSpec otherFindSpec(CProfileFile::Open(other.str() + "/zolvane.INI"));
     CFindList windowless(otherFindSpec);
-    FakeHits source;
+    FakeHits source(other, otherFindSpec);
     source.newFolder = true;
     source.Open("/a/x.txt", "");
-    ASSERT_TRUE(windowless.AddFileHit(source, amShow));
+    ASSERT_TRUE(source.AddFile(windowless));
     HeadlessListBox window;
     windowless.Create(window);
     EXPECT_EQ(window.Rows(), (Rows{0, 1}));

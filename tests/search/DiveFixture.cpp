@@ -26,10 +26,10 @@ int FaultyDive::ReadBlock() {
     return CDive::ReadBlock();
 }
 
-bool FaultyDive::AddFileHit(int mode) {
-    if (memoryOut)
+bool FaultyDive::HandOver(const DocumentHits& hits) {
+    if (memoryOut && hits.fileEntry)
         throw std::bad_alloc();
-    return CDive::AddFileHit(mode);
+    return CDive::HandOver(hits);
 }
 
 DiveTest::DiveTest()

@@ -40,10 +40,12 @@ class FaultyDive : public CDive {
 public:
     using CDive::CDive;
     int ReadBlock() override;
-    bool AddFileHit(int mode) override;
 
     int failingRead = 0; // 0: none
     bool memoryOut = false;
+
+protected:
+    bool HandOver(const DocumentHits& hits) override;
 
 private:
     int reads_ = 0;

@@ -4,14 +4,12 @@
 #include "DiveFixture.h"
 #include "search/DiveWorker.h"
 
-#include <algorithm>
-
 namespace {
 
 class DiveWorkerStopTest : public DiveTest {
 protected:
-    // The worker's recording of a document of many blocks with a hit on every line.
-    CDocumentRecording::Outcome Search(bool diveStopped) {
+    // The worker's value of a document of many blocks with a hit on every line.
+    CSearchedAhead::Outcome Search(bool diveStopped) {
         std::string text;
         for (int line = 0; line < 400; ++line)
             text += "hit " + std::string(60, 'x') + "\n";
@@ -30,27 +28,24 @@ protected:
         EXPECT_TRUE(worker.Prepare(findSpec));
         if (diveStopped)
             diveStop.Request();
-        recording.Start(0, (AreaPath() + "long.txt").c_str(), false);
-        return worker.Search(recording);
+        ahead.Start(0, (AreaPath() + "long.txt").c_str(), false);
+        return worker.Search(ahead);
     }
 
-    long Count(RecordedCall::Kind kind) const {
-        return std::count_if(recording.calls.begin(), recording.calls.end(),
-                             [kind](const RecordedCall& call) { return call.kind == kind; });
-    }
+    std::size_t Hits() const { return ahead.hits.hits.size(); }
 
-    CDocumentRecording recording;
+    CSearchedAhead ahead;
 };
 
 TEST_F(DiveWorkerStopTest, AWorkerGoesOnWhileTheDiveRuns) {
-    EXPECT_EQ(Search(false), CDocumentRecording::Outcome::replay);
-    EXPECT_EQ(Count(RecordedCall::lineHit), 400);
+    EXPECT_EQ(Search(false), CSearchedAhead::Outcome::handOver);
+    EXPECT_EQ(Hits(), 400u);
 }
 
 TEST_F(DiveWorkerStopTest, AWorkerGivesUpAtTheFirstBlockOnceTheDiveIsStopped) {
-    EXPECT_EQ(Search(true), CDocumentRecording::Outcome::searchHere);
+    EXPECT_EQ(Search(true), CSearchedAhead::Outcome::searchHere);
     // At most the hits of the first block of 1023 bytes: 15 lines of 65 bytes.
-    EXPECT_LE(Count(RecordedCall::lineHit), 16);
+    EXPECT_LE(Hits(), 16u);
 }
 
 } // namespace

@@ -38,6 +38,7 @@ TEST_F(DiveTest, KeywordDiveRecordsFoldersFilesAndLines) {
               (std::vector<std::string>{"D " + AreaPath(), "F a.txt", "L 1 foo", "L 2 bar foo",
                                         "D " + AreaPath() + "sub/", "F c.txt", "L 2 foo"}));
     EXPECT_EQ(LogLines().back(), EndLine(IDS_DIVE_DONE, 2, 2, 3));
+    EXPECT_EQ(list.Array()[1].pFile->sizeLow, 12u); // the walk's directory data
     EXPECT_EQ(list.nScanned, 3);
     EXPECT_EQ(ports.panes[4], "     3");
     EXPECT_EQ(ports.beeps, 1); // fSound

@@ -7,10 +7,7 @@
 
 class NullResults : public IResultSink {
 public:
-    bool AddFileHit(CDive&, int) override { return true; }
-    bool AddLineHit(CDive&, int64_t, const unsigned char*, int) override { return true; }
-    void ReleaseHeldLine(int64_t) override {}
-    bool CommitPending(CDive&, int) override { return true; }
+    bool TakeDocument(const DocumentHits&) override { return true; }
     void SetDiveObserver(IDiveObserver*) override {}
     void ResetResults() override {}
     void AddScanned() override {}

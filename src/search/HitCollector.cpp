@@ -1,0 +1,226 @@
+#include "search/HitCollector.h"
+
+#include "platform/Cp932.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool EndsLine(unsigned char byte) {
+    return byte == 0 || byte == '\r' || byte == '\n';
+}
+
+// The line from its start, at most `limit` bytes, up to its end; a double-byte character
+// whose trail byte does not fit (or is missing) ends the copy.
+int CopyLineText(const char* line, int limit, char* out) {
+    const auto* text = reinterpret_cast<const unsigned char*>(line);
+    int length = 0;
+    while (length < limit && !EndsLine(text[length])) {
+        if (IsCp932LeadByte(text[length])) {
+            if (length + 1 >= limit || EndsLine(text[length + 1]))
+                break;
+            out[length] = static_cast<char>(text[length]);
+            ++length;
+        }
+        out[length] = static_cast<char>(text[length]);
+        ++length;
+    }
+    return length;
+}
+
+// The bytes from the hit on, at most `limit`, line breaks included, never ending inside a
+// double-byte character.
+int CopyHitText(const unsigned char* hit, int limit, char* out) {
+    int length = 0;
+    while (length < limit) {
+        int width = IsCp932LeadByte(hit[length]) ? 2 : 1;
+        if (length + width > limit)
+            break;
+        length += width;
+    }
+    std::memcpy(out, hit, static_cast<size_t>(length));
+    return length;
+}
+
+// Tabs become spaces and other control bytes periods, so that a row is one line of text.
+void MaskControlBytes(char* text, int length) {
+    for (int i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(text[i]) < 0x20)
+            text[i] = text[i] == '\t' ? ' ' : '.';
+}
+
+constexpr int64_t kNotListed = -1;
+
+} // namespace
+
+CHitCollector::CHitCollector(CDocumentReader& reader, StopCheck stopCheck)
+    : reader_(reader), stopCheck_(std::move(stopCheck)) {}
+
+void CHitCollector::Start(DocumentHits& value) {
+    value_ = &value;
+    value.Clear();
+    hitLength_ = 0;
+    checks_ = 0;
+    held_ = full_ = refused_ = false;
+    hitBase_ = 0;
+    lines_.clear();
+    maxLine_ = 0;
+    holds_.clear();
+}
+
+int CHitCollector::ReadBlock() {
+    return reader_.ReadBlock();
+}
+
+const BlockState& CHitCollector::Block() const {
+    return reader_.Block();
+}
+
+bool CHitCollector::CheckCancel() {
+    ++checks_;
+    return full_ || refused_ || stopCheck_();
+}
+
+bool CHitCollector::AddFileHit(int mode) {
+    value_->fileEntry = true;
+    value_->encoding = reader_.Decoder().Encoding();
+    held_ = mode != amShow;
+    return !refused_;
+}
+
+bool CHitCollector::AddLineHit(int64_t filePos, const unsigned char* hit, int mode) {
+    if (full_ || refused_)
+        return false;
+    CDocumentReader::LineInfo info = reader_.LineAt(filePos);
+    DocumentHits& value = *value_;
+    DocumentHit entry;
+    entry.line = info.line;
+    entry.lineStart = reader_.Block().lineStartPos;
+    entry.pos = filePos;
+    entry.length = hitLength_;
+    entry.documentOffset = reader_.DocumentOffset(filePos);
+    entry.documentEnd = reader_.DocumentOffset(filePos + hitLength_);
+    entry.checksBefore = checks_;
+    checks_ = 0;
+    const int64_t number = hitBase_ + static_cast<int64_t>(value.hits.size());
+    int64_t owner = number;
+    if (texts_.countLines) {
+        owner = EntryOfLine(info.line);
+        if (owner == kNotListed) {
+            owner = number;
+            lines_.push_back({info.line, number});
+            maxLine_ = std::max(maxLine_, info.line);
+        }
+    }
+    if (owner == number) {
+        std::string& texts = value.texts;
+        std::size_t at = texts.size();
+        texts.resize(at + static_cast<std::size_t>(texts_.maxLineText));
+        int length = TakeText(info, hit, texts.data() + at);
+        MaskControlBytes(texts.data() + at, length);
+        texts.resize(at + static_cast<std::size_t>(length));
+        entry.textAt = static_cast<uint32_t>(at);
+        entry.textLength = static_cast<uint16_t>(length);
+        entry.listed = mode == amShow;
+    }
+    value.encoding = reader_.Decoder().Encoding();
+    value.hits.push_back(entry);
+    if (mode == amShow)
+        return WithinCap();
+    holds_.push_back({filePos, static_cast<std::size_t>(owner - hitBase_)});
+    return true;
+}
+
+// A line above every listed one needs no search: hits mostly come in rising order.
+int64_t CHitCollector::EntryOfLine(int line) const {
+    if (line > maxLine_)
+        return kNotListed;
+    for (auto listed = lines_.rbegin(); listed != lines_.rend(); ++listed)
+        if (listed->line == line)
+            return listed->hit;
+    return kNotListed;
+}
+
+// With line numbers the text is the line itself; without, the text from the hit on.
+int CHitCollector::TakeText(const CDocumentReader::LineInfo& info, const unsigned char* hit,
+                            char* out) {
+    int limit = texts_.maxLineText;
+    if (texts_.countLines)
+        return info.text ? CopyLineText(info.text, limit, out) : 0;
+    if (!texts_.lineText)
+        return 0;
+    const BlockState& block = reader_.Block();
+    int64_t left = block.buffer ? block.buffer + block.count - hit : 0;
+    return CopyHitText(hit, static_cast<int>(std::clamp<int64_t>(left, 0, limit - 1)), out);
+}
+
+bool CHitCollector::WithinCap() {
+    const DocumentHits& value = *value_;
+    std::size_t bytes = value.hits.size() * sizeof(DocumentHit) + value.texts.size();
+    if (bytes <= partBytes_)
+        return true;
+    if (partTaker_)
+        return HandOnPart();
+    full_ = true;
+    return false;
+}
+
+bool CHitCollector::HandOnPart() {
+    DocumentHits& value = *value_;
+    value.encoding = reader_.Decoder().Encoding();
+    value.part = true;
+    refused_ = !partTaker_(value);
+    value.part = false;
+    hitBase_ += static_cast<int64_t>(value.hits.size());
+    value.ClearHits();
+    value.fileEntry = false;
+    return !refused_;
+}
+
+// The hold taken back is the last one of that hit; the hit itself counts no more.
+void CHitCollector::ReleaseHeldLine(int64_t filePos) {
+    for (auto hold = holds_.rbegin(); hold != holds_.rend(); ++hold) {
+        if (hold->pos == filePos) {
+            *hold = holds_.back();
+            holds_.pop_back();
+            break;
+        }
+    }
+    std::vector<DocumentHit>& hits = value_->hits;
+    for (std::size_t i = hits.size(); i-- > 0;) {
+        if (hits[i].pos == filePos && !hits[i].released) {
+            hits[i].released = true;
+            break;
+        }
+    }
+}
+
+// Shown hits stay whatever the answer: only held ones wait for it. A line entry stays when
+// a hit still holds it.
+bool CHitCollector::CommitPending(int accept) {
+    DocumentHits& value = *value_;
+    value.encoding = reader_.Decoder().Encoding();
+    if (held_) {
+        if (accept == 1) {
+            for (const Hold& hold : holds_)
+                value.hits[hold.entry].listed = true;
+            value.committed = true;
+        } else {
+            // The checks stay counted: a dive handing the value over makes them all.
+            for (const DocumentHit& hit : value.hits)
+                checks_ += hit.checksBefore;
+            value.ClearHits();
+            value.fileDropped = value.fileEntry;
+            value.fileEntry = false;
+        }
+        held_ = false;
+    }
+    holds_.clear();
+    return true;
+}
+
+void CHitCollector::Finish() {
+    value_->checksAfter = static_cast<int>(checks_);
+    value_->encoding = reader_.Decoder().Encoding();
+}
