@@ -4,6 +4,7 @@
 #include "cli/CliMessages.h"
 #include "cli/EncodingNames.h"
 #include "cli/TerminalText.h"
+#include "core/text/PrivateForms.h"
 #include "results/ListEntry.h"
 #include "settings/Options.h"
 
@@ -40,6 +41,7 @@ private:
     bool NextValue(const std::string& name, int& i, std::string& value);
     bool Positional(const std::string& arg);
     bool Text(const std::string& name, const std::string& utf8, std::string& cp932);
+    bool Keyword(const std::string& utf8);
     bool Number(const std::string& name, const std::string& text, int least, int most, int& value);
     bool Area(const std::string& text, bool given);
     bool FilePath(const std::string& name, const std::string& text, std::string& path);
@@ -143,7 +145,13 @@ bool Parser::Positional(const std::string& arg) {
         return Area(arg, true);
     firstPositional_ = arg;
     keywordSeen_ = true;
-    return Text("the keyword", arg, args_.keyword);
+    return Keyword(arg);
+}
+
+// A keyword with characters CP932 lacks finds them in documents of other encodings.
+bool Parser::Keyword(const std::string& utf8) {
+    return TypedKeywordToCp932(utf8, args_.keyword, args_.unicodeKeyword) ||
+           Text("the keyword", utf8, args_.keyword);
 }
 
 bool Parser::TakeLongOption(const std::string& arg, int& i) {

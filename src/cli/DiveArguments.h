@@ -27,7 +27,8 @@ struct DiveArguments {
     enum class Color { automatic, always, never };
 
     // The search.
-    std::string keyword;                    // empty: list the files
+    std::string keyword;        // empty: list the files
+    std::string unicodeKeyword; // as typed, when CP932 lacks some of its characters (〓 in keyword)
     std::optional<std::string> keywordFile; // -f FILE (UTF-8 name): one keyword a line
     std::vector<DiveArea> areas;            // at least one after parsing
     std::string types = "*.*";              // ';' between patterns

@@ -127,7 +127,10 @@ void DiveOneArea(CZolvaneProgram& session, const DiveArguments& args, const Dive
     for (int n = 1; n <= args.repeat && !state.over; ++n) {
         auto start = std::chrono::steady_clock::now();
         if (args.expression)
-            ports.SetSubject("-e '" + ToTerminal(args.keyword.c_str()) + "'");
+            ports.SetSubject("-e '" +
+                             (args.unicodeKeyword.empty() ? ToTerminal(args.keyword.c_str())
+                                                          : args.unicodeKeyword) +
+                             "'");
         bool prepared = findSpec.PrepareSpec() != 0;
         ports.SetSubject("");
         if (!prepared) { // the keyword compiler has said why

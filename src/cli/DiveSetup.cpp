@@ -110,6 +110,7 @@ bool FillSpec(FindSpec& findSpec, const DiveArguments& args, const DiveArea& are
               std::string& problem) {
     bool oneFile = !area.fileName.empty();
     findSpec.strKeyword = args.keyword.c_str();
+    findSpec.strUnicodeKeyword = args.unicodeKeyword;
     findSpec.strFileType = oneFile ? area.fileName.c_str() : args.types.c_str();
     findSpec.strArea = area.folder.c_str();
     findSpec.fSubDir = args.subfolders && !oneFile;

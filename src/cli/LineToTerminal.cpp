@@ -1,6 +1,7 @@
 #include "cli/LineToTerminal.h"
 
 #include "cli/TerminalText.h"
+#include "core/text/Utf8Text.h"
 #include "files/EncodedSequences.h"
 
 #include <iconv.h>
@@ -8,24 +9,6 @@
 namespace {
 
 const char kReplacement[] = "\xEF\xBF\xBD"; // U+FFFD
-
-void PutUtf8(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 void FromUtf8(const unsigned char* p, const unsigned char* end, std::string& out) {
     while (p < end) {
@@ -53,12 +36,12 @@ void FromUtf16(const unsigned char* p, const unsigned char* end, bool bigEndian,
         p += 2;
         bool high = unit >= 0xD800 && unit <= 0xDBFF;
         if (high && end - p >= 2 && unitAt(p) >= 0xDC00 && unitAt(p) <= 0xDFFF) {
-            PutUtf8(0x10000 + ((unit - 0xD800) << 10) + (unitAt(p) - 0xDC00), out);
+            AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (unitAt(p) - 0xDC00), out);
             p += 2;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
             out += kReplacement;
         } else {
-            PutUtf8(unit, out);
+            AppendUtf8(unit, out);
         }
     }
 }

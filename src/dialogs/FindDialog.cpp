@@ -203,7 +203,10 @@ void CFindDlg::BindEvents() {
 
 void CFindDlg::ShowFields() {
     const FindSpec& findSpec = context_.findSpec;
-    WriteList(*keyword_, keywordItems_, findSpec.strKeyword);
+    if (findSpec.PrivateForms().Empty())
+        WriteList(*keyword_, keywordItems_, findSpec.strKeyword);
+    else
+        keyword_->ChangeValue(wxString::FromUTF8(findSpec.strUnicodeKeyword));
     WriteList(*fileType_, fileTypeItems_, findSpec.strFileType);
     int area = FindForm::FirstItemBeginningWith(areaItems_, findSpec.strArea);
     if (area >= 0)
@@ -224,11 +227,20 @@ void CFindDlg::WriteList(wxComboBox& list, const FindForm::Items& items, const C
         list.ChangeValue(FromCp932(text.c_str()));
 }
 
+// A keyword with characters CP932 lacks is kept as typed beside its CP932 text, which has 〓
+// for them: such a keyword finds them in documents of other encodings.
+bool CFindDlg::ReadKeyword(std::string& keyword, std::string& unicode) {
+    wxString value = keyword_->GetValue();
+    return TypedKeywordToCp932(std::string(value.utf8_str()), keyword, unicode) ||
+           ReadFieldCp932(*keyword_, value, keyword);
+}
+
 bool CFindDlg::ReadFields() {
     FindSpec& findSpec = context_.findSpec;
     std::string keyword;
+    std::string unicodeKeyword;
     std::string fileType;
-    if (!ReadFieldCp932(*keyword_, keyword_->GetValue(), keyword) ||
+    if (!ReadKeyword(keyword, unicodeKeyword) ||
         !ReadFieldCp932(*fileType_, fileType_->GetValue(), fileType))
         return false;
     if (!FindForm::KeywordFits(CDString(keyword.c_str()))) {
@@ -238,6 +250,7 @@ bool CFindDlg::ReadFields() {
         return false;
     }
     findSpec.strKeyword = keyword.c_str();
+    findSpec.strUnicodeKeyword = unicodeKeyword;
     findSpec.strFileType = fileType.c_str();
     int area = area_->GetSelection();
     if (area >= 0 && area < static_cast<int>(areaItems_.size()))

@@ -73,6 +73,7 @@ private:
     void ShowFields();
     // The controls into the fields; false when a field was refused (its message is shown).
     bool ReadFields();
+    bool ReadKeyword(std::string& keyword, std::string& unicode);
     void WriteList(wxComboBox& list, const FindForm::Items& items, const CDString& text);
     // The list's items become `items` (kept as CP932 in `shown`).
     void Fill(wxComboBox& list, FindForm::Items& shown, FindForm::Items items);

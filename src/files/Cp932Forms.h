@@ -7,14 +7,15 @@
 // twice (NEC and IBM extensions) come out as one code.
 #pragma once
 
+#include "core/text/PrivateForms.h"
+
 #include <cstdint>
 #include <vector>
 
-// Written for a character that has no CP932 form: the geta mark 〓 (0x81AC), the mark
-// Japanese typesetting puts where a character is missing. It is a double-byte character,
-// so it ends no word and joins no neighbour into another character, and no width, case or
-// spacing rule of the matcher makes anything else match it.
-constexpr unsigned int kPlaceholderCode = 0x81AC;
+// Written for a character that has no CP932 form (kPlaceholderCode): the geta mark 〓, the
+// mark Japanese typesetting puts where a character is missing. It is a double-byte
+// character, so it ends no word and joins no neighbour into another character, and no
+// width, case or spacing rule of the matcher makes anything else match it.
 
 class CCp932Forms {
 public:

@@ -67,6 +67,10 @@ void CDocumentDecoder::SetChoice(EncodingChoice choice) {
     counts_.fill(0);
 }
 
+void CDocumentDecoder::SetPrivateForms(const CPrivateForms& forms) {
+    privateForms_ = forms;
+}
+
 void CDocumentDecoder::SetHitCharacter(unsigned int code) {
     hitCode_ = code;
     hitLooked_ = false;
@@ -90,6 +94,7 @@ unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, un
 
     Allocate(capacity);
     converter_.Start(encoding_);
+    converter_.SetPrivateForms(privateForms_.Empty() ? nullptr : &privateForms_);
     marks_.Start(UsualLengthsOf(encoding_), static_cast<int>(capacity) + 1);
     std::memcpy(RawBytes(), window.bytes, static_cast<std::size_t>(window.length));
     aheadPos_ = aheadEnd_;

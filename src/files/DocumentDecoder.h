@@ -7,6 +7,7 @@
 // out from the offset marks of the block (OffsetMarks.h) when it is asked for.
 #pragma once
 
+#include "core/text/PrivateForms.h"
 #include "files/CDFile.h"
 #include "files/DocumentEncoding.h"
 #include "files/EncodingConverter.h"
@@ -47,6 +48,9 @@ public:
     // they are passed through with nothing but their line feeds, and only the rest is
     // converted.
     void SetHitCharacter(unsigned int code);
+    // The private forms of the dive's keyword (PrivateForms.h) that converted documents take
+    // for the keyword's characters CP932 lacks.
+    void SetPrivateForms(const CPrivateForms& forms);
 
     // Converting: the next `count` bytes of the text into `out`, which is byte `at` of the
     // block and holds one byte more; fewer only at the end of the document. Throws what the
@@ -86,6 +90,7 @@ private:
     DocumentEncoding encoding_ = DocumentEncoding::ShiftJis;
     bool converting_ = false;
     CEncodingConverter converter_;
+    CPrivateForms privateForms_;
 
     // The first block and the bytes read after it up to kDetectionBytes; those after it are
     // given out by ReadAsIs from aheadPos_ on.

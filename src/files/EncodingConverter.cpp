@@ -1,5 +1,6 @@
 #include "files/EncodingConverter.h"
 
+#include "core/text/PrivateForms.h"
 #include "files/Cp932Forms.h"
 
 #include <cstring>
@@ -26,7 +27,8 @@ char32_t DecodeUtf8(const unsigned char* p, int length) {
     case 3:
         return static_cast<char32_t>((p[0] & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
     default:
-        return 0x10000; // beyond the basic plane, where CP932 has nothing
+        return static_cast<char32_t>((p[0] & 0x07) << 18 | (p[1] & 0x3F) << 12 |
+                                     (p[2] & 0x3F) << 6 | (p[3] & 0x3F));
     }
 }
 
@@ -96,6 +98,20 @@ void CEncodingConverter::Start(DocumentEncoding encoding) {
     forms_ = &CCp932Forms::Get();
 }
 
+unsigned int CEncodingConverter::FormOf(char32_t c) const {
+    unsigned int code = forms_->OfUnicode(c);
+    if (code == kPlaceholderCode && private_ != nullptr) {
+        if (unsigned int own = private_->OfUnicode(c))
+            return own;
+    }
+    return code;
+}
+
+unsigned int CEncodingConverter::FormOfJis0212(int row, int cell) const {
+    unsigned int own = private_ != nullptr ? private_->OfJis0212(row, cell) : 0;
+    return own != 0 ? own : kPlaceholderCode;
+}
+
 void CEncodingConverter::Convert(Run& run) {
     switch (encoding_) {
     case DocumentEncoding::Utf8:
@@ -147,8 +163,10 @@ void CEncodingConverter::ConvertUtf8(Run& run) {
             bool common = (lead - 0xE1 <= 0xEF - 0xE1) & (lead != 0xED) & ((b1 & 0xC0) == 0x80) &
                           ((b2 & 0xC0) == 0x80);
             if (common) {
-                unsigned int code =
-                    basicPlane[(lead & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F)];
+                unsigned int c = (lead & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
+                unsigned int code = basicPlane[c];
+                if (code == kPlaceholderCode) [[unlikely]]
+                    code = FormOf(c);
                 o.PutForm(code);
                 p += 3;
                 if (code < 0x80) // an ASCII form of a three-byte character
@@ -160,8 +178,8 @@ void CEncodingConverter::ConvertUtf8(Run& run) {
         if (length == kCutSequence && !run.inputEnds)
             break;
         int taken = length > 0 ? length : 1;
-        o.Put(length > 0 ? forms.OfUnicode(DecodeUtf8(p, length)) : kPlaceholderCode,
-              inPos + (p - in), taken);
+        o.Put(length > 0 ? FormOf(DecodeUtf8(p, length)) : kPlaceholderCode, inPos + (p - in),
+              taken);
         p += taken;
     }
     o.StoreTo(run);
@@ -179,11 +197,13 @@ void CEncodingConverter::ConvertEucJp(Run& run) {
         int length = EucJpSequenceAt(p, end);
         if (length == kCutSequence && !run.inputEnds)
             break;
-        unsigned int code = kPlaceholderCode; // broken, or JIS X 0212, which CP932 lacks
+        unsigned int code = kPlaceholderCode; // broken
         if (length == 1)
             code = *p;
         else if (length == 2)
             code = *p == 0x8E ? p[1] : forms_->OfJis(p[0] - 0xA0, p[1] - 0xA0);
+        else if (length == 3) // JIS X 0212, which CP932 lacks
+            code = FormOfJis0212(p[1] - 0xA0, p[2] - 0xA0);
         int taken = length > 0 ? length : 1;
         o.Put(code, inPos + (p - in), taken);
         p += taken;
@@ -238,9 +258,11 @@ bool CEncodingConverter::ConvertJisCharacter(const Run& run, Output& o, const un
     if (p + 1 >= run.inEnd && !run.inputEnds)
         return false;
     bool pair = p + 1 < run.inEnd && p[1] >= 0x21 && p[1] <= 0x7E;
-    unsigned int code = kPlaceholderCode; // broken, or JIS X 0212
+    unsigned int code = kPlaceholderCode; // broken
     if (pair && jisMode_ == JisMode::Jis0208)
         code = forms_->OfJis(byte - 0x20, p[1] - 0x20);
+    else if (pair && jisMode_ == JisMode::Jis0212)
+        code = FormOfJis0212(byte - 0x20, p[1] - 0x20);
     o.Put(code, pos, pair ? 2 : 1);
     p += pair ? 2 : 1;
     return true;
@@ -261,16 +283,17 @@ void CEncodingConverter::ConvertUtf16(Run& run, bool bigEndian) {
         int64_t pos = inPos + (p - in);
         unsigned int unit = unitAt(p);
         if (!IsSurrogate(unit)) {
-            o.Put(unit < 0x80 ? unit : forms_->OfUnicode(unit), pos, 2);
+            o.Put(unit < 0x80 ? unit : FormOf(unit), pos, 2);
             p += 2;
             continue;
         }
-        // Beyond the basic plane, where CP932 has nothing: a whole pair is one character.
+        // Beyond the basic plane: a whole pair is one character.
         if (unit < 0xDC00 && end - p < 4 && !run.inputEnds)
             break;
         bool pair =
             unit < 0xDC00 && end - p >= 4 && unitAt(p + 2) >= 0xDC00 && IsSurrogate(unitAt(p + 2));
-        o.Put(kPlaceholderCode, pos, pair ? 4 : 2);
+        char32_t c = pair ? 0x10000 + ((unit - 0xD800) << 10 | (unitAt(p + 2) - 0xDC00)) : 0;
+        o.Put(pair ? FormOf(c) : kPlaceholderCode, pos, pair ? 4 : 2);
         p += pair ? 4 : 2;
     }
     if (end - p == 1 && run.inputEnds && o.HasRoom()) {

@@ -2,8 +2,9 @@
 // piece by piece as the document is read, and notes the document offsets of the characters
 // it writes as offset marks (OffsetMarks.h): one where each piece begins and one wherever
 // a character's length differs from the usual one of its form. A line feed stays one line
-// feed, so the converted text has the document's own lines. Broken bytes and characters
-// without a CP932 form become the placeholder of Cp932Forms.h.
+// feed, so the converted text has the document's own lines. Characters without a CP932 form
+// take their private form of the keyword (PrivateForms.h) when it has one; they and broken
+// bytes otherwise become the placeholder of Cp932Forms.h.
 #pragma once
 
 #include "files/DocumentEncoding.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 
 class CCp932Forms;
+class CPrivateForms;
 
 class CEncodingConverter {
 public:
@@ -29,6 +31,8 @@ public:
 
     // A new document: ISO-2022-JP begins in ASCII.
     void Start(DocumentEncoding encoding);
+    // The private forms of the keyword's characters that CP932 lacks; null for none.
+    void SetPrivateForms(const CPrivateForms* forms) { private_ = forms; }
 
     // Converts whole characters while the input holds them and their forms fit before
     // outEnd (a form takes at most two bytes); moves in, inPos and out on.
@@ -43,8 +47,12 @@ private:
     void ConvertUtf16(Run& run, bool bigEndian);
     // One character of ISO-2022-JP that is no escape sequence; false when it is cut off.
     bool ConvertJisCharacter(const Run& run, Output& o, const unsigned char*& p);
+    // The form of Unicode character c; of a JIS X 0212 character.
+    unsigned int FormOf(char32_t c) const;
+    unsigned int FormOfJis0212(int row, int cell) const;
 
     DocumentEncoding encoding_ = DocumentEncoding::ShiftJis;
     JisMode jisMode_ = JisMode::Ascii;
     const CCp932Forms* forms_ = nullptr;
+    const CPrivateForms* private_ = nullptr;
 };

@@ -184,6 +184,7 @@ DiveOutcome CDive::Run(const DiveContext& context, CMatcher* pMatcher, int bufSi
             {findSpec_.fCountLines == 1, findSpec_.fLineText != 0, options.iMaxLineText});
         reader.Decoder().SetChoice(static_cast<EncodingChoice>(options.optEncoding));
         reader.Decoder().SetHitCharacter(HitCharacter(*matcher));
+        reader.Decoder().SetPrivateForms(findSpec_.PrivateForms());
         StartWorkers(bufSize);
         completed = DiveArea(folder);
         StopWorkers();

@@ -38,6 +38,7 @@ bool CDiveWorker::Prepare(FindSpec& findSpec) {
     reader_.SetLineOptions(reading_.countLines, reading_.lineText, reading_.maxLineText);
     reader_.Decoder().SetChoice(reading_.encodings);
     reader_.Decoder().SetHitCharacter(reading_.hitCharacter);
+    reader_.Decoder().SetPrivateForms(findSpec.PrivateForms());
     return true;
 }
 

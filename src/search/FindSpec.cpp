@@ -174,6 +174,34 @@ int FindSpec::PrepareSpec() {
     return 1;
 }
 
+namespace {
+
+// The private forms of `unicode` and the keyword with them, when `unicode` is `keyword`
+// with its placeholders written.
+bool UnicodeForms(const std::string& unicode, const CDString& keyword, CPrivateForms& forms,
+                  std::string& cp932) {
+    return !unicode.empty() && forms.Assign(unicode, cp932) &&
+           WithPlaceholders(cp932) == keyword.c_str();
+}
+
+} // namespace
+
+CDString FindSpec::MatchingKeyword() const {
+    CPrivateForms forms;
+    std::string cp932;
+    if (UnicodeForms(strUnicodeKeyword, strKeyword, forms, cp932))
+        return CDString(cp932.data(), static_cast<int>(cp932.size()));
+    return strKeyword;
+}
+
+CPrivateForms FindSpec::PrivateForms() const {
+    CPrivateForms forms;
+    std::string cp932;
+    if (!UnicodeForms(strUnicodeKeyword, strKeyword, forms, cp932))
+        return CPrivateForms();
+    return forms;
+}
+
 void FindSpec::SetKeywordCompiler(COuterExpr& compiler, const IKeywordLookup& keywords) {
     compiler_ = &compiler;
     keywords_ = &keywords;
@@ -183,14 +211,15 @@ void FindSpec::SetKeywordCompiler(COuterExpr& compiler, const IKeywordLookup& ke
 bool FindSpec::KeywordCompiles() {
     if (!compiler_)
         throw std::logic_error("FindSpec has no keyword compiler");
-    if (compiler_->CompileKeyword(strKeyword, Options().metaChars, *keywords_) != 0)
+    if (compiler_->CompileKeyword(MatchingKeyword(), Options().metaChars, *keywords_) != 0)
         return true;
     BoxMessage(compiler_->RefusalMessage(), BoxType::Ok | BoxType::IconInformation);
     return false;
 }
 
 bool FindSpec::CompileKeywordInto(COuterExpr& expr) const {
-    return keywords_ && expr.CompileKeyword(strKeyword, Options().metaChars, *keywords_) != 0;
+    return keywords_ &&
+           expr.CompileKeyword(MatchingKeyword(), Options().metaChars, *keywords_) != 0;
 }
 
 void FindSpec::PutAreaFirst(const char* folder) {

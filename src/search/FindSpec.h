@@ -7,12 +7,14 @@
 
 #include "core/match/SearchMethod.h"
 #include "core/text/CDString.h"
+#include "core/text/PrivateForms.h"
 #include "files/CDFile.h"
 #include "files/CTokenList.h"
 #include "search/FileConditions.h"
 
 #include <array>
 #include <memory>
+#include <string>
 
 class CDStream;
 class COuterExpr;
@@ -48,6 +50,11 @@ public:
     // the keyword does not compile.
     bool CompileKeywordInto(COuterExpr& expr) const;
 
+    // The keyword the matcher compiles: strKeyword, or, when strUnicodeKeyword is the same
+    // keyword, that with its private forms (PrivateForms.h), which PrivateForms gives.
+    CDString MatchingKeyword() const;
+    CPrivateForms PrivateForms() const;
+
     // Run when the find dialog is confirmed, after its controls were read into the fields:
     // 1 when the search may start, 0 when the keyword was refused (the compiler
     // has said why) and the dialog must stay open.
@@ -69,8 +76,11 @@ public:
     int fLineText = 1;        // the matcher keeps the text of each hit line
     int fMetaChars = 0;       // the keyword is an expression with metacharacters
     CDString strKeyword;      // as typed, at most 255 bytes, may be empty
-    CDString strFileType;     // file-name patterns separated by ';'
-    CDString strArea;         // the folder to search
+    // The keyword as typed (UTF-8) when it holds characters CP932 lacks, which strKeyword
+    // keeps as the placeholder 〓; empty otherwise. Never stored.
+    std::string strUnicodeKeyword;
+    CDString strFileType; // file-name patterns separated by ';'
+    CDString strArea;     // the folder to search
     int fSubDir = 1;
     int nMethodIndex = -1; // the method chosen in the find dialog
     int fArc = 1;          // search inside archives

@@ -1,6 +1,7 @@
 #include "search/HitCharacter.h"
 
 #include "core/match/KeywordMatcher.h"
+#include "core/text/PrivateForms.h"
 #include "platform/Cp932.h"
 
 #include <cstring>
@@ -38,8 +39,9 @@ unsigned int SoleFormOfCharacterUnits(const CKeyPiece& piece) {
             unsigned int other = piece.FormRow(row)[unit];
             sole = other == 0 || other == code;
         }
-        if (sole)
-            return (code & 0xFF) << 8 | code >> 8; // stored with its first byte low
+        unsigned int character = (code & 0xFF) << 8 | code >> 8; // stored with its first byte low
+        if (sole && !IsPrivateFormCode(character))
+            return character;
     }
     return 0;
 }
@@ -79,8 +81,9 @@ unsigned int SoleFormOfByteUnits(const CKeyPiece& piece, const MatchRules& rules
             ++unit;
             continue;
         }
-        if (sameInBothCases(unit) && sameInBothCases(unit + 1))
-            return static_cast<unsigned int>(bytes[unit]) << 8 | bytes[unit + 1];
+        unsigned int character = static_cast<unsigned int>(bytes[unit]) << 8 | bytes[unit + 1];
+        if (sameInBothCases(unit) && sameInBothCases(unit + 1) && !IsPrivateFormCode(character))
+            return character;
         unit += 2;
     }
     return ascii;

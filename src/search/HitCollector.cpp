@@ -1,5 +1,6 @@
 #include "search/HitCollector.h"
 
+#include "core/text/PrivateForms.h"
 #include "platform/Cp932.h"
 
 #include <algorithm>
@@ -119,6 +120,7 @@ bool CHitCollector::AddLineHit(int64_t filePos, const unsigned char* hit, int mo
         texts.resize(at + static_cast<std::size_t>(texts_.maxLineText));
         int length = TakeText(info, hit, texts.data() + at);
         MaskControlBytes(texts.data() + at, length);
+        PutPlaceholders(texts.data() + at, static_cast<std::size_t>(length));
         texts.resize(at + static_cast<std::size_t>(length));
         entry.textAt = static_cast<uint32_t>(at);
         entry.textLength = static_cast<uint16_t>(length);

@@ -14,7 +14,7 @@ int CMatcherHolder::PrepareMatcher(FindSpec& findSpec, COuterExpr* compiled) {
     matcher_.reset(); // the old matcher's pieces go before the new ones are made
     try {
         MatcherSetup setup;
-        setup.strKeyword = findSpec.strKeyword;
+        setup.strKeyword = findSpec.MatchingKeyword();
         setup.fMetaChars = findSpec.fMetaChars;
         setup.method = findSpec.methods.GetCurrent();
         setup.pMetaChars = &Options().metaChars;

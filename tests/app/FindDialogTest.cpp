@@ -83,13 +83,33 @@ TEST_F(FindDialogTest, ConfirmingReadsTheControlsPreparesAndAddsHistory) {
     EXPECT_TRUE(boxes.texts.empty());
 }
 
+// A keyword of characters CP932 lacks is kept as typed beside its CP932 text with 〓, and
+// the dialog shows it as typed again.
+TEST_F(FindDialogTest, AKeywordWithCharactersCp932LacksIsTakenAsTyped) {
+    auto dialog = Open();
+    dialog->KeywordField().SetValue(wxString::FromUTF8("café 😀"));
+    ASSERT_TRUE(dialog->Confirm());
+    const FindSpec& findSpec = FindSettings();
+    EXPECT_EQ(std::string(findSpec.strKeyword.c_str()), Sjis("caf〓 〓"));
+    EXPECT_EQ(findSpec.strUnicodeKeyword, "café 😀");
+    EXPECT_EQ(std::string(findSpec.MatchingKeyword().c_str()), "caf\x81\xFD \x81\x7F");
+    EXPECT_STREQ(findSpec.keywordHistory[0].c_str(), Sjis("caf〓 〓").c_str());
+    EXPECT_TRUE(boxes.texts.empty());
+    dialog.reset();
+    EXPECT_EQ(Utf8(Open()->KeywordField().GetValue()), "café 😀");
+}
+
 TEST_F(FindDialogTest, FieldsThatCannotBeTakenKeepTheDialogOpen) {
+    std::string
+        tooManyForms; // more characters without a CP932 form than can take forms of their own
+    for (int i = 0; i <= CPrivateForms::kCapacity; ++i)
+        tooManyForms += wxString(wxUniChar(0xAC00 + i)).utf8_str();
     struct Case {
         std::string keyword;
         std::string message;
     } cases[] = {
         {std::string(256, 'k'), "Please enter no more than 255 characters."},
-        {"emoji \xF0\x9F\x98\x80", LoadStringText(IDS_NO_CP932_FORM)},
+        {tooManyForms, LoadStringText(IDS_NO_CP932_FORM)},
     };
     auto dialog = Open();
     for (const Case& c : cases) {

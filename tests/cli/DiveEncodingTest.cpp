@@ -428,4 +428,85 @@ TEST_F(CliTest, ANulCharacterMakesADocumentBinaryInEveryEncoding) {
     EXPECT_EQ(asText.out, "検索語です\n検索語です\n検索語です\n検索語です\n") << asText.err;
 }
 
+// A keyword with characters Shift-JIS cannot write finds them in every encoding that holds
+// them, under the case rules, alone and inside expressions; it finds nothing in Shift-JIS,
+// where the other operands of an expression still do. The result list keeps 〓 for them.
+TEST_F(CliTest, KeywordsWithCharactersShiftJisLacksFindThemWhereADocumentHoldsThem) {
+    const std::vector<std::string> pieces = {"café", "CAFÉ", "😀", "简体", "한국어"};
+    struct Form {
+        const char* name;
+        const char* iconvName;
+        const char* holds; // the encoding whose characters the document may use
+        std::string bom;
+    };
+    const Form forms[] = {
+        {"sjis", "CP932", "CP932", ""},
+        {"utf8", "UTF-8", "UTF-8", ""},
+        {"euc", "EUC-JP", "EUC-JP", ""},
+        {"jis", "ISO-2022-JP-2", "EUC-JP", ""}, // JIS X 0212 after its escape sequence
+        {"utf16le", "UTF-16LE", "UTF-16LE", "\xFF\xFE"},
+        {"utf16be", "UTF-16BE", "UTF-16BE", "\xFE\xFF"},
+    };
+    // Where each piece stands in each file, as "file:line:text".
+    std::map<std::string, std::vector<std::string>> at;
+    for (const Form& form : forms) {
+        std::vector<std::string> lines = {"日本語の文書です", "検索語です"};
+        for (const std::string& piece : pieces) {
+            if (RoundTrips(piece, form.holds))
+                lines.push_back("ここに" + piece + "があります");
+        }
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        std::string name = std::string(form.name) + ".txt";
+        File(name, form.bom + Encode(text, form.iconvName));
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            std::string found = Tree() + "/" + name + ":" + std::to_string(n + 1) + ":" + lines[n];
+            for (const std::string& piece : pieces) {
+                if (lines[n].find(piece) != std::string::npos)
+                    at[piece].push_back(found);
+            }
+            if (n == 1)
+                at["検索語"].push_back(found);
+        }
+    }
+    auto join = [&](std::initializer_list<const char*> keys) {
+        std::string lines;
+        for (const char* key : keys) {
+            for (const std::string& line : at[key])
+                lines += line + "\n";
+        }
+        return SortedLines(lines);
+    };
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {{"-s", "café"}, join({"café"})},
+        {{"-s", "CAFÉ"}, join({"CAFÉ"})},
+        {{"-i", "CAFÉ"}, join({"café", "CAFÉ"})},
+        {{"-i", "--nowidth", "café"}, join({"café", "CAFÉ"})},
+        {{"😀"}, join({"😀"})},
+        {{"简体"}, join({"简体"})},
+        {{"--nowidth", "한국어"}, join({"한국어"})},
+        {{"-e", "한국어 || 検索語"}, join({"한국어", "検索語"})},
+        {{"-e", "-s", "café && !検索語"}, {}},
+        {{"-e", "-s", "caf? || 简?"}, join({"café", "简体"})},
+    };
+    for (const Case& c : cases) {
+        DiveResult r = Dive(c.args);
+        EXPECT_EQ(r.status, c.expected.empty() ? 1 : 0) << c.args.back() << r.err;
+        EXPECT_EQ(SortedLines(r.out), c.expected) << c.args.back();
+    }
+    // The result list and its tag file keep the CP932 text, 〓 for what CP932 lacks.
+    std::string tag = Scratch("unicode.tax", "");
+    ASSERT_EQ(Dive({"--save", tag, "-s", "😀"}).status, 0);
+    DiveResult shown = runner.Run({"--show", tag});
+    std::string kept;
+    for (const std::string& line : at["😀"])
+        kept += std::regex_replace(line, std::regex("😀"), "〓") + "\n";
+    EXPECT_EQ(SortedLines(shown.out), SortedLines(kept)) << shown.err;
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/text/CharClass.h"
 #include "core/text/CharFolds.h"
 #include "core/text/CharWidth.h"
+#include "core/text/PrivateForms.h"
 #include "platform/Cp932.h"
 
 #include <algorithm>
@@ -194,6 +195,10 @@ unsigned int OtherCaseOfByte(unsigned char byte) {
     return IsCp932Upper(byte) ? Cp932ToLower(byte) : Cp932ToUpper(byte);
 }
 
+unsigned int OtherCaseOfDoubleByte(unsigned int code) {
+    return IsPrivateFormCode(code) ? OtherCaseOfPrivateForm(code) : SwapSjisCase(code);
+}
+
 // Writes units and forms one unit per character: a character can be met in full-width or
 // half-width form, and a half-width kana with its voicing mark is one character. Rows 0 and
 // 1 hold the half-width and full-width forms, rows 2 and 3 the other case; a kana letter
@@ -232,6 +237,12 @@ private:
 
     void AddDoubleByte(unsigned int code) {
         int unit = NewUnit();
+        if (IsPrivateFormCode(code)) { // no width, kana or fold forms; its case beside it
+            SetForm(0, unit, code);
+            if (noCase_)
+                SetForm(rules_.fNoWidth ? 2 : 1, unit, OtherCaseOfPrivateForm(code));
+            return;
+        }
         if (rules_.fKana && (IsHiragana(code) || IsKatakana(code) || code == prolongedMark)) {
             AddKana(unit, HiraganaToKatakana(code));
             return;
@@ -459,7 +470,7 @@ int WriteByteUnits(CKeyPiece& piece, const std::vector<WrittenChar>& chars, bool
             }
             ++unit;
         } else if (ch.code > 0xFF) {
-            unsigned int swapped = noCase ? SwapSjisCase(ch.code) : 0;
+            unsigned int swapped = noCase ? OtherCaseOfDoubleByte(ch.code) : 0;
             row0[unit] = static_cast<uint16_t>(ch.code >> 8);
             row1[unit++] = static_cast<uint16_t>(swapped >> 8);
             row0[unit] = static_cast<uint16_t>(ch.code & 0xFF);
