@@ -4,6 +4,7 @@
 #include "app/HelpBook.h"
 #include "app/ResultRows.h"
 #include "app/ZolvaneApp.h"
+#include "core/text/ReasonText.h"
 #include "core/text/StringTable.h"
 #include "dialogs/KeywordDlg.h"
 #include "dialogs/WxText.h"
@@ -208,7 +209,8 @@ bool CZolvaneApp::OpenTagFile(const std::string& path) {
 void CZolvaneApp::ReportTagFile(const TagFileResult& result, const std::string& path) {
     // A wrong version was already reported by the document.
     if (result.status != TagFileResult::badVersion)
-        MessageBoxPort().Show(result.Message(path.c_str()), BoxType::IconExclamation);
+        MessageBoxPort().Show(ReasonText(result.Why(path.c_str())).c_str(),
+                              BoxType::IconExclamation);
 }
 
 // Choosing the open document again reads it anew.

@@ -4,6 +4,7 @@
 #include "app/DiveEnd.h"
 #include "app/DiveFlag.h"
 #include "app/ResultRows.h"
+#include "core/text/ReasonText.h"
 #include "core/text/StringTable.h"
 #include "dialogs/DialogColours.h"
 #include "dialogs/WxText.h"
@@ -247,11 +248,11 @@ void CZolvaneApp::FrameClosing(const wxRect* placement) {
 int CZolvaneApp::OnExit() {
     if (handedOver_)
         return wxApp::OnExit();
-    std::string error;
+    Reason error;
     settingsWritten_ =
         program_->Shutdown(error, [this](CProfileFile& profile) { recent_.Save(profile); });
     if (!settingsWritten_) {
-        wxLogError("%s", wxString::FromUTF8(error));
+        wxLogError("%s", FromCp932(ReasonText(error)));
         BoxMessage(IDS_SETTINGS_WRITE_ERROR, BoxType::IconExclamation);
     }
     program_.reset();

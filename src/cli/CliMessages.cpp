@@ -100,9 +100,6 @@ const std::map<CliText, Forms>& Catalogue() {
          {"{1}: the expression cannot be read from character {2}",
           "{1}: 式の {2} 文字目から読めません"}},
         {T::cannotOpen, {"{1}: cannot open: {2}", "{1}: 開けません: {2}"}},
-        {T::folderNotSearched,
-         {"{1}: folder not searched: {2}", "{1}: フォルダを検索できません: {2}"}},
-        {T::readError, {"{1}: read error: {2}", "{1}: 読み込みエラー: {2}"}},
         {T::noSuchMethod,
          {"--method: {1}: no search method of that name; the settings have {2}",
           "--method: {1}: その名前の検索方法はありません。設定にあるのは {2} です"}},
@@ -150,6 +147,84 @@ const std::map<int, const char*>& EnglishStringTable() {
         {IDS_TAX_VERSION, "the tag file is of another version; it is not read."},
         {IDS_PATH_NOT_FOUND, "no such file or folder"},
         {IDS_NO_CP932_FORM, "characters Shift-JIS cannot write cannot be given."},
+        {IDS_ENDED_FILES_NOT_REMOVED, "what an ended program left cannot be removed: "},
+        {IDS_TAG_CANNOT_OPEN, "Cannot open the tag file "},
+        {IDS_TAG_CANNOT_READ, "Cannot read the tag file "},
+        {IDS_TAG_DAMAGED, "The tag file is damaged or incomplete: "},
+        {IDS_TAG_NO_MEMORY, "Not enough memory to read the tag file "},
+        {IDS_TAG_CANNOT_SAVE, "Cannot save the tag file "},
+        {IDS_TAG_RELATIVE_PATHS, "The tag file names files by relative paths, not opened: "},
+        {IDS_LINK_BROKEN, "broken symbolic link or removed, not searched"},
+        {IDS_LINK_LOOP, "symbolic link loop, not searched"},
+        {IDS_NO_PERMISSION, "permission denied, not searched"},
+        {IDS_STATUS_UNREADABLE, "status unreadable, not searched"},
+        {IDS_NAME_NO_CP932_FORM, "name has no Shift-JIS form, not searched"},
+        {IDS_NAME_NOT_UTF8, "name is not valid UTF-8, not searched"},
+        {IDS_FOLDER_LISTING_INCOMPLETE, "folder read error, listing incomplete"},
+        {IDS_FOLDER_NOT_SEARCHED, "folder not searched: "},
+        {IDS_READ_ERROR, "read error: "},
+        {IDS_ARCHIVE_ERROR, "archive error"},
+        {IDS_FILE_CAUSE_FIRST + 1, "file error"},
+        {IDS_FILE_CAUSE_FIRST + 2, "file not found"},
+        {IDS_FILE_CAUSE_FIRST + 3, "bad path"},
+        {IDS_FILE_CAUSE_FIRST + 4, "too many open files"},
+        {IDS_FILE_CAUSE_FIRST + 5, "access denied"},
+        {IDS_FILE_CAUSE_FIRST + 6, "file not open"},
+        {IDS_FILE_CAUSE_FIRST + 7, "bad seek"},
+        {IDS_FILE_CAUSE_FIRST + 8, "I/O error"},
+        {IDS_FILE_CAUSE_FIRST + 9, "file busy"},
+        {IDS_FILE_CAUSE_FIRST + 10, "disk full"},
+        {IDS_NOT_REGULAR_FILE, "not a regular file"},
+        {IDS_ARCHIVE_UNREADABLE, "archive unreadable: "},
+        {IDS_LISTING_INCOMPLETE, "listing incomplete: "},
+        {IDS_HARD_LINK_MEMBER, "hard link member, not extracted"},
+        {IDS_SYMBOLIC_LINK_MEMBER, "symbolic link member, not extracted"},
+        {IDS_FOLDER_MEMBER, "folder member, not extracted"},
+        {IDS_SPECIAL_MEMBER, "device or special member, not extracted"},
+        {IDS_ENCRYPTED_MEMBER, "encrypted member, not extracted"},
+        {IDS_MEMBER_NOT_FOUND, "member not found in the archive"},
+        {IDS_NOT_EXTRACTED, "not extracted: "},
+        {IDS_EXTRACTION_FAILED, "extraction failed: "},
+        {IDS_MEMBER_DATA_OUT_OF_ORDER, "member data out of order, not extracted"},
+        {IDS_MEMBER_LONGER_THAN_LISTED, "member larger than its listed size, not extracted"},
+        {IDS_EXTRACTION_STOPPED, "extraction stopped"},
+        {IDS_MEMBER_SHORTER_THAN_LISTED, "member shorter than its listed size, not extracted"},
+        {IDS_ARCHIVE_PATH_NO_DISK_FORM, "archive path has no disk form"},
+        {IDS_OUT_OF_MEMORY, "out of memory"},
+        {IDS_MEMBER_NAME_UNREADABLE, "member name unreadable, not searched"},
+        {IDS_MEMBER_NOT_IN_DIRECTORY, "member missing from the central directory, not searched"},
+        {IDS_MEMBER_NAME_NO_CP932_FORM, "member name has no Shift-JIS form, not searched"},
+        {IDS_ARCHIVE_STATUS_UNREADABLE, "archive status unreadable"},
+        {IDS_ZIP_NO_DIRECTORY, "no ZIP central directory"},
+        {IDS_ZIP64_DIRECTORY_UNREADABLE, "ZIP64 directory unreadable"},
+        {IDS_ZIP_DIRECTORY_OUTSIDE, "ZIP central directory out of the file"},
+        {IDS_ZIP_DIRECTORY_DAMAGED, "ZIP central directory damaged"},
+        {IDS_OUTSIDE_WORK_FOLDER, "outside the work folder"},
+        {IDS_NAME_NO_DISK_FORM, "name has no form on the disk"},
+        {IDS_LINK_IN_THE_WAY, "symbolic link or file in the way below the work folder"},
+        {IDS_COPY_NOT_DELETED, "copy not deleted: "},
+        {IDS_FOLDER_NOT_REMOVED, "folder not removed: "},
+        {IDS_WORK_FOLDER_UNSAFE,
+         "the work folder is no folder whose copies could be removed again"},
+        {IDS_OWNER_MARK_NOT_MADE, "owner mark not made"},
+        {IDS_NO_EXTRACTION_FOLDER, "no extraction folder of this user could be made"},
+        {IDS_NO_RUN_FOLDER, "not extracted: no folder of this run: "},
+        {IDS_MEMBER_PATH_TOO_LONG, "member path too long, not searched"},
+        {IDS_OTHER_EXTRACTION_FOLDER,
+         "belongs to another user or is open to others; copies go to "},
+        {IDS_EMPTY_MEMBER_PATH, "empty member path, not extracted"},
+        {IDS_ABSOLUTE_MEMBER_PATH, "absolute member path, not extracted"},
+        {IDS_MEMBER_PATH_LEAVES, "member path leaves the extraction folder, not extracted"},
+        {IDS_ARCHIVE_GONE, "archive no longer there, not extracted"},
+        {IDS_ARCHIVE_NESTED_TOO_DEEP, "archive nested more than 32 levels deep, not searched"},
+        {IDS_DIVE_MEMBER_CAP, "member cap of the dive reached, not searched"},
+        {IDS_NESTED_MEMBER_CAP, "member cap of a nested archive reached, not searched"},
+        {IDS_DIVE_BYTES_CAP, "extracted bytes cap of the dive reached, not searched"},
+        {IDS_SETTINGS_CANNOT_READ, "cannot read the settings file "},
+        {IDS_SETTINGS_NO_FILE, "the settings have no file"},
+        {IDS_SETTINGS_FOLDER_NOT_MADE, "cannot create the settings folder "},
+        {IDS_SETTINGS_NO_TEMPORARY, "cannot create a temporary settings file in "},
+        {IDS_SETTINGS_CANNOT_WRITE, "cannot write the settings file "},
     };
     return texts;
 }
@@ -178,6 +253,22 @@ std::string Say(CliText id, const std::vector<std::string>& values) {
         text.replace(at, 3, values[index]);
         at += values[index].size();
     }
+    return text;
+}
+
+std::string CliStringText(int id) {
+    if (!CliSpeaksJapanese()) {
+        auto english = EnglishStringTable().find(id);
+        if (english != EnglishStringTable().end())
+            return english->second;
+    }
+    return ToTerminal(LoadStringText(id));
+}
+
+std::string CliReasonText(const Reason& reason) {
+    std::string text;
+    for (const Reason::Piece& piece : reason.Pieces())
+        text += piece.id != 0 ? CliStringText(piece.id) : ToTerminal(piece.words.c_str());
     return text;
 }
 

@@ -4,6 +4,8 @@
 // texts whatever the language.
 #pragma once
 
+#include "platform/Reason.h"
+
 #include <string>
 #include <vector>
 
@@ -40,8 +42,6 @@ enum class CliText : int {
     expressionIncomplete,
     expressionUnreadableFrom,
     cannotOpen,
-    folderNotSearched,
-    readError,
     noSuchMethod,
     noMethods,
     tempFolderUnusable,
@@ -60,6 +60,12 @@ bool CliSpeaksJapanese();
 // The text of `id` in the language of the messages, with its values put in.
 std::string Say(CliText id, const std::vector<std::string>& values = {});
 
-// A text of the program's string table (UTF-8) as the command line shows it: under an
-// English locale the English form of the text it begins with, the rest kept.
+// A text of the program's string table in the language of the messages (UTF-8).
+std::string CliStringText(int id);
+// A reason in the language of the messages: each text of the string table in that language,
+// the words between them as they are (UTF-8).
+std::string CliReasonText(const Reason& reason);
+
+// A text that a message box shows (UTF-8), which names no id: under an English locale the
+// English form of the string table's text it begins with, the rest kept.
 std::string InCliLanguage(const std::string& utf8);

@@ -209,7 +209,7 @@ bool SaveIfAsked(CZolvaneDoc& doc, const DiveArguments& args) {
         return true;
     TagFileResult result = doc.OnSaveDocument(args.save->c_str());
     if (!result.Succeeded())
-        Complain(InCliLanguage(ToTerminal(result.Describe(args.save->c_str()))));
+        Complain(CliReasonText(result.Why(args.save->c_str())));
     return result.Succeeded();
 }
 
@@ -295,7 +295,7 @@ int ShowTagFile(CZolvaneProgram& session, const DiveArguments& args) {
     CZolvaneDoc& doc = session.Document();
     TagFileResult result = doc.OnOpenDocument(args.show->c_str());
     if (!result.Succeeded()) {
-        Complain(InCliLanguage(ToTerminal(result.Describe(args.show->c_str()))));
+        Complain(CliReasonText(result.Why(args.show->c_str())));
         return kExitError;
     }
     CFindList& list = doc.List();

@@ -1,5 +1,6 @@
 #include "cli/DiveReport.h"
 
+#include "cli/CliMessages.h"
 #include "cli/ConsolePorts.h"
 #include "cli/DiveArguments.h"
 #include "cli/ProblemText.h"
@@ -25,8 +26,7 @@ void CDiveReport::OnNotice(const DiveNotice& notice) {
         ports_.Print(LoadStringText(notice.id));
     // The line limit is said on stderr in the command line's own words.
     if (notice.logged && notice.id != IDS_LIST_LINE_LIMIT)
-        lines_.push_back(
-            {false, DiveProblem::Kind::notListed, {}, ToTerminal(LoadStringText(notice.id))});
+        lines_.push_back({false, DiveProblem::Kind::notListed, {}, Reason(notice.id)});
 }
 
 // A note that the copies went to another extraction folder is said, but nothing was left out
@@ -34,13 +34,12 @@ void CDiveReport::OnNotice(const DiveNotice& notice) {
 int CDiveReport::Report(const DiveArea& area) const {
     int problems = 0;
     for (const Line& line : lines_) {
-        problems +=
-            line.problem && IsExtractionFolderNote(line.path + " (" + line.text + ")") ? 0 : 1;
+        problems += line.problem && IsExtractionFolderNote(line.reason) ? 0 : 1;
         bool inArea = line.path.compare(0, area.folder.size(), area.folder) == 0;
         std::string text =
-            line.problem ? ProblemMessage(line.kind, line.path, line.text, inArea ? area.shown : "",
-                                          inArea ? area.folder.size() : 0)
-                         : line.text;
+            line.problem ? ProblemMessage(line.kind, line.path, line.reason,
+                                          inArea ? area.shown : "", inArea ? area.folder.size() : 0)
+                         : CliReasonText(line.reason);
         std::fprintf(stderr, "zolvane-dive: %s\n", text.c_str());
     }
     return problems;

@@ -28,7 +28,7 @@ private:
         bool problem;
         DiveProblem::Kind kind;
         std::string path; // CP932
-        std::string text; // the reason (CP932) or the notice (for the terminal)
+        Reason reason;    // why, or the notice
     };
 
     CConsolePorts& ports_;

@@ -17,7 +17,7 @@
 namespace {
 
 std::string Problem(const std::string& subject, int id) {
-    return subject + ": " + InCliLanguage(ToTerminal(LoadStringText(id)));
+    return subject + ": " + CliStringText(id);
 }
 
 void SetClasses(FileConditions& cond, int mask) {

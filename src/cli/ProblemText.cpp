@@ -21,7 +21,7 @@ std::string OpenFailure(const std::string& programPath) {
             return std::strerror(errno);
         ::close(fd);
     }
-    std::string text = InCliLanguage(ToTerminal(LoadStringText(IDS_FILE_OPEN_ERROR)));
+    std::string text = CliStringText(IDS_FILE_OPEN_ERROR);
     while (!text.empty() && (text.back() == ' ' || text.back() == ':'))
         text.pop_back();
     return text;
@@ -29,22 +29,11 @@ std::string OpenFailure(const std::string& programPath) {
 
 } // namespace
 
-std::string ProblemMessage(DiveProblem::Kind kind, const std::string& path,
-                           const std::string& reason, const std::string& shownPrefix,
-                           std::size_t areaLength) {
+std::string ProblemMessage(DiveProblem::Kind kind, const std::string& path, const Reason& reason,
+                           const std::string& shownPrefix, std::size_t areaLength) {
     std::string shown =
         shownPrefix + ToTerminal(path.substr(std::min(areaLength, path.size())).c_str());
     if (kind == DiveProblem::Kind::openFailed)
         return Say(CliText::cannotOpen, {shown, OpenFailure(path)});
-    std::string why = ToTerminal(reason.c_str());
-    const struct {
-        const char* words;
-        CliText text;
-    } kinds[] = {{"folder not searched: ", CliText::folderNotSearched},
-                 {"read error: ", CliText::readError}};
-    for (const auto& known : kinds) {
-        if (why.starts_with(known.words))
-            return Say(known.text, {shown, why.substr(std::strlen(known.words))});
-    }
-    return shown + ": " + why;
+    return shown + ": " + CliReasonText(reason);
 }

@@ -10,6 +10,5 @@
 
 // The problem's path (CP932) has its first `areaLength` bytes (the area folder) printed as
 // `shownPrefix`.
-std::string ProblemMessage(DiveProblem::Kind kind, const std::string& path,
-                           const std::string& reason, const std::string& shownPrefix,
-                           std::size_t areaLength);
+std::string ProblemMessage(DiveProblem::Kind kind, const std::string& path, const Reason& reason,
+                           const std::string& shownPrefix, std::size_t areaLength);

@@ -25,11 +25,11 @@ void Complain(const std::string& text) {
 int RunWithSession(const DiveArguments& args, CConsolePorts& ports) {
     CSettingsPlace place(args.saveSettings);
     place.Prepare();
-    std::string error;
+    Reason error;
     CZolvaneProgram session({place.SettingsFile(), place.MetaStrFile()});
     int status = args.show ? ShowTagFile(session, args) : DiveAndPrint(session, args, ports);
     if (!session.Shutdown(error)) {
-        Complain(error);
+        Complain(CliReasonText(error));
         return kExitError;
     }
     return status;

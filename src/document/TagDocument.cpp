@@ -5,7 +5,6 @@
 #include "document/TagFileWriter.h"
 #include "files/CTokenList.h"
 #include "platform/CFile.h"
-#include "platform/ErrorText.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
 #include "platform/ProgramFolders.h"
@@ -79,42 +78,7 @@ bool PathsAreAbsolute(const CListEntryArray& entries) {
 
 } // namespace
 
-CDString TagFileResult::Describe(const char* path) const {
-    CDString text;
-    switch (status) {
-    case ok:
-        return text;
-    case cannotOpen:
-        text = "Cannot open the tag file ";
-        break;
-    case badVersion:
-        text = "Cannot read the tag file ";
-        break;
-    case badFormat:
-        text = "The tag file is damaged or incomplete: ";
-        break;
-    case noMemory:
-        text = "Not enough memory to read the tag file ";
-        break;
-    case readFailed:
-        text = "Cannot read the tag file ";
-        break;
-    case writeFailed:
-        text = "Cannot save the tag file ";
-        break;
-    case relativePath:
-        text = "The tag file names files by relative paths, not opened: ";
-        break;
-    }
-    text += path;
-    if (errnoValue != 0) {
-        text += ": ";
-        text += OpenErrorText(errnoValue).c_str();
-    }
-    return text;
-}
-
-CDString TagFileResult::Message(const char* path) const {
+Reason TagFileResult::Why(const char* path) const {
     static constexpr int kTexts[] = {0,
                                      IDS_TAG_CANNOT_OPEN,
                                      IDS_TAG_CANNOT_READ,
@@ -124,14 +88,12 @@ CDString TagFileResult::Message(const char* path) const {
                                      IDS_TAG_CANNOT_SAVE,
                                      IDS_TAG_RELATIVE_PATHS};
     if (status == ok)
-        return CDString();
-    CDString text = LoadStringText(kTexts[status]);
-    text += path;
-    if (errnoValue != 0) {
-        text += ": ";
-        text += SystemErrorText(errnoValue).c_str();
-    }
-    return text;
+        return Reason();
+    Reason why(kTexts[status]);
+    why.Add(path);
+    if (errnoValue != 0)
+        why.Add(": ").Add(OpenErrorReason(errnoValue));
+    return why;
 }
 
 CZolvaneDoc::CZolvaneDoc(FindSpec& findSpec)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/text/CDString.h"
+#include "platform/Reason.h"
 
 #include <memory>
 #include <string>
@@ -33,11 +34,9 @@ struct TagFileResult {
     int errnoValue = 0; // errno, or kNotRegularFile (platform/CFile.h)
 
     bool Succeeded() const { return status == ok; }
-    // A sentence naming the file (a program path), as the framework words its file errors:
-    // in English for the command line, which puts it into its own language, and the
-    // desktop program's Japanese string-table text.
-    CDString Describe(const char* path) const;
-    CDString Message(const char* path) const;
+    // What failed, naming the file (a program path), and the system's reason; empty when
+    // nothing failed.
+    Reason Why(const char* path) const;
 };
 
 class CZolvaneDoc {

@@ -32,7 +32,7 @@ CZolvaneProgram::CZolvaneProgram(const ProgramFiles& files)
 }
 
 CZolvaneProgram::~CZolvaneProgram() {
-    std::string ignored;
+    Reason ignored;
     Shutdown(ignored);
 }
 
@@ -64,8 +64,7 @@ DiveOutcome CZolvaneProgram::RunRequestedDive(IDiveObserver& observer) {
     return RunDive(*dive_, *holder_, compiler_.get(), context);
 }
 
-bool CZolvaneProgram::Shutdown(std::string& error,
-                               const std::function<void(CProfileFile&)>& writeLast) {
+bool CZolvaneProgram::Shutdown(Reason& error, const std::function<void(CProfileFile&)>& writeLast) {
     if (shutDown_)
         return true;
     shutDown_ = true;
@@ -84,8 +83,7 @@ bool CZolvaneProgram::Shutdown(std::string& error,
         written = batch.Commit();
     }
     if (!written)
-        error =
-            "cannot write the settings file " + profile_.GetPath() + ": " + profile_.LastError();
+        error = profile_.LastError();
     InstallOptions(previousOptions_);
     options_.reset();
     compiler_.reset();

@@ -72,7 +72,7 @@ public:
     // settings (the desktop program's recent files) to the same write of the settings file.
     // False (with `error`) when the settings file could not be written. Later calls do
     // nothing.
-    bool Shutdown(std::string& error, const std::function<void(CProfileFile&)>& writeLast = {});
+    bool Shutdown(Reason& error, const std::function<void(CProfileFile&)>& writeLast = {});
 
 private:
     CProfileFile& profile_;

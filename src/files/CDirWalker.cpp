@@ -2,9 +2,11 @@
 
 #include "files/CDFile.h"
 #include "files/PathSelection.h"
+#include "platform/ErrorText.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
 #include "platform/StopToken.h"
+#include "platform/StringIds.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,8 +21,8 @@ void CDirWalker::LogUnreadableFolder(const char* searchPath, int error) {
     if (folder == lastUnreadable_)
         return;
     lastUnreadable_ = folder;
-    std::string reason = std::string("folder not searched: ") + std::strerror(error);
-    LogProblemToSearchLog(folder.c_str(), reason.c_str());
+    LogProblemToSearchLog(folder.c_str(),
+                          Reason(IDS_FOLDER_NOT_SEARCHED).Add(SystemErrorText(error)));
 }
 
 void CDirWalker::Setup(int classMask, const char* patterns, int32_t dateFrom, int32_t dateTo,
@@ -98,7 +100,7 @@ class ListingLog : public ISearchLogSink {
 public:
     explicit ListingLog(CWalkListing& listing) : listing_(listing) {}
     void LogLine(const char* text) override { listing_.AddLogLine(text); }
-    void LogProblem(const char* path, const char* reason) override {
+    void LogProblem(const char* path, const Reason& reason) override {
         listing_.AddProblem(path, reason);
     }
 

@@ -15,7 +15,7 @@ void CWalkListing::AddLogLine(const char* text) {
     logLines_.push_back({entries_.size(), text, {}});
 }
 
-void CWalkListing::AddProblem(const char* path, const char* reason) {
+void CWalkListing::AddProblem(const char* path, const Reason& reason) {
     logLines_.push_back({entries_.size(), path, reason});
 }
 
@@ -35,9 +35,9 @@ void CWalkListing::LogLinesBefore(std::size_t index) const {
         std::lower_bound(logLines_.begin(), logLines_.end(), index,
                          [](const LogLine& line, std::size_t at) { return line.before < at; });
     for (auto line = first; line != logLines_.end() && line->before == index; ++line) {
-        if (line->reason.empty())
+        if (line->reason.IsEmpty())
             LogToSearchLog(line->text.c_str());
         else
-            LogProblemToSearchLog(line->text.c_str(), line->reason.c_str());
+            LogProblemToSearchLog(line->text.c_str(), line->reason);
     }
 }

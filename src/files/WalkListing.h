@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/FindFile.h"
+#include "platform/Reason.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +26,7 @@ public:
     // A line logged before the next entry is added (after the last one: at the end), and
     // something not searched, logged the same way.
     void AddLogLine(const char* text);
-    void AddProblem(const char* path, const char* reason);
+    void AddProblem(const char* path, const Reason& reason);
 
     std::size_t Size() const { return entries_.size(); }
     void Fill(std::size_t index, FindRecord& record) const;
@@ -47,7 +48,7 @@ private:
     struct LogLine {
         std::size_t before; // the entry it came before
         std::string text;   // the line, or the path of a problem
-        std::string reason; // empty for a plain line
+        Reason reason;      // empty for a plain line
     };
 
     std::string searchPath_;

@@ -1,5 +1,6 @@
 #include "platform/CFile.h"
 
+#include "platform/ErrorText.h"
 #include "platform/FindFile.h"
 #include "platform/PathRules.h"
 
@@ -96,8 +97,9 @@ int OpenRegularFile(const char* diskPath, int& error) {
     return fd;
 }
 
-std::string OpenErrorText(int error) {
-    return error == kNotRegularFile ? "not a regular file" : std::strerror(error);
+Reason OpenErrorReason(int error) {
+    return error == kNotRegularFile ? Reason(IDS_NOT_REGULAR_FILE)
+                                    : Reason().Add(SystemErrorText(error));
 }
 
 CDFileException CDFileException::FromErrno(int osError, const std::string& path) {

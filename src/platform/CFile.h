@@ -5,6 +5,8 @@
 
 #include "platform/CDException.h"
 #include "platform/FileTime.h"
+#include "platform/Reason.h"
+#include "platform/StringIds.h"
 
 #include <cstdint>
 #include <string>
@@ -31,6 +33,8 @@ public:
     // The exception for a failed system call, its cause taken from errno's value.
     static CDFileException FromErrno(int osError, const std::string& path);
     const char* what() const noexcept override;
+    // The string table's text of the cause, as the program shows it.
+    int CauseTextId() const { return IDS_FILE_CAUSE_FIRST + (m_cause == none ? generic : m_cause); }
 
     int m_cause = none;
     int m_osError = 0;  // errno of the failed call, 0 when there was none
@@ -44,7 +48,7 @@ public:
 constexpr int kNotRegularFile = -1;
 int OpenRegularFile(const char* diskPath, int& error);
 // The reason of an OpenRegularFile error, for a message or a log line.
-std::string OpenErrorText(int error);
+Reason OpenErrorReason(int error);
 
 struct CFileStatus {
     FileTime lastWrite;

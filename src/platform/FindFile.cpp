@@ -4,6 +4,7 @@
 #include "platform/FoundEntry.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
+#include "platform/StringIds.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -167,20 +168,20 @@ std::string ReadableInCp932(const std::string& diskPath) {
     return out;
 }
 
-void LogSkipped(const FindHandle::State& s, const char* rawName, const char* reason) {
-    LogProblemToSearchLog(ReadableInCp932(s.folder + rawName).c_str(), reason);
+void LogSkipped(const FindHandle::State& s, const char* rawName, int reasonId) {
+    LogProblemToSearchLog(ReadableInCp932(s.folder + rawName).c_str(), Reason(reasonId));
 }
 
-const char* StatFailureReason(int error) {
+int StatFailureReason(int error) {
     switch (error) {
     case ENOENT:
-        return "broken symbolic link or removed, not searched";
+        return IDS_LINK_BROKEN;
     case ELOOP:
-        return "symbolic link loop, not searched";
+        return IDS_LINK_LOOP;
     case EACCES:
-        return "permission denied, not searched";
+        return IDS_NO_PERMISSION;
     default:
-        return "status unreadable, not searched";
+        return IDS_STATUS_UNREADABLE;
     }
 }
 
@@ -247,9 +248,7 @@ bool TakeEntry(FindHandle::State& s, const char* rawName, unsigned char type, Fi
     if ((isFolder && s.limit == FindLimit::Files) || (isFile && s.limit == FindLimit::Folders))
         return false;
     if (!converted) {
-        LogSkipped(s, rawName,
-                   IsValidUtf8(rawName) ? "name has no CP932 form, not searched"
-                                        : "name is not valid UTF-8, not searched");
+        LogSkipped(s, rawName, IsValidUtf8(rawName) ? IDS_NAME_NO_CP932_FORM : IDS_NAME_NOT_UTF8);
         return false;
     }
 
@@ -320,7 +319,7 @@ bool ReadEntry(FindHandle::State& s, FindRecord& record) {
     if (s.readError) {
         s.readError = false;
         LogProblemToSearchLog(ReadableInCp932(s.folder).c_str(),
-                              "folder read error, listing incomplete");
+                              Reason(IDS_FOLDER_LISTING_INCOMPLETE));
     }
     return false;
 }

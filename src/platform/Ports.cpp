@@ -60,6 +60,7 @@ public:
 class DroppedLines : public ISearchLogSink {
 public:
     void LogLine(const char*) override {}
+    void LogProblem(const char*, const Reason&) override {}
 };
 
 class NoPrograms : public IProgramStart {
@@ -162,15 +163,6 @@ namespace {
 thread_local bool threadLogSet = false;
 thread_local ISearchLogSink* threadLog = nullptr;
 
-} // namespace
-
-void ISearchLogSink::LogProblem(const char* path, const char* reason) {
-    std::string line = std::string(path) + " (" + reason + ")";
-    LogLine(line.c_str());
-}
-
-namespace {
-
 ISearchLogSink* ThreadLogSink() {
     if (!threadLogSet)
         return &OrDefault<ISearchLogSink>(installed.log, defaults.log);
@@ -184,7 +176,7 @@ void LogToSearchLog(const char* text) {
         sink->LogLine(text);
 }
 
-void LogProblemToSearchLog(const char* path, const char* reason) {
+void LogProblemToSearchLog(const char* path, const Reason& reason) {
     if (ISearchLogSink* sink = ThreadLogSink())
         sink->LogProblem(path, reason);
 }

@@ -4,6 +4,8 @@
 // crossing a port is CP932 bytes, zero-terminated.
 #pragma once
 
+#include "platform/Reason.h"
+
 #include <string>
 #include <vector>
 
@@ -108,8 +110,8 @@ class ISearchLogSink {
 public:
     virtual ~ISearchLogSink() = default;
     virtual void LogLine(const char* text) = 0; // without line break
-    // Something not searched: `path` and why. Its line is "PATH (REASON)".
-    virtual void LogProblem(const char* path, const char* reason);
+    // Something not searched: `path` and why. Its line is "PATH (REASON)" (ProblemLine).
+    virtual void LogProblem(const char* path, const Reason& reason) = 0;
 };
 
 // Starting programs for the results. A command is always an argument vector, never a shell
@@ -196,7 +198,7 @@ public:
     BusyScope& operator=(const BusyScope&) = delete;
 };
 void LogToSearchLog(const char* text);
-void LogProblemToSearchLog(const char* path, const char* reason);
+void LogProblemToSearchLog(const char* path, const Reason& reason);
 
 // Lines logged on this thread go to `sink` (null: nowhere) for the life of the scope, whatever
 // the installed ports say. A thread that walks ahead of a dive drops the lines that the dive's

@@ -2,6 +2,8 @@
 
 #include "platform/CFile.h"
 #include "platform/Cp932.h"
+#include "platform/ErrorText.h"
+#include "platform/StringIds.h"
 
 #include <cerrno>
 #include <climits>
@@ -126,10 +128,6 @@ std::string LookupKey(const char* section, const char* key) {
     if (key)
         AppendFolded(folded, key);
     return folded;
-}
-
-std::string ErrorText(const std::string& what, const std::string& path, int error) {
-    return what + " " + path + ": " + OpenErrorText(error);
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -385,7 +383,9 @@ void CProfileFile::Adopt(const DiskRead& read) {
     diskState_ = read.state;
     diskBytes_ = readFailed_ ? std::string() : read.bytes;
     *doc_ = readFailed_ ? Document() : Document::FromBytes(read.bytes);
-    lastError_ = readFailed_ ? ErrorText("cannot read", path_, read.error) : std::string();
+    lastError_ = readFailed_
+                     ? FailureOn(IDS_SETTINGS_CANNOT_READ, path_, OpenErrorReason(read.error))
+                     : Reason();
 }
 
 std::string CProfileFile::GetString(const char* section, const char* key,
@@ -423,7 +423,7 @@ template <class Change> bool CProfileFile::Apply(Change change) {
     Revalidate();
     if (path_.empty() || readFailed_) {
         if (path_.empty())
-            lastError_ = "the profile has no file";
+            lastError_ = Reason(IDS_SETTINGS_NO_FILE);
         batchFailed_ = batchDepth_ > 0;
         return false;
     }
@@ -498,7 +498,7 @@ bool CProfileFile::Flush() {
         return false;
     diskState_ = DiskRead::Read;
     diskBytes_ = std::move(bytes);
-    lastError_.clear();
+    lastError_ = Reason();
     return true;
 }
 
@@ -508,13 +508,14 @@ bool CProfileFile::WriteToDisk(const std::string& bytes) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
-        lastError_ = "cannot create folder " + folder + ": " + ec.message();
+        lastError_ = FailureOn(IDS_SETTINGS_FOLDER_NOT_MADE, folder,
+                               Reason().Add(SystemErrorText(ec.value())));
         return false;
     }
     std::string temp = folder + "/." + file.filename().string() + ".XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        lastError_ = ErrorText("cannot create a temporary file in", folder, errno);
+        lastError_ = FailureOn(IDS_SETTINGS_NO_TEMPORARY, folder, OpenErrorReason(errno));
         return false;
     }
     bool ok = WriteAll(fd, bytes) && GiveModeOf(fd, path_) && ::fsync(fd) == 0;
@@ -529,7 +530,7 @@ bool CProfileFile::WriteToDisk(const std::string& bytes) {
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        lastError_ = ErrorText("cannot write", path_, error);
+        lastError_ = FailureOn(IDS_SETTINGS_CANNOT_WRITE, path_, OpenErrorReason(error));
         return false;
     }
     SyncFolder(folder);

@@ -15,6 +15,8 @@
 // ProfileBatch gathers many writes into one replacement.
 #pragma once
 
+#include "platform/Reason.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -64,7 +66,7 @@ public:
     // How often the file has been parsed since it was first opened.
     int ParseCount() const { return parseCount_; }
     // Why the last read or write failed (empty when nothing failed).
-    const std::string& LastError() const { return lastError_; }
+    const Reason& LastError() const { return lastError_; }
 
 private:
     friend class ProfileBatch;
@@ -99,7 +101,7 @@ private:
     bool batchFailed_ = false;
     bool batchChanged_ = false; // the open batch changed the copy: the disk is behind it
     int parseCount_ = 0;
-    std::string lastError_;
+    Reason lastError_;
 };
 
 // Writes made to the file while the outermost batch is open are applied in memory and

@@ -1,6 +1,8 @@
 #include "platform/ProgramFolders.h"
 
+#include "platform/ErrorText.h"
 #include "platform/ProfileFile.h"
+#include "platform/StringIds.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,11 +57,12 @@ std::string SettingsFolder() {
     return WithoutTrailingSlash(config) + "/zolvane";
 }
 
-bool EnsureSettingsFolder(std::string* error) {
+bool EnsureSettingsFolder(Reason* error) {
     std::error_code ec;
     fs::create_directories(SettingsFolder(), ec);
     if (ec && error)
-        *error = "cannot create folder " + SettingsFolder() + ": " + ec.message();
+        *error = FailureOn(IDS_SETTINGS_FOLDER_NOT_MADE, SettingsFolder(),
+                           Reason().Add(SystemErrorText(ec.value())));
     return !ec;
 }
 

@@ -7,6 +7,8 @@
 // without a trailing '/' on folders; the environment is read anew at each call.
 #pragma once
 
+#include "platform/Reason.h"
+
 #include <string>
 
 class CProfileFile;
@@ -18,7 +20,7 @@ const std::string& ProgramBaseName();
 
 std::string SettingsFolder();
 // Creates the settings folder when it is missing; false (with the reason) when it cannot be.
-bool EnsureSettingsFolder(std::string* error = nullptr);
+bool EnsureSettingsFolder(Reason* error = nullptr);
 
 std::string SettingsFilePath(); // <settings folder>/<base name>.INI
 std::string MetaStrFilePath();  // <settings folder>/METASTR.INI

@@ -119,7 +119,7 @@ private:
     bool SearchDocument(CDFile& current);
     bool SearchOpenDocument();
     void DescribeDocument(DocumentFile& file, const CDFile& current) const;
-    void LogReadError(const CDString& reason);
+    void LogReadError(const Reason& reason);
     void LogEncodings();
 
     // The archive cursor's part of the dive (DiveCursor.cpp).

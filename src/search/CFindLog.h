@@ -19,6 +19,7 @@ public:
 
     // Lines from the walker and the archives read like the dive's own problem lines.
     void LogLine(const char* text) override { AppendLine(text, true); }
+    void LogProblem(const char* path, const Reason& reason) override;
 
     CDString strLog;
 };

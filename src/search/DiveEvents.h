@@ -2,6 +2,7 @@
 // of boxes and panes. The search log keeps its lines whatever the front end does with them.
 #pragma once
 
+#include "platform/Reason.h"
 #include "search/ResultSink.h"
 
 // Something the dive could not search. Texts are CP932 and live for the call only.
@@ -12,8 +13,8 @@ struct DiveProblem {
         notListed,  // the walk or an archive passed something over (folder, name, member)
     };
     Kind kind = Kind::notListed;
-    const char* path = "";   // the program path; for an archive member archive;member
-    const char* reason = ""; // why, as the search log gives it
+    const char* path = ""; // the program path; for an archive member archive;member
+    Reason reason;         // why, as the search log gives it
     // The user is asked what to do (an open failure while file errors are shown); otherwise
     // the answer is skip, whatever the front end says.
     bool question = false;

@@ -3,6 +3,7 @@
 // to the matcher, or to the result list when the dive has no keyword, and reports how it
 // ended in the search log and the status bar.
 #include "core/match/Matcher.h"
+#include "core/text/ReasonText.h"
 #include "core/text/StringTable.h"
 #include "files/archives/CArchiveCursor.h"
 #include "platform/PathRules.h"
@@ -94,8 +95,8 @@ public:
     DiveLogSink(CFindLog& log, IDiveObserver& observer) : log_(log), observer_(observer) {}
 
     void LogLine(const char* text) override { log_.LogLine(text); }
-    void LogProblem(const char* path, const char* reason) override {
-        ISearchLogSink::LogProblem(path, reason);
+    void LogProblem(const char* path, const Reason& reason) override {
+        log_.LogProblem(path, reason);
         observer_.OnProblem({DiveProblem::Kind::notListed, path, reason, false});
     }
 
@@ -384,8 +385,8 @@ bool CDive::SearchOpenDocument() {
     if (readFailed) {
         hits_.outcome = DocumentHits::Outcome::unreadable;
         hits_.descriptor = -1;
-        hits_.reason = "read error: ";
-        hits_.reason += reader.LastError().what();
+        hits_.reason = Reason(IDS_READ_ERROR);
+        hits_.reason.Add(reader.LastError().CauseTextId());
     } else if (answer == 0) {
         hits_.outcome = DocumentHits::Outcome::stopped;
     }
@@ -400,13 +401,9 @@ bool CDive::SearchOpenDocument() {
 
 // The reader closes a document whose reading failed; the document is left out, and the log
 // tells which one and why.
-void CDive::LogReadError(const CDString& reason) {
+void CDive::LogReadError(const Reason& reason) {
     ++readErrors;
-    CDString line = File().path;
-    line += " (";
-    line += reason;
-    line += ')';
-    results_->SearchLog().AppendLine(line, true);
+    results_->SearchLog().LogProblem(File().path, reason);
     context_->observer.OnProblem({DiveProblem::Kind::readFailed, File().path, reason, false});
 }
 
@@ -416,14 +413,14 @@ int CDive::OpenForSearch(const char* name) {
         if (reader.Open(CFile::modeRead | CFile::shareDenyNone) ||
             reader.Open(CFile::modeRead | CFile::shareCompat))
             return openDone;
-        DiveProblem problem{DiveProblem::Kind::openFailed, name,
-                            LoadStringText(IDS_FILE_OPEN_ERROR_LOG), !context_->options.fNoErrDsp};
+        DiveProblem problem{DiveProblem::Kind::openFailed, name, Reason(IDS_FILE_OPEN_ERROR_LOG),
+                            !context_->options.fNoErrDsp};
         ProblemAnswer answer = context_->observer.OnProblem(problem);
         if (problem.question && answer == ProblemAnswer::retry)
             continue;
         CDString line = name;
         line += ' ';
-        line += problem.reason;
+        line += ReasonText(problem.reason).c_str();
         results_->SearchLog().AppendLine(line, true);
         return problem.question && answer == ProblemAnswer::stop ? openStop : openSkip;
     }

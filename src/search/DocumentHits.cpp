@@ -52,5 +52,5 @@ void DocumentHits::Clear() {
     encoding = DocumentEncoding::ShiftJis;
     descriptor = -1;
     outcome = Outcome::searched;
-    reason = "";
+    reason = Reason();
 }

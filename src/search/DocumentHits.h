@@ -11,6 +11,7 @@
 #include "core/text/CDString.h"
 #include "files/DocumentEncoding.h"
 #include "platform/FindFile.h"
+#include "platform/Reason.h"
 
 #include <cstdint>
 #include <string>
@@ -93,7 +94,7 @@ struct DocumentHits {
     // The open document, for a consumer that reads its lines again (-1 when closed).
     int descriptor = -1;
     Outcome outcome = Outcome::searched;
-    CDString reason; // why it could not be read
+    Reason reason; // why it could not be read
 
     // The document was read to its end: a consumer that shows documents without hits may.
     bool SearchedWhole() const { return outcome == Outcome::searched && !part; }

@@ -1,6 +1,7 @@
 // What the keyword entry dialog confirms reaches METASTR.INI at the program's exit, and the
 // command-line dive expands references to it from there.
 #include "DiveRunner.h"
+#include "core/text/ReasonText.h"
 #include "document/ZolvaneProgram.h"
 #include "forms/KeywordEntryForm.h"
 #include "forms/KeywordEntryRules.h"
@@ -24,8 +25,8 @@ TEST_F(CliTest, ARegisteredKeywordConfirmedInTheDialogIsExpandedByTheDive) {
         int index = -1;
         ASSERT_TRUE(KeywordEntryRules::Add(form.WorkingStore(), "fruit", "apple || pear", index));
         form.Confirm();
-        std::string error;
-        ASSERT_TRUE(program.Shutdown(error)) << error;
+        Reason error;
+        ASSERT_TRUE(program.Shutdown(error)) << ReasonText(error);
         EXPECT_TRUE(ports.boxes.empty());
     }
     DiveResult r = Dive({"-e", "[[fruit]]"});

@@ -1,4 +1,5 @@
 #include "DiveRunner.h"
+#include "platform/StringIds.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -68,7 +69,12 @@ TEST_F(TagFileCliTest, BadTagFilesAnswerTwoWithTheirMessage) {
     EXPECT_EQ(r.out, "");
     r = runner.Run({"--show", temp.str() + "/short.tax"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "zolvane-dive: " + Message(IDS_TAG_DAMAGED) + temp.str() + "/short.tax\n");
+    runner.locale = "C.UTF-8";
+    r = runner.Run({"--show", temp.str() + "/short.tax"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "zolvane-dive: The tag file is damaged or incomplete: " + temp.str() +
+                         "/short.tax\n");
     r = runner.Run({"--show", temp.str() + "/missing.tax"});
     EXPECT_EQ(r.status, 2);
 }

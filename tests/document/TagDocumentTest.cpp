@@ -1,6 +1,7 @@
 #include "document/TagDocument.h"
 
 #include "core/text/CDStream.h"
+#include "core/text/ReasonText.h"
 #include "core/text/StringTable.h"
 #include "files/CDFileExp.h"
 #include "files/FolderUtil.h"
@@ -319,7 +320,8 @@ TEST_F(TagDocumentTest, OpeningReportsWhatWentWrongAndLeavesTheDocumentUntitled)
     TagFileResult refused = doc.OnOpenDocument(fifo.c_str());
     EXPECT_FALSE(deadline.Finish()) << "waited for a writer";
     EXPECT_EQ(refused.status, TagFileResult::cannotOpen);
-    EXPECT_STREQ(refused.Describe("f"), "Cannot open the tag file f: not a regular file");
+    EXPECT_EQ(ReasonText(refused.Why("f")), std::string(LoadStringText(IDS_TAG_CANNOT_OPEN)) +
+                                                "f: " + LoadStringText(IDS_NOT_REGULAR_FILE));
 }
 
 struct RelativeCase {
@@ -449,9 +451,9 @@ TEST_F(TagDocumentTest, SaveAsProposesAFreeNameFromTheKeywordInTheCurrentFolder)
 // The desktop program's box says what went wrong in Japanese, naming the file.
 TEST(TagFileResultTest, MessageIsTheStringTableTextWithThePath) {
     TagFileResult damaged{TagFileResult::badFormat};
-    EXPECT_EQ(std::string(damaged.Message("/t/x.tax").c_str()),
+    EXPECT_EQ(ReasonText(damaged.Why("/t/x.tax")),
               std::string(LoadStringText(IDS_TAG_DAMAGED)) + "/t/x.tax");
     EXPECT_EQ(std::string(LoadStringText(IDS_TAG_DAMAGED)),
               Sjis("タグファイルが壊れているか、途中で切れています: "));
-    EXPECT_TRUE(TagFileResult{}.Message("/t/x.tax").IsEmpty());
+    EXPECT_TRUE(TagFileResult{}.Why("/t/x.tax").IsEmpty());
 }

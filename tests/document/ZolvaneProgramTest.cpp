@@ -1,6 +1,7 @@
 // What the program object writes when a run ends.
 #include "document/ZolvaneProgram.h"
 
+#include "core/text/ReasonText.h"
 #include "document/TagDocument.h"
 #include "forms/DiveBoxes.h"
 #include "results/CFindList.h"
@@ -28,17 +29,17 @@ TEST(ZolvaneProgramTest, ARunThatChangesNothingWritesNoSettings) {
     TempDir dir;
     FakePorts ports;
     ProgramFiles files{dir.str() + "/zolvane.INI", dir.str() + "/METASTR.INI"};
-    std::string error;
+    Reason error;
     {
         CZolvaneProgram first(files);
-        ASSERT_TRUE(first.Shutdown(error)) << error;
+        ASSERT_TRUE(first.Shutdown(error)) << ReasonText(error);
     }
     std::string written = ReadBytes(files.settingsFile);
     ASSERT_FALSE(written.empty());
     ino_t inode = Inode(files.settingsFile);
 
     CZolvaneProgram second(files);
-    ASSERT_TRUE(second.Shutdown(error)) << error;
+    ASSERT_TRUE(second.Shutdown(error)) << ReasonText(error);
     EXPECT_EQ(ReadBytes(files.settingsFile), written);
     EXPECT_EQ(Inode(files.settingsFile), inode);
 }

@@ -347,24 +347,25 @@ TEST_F(ArchiveCursorTest, MembersPastACapAreLoggedAndLeftOutWhileTheDiveGoesOn) 
         ArchiveCaps caps;
         size_t visits;
         const char* firstSkipped; // the member named by the first log line
+        int cap;                  // the reason's text
     };
     std::string archive = MakeNestedFan(dir);
     uint64_t zipBytes = fs::file_size(dir.str() + "/src/y1.zip");
     const Case cases[] = {
-        {"members of the dive", {.members = 4}, 3, "y2.zip"},
-        {"members of a nested archive", {.nestedMembers = 2}, 6, "c.txt"},
-        {"bytes of the dive", {.bytes = zipBytes + 7}, 2, "c.txt"},
+        {"members of the dive", {.members = 4}, 3, "y2.zip", IDS_DIVE_MEMBER_CAP},
+        {"members of a nested archive", {.nestedMembers = 2}, 6, "c.txt", IDS_NESTED_MEMBER_CAP},
+        {"bytes of the dive", {.bytes = zipBytes + 7}, 2, "c.txt", IDS_DIVE_BYTES_CAP},
     };
     for (const Case& c : cases) {
         cursor->caps = c.caps;
         Prepare("*.txt");
-        log.lines.clear();
+        log.Clear();
         std::vector<Visit> visits = Dive(archive);
         EXPECT_EQ(visits.size(), c.visits) << c.what;
         ASSERT_FALSE(log.lines.empty()) << c.what;
         EXPECT_NE(log.lines[0].find(std::string(";") + c.firstSkipped + " ("), std::string::npos)
             << log.lines[0];
-        EXPECT_NE(log.lines[0].find("cap"), std::string::npos) << log.lines[0];
+        EXPECT_EQ(log.reasons[0].FirstId(), c.cap) << log.lines[0];
     }
 }
 

@@ -1,9 +1,11 @@
 // The archiver libraries on libarchive: member names as stored bytes, attributes, DOS times,
 // extraction, and damaged archives failing cleanly.
 #include "archive_fixtures.h"
+#include "core/text/StringTable.h"
 #include "files/archives/LibarchiveLibrary.h"
 #include "files/archives/ZipCentralDirectory.h"
 #include "platform/FileTime.h"
+#include "platform/StringIds.h"
 #include "support/FakePorts.h"
 #include "support/FifoDeadline.h"
 #include "support/SearchLogCapture.h"
@@ -221,7 +223,7 @@ TEST_F(ArchiveLibraryTest, FlaggedNameWithoutCp932FormIsSkippedAndLogged) {
     ASSERT_EQ(members.size(), 1u);
     EXPECT_EQ(members[0].path, "b.txt");
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("no CP932 form"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(log.reasons[0].FirstId(), IDS_MEMBER_NAME_NO_CP932_FORM) << log.lines[0];
 }
 
 TEST_F(ArchiveLibraryTest, Zip64DirectoriesAreRead) {
@@ -307,10 +309,10 @@ TEST_F(ArchiveLibraryTest, AClaimedDirectoryIsNotAllocatedBeforeItsEntriesAreRea
             _exit(10);
         int fd = open(archive.c_str(), O_RDONLY);
         std::vector<ZipDirectoryEntry> entries;
-        std::string error;
+        Reason error;
         try {
             bool read = ReadZipCentralDirectory(fd, entries, error);
-            _exit(read ? 11 : error == "ZIP central directory damaged" ? 0 : 12);
+            _exit(read ? 11 : error.FirstId() == IDS_ZIP_DIRECTORY_DAMAGED ? 0 : 12);
         } catch (const std::bad_alloc&) {
             _exit(13);
         }
@@ -343,10 +345,10 @@ TEST_F(ArchiveLibraryTest, UnreadableArchivesAreLoggedAndYieldNothing) {
                  {lzh, unknown},
                  {lzh, dir.str() + "/missing.lzh"}};
     for (Case& c : cases) {
-        log.lines.clear();
+        log.Clear();
         EXPECT_TRUE(List(c.library, c.archive).empty()) << c.archive;
         ASSERT_EQ(log.lines.size(), 1u) << c.archive;
-        EXPECT_NE(log.lines[0].find("archive unreadable"), std::string::npos) << log.lines[0];
+        EXPECT_EQ(log.reasons[0].FirstId(), IDS_ARCHIVE_UNREADABLE) << log.lines[0];
         EXPECT_NE(Extract(c.library, c.archive, "a.txt"), erOk) << c.archive;
     }
 }
@@ -369,7 +371,7 @@ TEST_F(ArchiveLibraryTest, AnArchiveReplacedByAFifoIsRefusedWithoutWaiting) {
         EXPECT_FALSE(deadline.Finish()) << c.archive << " waited for a writer";
         ASSERT_EQ(log.lines.size(), 2u) << c.archive; // the listing and the extraction
         for (const std::string& line : log.lines)
-            EXPECT_NE(line.find("not a regular file"), std::string::npos) << line;
+            EXPECT_NE(line.find(LoadStringText(IDS_NOT_REGULAR_FILE)), std::string::npos) << line;
     }
 }
 
@@ -382,7 +384,7 @@ TEST_F(ArchiveLibraryTest, TruncatedLzhEndsItsListingAndExtractionWithAFailure) 
     std::vector<ArchiveMemberInfo> members = List(lzh, archive);
     ASSERT_EQ(members.size(), 2u);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("listing incomplete"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(log.reasons[0].FirstId(), IDS_LISTING_INCOMPLETE) << log.lines[0];
     EXPECT_EQ(Extract(lzh, archive, "a.txt", "a"), erOk);
     EXPECT_EQ(Extract(lzh, archive, "b.txt", "b"), erFailed);
     EXPECT_FALSE(PathExists(work + "/b"));

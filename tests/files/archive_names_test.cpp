@@ -37,9 +37,9 @@ TEST(ArchiveMemberNames, SeparatorsAreFoundCharacterByCharacter) {
 
 TEST(ArchiveMemberNames, PathsLeavingTheExtractionFolderAreRefused) {
     for (const char* path : {"", "/etc/passwd", "..", "../a", "a/../../b", "a/.."})
-        EXPECT_NE(MemberPathRefusal(path), nullptr) << path;
+        EXPECT_NE(MemberPathRefusal(path), 0) << path;
     for (const char* path : {"a.txt", "a/b.txt", "..a/b", "a../b", "./a", "\x81\x2E\x2E/a"})
-        EXPECT_EQ(MemberPathRefusal(path), nullptr) << path;
+        EXPECT_EQ(MemberPathRefusal(path), 0) << path;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Members that are never extracted, links in the work folder, and the deletion safety rule:
 // nothing is ever written or deleted outside the work folder.
 #include "archive_fixtures.h"
+#include "core/text/StringTable.h"
 #include "files/archives/CArchiver.h"
 #include "files/archives/WorkFolderFiles.h"
 #include "support/FakePorts.h"
@@ -61,15 +62,15 @@ TEST_F(ArchiveSafetyTest, UnsafeMembersAreNeverExtracted) {
         int type;
         std::string archive;
         std::string member;
-        const char* reason;
+        int reason;
     } cases[] = {
-        {0, lzh, "/tmp/zv-absolute.txt", "absolute member path"},
-        {0, lzh, "../../../outside/up.txt", "leaves the extraction folder"},
-        {0, lzh, "a/../../../../outside/deep.txt", "leaves the extraction folder"},
-        {1, zip, "/tmp/zv-absolute.txt", "absolute member path"},
-        {1, zip, "../../../outside/up.txt", "leaves the extraction folder"},
-        {1, zip, "link.txt", "symbolic link member"},
-        {1, zip, "device.txt", "device or special member"},
+        {0, lzh, "/tmp/zv-absolute.txt", IDS_ABSOLUTE_MEMBER_PATH},
+        {0, lzh, "../../../outside/up.txt", IDS_MEMBER_PATH_LEAVES},
+        {0, lzh, "a/../../../../outside/deep.txt", IDS_MEMBER_PATH_LEAVES},
+        {1, zip, "/tmp/zv-absolute.txt", IDS_ABSOLUTE_MEMBER_PATH},
+        {1, zip, "../../../outside/up.txt", IDS_MEMBER_PATH_LEAVES},
+        {1, zip, "link.txt", IDS_SYMBOLIC_LINK_MEMBER},
+        {1, zip, "device.txt", IDS_SPECIAL_MEMBER},
     };
     for (const Case& c : cases) {
         log.lines.clear();
@@ -78,7 +79,7 @@ TEST_F(ArchiveSafetyTest, UnsafeMembersAreNeverExtracted) {
         EXPECT_FALSE(PathExists(destination.c_str())) << c.member;
         ASSERT_EQ(log.lines.size(), 1u) << c.member;
         EXPECT_NE(log.lines[0].find(c.member), std::string::npos) << log.lines[0];
-        EXPECT_NE(log.lines[0].find(c.reason), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find(LoadStringText(c.reason)), std::string::npos) << log.lines[0];
     }
     EXPECT_TRUE(fs::is_empty(outside));
     EXPECT_FALSE(PathExists("/tmp/zv-absolute.txt"));
@@ -94,7 +95,7 @@ TEST_F(ArchiveSafetyTest, LinksInTheWorkFolderAreNeverFollowed) {
     EXPECT_EQ(Extract(1, archive, "b.txt", destination), erOk);
     EXPECT_EQ(std::string(destination), std::string(folder) + "_1/b.txt");
     EXPECT_TRUE(fs::is_empty(outside));
-    EXPECT_TRUE(LogMentions("belongs to another user or is open to others"));
+    EXPECT_TRUE(LogMentions(LoadStringText(IDS_OTHER_EXTRACTION_FOLDER)));
     fs::remove(folder.c_str());
     fs::remove_all(std::string(folder) + "_1");
 
@@ -121,7 +122,7 @@ TEST_F(ArchiveSafetyTest, AWorkFolderWhoseCopiesCouldNotBeRemovedIsRefused) {
     work = "/";
     CDString destination;
     EXPECT_EQ(Extract(1, archive, "b.txt", destination), erRefused);
-    EXPECT_TRUE(LogMentions("not extracted"));
+    EXPECT_TRUE(LogMentions(LoadStringText(IDS_NOT_EXTRACTED)));
     EXPECT_FALSE(fs::exists(ExtractionFolderOf("/", CDString(archive.c_str())).c_str()));
 }
 
@@ -163,14 +164,13 @@ TEST_F(ArchiveSafetyTest, RemovalRefusesWhatLiesOutsideTheWorkFolder) {
 TEST_F(ArchiveSafetyTest, ANameWithoutADiskFormIsReportedAsSuch) {
     std::string path = work + "/x_1/\x95.txt";
     CWorkFileWriter writer;
-    std::string error;
+    Reason error;
     EXPECT_FALSE(writer.Create(path.c_str(), work.c_str(), error));
-    EXPECT_EQ(error, "name has no form on the disk");
+    EXPECT_EQ(error.FirstId(), IDS_NAME_NO_DISK_FORM);
     DeleteWorkFile(path.c_str(), work.c_str());
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("(copy not deleted: name has no form on the disk)"),
-              std::string::npos)
-        << log.lines[0];
+    EXPECT_EQ(log.lines[0], path + " (" + LoadStringText(IDS_COPY_NOT_DELETED) +
+                                LoadStringText(IDS_NAME_NO_DISK_FORM) + ")");
 }
 
 TEST_F(ArchiveSafetyTest, RemoveTreeTakesEverythingBelowWithoutFollowingLinks) {

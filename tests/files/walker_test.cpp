@@ -1,8 +1,11 @@
+#include "core/text/StringTable.h"
 #include "files/CDirWalker.h"
+#include "platform/ErrorText.h"
 #include "support/SearchLogCapture.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -274,8 +277,9 @@ TEST(WalkerTest, NamesThatAreNotUtf8AreLoggedAndNotVisited) {
     ASSERT_EQ(log.lines.size(), 2u); // the file in its file pass, the folder in the folder pass
     std::sort(log.lines.begin(), log.lines.end());
     // The log is CP932 text: a byte that is no UTF-8 is written as an escape.
-    EXPECT_EQ(log.lines[0], dir.str() + "/bad\\xFE.txt (name is not valid UTF-8, not searched)");
-    EXPECT_EQ(log.lines[1], dir.str() + "/dir\\xFF (name is not valid UTF-8, not searched)");
+    std::string why = std::string(" (") + LoadStringText(IDS_NAME_NOT_UTF8) + ")";
+    EXPECT_EQ(log.lines[0], dir.str() + "/bad\\xFE.txt" + why);
+    EXPECT_EQ(log.lines[1], dir.str() + "/dir\\xFF" + why);
 }
 
 // A folder that cannot be opened is named in the search log once, however many file types
@@ -289,8 +293,9 @@ TEST(WalkerTest, UnreadableFolderIsSkippedAndLoggedOnce) {
         GTEST_SKIP() << "folder permissions are not enforced for this user";
     SearchLogCapture log;
     EXPECT_EQ(Walked(dir, "*.txt;*.doc"), (std::vector<std::string>{"open/a.txt"}));
-    EXPECT_EQ(log.lines, (std::vector<std::string>{closed.string() +
-                                                   " (folder not searched: Permission denied)"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{closed.string() + " (" +
+                                                   LoadStringText(IDS_FOLDER_NOT_SEARCHED) +
+                                                   SystemErrorText(EACCES) + ")"}));
 }
 
 TEST(WalkerTest, KanjiWithBackslashTrailByteInAFolderName) {

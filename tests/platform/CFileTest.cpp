@@ -98,7 +98,7 @@ TEST(CFile, OpenRegularFileRefusesWhatIsNoRegularFileWithoutWaiting) {
         EXPECT_EQ(OpenRegularFile(path.c_str(), error), -1) << path;
         EXPECT_EQ(error, kNotRegularFile) << path;
     }
-    EXPECT_EQ(OpenErrorText(kNotRegularFile), "not a regular file");
+    EXPECT_EQ(OpenErrorReason(kNotRegularFile).FirstId(), IDS_NOT_REGULAR_FILE);
     int error = 0;
     EXPECT_EQ(OpenRegularFile((dir.str() + "/missing").c_str(), error), -1);
     EXPECT_EQ(error, ENOENT);

@@ -1,5 +1,6 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/StringIds.h"
 #include "support/FifoDeadline.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
@@ -31,7 +32,7 @@ TEST_F(ProfileFileTest, MissingFileReadsDefaultsAndStaysMissing) {
     EXPECT_EQ(profile.GetString("FindOption", "Editer"), "");
     EXPECT_EQ(profile.GetInt("FindOption", "fSound", 7), 7);
     EXPECT_TRUE(profile.GetKeys("FindOption").empty());
-    EXPECT_TRUE(profile.LastError().empty());
+    EXPECT_TRUE(profile.LastError().IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(File()));
 }
 
@@ -265,7 +266,7 @@ TEST_F(ProfileFileTest, WriteBelowARegularFileFailsAndIsReported) {
     CProfileFile& profile = CProfileFile::Open((dir.path() / "plain/settings/x.INI").string());
     EXPECT_EQ(profile.GetString("S", "k", "d"), "d");
     EXPECT_FALSE(profile.WriteString("S", "k", "v"));
-    EXPECT_FALSE(profile.LastError().empty());
+    EXPECT_FALSE(profile.LastError().IsEmpty());
     EXPECT_EQ(profile.GetString("S", "k", "d"), "d"); // memory holds what the disk holds
 
     ProfileBatch batch(profile);
@@ -279,7 +280,7 @@ TEST_F(ProfileFileTest, AnUnreadableFileIsNeverOverwritten) {
     std::filesystem::create_directories(File() / "inside"); // a folder where the file should be
     CProfileFile& profile = Open();
     EXPECT_EQ(profile.GetString("S", "k", "d"), "d");
-    EXPECT_FALSE(profile.LastError().empty());
+    EXPECT_FALSE(profile.LastError().IsEmpty());
     EXPECT_FALSE(profile.WriteString("S", "k", "v"));
     EXPECT_TRUE(std::filesystem::is_directory(File() / "inside"));
 }
@@ -291,8 +292,10 @@ TEST_F(ProfileFileTest, AFifoInTheFilesPlaceIsUnreadableAndNothingWaits) {
     FifoDeadline deadline(File().string());
     CProfileFile& profile = Open();
     EXPECT_EQ(profile.GetString("S", "k", "d"), "d");
-    EXPECT_NE(profile.LastError().find("not a regular file"), std::string::npos)
-        << profile.LastError();
+    const Reason& error = profile.LastError();
+    ASSERT_FALSE(error.IsEmpty());
+    EXPECT_EQ(error.FirstId(), IDS_SETTINGS_CANNOT_READ);
+    EXPECT_EQ(error.Pieces().back().id, IDS_NOT_REGULAR_FILE);
     EXPECT_FALSE(profile.WriteString("S", "k", "v"));
     EXPECT_FALSE(deadline.Finish()) << "waited for a writer";
     EXPECT_TRUE(std::filesystem::is_fifo(File()));
@@ -319,7 +322,7 @@ TEST_F(ProfileFileTest, FailedWriteLeavesOldFileIntact) {
         rlimit limit{4, 4};
         setrlimit(RLIMIT_FSIZE, &limit);
         bool failed = !profile.WriteString("S", "k", "a much longer value than four bytes");
-        bool reported = !profile.LastError().empty();
+        bool reported = !profile.LastError().IsEmpty();
         bool memoryOld = profile.GetString("S", "k") == "old";
         _exit(readOld && failed && reported && memoryOld ? 0 : 1);
     }

@@ -1,6 +1,7 @@
 #include "platform/ProgramFolders.h"
 
 #include "platform/ProfileFile.h"
+#include "platform/StringIds.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -58,9 +59,9 @@ TEST(ProgramFoldersTest, EnsureSettingsFolderReportsWhatStopsIt) {
     dir.Write("file", "x");
     std::string below = (dir.path() / "file/conf").string();
     ScopedEnv own("ZOLVANE_HOME", below.c_str());
-    std::string error;
+    Reason error;
     EXPECT_FALSE(EnsureSettingsFolder(&error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.FirstId(), IDS_SETTINGS_FOLDER_NOT_MADE);
 }
 
 TEST(ProgramFoldersTest, DataFolderIsBesideTheExecutable) {

@@ -1,3 +1,4 @@
+#include "core/text/StringTable.h"
 #include "platform/FindFile.h"
 #include "support/SearchLogCapture.h"
 #include "support/TempDir.h"
@@ -215,8 +216,12 @@ TEST(FindFileTest, LogsBrokenAndLoopingLinksInsteadOfListingThem) {
     EXPECT_TRUE(found.empty());
     ASSERT_EQ(log.lines.size(), 2u);
     std::string all = log.lines[0] + "\n" + log.lines[1];
-    EXPECT_NE(all.find(dir.str() + "/broken.txt (broken symbolic link"), std::string::npos) << all;
-    EXPECT_NE(all.find(dir.str() + "/self.txt (symbolic link loop"), std::string::npos) << all;
+    EXPECT_NE(all.find(dir.str() + "/broken.txt (" + LoadStringText(IDS_LINK_BROKEN) + ")"),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find(dir.str() + "/self.txt (" + LoadStringText(IDS_LINK_LOOP) + ")"),
+              std::string::npos)
+        << all;
 }
 
 TEST(FindFileTest, LogsNamesWithoutCp932FormOnceForTheirKind) {
@@ -238,7 +243,8 @@ TEST(FindFileTest, LogsNamesWithoutCp932FormOnceForTheirKind) {
         bool isEmoji = line.find("smile\\U0001F600.txt") != std::string::npos;
         EXPECT_TRUE(isInvalid != isEmoji) << line;
         EXPECT_EQ(line.rfind(dir.str() + "/", 0), 0u) << line;
-        EXPECT_NE(line.find(isInvalid ? "not valid UTF-8" : "no CP932 form"), std::string::npos)
+        EXPECT_NE(line.find(LoadStringText(isInvalid ? IDS_NAME_NOT_UTF8 : IDS_NAME_NO_CP932_FORM)),
+                  std::string::npos)
             << line;
     }
 
@@ -247,8 +253,8 @@ TEST(FindFileTest, LogsNamesWithoutCp932FormOnceForTheirKind) {
               ""); // 表 has a CP932 form, the wave dash U+301C none
     List(dir.str() + "/\x95\x5C/*.txt", FindLimit::Files);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0],
-              dir.str() + "/\x95\x5C/\x95\x5C\\u301C.txt (name has no CP932 form, not searched)");
+    EXPECT_EQ(log.lines[0], dir.str() + "/\x95\x5C/\x95\x5C\\u301C.txt (" +
+                                LoadStringText(IDS_NAME_NO_CP932_FORM) + ")");
 
     log.lines.clear();
     List(dir.str() + "/*.*", FindLimit::Folders);

@@ -1,6 +1,8 @@
 // What a dive tells its observer: every problem with its kind, path and reason, each after
 // its search log line, the answers it takes, and the outcome of the run.
 #include "DiveFixture.h"
+#include "core/text/ReasonText.h"
+#include "core/text/StringTable.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +14,8 @@ public:
     struct Heard {
         DiveProblem::Kind kind;
         std::string path;
-        std::string reason;
+        std::string reason; // as the search log says it
+        int reasonId;       // the reason's first text
         bool question;
         std::string lastLogLine; // the log's last line when the event came
     };
@@ -24,7 +27,8 @@ public:
         std::size_t end = log.rfind("\r\n");
         std::size_t start = end == std::string::npos ? 0 : log.rfind("\r\n", end - 1);
         start = start == std::string::npos ? 0 : start + 2;
-        heard.push_back({problem.kind, problem.path, problem.reason, problem.question,
+        heard.push_back({problem.kind, problem.path, ReasonText(problem.reason),
+                         problem.reason.FirstId(), problem.question,
                          end == std::string::npos ? "" : log.substr(start, end - start)});
         return answer;
     }
@@ -88,7 +92,8 @@ TEST_F(DiveEventsTest, AReadFailureComesAfterItsLogLine) {
     const RecordingObserver::Heard& heard = recording.heard[0];
     EXPECT_EQ(heard.kind, DiveProblem::Kind::readFailed);
     EXPECT_EQ(heard.path, AreaPath() + "a.txt");
-    EXPECT_EQ(heard.reason.rfind("read error: ", 0), 0u) << heard.reason;
+    EXPECT_EQ(heard.reasonId, IDS_READ_ERROR);
+    EXPECT_EQ(heard.reason.rfind(LoadStringText(IDS_READ_ERROR), 0), 0u) << heard.reason;
     EXPECT_EQ(heard.lastLogLine, " " + heard.path + " (" + heard.reason + ")");
     EXPECT_FALSE(heard.question);
 }
@@ -101,7 +106,7 @@ TEST_F(DiveEventsTest, WhatTheWalkPassesOverReachesTheObserver) {
     ASSERT_EQ(recording.heard.size(), 1u);
     const RecordingObserver::Heard& heard = recording.heard[0];
     EXPECT_EQ(heard.kind, DiveProblem::Kind::notListed);
-    EXPECT_EQ(heard.reason, "name is not valid UTF-8, not searched");
+    EXPECT_EQ(heard.reason, LoadStringText(IDS_NAME_NOT_UTF8));
     EXPECT_EQ(heard.lastLogLine, " " + heard.path + " (" + heard.reason + ")");
     EXPECT_EQ(outcome.counts.nFiles, 1);
 }

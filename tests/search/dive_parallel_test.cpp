@@ -6,6 +6,7 @@
 #include "ArchiveDiveFixture.h"
 #include "core/keyword/KeywordReferences.h"
 #include "core/keyword/OuterExpr.h"
+#include "core/text/StringTable.h"
 #include "support/RandomDocument.h"
 #include "support/Sjis.h"
 
@@ -186,7 +187,7 @@ TEST_F(ParallelDiveTest, WorkersGiveWhatTheDiveAloneGives) {
                 EXPECT_FALSE(alone.rows.empty());
                 EXPECT_FALSE(alone.boxes.empty()); // c/locked.txt
                 EXPECT_TRUE(std::any_of(alone.log.begin(), alone.log.end(), [](auto& line) {
-                    return line.find("no CP932 form") != std::string::npos;
+                    return line.find(LoadStringText(IDS_NAME_NO_CP932_FORM)) != std::string::npos;
                 }));
                 EXPECT_EQ(dive.SearchedAhead(), 0);
                 ExpectSame(Trace(4, keyword.c_str(), answers), alone);

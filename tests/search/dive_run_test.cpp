@@ -1,6 +1,7 @@
 // Whole dives over generated folders: what they find, in which order, and how they report.
 #include "DiveFixture.h"
 #include "core/keyword/KeywordReferences.h"
+#include "core/text/StringTable.h"
 #include "search/DiveContext.h"
 #include "search/DiveIdle.h"
 #include "support/SearchLogCapture.h"
@@ -173,8 +174,9 @@ TEST_F(DiveTest, ReadErrorInTheMiddleOfADocumentSkipsItAndTheDiveGoesOn) {
     EXPECT_TRUE(Dive("hit", "*.txt"));
     std::vector<std::string> log = LogLines();
     ASSERT_EQ(log.size(), 3u);
-    bool namesA = log[1].rfind(" " + AreaPath() + "a.txt (read error: ", 0) == 0;
-    bool namesB = log[1].rfind(" " + AreaPath() + "b.txt (read error: ", 0) == 0;
+    std::string why = std::string(" (") + LoadStringText(IDS_READ_ERROR);
+    bool namesA = log[1].rfind(" " + AreaPath() + "a.txt" + why, 0) == 0;
+    bool namesB = log[1].rfind(" " + AreaPath() + "b.txt" + why, 0) == 0;
     EXPECT_TRUE(namesA || namesB) << log[1];
     EXPECT_EQ(log[2], EndLine(IDS_DIVE_DONE, 1, 1, 1));
     EXPECT_FALSE(dive.File().IsOpen());

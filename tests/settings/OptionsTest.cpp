@@ -254,7 +254,7 @@ TEST_F(OptionsTest, SavingIntoAnUnusableFolderFailsAndIsReported) {
     COptions o;
     EXPECT_EQ(o.fSound, 1);
     EXPECT_FALSE(o.SaveProfile());
-    EXPECT_FALSE(o.GetProfile().LastError().empty());
+    EXPECT_FALSE(o.GetProfile().LastError().IsEmpty());
     EXPECT_EQ(ReadBytes(dir.path() / "plain"), "x");
 }
 

@@ -6,6 +6,7 @@
 #include "files/archives/CArchiveManager.h"
 #include "files/archives/WorkFolderFiles.h"
 #include "platform/StopToken.h"
+#include "platform/StringIds.h"
 
 void CArchiveCursor::Setup(bool listOnlyDive, bool searchArchives, const FileFilter& filter) {
     ClearChains();
@@ -68,8 +69,7 @@ private:
 
 int CArchiveCursor::Advance() {
     if (depth_ >= kMaxNesting && manager_.CanHandle(current->GetExtension(), archiveSearch)) {
-        LogArchiveLine(nameChain.GetText(),
-                       "archive nested more than 32 levels deep, not searched");
+        LogArchiveLine(nameChain.GetText(), Reason(IDS_ARCHIVE_NESTED_TOO_DEEP));
         return -1;
     }
     CArchiveFile* archive = manager_.GetArchive(*current, archiveSearch);
@@ -119,9 +119,8 @@ bool CArchiveCursor::ExtractCurrent(CArchiveFile& archive, bool resumed) {
     if (listOnly && !IsArchiveExtension(CDFile(name).GetExtension())) {
         current->SetPath(name);
     } else {
-        const char* reason = resumed ? nullptr : CapReached(archive, *member);
-        if (reason) {
-            LogMemberLine(archive.path, name, reason);
+        if (int cap = resumed ? 0 : CapReached(archive, *member)) {
+            LogMemberLine(archive.path, name, Reason(cap));
             return false;
         }
         CDString extracted;
@@ -142,16 +141,15 @@ bool CArchiveCursor::ExtractCurrent(CArchiveFile& archive, bool resumed) {
     return true;
 }
 
-const char* CArchiveCursor::CapReached(const CArchiveFile& archive,
-                                       const FindRecord& member) const {
+int CArchiveCursor::CapReached(const CArchiveFile& archive, const FindRecord& member) const {
     if (membersExtracted_ >= caps.members)
-        return "member cap of the dive reached, not searched";
+        return IDS_DIVE_MEMBER_CAP;
     if (archive.membersExtracted >= caps.nestedMembers && &archive != root)
-        return "member cap of a nested archive reached, not searched";
+        return IDS_NESTED_MEMBER_CAP;
     uint64_t size = MemberSize(member);
     if (size > caps.bytes || bytesExtracted_ > caps.bytes - size)
-        return "extracted bytes cap of the dive reached, not searched";
-    return nullptr;
+        return IDS_DIVE_BYTES_CAP;
+    return 0;
 }
 
 bool CArchiveCursor::Answer(int advanced) {

@@ -75,8 +75,8 @@ private:
     int Advance();
     // `resumed`: the member was extracted before and counted against the caps then.
     bool ExtractCurrent(CArchiveFile& archive, bool resumed = false);
-    // The reason the member may not be extracted, or null.
-    const char* CapReached(const CArchiveFile& archive, const FindRecord& member) const;
+    // Why the member may not be extracted (a text of the string table), or 0.
+    int CapReached(const CArchiveFile& archive, const FindRecord& member) const;
     bool Answer(int advanced);
     void ClearChains();
     Saved Save() const;

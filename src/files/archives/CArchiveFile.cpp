@@ -5,6 +5,7 @@
 #include "files/archives/WorkFolderFiles.h"
 #include "platform/PathRules.h"
 #include "platform/Ports.h"
+#include "platform/StringIds.h"
 
 #include <cstring>
 
@@ -55,7 +56,7 @@ bool CArchiveFile::NextMember() {
 bool CArchiveFile::ExtractMember(const char* memberPath, CDString& extracted) {
     archiver->current.SetPath(path);
     if (!archiver->current.Exists()) {
-        LogMemberLine(path, memberPath, "archive no longer there, not extracted");
+        LogMemberLine(path, memberPath, Reason(IDS_ARCHIVE_GONE));
         return false;
     }
     CDString folder;

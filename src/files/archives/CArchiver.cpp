@@ -82,7 +82,7 @@ bool CArchiver::FindFirst(const char*, bool) {
 bool CArchiver::FindNext() {
     while (listing_ && listing_->Next(member)) {
         if (member.path.size() >= sizeof findData.name) {
-            LogMemberLine(current.path, member.path.c_str(), "member path too long, not searched");
+            LogMemberLine(current.path, member.path.c_str(), Reason(IDS_MEMBER_PATH_TOO_LONG));
             continue;
         }
         findData = FindRecord();
@@ -101,8 +101,8 @@ bool CArchiver::FindNext() {
 int CArchiver::Extract(const char* memberPath, CDString& destination, CDString& extractFolder) {
     if (!loaded_)
         return -1;
-    if (const char* refusal = MemberPathRefusal(memberPath)) {
-        LogMemberLine(current.path, memberPath, refusal);
+    if (int refusal = MemberPathRefusal(memberPath)) {
+        LogMemberLine(current.path, memberPath, Reason(refusal));
         return erRefused;
     }
     if (!ClaimExtractionFolder(extractFolder))
@@ -143,9 +143,7 @@ bool CArchiver::ClaimExtractionFolder(CDString& folder) {
     }
     const CDString usual = ExtractionFolderOf(workFolder, current.path);
     if (!MayDelete(usual, workFolder)) {
-        LogArchiveLine(
-            usual,
-            "not extracted: the work folder is no folder whose copies could be removed again");
+        LogArchiveLine(usual, Reason(IDS_NOT_EXTRACTED).Add(IDS_WORK_FOLDER_UNSAFE));
         return false;
     }
     for (int variant = 0; variant < kFolderVariants; ++variant) {
@@ -160,13 +158,13 @@ bool CArchiver::ClaimExtractionFolder(CDString& folder) {
         if (claim == FolderClaim::made || claim == FolderClaim::ours) {
             // The mark tells a later start that a running program still holds the folder.
             if (!MarkExtractionFolder(folder, workFolder))
-                LogArchiveLine(folder, "owner mark not made");
+                LogArchiveLine(folder, Reason(IDS_OWNER_MARK_NOT_MADE));
             return true;
         }
         if (claim == FolderClaim::failed)
             break;
     }
-    LogArchiveLine(usual, "not extracted: no extraction folder of this user could be made");
+    LogArchiveLine(usual, Reason(IDS_NOT_EXTRACTED).Add(IDS_NO_EXTRACTION_FOLDER));
     folder.Empty();
     return false;
 }

@@ -4,6 +4,7 @@
 #include "files/archives/ArchiverProgress.h"
 #include "files/archives/Utf8Locale.h"
 #include "files/archives/WorkFolderFiles.h"
+#include "platform/StringIds.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -20,18 +21,18 @@ public:
 
     bool Next(ArchiveMemberInfo& member) override {
         for (;;) {
-            std::string error;
+            Reason error;
             switch (reader_->Next(member, error)) {
             case CLibarchiveReader::stMember:
                 return true;
             case CLibarchiveReader::stUnnamed:
-                LogMemberLine(reader_->ArchivePath().c_str(), member.path.c_str(), error.c_str());
+                LogMemberLine(reader_->ArchivePath().c_str(), member.path.c_str(), error);
                 break;
             case CLibarchiveReader::stEnd:
                 return false;
             case CLibarchiveReader::stFailed:
                 LogArchiveLine(reader_->ArchivePath().c_str(),
-                               ("listing incomplete: " + error).c_str());
+                               Reason(IDS_LISTING_INCOMPLETE).Add(error));
                 return false;
             }
         }
@@ -41,23 +42,23 @@ private:
     std::unique_ptr<CLibarchiveReader> reader_;
 };
 
-// Why the member is never extracted; null for a plain file.
-const char* EntryRefusal(archive_entry* entry) {
+// Why the member is never extracted (a text of the string table); 0 for a plain file.
+int EntryRefusal(archive_entry* entry) {
     if (archive_entry_hardlink(entry))
-        return "hard link member, not extracted";
+        return IDS_HARD_LINK_MEMBER;
     switch (archive_entry_filetype(entry)) {
     case AE_IFREG:
         break;
     case AE_IFLNK:
-        return "symbolic link member, not extracted";
+        return IDS_SYMBOLIC_LINK_MEMBER;
     case AE_IFDIR:
-        return "folder member, not extracted";
+        return IDS_FOLDER_MEMBER;
     default:
-        return "device or special member, not extracted";
+        return IDS_SPECIAL_MEMBER;
     }
     if (archive_entry_is_data_encrypted(entry))
-        return "encrypted member, not extracted";
-    return nullptr;
+        return IDS_ENCRYPTED_MEMBER;
+    return 0;
 }
 
 } // namespace
@@ -69,9 +70,9 @@ bool CLibarchiveLibrary::Load() {
 
 std::unique_ptr<IMemberListing> CLibarchiveLibrary::OpenArchive(const char* archivePath) {
     auto reader = std::make_unique<CLibarchiveReader>(format_);
-    std::string error;
+    Reason error;
     if (!reader->Open(archivePath, error)) {
-        LogArchiveLine(archivePath, ("archive unreadable: " + error).c_str());
+        LogArchiveLine(archivePath, Reason(IDS_ARCHIVE_UNREADABLE).Add(error));
         return nullptr;
     }
     return std::make_unique<CLibarchiveListing>(std::move(reader));
@@ -79,23 +80,22 @@ std::unique_ptr<IMemberListing> CLibarchiveLibrary::OpenArchive(const char* arch
 
 int CLibarchiveLibrary::Extract(const char* archivePath, const char* memberPath,
                                 const char* workFolder, const char* destination) {
-    std::string error;
+    Reason error;
     int answer = Locate(archivePath, memberPath, error);
     if (answer == erOk) {
-        if (const char* refusal = EntryRefusal(session_->Entry())) {
-            error = refusal;
+        if (int refusal = EntryRefusal(session_->Entry())) {
+            error = Reason(refusal);
             answer = erRefused;
         } else {
             answer = Copy(workFolder, destination, error);
         }
     }
     if (answer != erOk)
-        LogMemberLine(archivePath, memberPath, error.c_str());
+        LogMemberLine(archivePath, memberPath, error);
     return answer;
 }
 
-int CLibarchiveLibrary::Locate(const char* archivePath, const char* memberPath,
-                               std::string& error) {
+int CLibarchiveLibrary::Locate(const char* archivePath, const char* memberPath, Reason& error) {
     if (session_ && session_->ArchivePath() == archivePath) {
         int passed = session_->HeadersRead();
         int answer = ScanFor(memberPath, INT_MAX, error);
@@ -112,7 +112,7 @@ int CLibarchiveLibrary::Locate(const char* archivePath, const char* memberPath,
     return answer == kNotFound ? erFailed : answer;
 }
 
-int CLibarchiveLibrary::ScanFor(const char* memberPath, int headerLimit, std::string& error) {
+int CLibarchiveLibrary::ScanFor(const char* memberPath, int headerLimit, Reason& error) {
     while (session_->HeadersRead() < headerLimit) {
         switch (session_->NextPath(scannedPath_, error)) {
         case CLibarchiveReader::stMember:
@@ -122,33 +122,33 @@ int CLibarchiveLibrary::ScanFor(const char* memberPath, int headerLimit, std::st
         case CLibarchiveReader::stUnnamed:
             break;
         case CLibarchiveReader::stEnd:
-            error = "member not found in the archive";
+            error = Reason(IDS_MEMBER_NOT_FOUND);
             return kNotFound;
         case CLibarchiveReader::stFailed:
             session_.reset();
             return erFailed;
         }
     }
-    error = "member not found in the archive";
+    error = Reason(IDS_MEMBER_NOT_FOUND);
     return kNotFound;
 }
 
-bool CLibarchiveLibrary::Reopen(const char* archivePath, std::string& error) {
+bool CLibarchiveLibrary::Reopen(const char* archivePath, Reason& error) {
     session_ = std::make_unique<CLibarchiveReader>(format_);
     if (session_->Open(archivePath, error))
         return true;
     session_.reset();
-    error = "archive unreadable: " + error;
+    error = Reason(IDS_ARCHIVE_UNREADABLE).Add(error);
     return false;
 }
 
-int CLibarchiveLibrary::Copy(const char* workFolder, const char* destination, std::string& error) {
+int CLibarchiveLibrary::Copy(const char* workFolder, const char* destination, Reason& error) {
     archive* handle = session_->Handle();
     archive_entry* entry = session_->Entry();
     const int64_t listed = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : -1;
     CWorkFileWriter copy;
     if (!copy.Create(destination, workFolder, error)) {
-        error = "not extracted: " + error;
+        error = Reason(IDS_NOT_EXTRACTED).Add(error);
         return erFailed;
     }
     // The blocks come straight from libarchive's buffer, without a copy of our own.
@@ -161,28 +161,28 @@ int CLibarchiveLibrary::Copy(const char* workFolder, const char* destination, st
         if (answer == ARCHIVE_EOF)
             break;
         if (answer != ARCHIVE_OK) {
-            error = "extraction failed: " + session_->LastError();
+            error = Reason(IDS_EXTRACTION_FAILED).Add(session_->LastError());
             session_.reset(); // libarchive may not read on after a damaged member
             return erFailed;
         }
         if (offset != total) {
-            error = "member data out of order, not extracted";
+            error = Reason(IDS_MEMBER_DATA_OUT_OF_ORDER);
             return erFailed;
         }
         total += static_cast<int64_t>(size);
         if (listed >= 0 && total > listed) {
-            error = "member larger than its listed size, not extracted";
+            error = Reason(IDS_MEMBER_LONGER_THAN_LISTED);
             return erFailed;
         }
         if (!copy.Write(static_cast<const char*>(data), size, error))
             return erFailed;
         if (ArchiverProgressStep()) {
-            error = "extraction stopped";
+            error = Reason(IDS_EXTRACTION_STOPPED);
             return erStopped;
         }
     }
     if (listed >= 0 && total != listed) {
-        error = "member shorter than its listed size, not extracted";
+        error = Reason(IDS_MEMBER_SHORTER_THAN_LISTED);
         return erFailed;
     }
     return copy.Commit(error) ? erOk : erFailed;

@@ -24,12 +24,12 @@ public:
 private:
     // Positions the session on the member: forward from where it stands, then round from the
     // start up to there. erOk or erFailed.
-    int Locate(const char* archivePath, const char* memberPath, std::string& error);
+    int Locate(const char* archivePath, const char* memberPath, Reason& error);
     // Reads on until the member, the end, or `headerLimit` headers read in all.
-    int ScanFor(const char* memberPath, int headerLimit, std::string& error);
-    bool Reopen(const char* archivePath, std::string& error);
+    int ScanFor(const char* memberPath, int headerLimit, Reason& error);
+    bool Reopen(const char* archivePath, Reason& error);
     // Streams the data of the located member into its copy.
-    int Copy(const char* workFolder, const char* destination, std::string& error);
+    int Copy(const char* workFolder, const char* destination, Reason& error);
 
     ArchiveFormat format_;
     std::unique_ptr<CLibarchiveReader> session_;

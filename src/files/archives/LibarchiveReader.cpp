@@ -7,6 +7,7 @@
 #include "platform/CFile.h"
 #include "platform/Cp932.h"
 #include "platform/PathRules.h"
+#include "platform/StringIds.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -52,12 +53,12 @@ bool CLibarchiveReader::FormatAvailable(ArchiveFormat format) {
     return available;
 }
 
-std::string CLibarchiveReader::LastError() const {
+Reason CLibarchiveReader::LastError() const {
     const char* text = archive_ ? archive_error_string(archive_) : nullptr;
     // Some of libarchive's messages end in a line break, which would break the log's line.
-    std::string message = text ? text : "archive unreadable";
+    std::string message = text ? text : "";
     message.erase(message.find_last_not_of(" \t\r\n") + 1);
-    return message.empty() ? "archive unreadable" : message;
+    return message.empty() ? Reason(IDS_ARCHIVE_ERROR) : Reason().Add(std::move(message));
 }
 
 CLibarchiveReader::~CLibarchiveReader() {
@@ -68,18 +69,18 @@ CLibarchiveReader::~CLibarchiveReader() {
         close(fd_);
 }
 
-bool CLibarchiveReader::Open(const char* archivePath, std::string& error) {
+bool CLibarchiveReader::Open(const char* archivePath, Reason& error) {
     CUtf8LocaleScope scope;
     path_ = archivePath;
     std::string diskPath;
     if (!ProgramPathToDisk(archivePath, diskPath)) {
-        error = "archive path has no disk form";
+        error = Reason(IDS_ARCHIVE_PATH_NO_DISK_FORM);
         return false;
     }
     int openError = 0;
     fd_ = OpenRegularFile(diskPath.c_str(), openError);
     if (fd_ < 0) {
-        error = OpenErrorText(openError);
+        error = OpenErrorReason(openError);
         return false;
     }
     if (format_ == ArchiveFormat::Zip) {
@@ -92,7 +93,7 @@ bool CLibarchiveReader::Open(const char* archivePath, std::string& error) {
     }
     archive_ = archive_read_new();
     if (!archive_) {
-        error = "out of memory";
+        error = Reason(IDS_OUT_OF_MEMORY);
         return false;
     }
     if (!PrepareFormat(archive_, format_) ||
@@ -103,7 +104,7 @@ bool CLibarchiveReader::Open(const char* archivePath, std::string& error) {
     return true;
 }
 
-CLibarchiveReader::Step CLibarchiveReader::Next(ArchiveMemberInfo& member, std::string& error) {
+CLibarchiveReader::Step CLibarchiveReader::Next(ArchiveMemberInfo& member, Reason& error) {
     CUtf8LocaleScope scope;
     Step step = ReadHeader(member.path, error);
     if (step != stMember)
@@ -115,12 +116,12 @@ CLibarchiveReader::Step CLibarchiveReader::Next(ArchiveMemberInfo& member, std::
     return stMember;
 }
 
-CLibarchiveReader::Step CLibarchiveReader::NextPath(std::string& path, std::string& error) {
+CLibarchiveReader::Step CLibarchiveReader::NextPath(std::string& path, Reason& error) {
     CUtf8LocaleScope scope;
     return ReadHeader(path, error);
 }
 
-CLibarchiveReader::Step CLibarchiveReader::ReadHeader(std::string& path, std::string& error) {
+CLibarchiveReader::Step CLibarchiveReader::ReadHeader(std::string& path, Reason& error) {
     if (emptyZip_)
         return stEnd;
     int answer = archive_read_next_header(archive_, &entry_);
@@ -135,7 +136,7 @@ CLibarchiveReader::Step CLibarchiveReader::ReadHeader(std::string& path, std::st
     const char* name = archive_entry_pathname(entry_);
     if (!name) {
         path.clear();
-        error = "member name unreadable, not searched";
+        error = Reason(IDS_MEMBER_NAME_UNREADABLE);
         return stUnnamed;
     }
     if (!MemberPath(name, path, error)) {
@@ -145,25 +146,24 @@ CLibarchiveReader::Step CLibarchiveReader::ReadHeader(std::string& path, std::st
     return stMember;
 }
 
-bool CLibarchiveReader::MemberPath(const char* libarchiveName, std::string& path,
-                                   std::string& error) {
+bool CLibarchiveReader::MemberPath(const char* libarchiveName, std::string& path, Reason& error) {
     if (format_ == ArchiveFormat::Lzh) {
         // LZH headers hold CP932 bytes.
         if (!Latin1FromUtf8(libarchiveName, path)) {
-            error = "member name unreadable, not searched";
+            error = Reason(IDS_MEMBER_NAME_UNREADABLE);
             return false;
         }
     } else {
         stored_ = MatchDirectoryEntry(libarchiveName);
         if (!stored_) {
-            error = "member missing from the central directory, not searched";
+            error = Reason(IDS_MEMBER_NOT_IN_DIRECTORY);
             return false;
         }
         // ZIP names are CP932 unless flagged as UTF-8.
         if (!stored_->IsUtf8())
             path = stored_->name;
         else if (!Utf8ToCp932(stored_->name, path)) {
-            error = "member name has no CP932 form, not searched";
+            error = Reason(IDS_MEMBER_NAME_NO_CP932_FORM);
             return false;
         }
     }

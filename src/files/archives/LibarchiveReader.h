@@ -25,7 +25,7 @@ public:
     CLibarchiveReader& operator=(const CLibarchiveReader&) = delete;
 
     // Opens the archive (a program path); false with the reason in `error`.
-    bool Open(const char* archivePath, std::string& error);
+    bool Open(const char* archivePath, Reason& error);
 
     enum Step {
         stMember,  // `member` holds the next member
@@ -34,22 +34,23 @@ public:
         stFailed, // the archive is damaged here; `error` says how
     };
     // The next member with everything a listing shows of it.
-    Step Next(ArchiveMemberInfo& member, std::string& error);
+    Step Next(ArchiveMemberInfo& member, Reason& error);
     // The next member's path alone (what finding a member to extract needs), or for stUnnamed
     // the name as libarchive gives it.
-    Step NextPath(std::string& path, std::string& error);
+    Step NextPath(std::string& path, Reason& error);
 
     const std::string& ArchivePath() const { return path_; }
     int HeadersRead() const { return headersRead_; }
     // The libarchive state of the last member read, for reading its data.
     archive* Handle() const { return archive_; }
     archive_entry* Entry() const { return entry_; }
-    std::string LastError() const;
+    // libarchive's words about the last failure.
+    Reason LastError() const;
 
 private:
-    Step ReadHeader(std::string& path, std::string& error);
+    Step ReadHeader(std::string& path, Reason& error);
     // The program's path of the member just read; false with `error` when it has no name.
-    bool MemberPath(const char* libarchiveName, std::string& path, std::string& error);
+    bool MemberPath(const char* libarchiveName, std::string& path, Reason& error);
     std::string MemberAttributes() const;
     const ZipDirectoryEntry* MatchDirectoryEntry(const char* libarchiveName);
     std::string ZipAttributes(const ZipDirectoryEntry& stored) const;

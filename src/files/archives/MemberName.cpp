@@ -1,6 +1,7 @@
 #include "files/archives/MemberName.h"
 
 #include "platform/Cp932.h"
+#include "platform/StringIds.h"
 
 #include <cstring>
 
@@ -32,18 +33,18 @@ void NormalizeMemberSeparators(std::string& path) {
     }
 }
 
-const char* MemberPathRefusal(const char* path) {
+int MemberPathRefusal(const char* path) {
     if (*path == '\0')
-        return "empty member path, not extracted";
+        return IDS_EMPTY_MEMBER_PATH;
     if (*path == '/')
-        return "absolute member path, not extracted";
+        return IDS_ABSOLUTE_MEMBER_PATH;
     // '/' and '.' are never trail bytes, so components split byte by byte.
     for (const char* part = path; part;) {
         const char* end = std::strchr(part, '/');
         std::size_t length = end ? static_cast<std::size_t>(end - part) : std::strlen(part);
         if (length == 2 && part[0] == '.' && part[1] == '.')
-            return "member path leaves the extraction folder, not extracted";
+            return IDS_MEMBER_PATH_LEAVES;
         part = end ? end + 1 : nullptr;
     }
-    return nullptr;
+    return 0;
 }

@@ -14,5 +14,6 @@ bool Latin1FromUtf8(const char* utf8, std::string& bytes);
 void NormalizeMemberSeparators(std::string& path);
 
 // Why a member path must never be extracted (absolute, or a '..' component that would leave
-// the extraction folder), as a search-log reason; null when it is safe.
-const char* MemberPathRefusal(const char* path);
+// the extraction folder), as a search-log reason (a text of the string table); 0 when it is
+// safe.
+int MemberPathRefusal(const char* path);

@@ -4,7 +4,9 @@
 #include "files/archives/ArchiveLog.h"
 #include "files/archives/StaleExtractions.h"
 #include "files/archives/WorkFolderFiles.h"
+#include "platform/ErrorText.h"
 #include "platform/PathRules.h"
+#include "platform/StringIds.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -39,15 +41,15 @@ const CDString& CProcessWorkFolder::Claim() {
     AddBackslash(wanted);
     wanted += kFolderTemplate;
     std::string disk;
-    const char* reason = nullptr;
+    Reason reason;
     if (!MayDelete(wanted, shared_) || !ProgramPathToDisk(wanted, disk)) {
-        reason = "the work folder is no folder whose copies could be removed again";
+        reason = Reason(IDS_WORK_FOLDER_UNSAFE);
     } else {
         std::vector<char> name(disk.begin(), disk.end());
         name.push_back('\0');
         // mkdtemp makes the folder with mode 0700 under a name nobody held.
         if (mkdtemp(name.data()) == nullptr) {
-            reason = std::strerror(errno);
+            reason = Reason().Add(SystemErrorText(errno));
         } else {
             // The generated part is ASCII: the program path takes it as it is.
             path_ = wanted.Left(wanted.GetLength() - kGeneratedLength);
@@ -55,11 +57,10 @@ const CDString& CProcessWorkFolder::Claim() {
             // The run's own mark lets a later start remove the folder when this program
             // was killed before it could.
             if (!MarkExtractionFolder(path_, shared_))
-                LogArchiveLine(path_, "owner mark not made");
+                LogArchiveLine(path_, Reason(IDS_OWNER_MARK_NOT_MADE));
         }
     }
-    if (reason)
-        LogArchiveLine(shared_,
-                       (std::string("not extracted: no folder of this run: ") + reason).c_str());
+    if (!reason.IsEmpty())
+        LogArchiveLine(shared_, Reason(IDS_NO_RUN_FOLDER).Add(reason));
     return path_;
 }

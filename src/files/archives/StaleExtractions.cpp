@@ -1,11 +1,11 @@
 #include "files/archives/StaleExtractions.h"
 
-#include "core/text/StringTable.h"
 #include "files/archives/ArchiveLog.h"
 #include "files/archives/WorkFolderFiles.h"
 #include "platform/ErrorText.h"
 #include "platform/PathRules.h"
 #include "platform/ProcessStamp.h"
+#include "platform/StringIds.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -100,9 +100,8 @@ void TidyHeldFolder(int folder, const Owners& owners, const std::string& path) {
         if (unlinkat(folder, mark.c_str(), 0) != 0 && errno != ENOENT && failure == 0)
             failure = errno;
     if (failure != 0)
-        LogArchiveLine(
-            path.c_str(),
-            (LoadStringText(IDS_ENDED_FILES_NOT_REMOVED) + SystemErrorText(failure)).c_str());
+        LogArchiveLine(path.c_str(),
+                       Reason(IDS_ENDED_FILES_NOT_REMOVED).Add(SystemErrorText(failure)));
 }
 
 } // namespace

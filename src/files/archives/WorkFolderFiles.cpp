@@ -2,8 +2,10 @@
 
 #include "files/archives/ArchiveLog.h"
 #include "files/archives/MemberName.h"
+#include "platform/ErrorText.h"
 #include "platform/LeftTemporaries.h"
 #include "platform/PathRules.h"
+#include "platform/StringIds.h"
 
 #include <cerrno>
 #include <cstring>
@@ -35,7 +37,7 @@ bool RelativeBelow(const char* path, const char* workFolder, std::string& relati
         ++rest;
     }
     relative = rest;
-    return !relative.empty() && MemberPathRefusal(rest) == nullptr;
+    return !relative.empty() && MemberPathRefusal(rest) == 0;
 }
 
 // The components of a relative disk path, without empty and "." ones.
@@ -130,17 +132,17 @@ bool OpenParent(const char* path, const char* workFolder, Way way, ParentFolder&
     return false;
 }
 
-std::string CauseText(int cause) {
+Reason CauseReason(int cause) {
     switch (cause) {
     case kOutside:
-        return "outside the work folder";
+        return Reason(IDS_OUTSIDE_WORK_FOLDER);
     case kNoDiskForm:
-        return "name has no form on the disk";
+        return Reason(IDS_NAME_NO_DISK_FORM);
     case ELOOP:
     case ENOTDIR:
-        return "symbolic link or file in the way below the work folder";
+        return Reason(IDS_LINK_IN_THE_WAY);
     default:
-        return std::strerror(cause);
+        return Reason().Add(SystemErrorText(cause));
     }
 }
 
@@ -236,7 +238,7 @@ void DeleteWorkFile(const char* path, const char* workFolder) {
     else if (unlinkat(parent.fd, parent.leaf.c_str(), 0) != 0)
         cause = errno;
     if (cause != 0 && cause != ENOENT)
-        LogArchiveLine(path, ("copy not deleted: " + CauseText(cause)).c_str());
+        LogArchiveLine(path, Reason(IDS_COPY_NOT_DELETED).Add(CauseReason(cause)));
 }
 
 bool CreateWorkMark(const char* path, const char* workFolder) {
@@ -270,7 +272,7 @@ void RemoveTree(const char* folder, const char* workFolder) {
         }
     }
     if (cause != 0 && cause != ENOENT)
-        LogArchiveLine(folder, ("folder not removed: " + CauseText(cause)).c_str());
+        LogArchiveLine(folder, Reason(IDS_FOLDER_NOT_REMOVED).Add(CauseReason(cause)));
 }
 
 CWorkFileWriter::~CWorkFileWriter() {
@@ -282,10 +284,10 @@ CWorkFileWriter::~CWorkFileWriter() {
         close(folder_);
 }
 
-bool CWorkFileWriter::Create(const char* path, const char* workFolder, std::string& error) {
+bool CWorkFileWriter::Create(const char* path, const char* workFolder, Reason& error) {
     ParentFolder parent;
     if (!OpenParent(path, workFolder, Way::create, parent)) {
-        error = CauseText(parent.cause);
+        error = CauseReason(parent.cause);
         return false;
     }
     std::swap(folder_, parent.fd);
@@ -303,17 +305,17 @@ bool CWorkFileWriter::Create(const char* path, const char* workFolder, std::stri
         if (errno != EEXIST)
             break;
     }
-    error = std::strerror(errno);
+    error = Reason().Add(SystemErrorText(errno));
     return false;
 }
 
-bool CWorkFileWriter::Write(const char* data, std::size_t size, std::string& error) {
+bool CWorkFileWriter::Write(const char* data, std::size_t size, Reason& error) {
     while (size > 0) {
         ssize_t n = write(file_, data, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            error = std::strerror(errno);
+            error = Reason().Add(SystemErrorText(errno));
             return false;
         }
         data += n;
@@ -322,11 +324,11 @@ bool CWorkFileWriter::Write(const char* data, std::size_t size, std::string& err
     return true;
 }
 
-bool CWorkFileWriter::Commit(std::string& error) {
+bool CWorkFileWriter::Commit(Reason& error) {
     int closed = close(file_);
     file_ = -1;
     if (closed != 0 || renameat(folder_, temporary_.c_str(), folder_, name_.c_str()) != 0) {
-        error = std::strerror(errno);
+        error = Reason().Add(SystemErrorText(errno));
         return false;
     }
     temporary_.clear();

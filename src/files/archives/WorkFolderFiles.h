@@ -4,6 +4,8 @@
 // work folder is ever written or deleted. Paths are program paths (CP932).
 #pragma once
 
+#include "platform/Reason.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -56,9 +58,9 @@ public:
     CWorkFileWriter& operator=(const CWorkFileWriter&) = delete;
 
     // Each answers false with the reason in `error`.
-    bool Create(const char* path, const char* workFolder, std::string& error);
-    bool Write(const char* data, std::size_t size, std::string& error);
-    bool Commit(std::string& error);
+    bool Create(const char* path, const char* workFolder, Reason& error);
+    bool Write(const char* data, std::size_t size, Reason& error);
+    bool Commit(Reason& error);
 
 private:
     int folder_ = -1;

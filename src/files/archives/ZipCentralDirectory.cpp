@@ -1,6 +1,7 @@
 #include "files/archives/ZipCentralDirectory.h"
 
 #include "files/archives/ArchiveBytes.h"
+#include "platform/StringIds.h"
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -65,16 +66,16 @@ Zip64 ReadZip64Place(int fd, int64_t endOffset, DirectoryPlace& place) {
     return Zip64::Read;
 }
 
-bool FindDirectory(int fd, DirectoryPlace& place, std::string& error) {
+bool FindDirectory(int fd, DirectoryPlace& place, Reason& error) {
     struct stat st;
     if (fstat(fd, &st) != 0) {
-        error = "archive status unreadable";
+        error = Reason(IDS_ARCHIVE_STATUS_UNREADABLE);
         return false;
     }
     int64_t endOffset = 0;
     std::vector<unsigned char> tail;
     if (!FindEndRecord(fd, st.st_size, endOffset, tail)) {
-        error = "no ZIP central directory";
+        error = Reason(IDS_ZIP_NO_DIRECTORY);
         return false;
     }
     const unsigned char* end =
@@ -83,11 +84,11 @@ bool FindDirectory(int fd, DirectoryPlace& place, std::string& error) {
     place.size = Le32(end + 12);
     place.start = endOffset - static_cast<int64_t>(place.size);
     if (ReadZip64Place(fd, endOffset, place) == Zip64::Damaged) {
-        error = "ZIP64 directory unreadable";
+        error = Reason(IDS_ZIP64_DIRECTORY_UNREADABLE);
         return false;
     }
     if (place.start < 0 || place.size > static_cast<uint64_t>(st.st_size)) {
-        error = "ZIP central directory out of the file";
+        error = Reason(IDS_ZIP_DIRECTORY_OUTSIDE);
         return false;
     }
     return true;
@@ -193,7 +194,7 @@ bool ZipDirectoryEntry::HasDosAttributes() const {
     }
 }
 
-bool ReadZipCentralDirectory(int fd, std::vector<ZipDirectoryEntry>& entries, std::string& error) {
+bool ReadZipCentralDirectory(int fd, std::vector<ZipDirectoryEntry>& entries, Reason& error) {
     entries.clear();
     DirectoryPlace place;
     if (!FindDirectory(fd, place, error))
@@ -201,7 +202,7 @@ bool ReadZipCentralDirectory(int fd, std::vector<ZipDirectoryEntry>& entries, st
     DirectoryReader reader(fd, place);
     if (!ParseEntries(reader, place.count, entries)) {
         entries.clear();
-        error = "ZIP central directory damaged";
+        error = Reason(IDS_ZIP_DIRECTORY_DAMAGED);
         return false;
     }
     std::stable_sort(entries.begin(), entries.end(),

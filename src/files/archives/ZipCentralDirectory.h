@@ -3,6 +3,8 @@
 // of which libarchive hands over unchanged.
 #pragma once
 
+#include "platform/Reason.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,4 +24,4 @@ struct ZipDirectoryEntry {
 
 // The entries of the archive open on `fd`, in the order of their local headers (the order in
 // which libarchive reads them). False, with `error`, when no central directory can be read.
-bool ReadZipCentralDirectory(int fd, std::vector<ZipDirectoryEntry>& entries, std::string& error);
+bool ReadZipCentralDirectory(int fd, std::vector<ZipDirectoryEntry>& entries, Reason& error);
