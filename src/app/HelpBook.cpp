@@ -30,3 +30,8 @@ bool CHelpBook::ShowIndex() {
 wxWindow* CHelpBook::Window() const {
     return controller_ ? controller_->GetFrame() : nullptr;
 }
+
+void CHelpBook::Close() {
+    if (wxWindow* window = Window())
+        window->Close(true);
+}

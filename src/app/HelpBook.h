@@ -17,6 +17,9 @@ public:
     bool ShowIndex();
     // The help window, while it is open.
     wxWindow* Window() const;
+    // Closes the help window, if it is open: a top-level window of its own, it would keep
+    // the program's main loop running after the main window has gone.
+    void Close();
 
 private:
     std::unique_ptr<wxHtmlHelpController> controller_;

@@ -221,6 +221,7 @@ void CZolvaneApp::ShutDownWhenFree() {
 }
 
 void CZolvaneApp::FrameClosing(const wxRect* placement) {
+    help_.Close();
     COptions& options = program_->Options();
     if (options.fDefTagAuto) {
         std::string autoPath = AutoTagFileProgramPath().c_str();

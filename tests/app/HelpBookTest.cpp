@@ -1,6 +1,7 @@
-// F1 opens the help book at its index, and the program still ends normally afterwards; wx's
-// own help reader finds a name and a page for every entry of the book's contents and index;
-// Japanese paragraphs wrap at the window's edge.
+// F1 opens the help book at its index, and the program still ends normally afterwards, also
+// when its main window is closed with the help window open; wx's own help reader finds a name and a
+// page for every entry of the book's contents and index; Japanese paragraphs wrap at the window's
+// edge.
 #include "app/HelpBook.h"
 
 #include "GuiRun.h"
@@ -29,6 +30,19 @@ TEST(HelpBookTest, F1ShowsTheIndexAndTheProgramStillEnds) {
     SaveScreenshot(*help, "help-index");
     run.Exit();
     EXPECT_TRUE(run.app().SettingsWritten());
+}
+
+// The main loop runs while any top-level window is left: the help window goes with the main
+// window, so that closing the main window ends the program.
+TEST(HelpBookTest, ClosingTheMainWindowClosesTheHelpWindowToo) {
+    TempDir home;
+    GuiRun run(home);
+    run.app().RunCommand(Cmd::HelpIndex);
+    run.Settle();
+    ASSERT_NE(run.app().Help().Window(), nullptr);
+    ASSERT_TRUE(run.Close());
+    run.WaitUntil("every top-level window to be gone", [] { return wxTopLevelWindows.empty(); });
+    EXPECT_EQ(run.app().Help().Window(), nullptr);
 }
 
 void ExpectNamedEntries(const wxHtmlHelpDataItems& items, const char* what) {
