@@ -1,14 +1,29 @@
+// What the dive does with each document its source names.
 #include "search/CDive.h"
 
+#include "platform/Ports.h"
+#include "platform/StopToken.h"
 #include "search/CheckCancel.h"
 #include "search/DiveContext.h"
 #include "search/ResultSink.h"
+#include "search/SearchedAhead.h"
+#include "settings/Options.h"
 
-CDive::DiveCollector::DiveCollector(CDive& dive)
-    : CHitCollector(dive.reader, [&dive] { return dive.CheckCancel(); }), dive_(dive) {
-    // A document with very many hits reaches the list in parts as the dive searches it.
-    SetPartTaker([&dive](DocumentHits& part) { return dive.HandOver(part); });
+namespace {
+
+enum Pane : int { paneStatus = 0 };
+
+} // namespace
+
+CDive::CDive(FindSpec& findSpec, CArchiveManager* archives)
+    : search([this] { return ReadBlock(); }, [this] { return CheckCancel(); },
+             [this](const DocumentHits& hits) { return HandOver(hits); }),
+      findSpec_(findSpec) {
+    if (archives)
+        UseArchives(*archives);
 }
+
+CDive::~CDive() = default;
 
 // Outside a run there is no dive to go on with.
 bool CDive::CheckCancel() {
@@ -18,4 +33,50 @@ bool CDive::CheckCancel() {
 // Without a result list every entry is refused.
 bool CDive::HandOver(const DocumentHits& hits) {
     return results_ && results_->TakeDocument(hits);
+}
+
+void CDive::EnteringFolder(const CDString& folder) {
+    Panes().SetPaneText(folder, paneStatus);
+}
+
+// A document that stops the dive asks for the stop, which the walk then sees.
+bool CDive::Visit(CDFile& current) {
+    Panes().SetPaneText(source.InArchive() ? source.DocumentChain() : current.path.c_str(),
+                        paneStatus);
+    results_->AddScanned();
+    if (Examine(current))
+        return true;
+    context_->stop.Request();
+    return false;
+}
+
+bool CDive::Examine(CDFile& current) {
+    if (source.listOnly) {
+        DocumentHits& hits = search.Start();
+        source.Describe(hits.file, current);
+        hits.fileEntry = true;
+        return search.HandOn();
+    }
+    int linesBefore = results_->Counts().nLines;
+    bool go = SearchDocument(current);
+    if (source.InArchive())
+        source.DropExtractedCopy(context_->options.optFTRemain,
+                                 results_->Counts().nLines != linesBefore);
+    return go;
+}
+
+bool CDive::SearchDocument(CDFile& current) {
+    if (!source.InArchive())
+        if (CSearchedAhead* ahead = ahead_.Take(source.FoundIndex(), current.path))
+            return HandOverSearchedAhead(*ahead, current);
+    source.Describe(search.Start().file, current);
+    return search.Search(current.path);
+}
+
+bool CDive::HandOverSearchedAhead(CSearchedAhead& ahead, const CDFile& current) {
+    source.Describe(ahead.hits.file, current);
+    bool go = ahead_.MakeChecksOf(ahead, [this] { return CheckCancel(); });
+    go = HandOver(ahead.hits) && go;
+    ahead_.Release();
+    return go;
 }

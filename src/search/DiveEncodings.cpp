@@ -6,9 +6,9 @@
 // Written when a document was read in another encoding than Shift-JIS; a dive over a
 // Shift-JIS tree keeps the log it always had.
 void CDive::LogEncodings() {
-    EncodingCounts counts = reader.Decoder().Counts();
+    EncodingCounts counts = search.reader.Decoder().Counts();
     for (std::size_t i = 0; i < counts.size(); ++i)
-        counts[i] += aheadEncodings_[i];
+        counts[i] += ahead_.Encodings()[i];
     int shiftJis = counts[static_cast<std::size_t>(DocumentEncoding::ShiftJis)];
     int all = 0;
     for (int count : counts)

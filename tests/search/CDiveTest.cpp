@@ -26,15 +26,15 @@ protected:
 TEST_F(CDiveTest, ReadsTheOpenDocumentUntilItIsClosed) {
     TempDir dir;
     dir.Write("a.txt", "one\ntwo\n");
-    dive.reader.AllocateBuffer(1024);
-    dive.reader.SetLineOptions(true, true, 128);
-    dive.File().SetPath((dir.str() + "/a.txt").c_str());
-    ASSERT_TRUE(dive.reader.Open(CFile::modeRead | CFile::shareDenyNone));
+    dive.search.reader.AllocateBuffer(1024);
+    dive.search.reader.SetLineOptions(true, true, 128);
+    dive.search.File().SetPath((dir.str() + "/a.txt").c_str());
+    ASSERT_TRUE(dive.search.reader.Open(CFile::modeRead | CFile::shareDenyNone));
     EXPECT_EQ(dive.ReadBlock(), 8);
-    EXPECT_EQ(dive.reader.Block().count, 8);
-    EXPECT_EQ(dive.reader.LineAt(5).line, 2);
-    dive.CloseFile();
-    EXPECT_FALSE(dive.File().IsOpen());
+    EXPECT_EQ(dive.search.reader.Block().count, 8);
+    EXPECT_EQ(dive.search.reader.LineAt(5).line, 2);
+    dive.search.CloseFile();
+    EXPECT_FALSE(dive.search.File().IsOpen());
     EXPECT_EQ(dive.ReadBlock(), 0);
 }
 

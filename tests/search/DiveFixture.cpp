@@ -20,7 +20,7 @@ int DivePorts::Show(const char* text, int type) {
 
 int FaultyDive::ReadBlock() {
     if (++reads_ == failingRead) {
-        CloseFile(); // as the reader does when a read fails
+        search.CloseFile(); // as the reader does when a read fails
         return -1;
     }
     return CDive::ReadBlock();

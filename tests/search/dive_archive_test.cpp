@@ -19,7 +19,7 @@ TEST_F(DiveArchiveTest, ArchiveTypesWithKeywordSearchEveryMember) {
     MakeArchive("z.zip", {{"e.txt", "bar\nfoo"}});
     Write("f.txt", "foo");
     EXPECT_TRUE(Dive("foo", "*.lzh;*.zip", true, false));
-    EXPECT_TRUE(dive.archiveSearch);
+    EXPECT_TRUE(dive.source.archiveSearch);
     EXPECT_EQ(Entries(),
               (std::vector<std::string>{"D " + AreaPath(), "F a.lzh;b.txt", "L 1 foo",
                                         "F a.lzh;d.dat", "L 1 x foo", "F z.zip;e.txt", "L 2 foo"}));
@@ -33,7 +33,7 @@ TEST_F(DiveArchiveTest, OtherTypesSearchTheMembersTheyNameInsideTheArchives) {
     std::vector<std::string> entries = Entries();
     EXPECT_EQ(entries, (std::vector<std::string>{"D " + AreaPath(), "F d.txt", "L 1 foo",
                                                  "F a.lzh;b.txt", "L 1 foo"}));
-    EXPECT_EQ(dive.typeList.GetText(), CDString("*.txt;*.lzh;*.zip"));
+    EXPECT_EQ(dive.source.typeList.GetText(), CDString("*.txt;*.lzh;*.zip"));
     EXPECT_EQ(list.Array()[3].pText->c_str(), CopyOf("a.lzh", "b.txt"));
 }
 
@@ -76,7 +76,7 @@ TEST_F(DiveArchiveTest, ArchiveTypesWithoutKeywordListTheArchivesThemselves) {
     Write("c.txt", "text");
     EXPECT_TRUE(Dive("", "*.lzh;*.zip", true, true));
     EXPECT_EQ(Entries(), (std::vector<std::string>{"D " + AreaPath(), "F a.lzh", "F b.zip"}));
-    EXPECT_FALSE(dive.archiveSearch);
+    EXPECT_FALSE(dive.source.archiveSearch);
 }
 
 TEST_F(DiveArchiveTest, WithoutKeywordMembersAreListedWithoutExtraction) {

@@ -179,11 +179,11 @@ TEST_F(DiveTest, ReadErrorInTheMiddleOfADocumentSkipsItAndTheDiveGoesOn) {
     bool namesB = log[1].rfind(" " + AreaPath() + "b.txt" + why, 0) == 0;
     EXPECT_TRUE(namesA || namesB) << log[1];
     EXPECT_EQ(log[2], EndLine(IDS_DIVE_DONE, 1, 1, 1));
-    EXPECT_FALSE(dive.File().IsOpen());
-    EXPECT_EQ(dive.readErrors, 1);
+    EXPECT_FALSE(dive.search.File().IsOpen());
+    EXPECT_EQ(dive.search.readErrors, 1);
     dive.failingRead = 0;
     EXPECT_TRUE(Dive("hit", "*.txt"));
-    EXPECT_EQ(dive.readErrors, 0); // each run starts afresh
+    EXPECT_EQ(dive.search.readErrors, 0); // each run starts afresh
 }
 
 TEST_F(DiveTest, RunningOutOfMemoryStopsTheDiveWithItsMessage) {

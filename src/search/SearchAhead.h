@@ -1,0 +1,57 @@
+// The dive's side of searching documents ahead of its walk: the pool of worker threads is
+// started for a run with threads, takes the walk's place in naming files, and gives the
+// value of each file it searched when the dive's walk gets there. The dive then makes the
+// stop checks the search made, as many and in the same places, so that a stop cuts the
+// value where the search would have stopped on the dive's own thread.
+#pragma once
+
+#include "files/DocumentEncoding.h"
+#include "search/DocumentHits.h"
+
+#include <functional>
+#include <memory>
+
+class CDivePool;
+class CDocumentSource;
+class CMatcher;
+class CSearchedAhead;
+class FindSpec;
+struct DiveContext;
+
+class CSearchAhead {
+public:
+    CSearchAhead();
+    ~CSearchAhead();
+    CSearchAhead(const CSearchAhead&) = delete;
+    CSearchAhead& operator=(const CSearchAhead&) = delete;
+
+    // Starts the workers for a run over the source's walk, none with one thread (or when
+    // they cannot start: the dive then searches alone); the source's walker takes the
+    // folder searches the walk ahead made.
+    void Start(CDocumentSource& source, FindSpec& findSpec, const DiveContext& context,
+               CMatcher& matcher, int bufSize);
+    void Stop(CDocumentSource& source);
+
+    // The file of number `index` the walk found, named `path`, once a worker searched it;
+    // null when the dive is to search it itself. Given back with Release.
+    CSearchedAhead* Take(int index, const CDString& path);
+    void Release();
+    // The dive is done with every file up to `index`.
+    void Pass(int index);
+    // Makes the checks the search of `ahead` made; a stop cuts its value where the search
+    // would have stopped, and answers false.
+    bool MakeChecksOf(CSearchedAhead& ahead, const std::function<bool()>& stopRequested);
+
+    // How many documents of the last run workers searched ahead of the walk, and how many
+    // folder searches the walk ahead made for the dive.
+    int SearchedAhead() const { return searchedAhead_; }
+    int ListingsTaken() const { return listingsTaken_; }
+    // The encodings the documents searched ahead were read in.
+    const EncodingCounts& Encodings() const { return encodings_; }
+
+private:
+    std::unique_ptr<CDivePool> pool_; // none for a serial dive
+    EncodingCounts encodings_{};
+    int searchedAhead_ = 0;
+    int listingsTaken_ = 0;
+};
