@@ -28,7 +28,7 @@ void Write(std::FILE* out, const std::string& text) {
 
 void PrintGrep(std::FILE* out, CFindList& list, bool raw) {
     const CListEntryArray& array = list.Array();
-    int end = array.GetSize() - list.nPending;
+    int end = array.GetSize() - list.Taker().nPending;
     // Lines follow their file entry, so the file's path is built and converted once for all
     // its lines.
     std::string filePath;

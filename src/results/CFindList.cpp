@@ -6,8 +6,6 @@
 #include "results/EntrySorter.h"
 #include "results/ResultPanes.h"
 #include "search/FindSpec.h"
-#include "search/Messages.h"
-#include "settings/Options.h"
 
 namespace {
 
@@ -18,39 +16,26 @@ bool ControlUp() {
 } // namespace
 
 CFindList::CFindList(const FindSpec& findSpec)
-    : findSpec_(findSpec), rows_(*this, findSpec), opener_(Array()) {
-    curEntry.pFile = &curFile_;
-    curEntry.pText = &curText_;
-    int room = Options().iMaxLineText;
-    curText_.GetBuffer(room);
-    curFile_.path.GetBuffer(room);
+    : findSpec_(findSpec), rows_(*this, findSpec), taker_(Array(), rows_, *this, findSpec),
+      opener_(Array()) {
     assocProbe.SetPath("readme.txt");
 }
 
 void CFindList::SetDiveObserver(IDiveObserver* observer) {
     observer_ = observer;
     rows_.SetObserver(observer);
+    taker_.SetObserver(observer);
 }
 
 void CFindList::ResetResults() {
     ResetContent();
     nScanned = nPaths = nFiles = nLines = 0;
     Array().nSortMode = smNone;
-    nPending = 0;
-    bCommitting = 0;
-    nLastLine = -1;
-    shownFolder_ = 0;
+    taker_.Reset();
     assocProbe.SetPath("readme.txt");
     // A dive that finds less, or a tag file that fails to load, must not leave the panes
     // showing the counts of the results before.
     ShowCounters();
-}
-
-void CFindList::ShowCounters() const {
-    ShowCounter(panePaths, nPaths);
-    ShowCounter(paneFiles, nFiles);
-    ShowCounter(paneLines, nLines);
-    ShowCounter(paneScanned, nScanned);
 }
 
 void CFindList::AddScanned() {
@@ -59,20 +44,11 @@ void CFindList::AddScanned() {
 }
 
 int CFindList::AddEntry(const ListEntry& entry) {
-    CListEntryArray& array = Array();
-    if (!array.Append(entry)) {
-        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, observer_);
-        return RowAnswer::NoRoom;
-    }
-    return AddRow(array.GetSize() - 1, true);
+    return rows_.AddEntry(entry);
 }
 
 int CFindList::RebuildRows() {
-    return rows_.RebuildRows(Array().GetSize() - nPending);
-}
-
-void CFindList::ShowCounts() {
-    ShowTotals(nPaths, nFiles, nLines);
+    return rows_.RebuildRows(Array().GetSize() - taker_.nPending);
 }
 
 // An interrupted sort leaves its message in pane 0 and the list in stored order.

@@ -1,13 +1,16 @@
 // The result list: the entries of a result set with their rows (CDBmpStrList), the
-// counters, the search log, and the adding operations through which a running dive fills it.
-// It composes the jobs: the row view decides which entries become rows and keeps the newest
-// in view (RowView.h), the sorter ranks them (EntrySorter.h), the opener opens them
-// (ResultOpener.h); the list runs the commands, Enter, Space and double-click on them.
+// counters, the search log, and the target of a running dive. It composes the jobs: the
+// taker makes the dive's documents entries (EntryTaker.h), the row view decides which
+// entries become rows and keeps the newest in view (RowView.h), the sorter ranks them
+// (EntrySorter.h), the opener opens them (ResultOpener.h); the list itself runs the sort and
+// fold commands, Enter, Space and double-click, and stores the result set in tag files.
 #pragma once
 
 #include "files/CDFile.h"
 #include "files/CDFileExp.h"
 #include "results/CDBmpStrList.h"
+#include "results/EntryTaker.h"
+#include "results/ResultCounters.h"
 #include "results/ResultOpener.h"
 #include "results/RowView.h"
 #include "search/CFindLog.h"
@@ -15,12 +18,12 @@
 #include "search/ResultSink.h"
 
 #include <cstddef>
-#include <cstdint>
 
 class CArchiveManager;
 class FindSpec;
 
-class CFindList : public CDBmpStrList, public IResultSink {
+// The counters (nScanned, nPaths, nFiles, nLines) are the list's own members.
+class CFindList : public CDBmpStrList, public IResultSink, public ResultCounters {
 public:
     // The search whose results the list shows: its switches decide how hits are taken
     // (fCountLines, fLineText) and which rows a dive without keyword has (fNoKeyword).
@@ -30,10 +33,14 @@ public:
     // and one per listed hit, shown at once or, for an expression's document, appended first
     // and then shown together. False when an entry was refused (the line limit, memory, a
     // row): the entries before it stay and the dive stops.
-    bool TakeDocument(const DocumentHits& hits) override;
+    bool TakeDocument(const DocumentHits& hits) override { return taker_.TakeDocument(hits); }
     // The same for a part of it: the file's entry only `withFile`, and the entries of the
     // hits from `first` up to `end`.
-    bool TakeEntries(const DocumentHits& hits, bool withFile, std::size_t first, std::size_t end);
+    bool TakeEntries(const DocumentHits& hits, bool withFile, std::size_t first, std::size_t end) {
+        return taker_.TakeEntries(hits, withFile, first, end);
+    }
+    // What the dive's documents left: held-back entries, the last line taken.
+    const CEntryTaker& Taker() const { return taker_; }
     CFindLog& SearchLog() override { return log; }
 
     void SetDiveObserver(IDiveObserver* observer) override;
@@ -75,36 +82,13 @@ public:
     // tag file is read.
     void Serialize(CDStream& ar) override;
 
-    int nLastLine = -1;   // line number of the last line entry, -1 when none
-    CDString strLastFile; // full path of the file of the last line entry
-    ListEntry curEntry;   // the entry being prepared, with its own file record and text
-    int bCommitting = 0;
-    int nPending = 0;  // held-back entries at the end of the array
     CDFile assocProbe; // "readme.txt": stands for any text file when opening results
     CFindLog log;
-    int32_t nScanned = 0;
-    int32_t nPaths = 0;
-    int32_t nFiles = 0;
-    int32_t nLines = 0;
 
 private:
-    bool ShowEntry();
-    bool HoldEntry();
-    bool PassesLineLimit();
-    bool TakeFileEntry(const DocumentHits& hits, bool hold);
-    void TakeFile(const DocumentFile& file);
-    bool TakeLineEntry(const DocumentHits& hits, const DocumentHit& hit, bool hold);
-    bool CommitHeld(int folderSerial);
-    void DropHeld();
-    void ShowCounts();
-    // The four counters in panes 1 to 4.
-    void ShowCounters() const;
-
     const FindSpec& findSpec_;
     CRowView rows_;
+    CEntryTaker taker_;
     CResultOpener opener_;
     IDiveObserver* observer_ = nullptr; // the running dive's, null between dives
-    int shownFolder_ = 0;               // folder serial of the last folder entry shown
-    CDFileExp curFile_;
-    CDString curText_;
 };

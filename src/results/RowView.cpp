@@ -20,6 +20,25 @@ void AppendLines(const CListEntryArray& array, int file, std::vector<int>& rows)
 
 } // namespace
 
+int CRowView::AddEntry(const ListEntry& entry) {
+    CListEntryArray& array = list_.Array();
+    if (!array.Append(entry)) {
+        DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, observer_);
+        return RowAnswer::NoRoom;
+    }
+    return AddRow(array.GetSize() - 1, true);
+}
+
+int CRowView::ShowEntry(const ListEntry& entry) {
+    IListBox& rows = list_.ListBox();
+    bool wasPending = rows.IsRepaintPending();
+    int rowsBefore = rows.GetCount();
+    int row = AddEntry(entry);
+    if (row >= 0)
+        KeepInView(wasPending, rowsBefore);
+    return row;
+}
+
 int CRowView::AddRow(int i, bool bFilter, int nPos) {
     if (!bFilter)
         return InsertRow(nPos, i);

@@ -5,6 +5,7 @@
 #pragma once
 
 class CDBmpStrList;
+struct ListEntry;
 class FindSpec;
 class IDiveObserver;
 
@@ -15,6 +16,11 @@ public:
     // The running dive's observer hears of refused rows; null between dives.
     void SetObserver(IDiveObserver* observer) { observer_ = observer; }
 
+    // Appends a copy of the entry and gives it a row by the row rules: the row's answer
+    // (0 when the rules show no row), RowAnswer::NoRoom when the array cannot grow.
+    int AddEntry(const ListEntry& entry);
+    // The same for an entry a dive shows, with the list following the new row.
+    int ShowEntry(const ListEntry& entry);
     // With bFilter the row of entry i is appended when the row rules show it (0 when they
     // do not); otherwise it is inserted at row nPos. Negative when the list box refused it.
     int AddRow(int i, bool bFilter, int nPos = 0);
@@ -25,9 +31,6 @@ public:
     // rows right below it.
     void Toggle(int row, int i);
 
-    // After a row was appended: the repaint it made pending (wasPending: one was pending
-    // before) and the rows before it (rowsBefore) decide how the list follows it.
-    void KeepInView(bool wasPending, int rowsBefore);
     // When no row is selected, the last row is brought to the top (the list stops at its
     // last page).
     void ScrollToEnd();
@@ -35,6 +38,9 @@ public:
     int nRowState = 0; // 1 inside a folded folder, 2 inside a folded file
 
 private:
+    // After a row was appended: the repaint it made pending (wasPending: one was pending
+    // before) and the rows before it (rowsBefore) decide how the list follows it.
+    void KeepInView(bool wasPending, int rowsBefore);
     int InsertRow(int nPos, int i);
     bool PassesRowRules(int i);
     bool FileRowsShown() const;

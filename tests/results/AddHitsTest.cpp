@@ -152,7 +152,7 @@ TEST_F(ResultsTest, AFailedExpressionLeavesNothingAndTheFolderComesWithTheNextFi
     EXPECT_EQ(hits.Value().hits.size(), 2u);
     EXPECT_TRUE(hits.Commit(list, 0));
     EXPECT_EQ(Array().GetSize(), 0);
-    EXPECT_EQ(list.nPending, 0);
+    EXPECT_EQ(list.Taker().nPending, 0);
     EXPECT_EQ(list.nPaths + list.nFiles + list.nLines, 0);
     EXPECT_EQ(rows.GetCount(), 0);
 
@@ -230,9 +230,9 @@ TEST_F(ResultsTest, ACommitShowsEveryHeldEntryWithoutTouchingTheQueue) {
     EXPECT_TRUE(hits.Commit(list, 1));
     EXPECT_EQ(ports.events.size(), 1u);
     EXPECT_EQ(RowEntries(), (std::vector<int>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(list.nPending, 0);
+    EXPECT_EQ(list.Taker().nPending, 0);
     EXPECT_EQ(list.nLines, 3);
-    EXPECT_EQ(list.bCommitting, 0);
+    EXPECT_EQ(list.Taker().bCommitting, 0);
 }
 
 TEST_F(ResultsTest, ARefusedRowStopsTheDive) {
@@ -254,6 +254,6 @@ TEST_F(ResultsTest, ResetResultsStartsAfresh) {
     EXPECT_EQ(rows.GetCount(), 0);
     EXPECT_EQ(list.nScanned + list.nPaths + list.nFiles + list.nLines, 0);
     EXPECT_EQ(Array().nSortMode, smNone);
-    EXPECT_EQ(list.nLastLine, -1);
+    EXPECT_EQ(list.Taker().nLastLine, -1);
     EXPECT_STREQ(list.assocProbe.path, "readme.txt");
 }

@@ -1,11 +1,11 @@
-// How a running dive's documents become entries. Every entry is prepared in curEntry and
-// then either shown at once or, for a document that satisfied a keyword expression, appended
-// with the document's other entries and then shown together. Nothing here allocates once
-// the array has grown: texts go into buffers with room for a line text.
+#include "results/EntryTaker.h"
+
 #include "core/text/StringTable.h"
 #include "platform/Ports.h"
-#include "results/CFindList.h"
+#include "results/CListEntryArray.h"
+#include "results/ResultCounters.h"
 #include "results/ResultPanes.h"
+#include "results/RowView.h"
 #include "search/FindSpec.h"
 #include "search/Messages.h"
 #include "settings/Options.h"
@@ -13,12 +13,29 @@
 #include <algorithm>
 #include <cstring>
 
-bool CFindList::TakeDocument(const DocumentHits& hits) {
+CEntryTaker::CEntryTaker(CListEntryArray& array, CRowView& rows, ResultCounters& counters,
+                         const FindSpec& findSpec)
+    : array_(array), rows_(rows), counters_(counters), findSpec_(findSpec) {
+    curEntry.pFile = &curFile_;
+    curEntry.pText = &curText_;
+    int room = Options().iMaxLineText;
+    curText_.GetBuffer(room);
+    curFile_.path.GetBuffer(room);
+}
+
+void CEntryTaker::Reset() {
+    nPending = 0;
+    bCommitting = 0;
+    nLastLine = -1;
+    shownFolder_ = 0;
+}
+
+bool CEntryTaker::TakeDocument(const DocumentHits& hits) {
     return TakeEntries(hits, true, 0, hits.hits.size());
 }
 
-bool CFindList::TakeEntries(const DocumentHits& hits, bool withFile, std::size_t first,
-                            std::size_t end) {
+bool CEntryTaker::TakeEntries(const DocumentHits& hits, bool withFile, std::size_t first,
+                              std::size_t end) {
     const bool hold = hits.committed;
     if (withFile && hits.fileDropped) {
         TakeFile(hits.file);
@@ -45,7 +62,7 @@ bool CFindList::TakeEntries(const DocumentHits& hits, bool withFile, std::size_t
 }
 
 // The folder keeps the directory data curEntry last held; nothing reads it for folders.
-bool CFindList::TakeFileEntry(const DocumentHits& hits, bool hold) {
+bool CEntryTaker::TakeFileEntry(const DocumentHits& hits, bool hold) {
     const DocumentFile& file = hits.file;
     curText_ = "";
     curEntry.nLineOrOpen = 1;
@@ -59,7 +76,7 @@ bool CFindList::TakeFileEntry(const DocumentHits& hits, bool hold) {
             if (!ShowEntry())
                 return false;
             shownFolder_ = file.folderSerial;
-            ShowCounter(panePaths, ++nPaths);
+            ShowCounter(panePaths, ++counters_.nPaths);
         }
     }
     TakeFile(file);
@@ -67,11 +84,11 @@ bool CFindList::TakeFileEntry(const DocumentHits& hits, bool hold) {
     nLastLine = -1;
     if (hold)
         return HoldEntry();
-    ShowCounter(paneFiles, ++nFiles);
+    ShowCounter(paneFiles, ++counters_.nFiles);
     return ShowEntry();
 }
 
-void CFindList::TakeFile(const DocumentFile& file) {
+void CEntryTaker::TakeFile(const DocumentFile& file) {
     curFile_.path = file.name;
     curText_ = findSpec_.fNoKeyword ? "" : file.copies.c_str();
     curFile_.attributes = file.record.attributes;
@@ -80,7 +97,7 @@ void CFindList::TakeFile(const DocumentFile& file) {
     curFile_.sizeLow = file.record.sizeLow;
 }
 
-bool CFindList::TakeLineEntry(const DocumentHits& hits, const DocumentHit& hit, bool hold) {
+bool CEntryTaker::TakeLineEntry(const DocumentHits& hits, const DocumentHit& hit, bool hold) {
     curFile_.path = "";
     curEntry.nLineOrOpen = 0;
     curEntry.nPosOrRank = static_cast<int32_t>(hit.documentOffset);
@@ -95,33 +112,27 @@ bool CFindList::TakeLineEntry(const DocumentHits& hits, const DocumentHit& hit, 
     curText_.ReleaseBuffer(length);
     if (hold)
         return HoldEntry();
-    ShowCounter(paneLines, ++nLines);
+    ShowCounter(paneLines, ++counters_.nLines);
     return ShowEntry();
 }
 
 // The row limit counts line rows; only a line add raises nLines past it.
-bool CFindList::PassesLineLimit() {
-    if (static_cast<uint32_t>(nLines) <= static_cast<uint32_t>(Options().iMaxLines))
+bool CEntryTaker::PassesLineLimit() {
+    if (static_cast<uint32_t>(counters_.nLines) <= static_cast<uint32_t>(Options().iMaxLines))
         return true;
-    ShowCounter(paneLines, --nLines);
+    ShowCounter(paneLines, --counters_.nLines);
     DiveMessage(IDS_LIST_LINE_LIMIT, BoxType::IconInformation, true, observer_);
     return false;
 }
 
-bool CFindList::ShowEntry() {
+bool CEntryTaker::ShowEntry() {
     if (!PassesLineLimit())
         return false;
-    IListBox& rows = ListBox();
-    bool wasPending = rows.IsRepaintPending();
-    int rowsBefore = rows.GetCount();
-    if (AddEntry(curEntry) < 0)
-        return false;
-    rows_.KeepInView(wasPending, rowsBefore);
-    return true;
+    return rows_.ShowEntry(curEntry) >= 0;
 }
 
-bool CFindList::HoldEntry() {
-    if (!Array().Append(curEntry)) {
+bool CEntryTaker::HoldEntry() {
+    if (!array_.Append(curEntry)) {
         DiveMessage(IDS_LIST_MEMORY_FULL, BoxType::IconInformation, true, observer_);
         return false;
     }
@@ -129,35 +140,34 @@ bool CFindList::HoldEntry() {
     return true;
 }
 
-void CFindList::DropHeld() {
-    Array().nSize -= static_cast<uint32_t>(nPending);
+void CEntryTaker::DropHeld() {
+    array_.nSize -= static_cast<uint32_t>(nPending);
     nPending = 0;
 }
 
 // The held entries get their rows in order; a refused one ends the commit, and the entries
 // not shown disappear.
-bool CFindList::CommitHeld(int folderSerial) {
+bool CEntryTaker::CommitHeld(int folderSerial) {
     if (nPending == 0)
         return true;
     bCommitting = 1;
-    CListEntryArray& array = Array();
-    int i = array.GetSize() - nPending;
-    for (; i < array.GetSize(); ++i) {
-        if (array.IsLine(i)) {
-            ShowCounter(paneLines, ++nLines);
-        } else if (array.IsFolder(i)) {
+    int i = array_.GetSize() - nPending;
+    for (; i < array_.GetSize(); ++i) {
+        if (array_.IsLine(i)) {
+            ShowCounter(paneLines, ++counters_.nLines);
+        } else if (array_.IsFolder(i)) {
             if (folderSerial != shownFolder_)
-                ShowCounter(panePaths, ++nPaths);
+                ShowCounter(panePaths, ++counters_.nPaths);
             shownFolder_ = folderSerial;
         } else {
-            ShowCounter(paneFiles, ++nFiles);
+            ShowCounter(paneFiles, ++counters_.nFiles);
         }
-        if (!PassesLineLimit() || AddRow(i, true) < 0)
+        if (!PassesLineLimit() || rows_.AddRow(i, true) < 0)
             break;
     }
-    bool complete = i == array.GetSize();
-    nPending = array.GetSize() - i;
-    ScrollToEnd();
+    bool complete = i == array_.GetSize();
+    nPending = array_.GetSize() - i;
+    rows_.ScrollToEnd();
     bCommitting = 0;
     DropHeld();
     return complete;
