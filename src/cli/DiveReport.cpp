@@ -29,6 +29,16 @@ void CDiveReport::OnNotice(const DiveNotice& notice) {
         lines_.push_back({false, DiveProblem::Kind::notListed, {}, Reason(notice.id)});
 }
 
+void CDiveReport::OnProgress(const DiveProgress& progress) {
+    enum Pane : int { paneStatus = 0, paneKeyword = 5 };
+    if (progress.kind == DiveProgress::Kind::started) {
+        ports_.SetPaneText("", paneStatus);
+        ports_.SetPaneText(progress.text, paneKeyword);
+        return;
+    }
+    ports_.SetPaneText(progress.text, paneStatus);
+}
+
 // A note that the copies went to another extraction folder is said, but nothing was left out
 // for it.
 int CDiveReport::Report(const DiveArea& area) const {

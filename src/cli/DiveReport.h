@@ -19,6 +19,8 @@ public:
     void StartDive() { lines_.clear(); }
     ProblemAnswer OnProblem(const DiveProblem& problem) override;
     void OnNotice(const DiveNotice& notice) override;
+    // Where the dive is goes to the progress line, as the status panes of the desktop show it.
+    void OnProgress(const DiveProgress& progress) override;
     // Names on stderr what the last dive met, in its order, its paths as the hits' paths are
     // printed ("PATH: reason", as the grep family does). Answers how many it named.
     int Report(const DiveArea& area) const;

@@ -19,6 +19,33 @@ ProblemAnswer CDiveBoxes::OnProblem(const DiveProblem& problem) {
     }
 }
 
+namespace {
+
+enum Pane : int { paneStatus = 0, paneKeyword = 5 };
+
+} // namespace
+
+void CDiveBoxes::OnProgress(const DiveProgress& progress) {
+    switch (progress.kind) {
+    case DiveProgress::Kind::started:
+        Panes().SetPaneText("", paneStatus);
+        Panes().SetPaneText(progress.text, paneKeyword);
+        return;
+    case DiveProgress::Kind::folder:
+    case DiveProgress::Kind::document:
+        Panes().SetPaneText(progress.text, paneStatus);
+        return;
+    case DiveProgress::Kind::ended:
+        Panes().SetPaneText(progress.text, paneStatus);
+        if (progress.beep)
+            MessageBoxPort().Beep();
+        if (progress.toTop)
+            DiveWindow().ActivateMainWindow();
+        DiveWindow().UpdateResultList();
+        return;
+    }
+}
+
 void CDiveBoxes::OnNotice(const DiveNotice& notice) {
     if (!notice.show)
         return;

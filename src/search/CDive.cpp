@@ -1,19 +1,13 @@
 // What the dive does with each document its source names.
 #include "search/CDive.h"
 
-#include "platform/Ports.h"
 #include "platform/StopToken.h"
 #include "search/CheckCancel.h"
 #include "search/DiveContext.h"
+#include "search/DiveEvents.h"
 #include "search/ResultSink.h"
 #include "search/SearchedAhead.h"
 #include "settings/Options.h"
-
-namespace {
-
-enum Pane : int { paneStatus = 0 };
-
-} // namespace
 
 CDive::CDive(FindSpec& findSpec, CArchiveManager* archives)
     : search([this] { return ReadBlock(); }, [this] { return CheckCancel(); },
@@ -36,13 +30,13 @@ bool CDive::HandOver(const DocumentHits& hits) {
 }
 
 void CDive::EnteringFolder(const CDString& folder) {
-    Panes().SetPaneText(folder, paneStatus);
+    context_->observer.OnProgress({DiveProgress::Kind::folder, folder});
 }
 
 // A document that stops the dive asks for the stop, which the walk then sees.
 bool CDive::Visit(CDFile& current) {
-    Panes().SetPaneText(source.InArchive() ? source.DocumentChain() : current.path.c_str(),
-                        paneStatus);
+    const char* where = source.InArchive() ? source.DocumentChain() : current.path.c_str();
+    context_->observer.OnProgress({DiveProgress::Kind::document, where});
     results_->AddScanned();
     if (Examine(current))
         return true;

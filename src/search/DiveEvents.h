@@ -31,6 +31,20 @@ struct DiveNotice {
     bool logged = false; // the search log has it as a line
 };
 
+// Where a running dive is, for a status bar. Texts are CP932 and live for the call only.
+struct DiveProgress {
+    enum class Kind {
+        started,  // text: the keyword, or the file types of a dive without keyword
+        folder,   // text: the folder the walk enters
+        document, // text: the document looked at (a member: its chain of names)
+        ended,    // text: the end report; what the options ask of the end
+    };
+    Kind kind = Kind::started;
+    const char* text = "";
+    bool beep = false;  // ended: with the sound (fSound)
+    bool toTop = false; // ended: the main window becomes the active window (fToTopWin)
+};
+
 // How a run ended.
 struct DiveOutcome {
     enum class End { notStarted, completed, stopped };
@@ -48,4 +62,5 @@ public:
     // answer is skip or stop).
     virtual ProblemAnswer OnProblem(const DiveProblem& problem) = 0;
     virtual void OnNotice(const DiveNotice& notice) = 0;
+    virtual void OnProgress(const DiveProgress& progress) = 0;
 };

@@ -18,8 +18,6 @@
 
 namespace {
 
-enum Pane : int { paneStatus = 0, paneKeyword = 5 };
-
 // A dive without keyword takes neither line numbers nor line texts; the switches are the
 // user's again afterwards.
 class LineSwitchesOff {
@@ -127,14 +125,13 @@ DiveOutcome CDive::Run(const DiveContext& context, CMatcher* pMatcher, int bufSi
         SpecLine(findSpec_.strKeyword, source.typeList.GetText(), source.subfolders, folder),
         false);
 
-    Panes().SetPaneText("", paneStatus);
+    const char* subject = source.listOnly ? findSpec_.strFileType : findSpec_.strKeyword;
+    context.observer.OnProgress({DiveProgress::Kind::started, subject});
     bool completed;
     if (source.listOnly) {
-        Panes().SetPaneText(findSpec_.strFileType, paneKeyword);
         LineSwitchesOff noLines(findSpec_);
         completed = DiveArea(folder);
     } else {
-        Panes().SetPaneText(findSpec_.strKeyword, paneKeyword);
         search.StartRun(findSpec_, context, log, *matcher_);
         ahead_.Start(source, findSpec_, context, *matcher_, bufSize);
         completed = DiveArea(folder);
@@ -161,17 +158,12 @@ void CDive::ReportEnd(bool completed) {
     text += ": ";
     text += counts;
     results_->SearchLog().AppendLine(text, true);
-    Panes().SetPaneText(text, paneStatus);
-
     if (counted.nLines > 0)
         results_->ScrollToEnd();
     results_->SetRedraw(true);
     const COptions& options = context_->options;
-    if (options.fSound)
-        MessageBoxPort().Beep();
-    if (options.fToTopWin)
-        DiveWindow().ActivateMainWindow();
-    DiveWindow().UpdateResultList();
+    context_->observer.OnProgress(
+        {DiveProgress::Kind::ended, text, options.fSound != 0, options.fToTopWin != 0});
 }
 
 bool CDive::AllocReadBuffer(int size, int prepared, IDiveObserver& observer) {

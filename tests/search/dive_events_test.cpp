@@ -9,7 +9,8 @@
 
 namespace {
 
-class RecordingObserver : public IDiveObserver {
+// Progress goes to the panes as the desktop program shows it.
+class RecordingObserver : public CDiveBoxes {
 public:
     struct Heard {
         DiveProblem::Kind kind;
@@ -33,6 +34,19 @@ public:
         return answer;
     }
     void OnNotice(const DiveNotice& notice) override { notices.push_back(notice.id); }
+    void OnProgress(const DiveProgress& progress) override {
+        progress_.push_back({progress.kind, progress.text, progress.beep, progress.toTop});
+        CDiveBoxes::OnProgress(progress);
+    }
+
+    struct Progress {
+        DiveProgress::Kind kind;
+        std::string text;
+        bool beep;
+        bool toTop;
+        bool operator==(const Progress&) const = default;
+    };
+    std::vector<Progress> progress_;
 
     std::vector<Heard> heard;
     std::vector<int> notices;
@@ -128,6 +142,38 @@ TEST_F(DiveEventsTest, TheOutcomeSaysHowTheRunEnded) {
     EXPECT_FALSE(Dive("hit", "*.txt"));
     EXPECT_FALSE(outcome.Started());
     EXPECT_TRUE(recording.heard.empty());
+}
+
+// Where the dive is reaches the observer, which alone shows it: the panes are the front end's.
+TEST_F(DiveEventsTest, ProgressReachesTheObserverInWalkOrder) {
+    Write("a.txt", "hit");
+    Write("sub/b.txt", "none");
+    Options().fSound = 1;
+    Options().fToTopWin = 0;
+    EXPECT_TRUE(Dive("hit", "*.txt"));
+    using Kind = DiveProgress::Kind;
+    std::string end = EndLine(IDS_DIVE_DONE, 1, 1, 1).substr(1);
+    EXPECT_EQ(recording.progress_, (std::vector<RecordingObserver::Progress>{
+                                       {Kind::started, "hit", false, false},
+                                       {Kind::folder, AreaPath(), false, false},
+                                       {Kind::document, AreaPath() + "a.txt", false, false},
+                                       {Kind::folder, AreaPath() + "sub/", false, false},
+                                       {Kind::document, AreaPath() + "sub/b.txt", false, false},
+                                       {Kind::ended, end, true, false}}));
+    EXPECT_EQ(ports.panes[0], end);
+    EXPECT_EQ(ports.panes[5], "hit");
+    EXPECT_EQ(ports.beeps, 1);
+
+    struct Silent : IDiveObserver {
+        ProblemAnswer OnProblem(const DiveProblem&) override { return ProblemAnswer::skip; }
+        void OnNotice(const DiveNotice&) override {}
+        void OnProgress(const DiveProgress&) override {}
+    } silent;
+    observer = &silent;
+    ports.panes.clear();
+    EXPECT_TRUE(Dive("hit", "*.txt"));
+    EXPECT_EQ(ports.panes.count(0) + ports.panes.count(5), 0u);
+    EXPECT_EQ(ports.beeps, 1);
 }
 
 } // namespace
