@@ -4,7 +4,7 @@ what they give byte for byte: standard output, standard error, the exit status, 
 file of --save together with its --show print.
 
 Each case builds a fresh tree from its seed: Shift-JIS texts with long lines (hits fall on
-block borders with --read-kb 1), UTF-8 and binary files, ZIP and LZH archives (nested too),
+block borders with --read-kb 1), UTF-8 and binary files, ZIP and LZH archives (nested, truncated, unreadable, with a member name twice),
 files that cannot be opened (the dives run as nobody when this runs as root) and one whose
 reading fails. A differing case is kept under --keep with both outputs and the command line.
 
@@ -19,6 +19,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import warnings
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -32,6 +33,7 @@ def load_sample_writer():
 
 
 sample = load_sample_writer()
+warnings.filterwarnings("ignore", "Duplicate name")  # a member name twice is meant
 
 WORDS = ["検索", "りんご", "apple", "Apple", "APPLE", "ｶﾀｶﾅ", "ＡＰＰＬＥ", "表示", "ソ", "pear", "能"]
 FILLER = ["あいうえお", "text ", "かきくけこ", "\t", "12345 ", "漢字", "  ", "ﾃｽﾄ", "xyz"]
@@ -71,12 +73,25 @@ def random_document(rng):
     return cp932(text) + b"\x81"  # a lone lead byte at the end
 
 
+class Members(list):
+    """Archive members as (name, bytes) pairs in order; a name may come twice."""
+
+    def items(self):
+        return self
+
+
 def random_members(rng, depth):
-    members = {}
+    members = Members()
     for i in range(rng.randint(1, 4)):
-        members["%s%d.txt" % (rng.choice(["m", "文書", "sub/m"]), i)] = random_document(rng)
+        members.append(("%s%d.txt" % (rng.choice(["m", "文書", "sub/m"]), i), random_document(rng)))
+    if rng.random() < 0.15:
+        members.append((members[0][0], random_document(rng)))  # the same name again
     if depth < 1 and rng.random() < 0.3:
-        members["inner%d.lzh" % depth] = sample.lzh_archive(random_members(rng, depth + 1))
+        inner = random_members(rng, depth + 1)
+        if rng.random() < 0.5:
+            members.append(("inner%d.lzh" % depth, sample.lzh_archive(inner)))
+        else:
+            members.append(("inner%d.zip" % depth, sample.zip_archive(inner)))
     return members
 
 
@@ -101,8 +116,12 @@ def build_tree(rng, root, unreadable):
         else:
             data = sample.lzh_archive(random_members(rng, 0))
             name = "pack%d.lzh" % i
+        if rng.random() < 0.1:
+            data = data[:rng.randint(1, len(data) - 1)]  # truncated
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data)
+        if unreadable and rng.random() < 0.1:
+            os.chmod(os.path.join(folder, name), 0)
     if rng.random() < 0.05:
         os.symlink("/proc/self/mem", os.path.join(root, "mem.txt"))  # its reading fails
 

@@ -54,6 +54,19 @@ void CDocumentReader::SetLineOptions(bool countLines, bool lineText, int maxLine
 bool CDocumentReader::Open(unsigned flags, CDFileException* error) {
     if (!file.OpenPath(flags, error))
         return false;
+    Restart();
+    return true;
+}
+
+bool CDocumentReader::OpenDescriptor(int descriptor) {
+    if (descriptor < 0)
+        return false;
+    file.Adopt(descriptor, file.path.c_str());
+    Restart();
+    return true;
+}
+
+void CDocumentReader::Restart() {
     block.blockPos = 0;
     block.count = 0;
     block.lineStartPos = 0;
@@ -64,7 +77,6 @@ bool CDocumentReader::Open(unsigned flags, CDFileException* error) {
     lineHeadWhole = false;
     if (!lineHead.empty())
         lineHead[0] = '\0';
-    return true;
 }
 
 int CDocumentReader::ReadBlock() {

@@ -41,6 +41,9 @@ public:
     CDFile& File() { return file; }
     const CDFile& File() const { return file; }
     bool Open(unsigned flags, CDFileException* error = nullptr);
+    // Opens the document from `descriptor` (an open file the path stands for, taken over);
+    // false for -1.
+    bool OpenDescriptor(int descriptor);
     void Close() { file.Abort(); }
 
     // Bytes now in the buffer (more than 0), 0 when nothing more is to be searched, -1
@@ -65,6 +68,7 @@ public:
     }
 
 private:
+    void Restart();
     void FinishLineCount();
     LineInfo LineBefore(int rel, int start, int startLine);
     void KeepLineHead(int lineStart);

@@ -228,6 +228,12 @@ void CFile::TakeOver(CFile& other) {
     fileName = std::move(other.fileName);
 }
 
+void CFile::Adopt(int descriptor, std::string name) {
+    Abort();
+    hFile = descriptor;
+    fileName = std::move(name);
+}
+
 bool CFile::GetStatus(const char* path, CFileStatus& status) {
     std::string diskPath;
     if (!ProgramPathToDisk(path, diskPath))

@@ -103,6 +103,9 @@ public:
     // Takes over the open file of `other` (descriptor and name), which is left closed; a
     // file still open here is closed first. Hands a file opened on one thread to another.
     void TakeOver(CFile& other);
+    // Takes over `descriptor`, an open file that `name` stands for in messages; a file still
+    // open here is closed first.
+    void Adopt(int descriptor, std::string name);
 
     // The status of the entry at `path` (CP932). A symbolic link answers for its target; a
     // link whose target is missing still exists and answers for itself. False when the

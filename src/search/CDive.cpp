@@ -64,7 +64,7 @@ bool CDive::SearchDocument(CDFile& current) {
         if (CSearchedAhead* ahead = ahead_.Take(source.FoundIndex(), current.path))
             return HandOverSearchedAhead(*ahead, current);
     source.Describe(search.Start().file, current);
-    return search.Search(current.path);
+    return search.Search(current.path, source.MemberImage());
 }
 
 bool CDive::HandOverSearchedAhead(CSearchedAhead& ahead, const CDFile& current) {

@@ -3,6 +3,7 @@
 #include "core/match/Matcher.h"
 #include "core/text/ReasonText.h"
 #include "core/text/StringTable.h"
+#include "files/archives/MemberImage.h"
 #include "search/CFindLog.h"
 #include "search/DiveContext.h"
 #include "search/DiveEvents.h"
@@ -38,8 +39,8 @@ DocumentHits& CDocumentSearch::Start() {
     return hits_;
 }
 
-bool CDocumentSearch::Search(const char* name) {
-    switch (OpenForSearch(name)) {
+bool CDocumentSearch::Search(const char* name, int image) {
+    switch (OpenForSearch(name, image)) {
     case openDone: {
         bool go = SearchOpenDocument();
         CloseFile();
@@ -87,11 +88,18 @@ void CDocumentSearch::LogReadError(const Reason& reason) {
     context_->observer.OnProblem({DiveProblem::Kind::readFailed, File().path, reason, false});
 }
 
-int CDocumentSearch::OpenForSearch(const char* name) {
+// A member read into memory is read through a descriptor of its own, a file from its path.
+bool CDocumentSearch::OpenDocument(int image) {
+    if (image >= 0)
+        return reader.OpenDescriptor(ReopenImage(image));
+    return reader.Open(CFile::modeRead | CFile::shareDenyNone) ||
+           reader.Open(CFile::modeRead | CFile::shareCompat);
+}
+
+int CDocumentSearch::OpenForSearch(const char* name, int image) {
     File().SetPath(name);
     for (;;) {
-        if (reader.Open(CFile::modeRead | CFile::shareDenyNone) ||
-            reader.Open(CFile::modeRead | CFile::shareCompat))
+        if (OpenDocument(image))
             return openDone;
         DiveProblem problem{DiveProblem::Kind::openFailed, name, Reason(IDS_FILE_OPEN_ERROR_LOG),
                             !context_->options.fNoErrDsp};

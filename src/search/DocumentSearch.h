@@ -31,8 +31,9 @@ public:
     // The value of the next document, emptied: the caller describes the document in it.
     DocumentHits& Start();
     // Opens `name` and searches it into the value, which is then handed on; false when the
-    // dive must stop.
-    bool Search(const char* name);
+    // dive must stop. `image`: the descriptor of the archive member read into memory that
+    // `name` stands for, read instead of the file; -1 for a file.
+    bool Search(const char* name, int image = -1);
     // Hands on the value as it is (a document only listed, or skipped).
     bool HandOn() { return handOver_(hits_); }
     // The document being searched; its path is set before it is opened.
@@ -59,7 +60,8 @@ private:
 
     // Opens the document `name` for the matcher: openDone, openStop (the user aborted) or
     // openSkip (the document is left out, its line logged).
-    int OpenForSearch(const char* name);
+    int OpenForSearch(const char* name, int image);
+    bool OpenDocument(int image);
     bool SearchOpenDocument();
     void LogReadError(const Reason& reason);
 

@@ -186,6 +186,10 @@ bool CDocumentSource::InArchive() const {
     return cursor && cursor->inArchive;
 }
 
+int CDocumentSource::MemberImage() const {
+    return cursor ? cursor->MemberImage() : -1;
+}
+
 const char* CDocumentSource::DocumentChain() const {
     return cursor->nameChain.GetText();
 }

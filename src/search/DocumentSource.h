@@ -53,6 +53,9 @@ public:
 
     // The document being visited is an archive member; its chain of names.
     bool InArchive() const;
+    // The descriptor of the member read into memory that the document's path stands for; -1
+    // when the document is read from its path.
+    int MemberImage() const;
     const char* DocumentChain() const;
     // Which folder the document `current` lies in, which entry names it and its directory
     // data: the walk's find record, or the archive cursor's record of the member.

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,8 +28,11 @@ struct Visit {
 class BrokenLibrary : public IArchiverLibrary {
 public:
     bool Load() override { return false; }
-    std::unique_ptr<IMemberListing> OpenArchive(const char*) override { return nullptr; }
-    int Extract(const char*, const char*, const char*, const char*) override { return erFailed; }
+    std::unique_ptr<IMemberListing> OpenArchive(const ArchiveSource&) override { return nullptr; }
+    int Extract(const ArchiveSource&, const char*, const char*, const char*) override {
+        return erFailed;
+    }
+    int ReadMember(const ArchiveSource&, const char*, CMemberImage&) override { return erFailed; }
     void Release() override {}
 };
 
@@ -60,14 +64,26 @@ protected:
         cursor->current = &current;
         std::vector<Visit> visits;
         for (bool more = cursor->StartFile(); more; more = cursor->NextFile()) {
-            std::string path = current.path.c_str();
             visits.push_back({cursor->nameChain.GetText().c_str(),
-                              cursor->fileChain.GetText().c_str(),
-                              path[0] == '/' ? ReadBytes(DiskPath(path)) : "", cursor->inArchive});
+                              cursor->fileChain.GetText().c_str(), DocumentText(current),
+                              cursor->inArchive});
             cursor->DeleteSearchedCopy(remain, false);
             current.SetPath(file.c_str());
         }
         return visits;
+    }
+
+    // What the dive reads: the member in memory, or the file `current` names.
+    std::string DocumentText(const CDFile& current) {
+        int image = cursor->MemberImage();
+        if (image < 0) {
+            std::string path = current.path.c_str();
+            return path[0] == '/' ? ReadBytes(DiskPath(path)) : "";
+        }
+        std::string text(4096, '\0');
+        ssize_t got = pread(image, text.data(), text.size(), 0);
+        text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        return text;
     }
 
     std::vector<std::string> Names(const std::vector<Visit>& visits) {
@@ -125,11 +141,13 @@ TEST_F(ArchiveCursorTest, ArchivesInsideArchivesAreEntered) {
     ASSERT_EQ(visits.size(), 3u);
     EXPECT_EQ(visits[0].text, "zed one");
     EXPECT_EQ(visits[1].text, "zed two");
-    // The copy of y.zip comes first in the file chain, then the copy of the member.
+    // The copy of y.zip comes first in the file chain, then the copy of the member: both are
+    // read in memory, and neither is written.
     CTokenList files(visits[0].files.c_str());
     EXPECT_EQ(files.GetCount(), 2);
     EXPECT_EQ(std::string(CDFile(files.GetAt(0)).GetFileName()), "y.zip");
-    EXPECT_EQ(ReadBytes(files.GetAt(0).c_str()), ReadBytes(inner));
+    EXPECT_FALSE(PathExists(files.GetAt(0).c_str()));
+    EXPECT_FALSE(PathExists(files.GetAt(1).c_str()));
 }
 
 TEST_F(ArchiveCursorTest, MembersWithoutAnyAttributeLetterAreNotSelected) {
@@ -232,23 +250,36 @@ TEST_F(ArchiveCursorTest, ListOnlyDivesListMembersWithoutExtractingThem) {
     EXPECT_EQ(std::string(CDFile(files.GetAt(0)).GetFileName()), "y.zip");
 }
 
-TEST_F(ArchiveCursorTest, SearchedCopiesAreDeletedAsTheRemainOptionSays) {
+TEST_F(ArchiveCursorTest, CopiesAreKeptAndDeletedAsTheRemainOptionSays) {
     std::string archive = MakeLzh(dir, "a.lzh", {{"b.txt", "bee", ""}});
     CDFile current(archive.c_str());
     cursor->current = &current;
+    // A member is read into memory; its copy is written only when the option keeps it, and
+    // a copy kept is what the next dive reads, and deletes when the option says so.
     struct Case {
         int remain;
         bool linesFound;
+        bool before;
         bool stays;
-    } cases[] = {{0, true, false}, {0, false, false}, {1, true, true}, {1, false, false}};
+    } cases[] = {{0, true, false, false},
+                 {0, false, false, false},
+                 {1, true, false, true},
+                 {1, true, true, true},
+                 {1, false, true, false}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.remain) + " " + std::to_string(c.linesFound));
         current.SetPath(archive.c_str());
         manager->RewindAll();
         ASSERT_TRUE(cursor->StartFile());
         std::string copy = current.path.c_str();
-        ASSERT_TRUE(PathExists(copy));
+        EXPECT_EQ(PathExists(copy), c.before);
+        EXPECT_EQ(cursor->MemberImage() >= 0, !c.before);
+        EXPECT_EQ(DocumentText(current), "bee");
         cursor->DeleteSearchedCopy(c.remain, c.linesFound);
-        EXPECT_EQ(PathExists(copy), c.stays) << c.remain << " " << c.linesFound;
+        EXPECT_EQ(PathExists(copy), c.stays);
+        if (c.stays) {
+            EXPECT_EQ(ReadBytes(copy), "bee");
+        }
     }
     EXPECT_TRUE(log.lines.empty());
 }
@@ -292,11 +323,12 @@ TEST_F(ArchiveCursorTest, ExtractionShowsItsStatusAndSkipsAnExistingCopy) {
     std::string expected = std::string("a.lzh;b.txt ") + LoadStringText(IDS_EXTRACTING) + "...OK";
     EXPECT_EQ(ports.panes[0], expected);
 
-    // The copy stays (optFTRemain 1 without hit deletes; here the copy is made to stay).
+    // A copy that stays (optFTRemain 1 with a hit) is read instead of the member.
     CDFile current(archive.c_str());
     cursor->current = &current;
     manager->RewindAll();
     ASSERT_TRUE(cursor->StartFile());
+    cursor->DeleteSearchedCopy(1, true);
     WriteBytes(current.path.c_str(), "kept copy");
     ports.panes.clear();
     manager->RewindAll();
@@ -319,6 +351,17 @@ TEST_F(ArchiveCursorTest, EscapeDuringAnExtractionEndsTheFile) {
     ports.events = {PumpEvent::Escape};
     EXPECT_TRUE(Dive(archive).empty());
     EXPECT_TRUE(stop.Requested()); // the dive stops too
+}
+
+TEST_F(ArchiveCursorTest, ADiveMakesNoFolderPerArchive) {
+    std::string inner = MakeZip(dir, "src/y.zip", {{"z.txt", "zed", ""}});
+    for (int remain : {0, 1})
+        Dive(MakeLzh(dir, "a.lzh", {{"b.txt", "bee", ""}, {"y.zip", ReadBytes(inner), ""}}),
+             remain);
+    // The run's folder holds its owner mark alone.
+    ASSERT_FALSE(std::string(manager->WorkFolder()).empty());
+    for (const fs::directory_entry& entry : fs::directory_iterator(manager->WorkFolder().c_str()))
+        EXPECT_TRUE(entry.is_regular_file()) << entry.path();
 }
 
 TEST_F(ArchiveCursorTest, DestroyingTheManagerRemovesTheExtractionFolders) {

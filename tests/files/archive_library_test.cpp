@@ -3,6 +3,7 @@
 #include "archive_fixtures.h"
 #include "core/text/StringTable.h"
 #include "files/archives/LibarchiveLibrary.h"
+#include "files/archives/MemberImage.h"
 #include "files/archives/ZipCentralDirectory.h"
 #include "platform/FileTime.h"
 #include "platform/StringIds.h"
@@ -38,7 +39,7 @@ protected:
 
     std::vector<ArchiveMemberInfo> List(IArchiverLibrary& library, const std::string& archive) {
         std::vector<ArchiveMemberInfo> members;
-        auto listing = library.OpenArchive(archive.c_str());
+        auto listing = library.OpenArchive({archive.c_str()});
         ArchiveMemberInfo member;
         while (listing && listing->Next(member))
             members.push_back(member);
@@ -47,7 +48,7 @@ protected:
 
     int Extract(IArchiverLibrary& library, const std::string& archive, const std::string& member,
                 const std::string& copy = "copy") {
-        return library.Extract(archive.c_str(), member.c_str(), work.c_str(),
+        return library.Extract({archive.c_str()}, member.c_str(), work.c_str(),
                                (work + "/" + copy).c_str());
     }
 
@@ -463,6 +464,45 @@ TEST_F(ArchiveLibraryTest, EscapeStopsTheExtraction) {
     ports.events.clear();
     EXPECT_EQ(Extract(zip, archive, "big.txt"), erOk);
     EXPECT_EQ(ReadBytes(work + "/copy").size(), 300000u);
+}
+
+// A member read into memory, and an archive read from such an image: nothing is written to
+// any folder, and a damaged member fails as its extraction does.
+TEST_F(ArchiveLibraryTest, MembersAndArchivesAreReadInMemory) {
+    struct Case {
+        IArchiverLibrary& library;
+        std::string archive;
+    } cases[] = {
+        {lzh, MakeLzh(dir, "m.lzh", {{"a.txt", "alpha", ""}, {"b.txt", "beta", ""}})},
+        {zip, MakeZip(dir, "m.zip", {{"a.txt", "alpha", "deflate"}, {"b.txt", "beta", ""}})}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.archive);
+        std::string bytes = ReadBytes(c.archive);
+        CMemberImage archive;
+        Reason error;
+        ASSERT_TRUE(archive.Create(error) && archive.Write(bytes.data(), bytes.size(), error) &&
+                    archive.Commit(error));
+        // The path only names the archive: nothing stands there.
+        const std::string named = work + "/nested" + c.archive.substr(c.archive.size() - 4);
+        ArchiveSource source{named.c_str(), archive.Descriptor()};
+        auto listing = c.library.OpenArchive(source);
+        ArchiveMemberInfo member;
+        ASSERT_TRUE(listing && listing->Next(member));
+        EXPECT_EQ(member.path, "a.txt");
+        for (const auto& [name, text] : {std::pair{"b.txt", "beta"}, std::pair{"a.txt", "alpha"}}) {
+            CMemberImage image;
+            ASSERT_EQ(c.library.ReadMember(source, name, image), erOk) << name;
+            std::string read(16, '\0');
+            read.resize(static_cast<std::size_t>(pread(image.Descriptor(), read.data(), 16, 0)));
+            EXPECT_EQ(read, text);
+        }
+        CMemberImage missing;
+        EXPECT_EQ(c.library.ReadMember(source, "none.txt", missing), erFailed);
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_EQ(log.reasons.back().FirstId(), IDS_MEMBER_NOT_FOUND);
+        EXPECT_EQ(log.lines.back().rfind(named + ";none.txt (", 0), 0u) << log.lines.back();
+        EXPECT_TRUE(std::filesystem::is_empty(work));
+    }
 }
 
 TEST(ArchiverLibraryTypes, OnlyLzhAndZipHaveALibrary) {

@@ -12,7 +12,7 @@ namespace {
 // What the dives asked of the archiver libraries.
 struct LibraryCalls {
     int listings = 0;
-    std::vector<std::string> extracted; // member paths
+    std::vector<std::string> extracted; // member paths, read into memory or extracted
 };
 
 // A real library, with its calls counted.
@@ -22,14 +22,19 @@ public:
         : inner_(std::move(inner)), calls_(calls) {}
 
     bool Load() override { return inner_->Load(); }
-    std::unique_ptr<IMemberListing> OpenArchive(const char* archivePath) override {
+    std::unique_ptr<IMemberListing> OpenArchive(const ArchiveSource& archive) override {
         ++calls_.listings;
-        return inner_->OpenArchive(archivePath);
+        return inner_->OpenArchive(archive);
     }
-    int Extract(const char* archivePath, const char* memberPath, const char* workFolder,
+    int Extract(const ArchiveSource& archive, const char* memberPath, const char* workFolder,
                 const char* destination) override {
         calls_.extracted.push_back(memberPath);
-        return inner_->Extract(archivePath, memberPath, workFolder, destination);
+        return inner_->Extract(archive, memberPath, workFolder, destination);
+    }
+    int ReadMember(const ArchiveSource& archive, const char* memberPath,
+                   CMemberImage& image) override {
+        calls_.extracted.push_back(memberPath);
+        return inner_->ReadMember(archive, memberPath, image);
     }
     void Release() override { inner_->Release(); }
 

@@ -1,8 +1,9 @@
 // The dive with workers against the dive alone, over random trees: documents with hits on
-// the borders of small blocks, nested archives, a name the walk logs and a document that
-// cannot be opened, for plain keywords, a search method and an expression. Both give the same
-// entries, counters, search log, boxes and status texts; stopped at the k-th message pump step they
-// stop at the same place, and leave nothing in the work folder.
+// the borders of small blocks, archives (nested, with damaged and refused members, with a
+// member name twice), a name the walk logs and a document that cannot be opened, for plain
+// keywords, a search method and an expression. Both give the same entries, counters, search log,
+// boxes and status texts; stopped at the k-th message pump step they stop at the same place, and
+// leave nothing in the work folder.
 #include "ArchiveDiveFixture.h"
 #include "core/keyword/KeywordReferences.h"
 #include "core/keyword/OuterExpr.h"
@@ -88,6 +89,10 @@ protected:
         std::string innerBytes = ReadBytes(inner);
         fs::remove(inner);
         MakeArchive("a/outer.zip", {{"m.txt", RandomDocument(random)}, {"inner.lzh", innerBytes}});
+        MakeArchive("c/twice.lzh", {{"same.txt", RandomDocument(random)},
+                                    {"inner.lzh", innerBytes},
+                                    {"same.txt", RandomDocument(random)}});
+        MakeDamagedZip("c/damaged.zip", RandomDocument(random));
         Write("a/b/\xF0\x9F\x98\x80.txt", "hit"); // no CP932 name: the walk logs it
         Write("c/locked.txt", "hit");
         fs::permissions(area.path() / "c/locked.txt", fs::perms::none);
@@ -96,6 +101,17 @@ protected:
         for (int line = 0; line < 4000; ++line)
             many += "hit " + std::string(120, static_cast<char>('a' + line % 26)) + "\n";
         Write("c/many.txt", many);
+    }
+
+    // Members that cannot be read (a wrong size, an unknown method), and a link, around one
+    // that can: each dive logs them again.
+    void MakeDamagedZip(const std::string& relative, const std::string& text) {
+        std::string file = scratch.Write("damaged-" + std::to_string(text.size()), text).string();
+        RunFixtureCommand("python3 '" + std::string(ZOLVANE_SOURCE_DIR) +
+                          "/scripts/fixtures/zip.py' '" + (area.path() / relative).string() +
+                          "' 'short.txt=" + file + "@size=5' 'link.txt=" + file +
+                          "@unix=120777' 'whole.txt=" + file + "' 'odd.txt=" + file +
+                          "@method=99'");
     }
 
     DiveTrace Trace(int threads, const char* keyword, const std::vector<int>& answers,
@@ -186,9 +202,13 @@ TEST_F(ParallelDiveTest, WorkersGiveWhatTheDiveAloneGives) {
                 DiveTrace alone = Trace(1, keyword.c_str(), answers);
                 EXPECT_FALSE(alone.rows.empty());
                 EXPECT_FALSE(alone.boxes.empty()); // c/locked.txt
-                EXPECT_TRUE(std::any_of(alone.log.begin(), alone.log.end(), [](auto& line) {
-                    return line.find(LoadStringText(IDS_NAME_NO_CP932_FORM)) != std::string::npos;
-                }));
+                std::vector<std::string> logged = {LoadStringText(IDS_NAME_NO_CP932_FORM)};
+                if (answers.back() != BoxAnswer::Abort)
+                    logged.insert(logged.end(), {"damaged.zip;short.txt", "damaged.zip;odd.txt"});
+                for (const std::string& text : logged)
+                    EXPECT_TRUE(std::any_of(alone.log.begin(), alone.log.end(), [&](auto& line) {
+                        return line.find(text) != std::string::npos;
+                    })) << text;
                 EXPECT_EQ(dive.SearchedAhead(), 0);
                 ExpectSame(Trace(4, keyword.c_str(), answers), alone);
                 EXPECT_GT(dive.SearchedAhead(), 10);

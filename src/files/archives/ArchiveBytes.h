@@ -5,8 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
+class Reason;
+
 // Reads exactly `size` bytes at `offset`; false on an error or a short file.
 bool ReadBytesAt(int fd, int64_t offset, void* buffer, std::size_t size);
+// Writes all `size` bytes; false with the system's reason in `error`.
+bool WriteAllBytes(int fd, const char* data, std::size_t size, Reason& error);
 
 inline uint16_t Le16(const unsigned char* p) {
     return static_cast<uint16_t>(p[0] | (p[1] << 8));

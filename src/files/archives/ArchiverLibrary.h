@@ -7,6 +7,16 @@
 #include <memory>
 #include <string>
 
+class CMemberImage;
+
+// An archive as a library reads it: its program path, which also names it in the search log,
+// and when the archive is itself a member read into memory, the descriptor of that image
+// (-1: the archive is the file at the path).
+struct ArchiveSource {
+    const char* path;
+    int image = -1;
+};
+
 // One member as the library lists it.
 struct ArchiveMemberInfo {
     uint64_t size = 0;      // uncompressed
@@ -38,14 +48,19 @@ public:
     virtual ~IArchiverLibrary() = default;
     // Readies the library and runs its checks; false leaves its archive type unusable.
     virtual bool Load() = 0;
-    // A listing of the archive (a program path), or none when it cannot be listed (the
-    // reason goes to the search log).
-    virtual std::unique_ptr<IMemberListing> OpenArchive(const char* archivePath) = 0;
+    // A listing of the archive, or none when it cannot be listed (the reason goes to the
+    // search log).
+    virtual std::unique_ptr<IMemberListing> OpenArchive(const ArchiveSource& archive) = 0;
     // Writes member `memberPath` of the archive to `destination`, a file path below
     // `workFolder`. The folders on the way are created; no symbolic link below the work
     // folder is followed. Every answer but erOk has been written to the search log.
-    virtual int Extract(const char* archivePath, const char* memberPath, const char* workFolder,
-                        const char* destination) = 0;
+    virtual int Extract(const ArchiveSource& archive, const char* memberPath,
+                        const char* workFolder, const char* destination) = 0;
+    // Reads member `memberPath` of the archive into `image`, checked as Extract checks it;
+    // nothing is written to any folder. Every answer but erOk has been written to the search
+    // log.
+    virtual int ReadMember(const ArchiveSource& archive, const char* memberPath,
+                           CMemberImage& image) = 0;
     // Lets go of what the library keeps open between extractions.
     virtual void Release() = 0;
 };

@@ -20,6 +20,7 @@ void CArchiveCursor::Setup(bool listOnlyDive, bool searchArchives, const FileFil
 }
 
 bool CArchiveCursor::StartFile() {
+    image_.Close();
     root = nullptr;
     ClearChains();
     inArchive = false;
@@ -30,6 +31,7 @@ bool CArchiveCursor::StartFile() {
 bool CArchiveCursor::NextFile() {
     if (!root)
         return false;
+    image_.Close();
     ClearChains();
     inArchive = false;
     return Answer(Advance());
@@ -43,8 +45,13 @@ void CArchiveCursor::DeleteSearchedCopy(int remainOption, bool linesFound) {
     // A dive without keyword extracts only nested archives, and deletes nothing.
     if (!inArchive || listOnly)
         return;
-    if (remainOption == 0 || (remainOption == 1 && !linesFound))
+    bool keep = remainOption != 0 && (remainOption != 1 || linesFound);
+    if (image_.Exists()) {
+        if (keep && leaf_ && leaf_->CurrentMember())
+            leaf_->KeepCopy(leaf_->CurrentMember()->name, image_);
+    } else if (!keep) {
         DeleteWorkFile(current->path, manager_.WorkFolder());
+    }
 }
 
 namespace {
@@ -72,7 +79,7 @@ int CArchiveCursor::Advance() {
         LogArchiveLine(nameChain.GetText(), Reason(IDS_ARCHIVE_NESTED_TOO_DEEP));
         return -1;
     }
-    CArchiveFile* archive = manager_.GetArchive(*current, archiveSearch);
+    CArchiveFile* archive = manager_.GetArchive(*current, archiveSearch, &image_);
     if (!archive)
         return 0;
     if (!root)
@@ -117,6 +124,7 @@ bool CArchiveCursor::ExtractCurrent(CArchiveFile& archive, bool resumed) {
         return false;
     CDString name(member->name);
     if (listOnly && !IsArchiveExtension(CDFile(name).GetExtension())) {
+        image_.Close();
         current->SetPath(name);
     } else {
         if (int cap = resumed ? 0 : CapReached(archive, *member)) {
@@ -124,7 +132,7 @@ bool CArchiveCursor::ExtractCurrent(CArchiveFile& archive, bool resumed) {
             return false;
         }
         CDString extracted;
-        if (!archive.ExtractMember(name, extracted))
+        if (!ReadMember(archive, name, extracted))
             return false;
         if (!resumed) {
             bytesExtracted_ += MemberSize(*member);
@@ -139,6 +147,19 @@ bool CArchiveCursor::ExtractCurrent(CArchiveFile& archive, bool resumed) {
     AppendChainItem(nameChain, name);
     leaf_ = &archive;
     return true;
+}
+
+// An archive member that is open already (the one the cursor resumes in) is not read again.
+bool CArchiveCursor::ReadMember(CArchiveFile& archive, const char* name, CDString& copyPath) {
+    image_.Close();
+    if (manager_.CanHandle(CDFile(name).GetExtension(), archiveSearch)) {
+        CDString copy;
+        if (archive.CopyPathOf(name, copy) && manager_.IsOpen(copy)) {
+            copyPath = copy;
+            return true;
+        }
+    }
+    return archive.ReadMember(name, copyPath, image_) != CArchiveFile::Reading::failed;
 }
 
 int CArchiveCursor::CapReached(const CArchiveFile& archive, const FindRecord& member) const {

@@ -1,13 +1,16 @@
 // The archive cursor, which the dive uses to step through the members of the archives its
 // folder walk finds. For each file found the dive sets `current` and calls StartFile, then
 // NextFile until false, searching `current` after every true answer (and resetting its path
-// to the found file before NextFile). Inside an archive `current` names the extracted copy
-// of the member, and the chains describe it to the result list.
+// to the found file before NextFile). Inside an archive `current` names the copy of the
+// member, and the chains describe it to the result list; the member is read into memory
+// (MemberImage) unless its copy stands in the work folder already. A copy is written only
+// when the remain option keeps it.
 #pragma once
 
 #include "files/CDFile.h"
 #include "files/CTokenList.h"
 #include "files/FileFilter.h"
+#include "files/archives/MemberImage.h"
 #include "platform/FindFile.h"
 
 #include <cstdint>
@@ -39,8 +42,11 @@ public:
     // Attributes, time and size of the member being searched (from the archive that holds it,
     // the innermost one); null outside an archive.
     const FindRecord* MemberRecord() const;
-    // After the search of an extracted member: with `remainOption` (optFTRemain) 0 its copy is
-    // deleted, with 1 only when the search found no line. The safety rule applies.
+    // The descriptor of the member read into memory that `current` names, -1 when the member
+    // is read from its copy (or the document is no member).
+    int MemberImage() const { return inArchive ? image_.Descriptor() : -1; }
+    // After the search of a member: with `remainOption` (optFTRemain) 0 its copy is deleted
+    // (none is made), with 1 kept only when the search found a line. The safety rule applies.
     void DeleteSearchedCopy(int remainOption, bool linesFound);
 
     bool listOnly = false; // the dive has no keyword: members are listed, not extracted
@@ -75,6 +81,8 @@ private:
     int Advance();
     // `resumed`: the member was extracted before and counted against the caps then.
     bool ExtractCurrent(CArchiveFile& archive, bool resumed = false);
+    // The member's copy path, and the member in memory unless it is read from that copy.
+    bool ReadMember(CArchiveFile& archive, const char* name, CDString& copyPath);
     // Why the member may not be extracted (a text of the string table), or 0.
     int CapReached(const CArchiveFile& archive, const FindRecord& member) const;
     bool Answer(int advanced);
@@ -85,6 +93,7 @@ private:
     CArchiveManager& manager_;
     CArchiveFile* leaf_ = nullptr; // the archive whose member is the current document
     int depth_ = 0;                // archives open around the current document
+    CMemberImage image_;           // the member read last into memory
     uint64_t bytesExtracted_ = 0;
     int membersExtracted_ = 0;
 };

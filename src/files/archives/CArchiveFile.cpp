@@ -15,12 +15,16 @@ CArchiveFile::~CArchiveFile() {
         RemoveTree(extractFolder, archiver->workFolder);
 }
 
-bool CArchiveFile::OpenArchive(CArchiver& typeArchiver, const char* archivePath) {
+bool CArchiveFile::OpenArchive(CArchiver& typeArchiver, const char* archivePath,
+                               CMemberImage* archiveImage) {
     archiver = &typeArchiver;
     type = typeArchiver.type;
     SetPath(archivePath);
+    if (archiveImage)
+        image_ = std::move(*archiveImage);
     archiver->current.SetPath(archivePath);
-    if (!archiver->current.Exists())
+    archiver->currentImage = image_.Descriptor();
+    if (!image_.Exists() && !archiver->current.Exists())
         return false;
 
     CDString status = GetFileName();
@@ -53,18 +57,50 @@ bool CArchiveFile::NextMember() {
     return false;
 }
 
-bool CArchiveFile::ExtractMember(const char* memberPath, CDString& extracted) {
+bool CArchiveFile::Select(const char* memberPath) {
     archiver->current.SetPath(path);
-    if (!archiver->current.Exists()) {
-        LogMemberLine(path, memberPath, Reason(IDS_ARCHIVE_GONE));
+    archiver->currentImage = image_.Descriptor();
+    if (image_.Exists() || archiver->current.Exists())
+        return true;
+    LogMemberLine(path, memberPath, Reason(IDS_ARCHIVE_GONE));
+    return false;
+}
+
+bool CArchiveFile::ExtractMember(const char* memberPath, CDString& extracted) {
+    if (!Select(memberPath))
         return false;
-    }
     CDString folder;
     int answer = archiver->Extract(memberPath, extracted, folder);
     extractionStopped = answer == erStopped;
     if (!folder.IsEmpty())
         extractFolder = folder;
     return answer == 0;
+}
+
+CArchiveFile::Reading CArchiveFile::ReadMember(const char* memberPath, CDString& copyPath,
+                                               CMemberImage& member) {
+    member.Close();
+    if (!CopyPathOf(memberPath, copyPath))
+        return Reading::failed;
+    if (WorkFileExists(copyPath, archiver->workFolder))
+        return Reading::onDisk;
+    int answer = archiver->ReadMember(memberPath, member);
+    extractionStopped = answer == erStopped;
+    return answer == 0 ? Reading::inMemory : Reading::failed;
+}
+
+bool CArchiveFile::CopyPathOf(const char* memberPath, CDString& copyPath) {
+    return Select(memberPath) && archiver->CopyPathOf(memberPath, extractFolder, copyPath);
+}
+
+void CArchiveFile::KeepCopy(const char* memberPath, const CMemberImage& member) {
+    if (!Select(memberPath))
+        return;
+    CDString copy;
+    CDString folder;
+    archiver->WriteCopy(memberPath, member, copy, folder);
+    if (!folder.IsEmpty())
+        extractFolder = folder;
 }
 
 const FindRecord* CArchiveFile::CurrentMember() const {

@@ -1,9 +1,12 @@
 // One archive opened during the program's run: its member list, read once, a position in
-// it, and the extraction of its members. Destroying the object removes its extraction folder.
+// it, and the reading of its members, into memory for a dive or as copies in its extraction
+// folder. An archive that is itself a member of another holds its own image in memory.
+// Destroying the object removes its extraction folder.
 #pragma once
 
 #include "core/text/CDString.h"
 #include "files/CDFile.h"
+#include "files/archives/MemberImage.h"
 #include "platform/FindFile.h"
 
 #include <vector>
@@ -17,9 +20,11 @@ public:
     CArchiveFile(const CArchiveFile&) = delete;
     CArchiveFile& operator=(const CArchiveFile&) = delete;
 
-    // Lists the archive at `archivePath` with the archiver of its type. False only when the
-    // archive is not there; an archive that cannot be listed has no members.
-    bool OpenArchive(CArchiver& typeArchiver, const char* archivePath);
+    // Lists the archive at `archivePath` (or, when given, the image that stands for it, which
+    // the archive then holds) with the archiver of its type. False only when the archive is
+    // not there; an archive that cannot be listed has no members.
+    bool OpenArchive(CArchiver& typeArchiver, const char* archivePath,
+                     CMemberImage* archiveImage = nullptr);
     void Rewind() {
         index = -1;
         membersExtracted = 0;
@@ -31,6 +36,15 @@ public:
     bool NextMember();
     // Extracts the member (unless its copy exists); `extracted` receives the copy's path.
     bool ExtractMember(const char* memberPath, CDString& extracted);
+    // How a dive reads a member: `copyPath` receives the path of its copy, which names it in
+    // the chains; the member is read from that copy when one stands there (onDisk), else into
+    // `member` (inMemory).
+    enum class Reading { failed, onDisk, inMemory };
+    Reading ReadMember(const char* memberPath, CDString& copyPath, CMemberImage& member);
+    // The path of the member's copy, whether or not it stands there.
+    bool CopyPathOf(const char* memberPath, CDString& copyPath);
+    // The member read into memory becomes its copy, as ExtractMember would have made it.
+    void KeepCopy(const char* memberPath, const CMemberImage& member);
     // The member at the position; null before the first and after the last.
     const FindRecord* CurrentMember() const;
     void ClearMembers() { members.clear(); }
@@ -42,4 +56,10 @@ public:
     std::vector<FindRecord> members; // in the archive's order
     int index = -1;
     int membersExtracted = 0; // by dives, while the archive is open
+
+private:
+    // The archiver works on this archive; false (logged) when its file is gone.
+    bool Select(const char* memberPath);
+
+    CMemberImage image_; // the archive's bytes when it is a member read into memory
 };

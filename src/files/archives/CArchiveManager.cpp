@@ -56,7 +56,8 @@ bool CArchiveManager::CanHandle(const char* extension, bool archiveSearch) const
     return IsUsable(type) && (archiveSearch || !IsArchiveType(type));
 }
 
-CArchiveFile* CArchiveManager::GetArchive(const CDFile& file, bool archiveSearch) {
+CArchiveFile* CArchiveManager::GetArchive(const CDFile& file, bool archiveSearch,
+                                          CMemberImage* image) {
     const char* extension = file.GetExtension();
     if (!CanHandle(extension, archiveSearch))
         return nullptr;
@@ -67,7 +68,7 @@ CArchiveFile* CArchiveManager::GetArchive(const CDFile& file, bool archiveSearch
     if (type != atLzh && type != atZip)
         return nullptr;
     auto archive = std::make_unique<CArchiveFile>();
-    if (!archive->OpenArchive(*archivers_[type], file.path))
+    if (!archive->OpenArchive(*archivers_[type], file.path, image))
         return nullptr;
     CArchiveFile* opened = archive.get();
     archives_.emplace(file.path.c_str(), std::move(archive));

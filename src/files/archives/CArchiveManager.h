@@ -45,8 +45,11 @@ public:
     // The extension's type is usable, and archives are searched or the type holds no members.
     bool CanHandle(const char* extension, bool archiveSearch) const;
     // The open archive of that path, opened (and listed) on first use; null when the file is
-    // no archive that can be handled.
-    CArchiveFile* GetArchive(const CDFile& file, bool archiveSearch);
+    // no archive that can be handled. An archive opened from `image` (a member read into
+    // memory that the path names) takes the image.
+    CArchiveFile* GetArchive(const CDFile& file, bool archiveSearch, CMemberImage* image = nullptr);
+    // An archive of that path is open.
+    bool IsOpen(const char* path) const { return archives_.count(path) != 0; }
     // Copies the dive's file selection into every archiver.
     void SetFilter(const FileFilter& filter);
     void SetMemberPatterns(const CTokenList& patterns);

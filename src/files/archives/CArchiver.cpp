@@ -3,6 +3,7 @@
 #include "core/text/StringTable.h"
 #include "files/FolderUtil.h"
 #include "files/archives/ArchiveLog.h"
+#include "files/archives/MemberImage.h"
 #include "files/archives/MemberName.h"
 #include "files/archives/StaleExtractions.h"
 #include "files/archives/WorkFolderFiles.h"
@@ -75,7 +76,7 @@ bool CArchiver::Init(int archiveType, const char* work, bool load) {
 }
 
 bool CArchiver::FindFirst(const char*, bool) {
-    listing_ = loaded_ ? library_->OpenArchive(current.path) : nullptr;
+    listing_ = loaded_ ? library_->OpenArchive(Source()) : nullptr;
     return FindNext();
 }
 
@@ -101,18 +102,69 @@ bool CArchiver::FindNext() {
 int CArchiver::Extract(const char* memberPath, CDString& destination, CDString& extractFolder) {
     if (!loaded_)
         return -1;
-    if (int refusal = MemberPathRefusal(memberPath)) {
-        LogMemberLine(current.path, memberPath, Reason(refusal));
+    if (Refuses(memberPath) || !ClaimExtractionFolder(extractFolder))
         return erRefused;
-    }
-    if (!ClaimExtractionFolder(extractFolder))
-        return erRefused;
-    destination = extractFolder;
-    destination += kPathSeparator;
-    destination += memberPath;
+    destination = CopyIn(extractFolder, memberPath);
     if (WorkFileExists(destination, workFolder))
         return 0;
+    ShowStatus(memberPath, false);
+    int answer = library_->Extract(Source(), memberPath, workFolder, destination);
+    if (answer == 0)
+        ShowStatus(memberPath, true);
+    return answer;
+}
 
+bool CArchiver::CopyPathOf(const char* memberPath, const CDString& claimedFolder,
+                           CDString& destination) {
+    if (!loaded_ || Refuses(memberPath))
+        return false;
+    CDString folder = claimedFolder;
+    if (folder.IsEmpty() && !UsualExtractionFolder(folder))
+        return false;
+    destination = CopyIn(folder, memberPath);
+    return true;
+}
+
+// A member path that would leave its extraction folder is logged and never extracted.
+bool CArchiver::Refuses(const char* memberPath) const {
+    int refusal = MemberPathRefusal(memberPath);
+    if (refusal)
+        LogMemberLine(current.path, memberPath, Reason(refusal));
+    return refusal != 0;
+}
+
+CDString CArchiver::CopyIn(const CDString& folder, const char* memberPath) {
+    CDString copy = folder;
+    copy += kPathSeparator;
+    copy += memberPath;
+    return copy;
+}
+
+int CArchiver::ReadMember(const char* memberPath, CMemberImage& image) {
+    ShowStatus(memberPath, false);
+    int answer = library_->ReadMember(Source(), memberPath, image);
+    if (answer == 0)
+        ShowStatus(memberPath, true);
+    return answer;
+}
+
+bool CArchiver::WriteCopy(const char* memberPath, const CMemberImage& image, CDString& destination,
+                          CDString& extractFolder) {
+    if (!ClaimExtractionFolder(extractFolder))
+        return false;
+    destination = CopyIn(extractFolder, memberPath);
+    if (WorkFileExists(destination, workFolder))
+        return true;
+    CWorkFileWriter copy;
+    Reason error;
+    if (copy.Create(destination, workFolder, error) && CopyImage(image.Descriptor(), copy, error))
+        return true;
+    LogMemberLine(current.path, memberPath, Reason(IDS_NOT_EXTRACTED).Add(error));
+    return false;
+}
+
+// The archive's file name and the member's, then "extracting..." and at the end "OK".
+void CArchiver::ShowStatus(const char* memberPath, bool done) {
     CDString status = current.GetFileName();
     status += ';';
     status += CDFile(memberPath).GetFileName();
@@ -120,13 +172,9 @@ int CArchiver::Extract(const char* memberPath, CDString& destination, CDString& 
     status += ' ';
     status += LoadStringText(IDS_EXTRACTING);
     status += "...";
-    Panes().SetPaneText(status, 0);
-    int answer = library_->Extract(current.path, memberPath, workFolder, destination);
-    if (answer == 0) {
+    if (done)
         status += "OK";
-        Panes().SetPaneText(status, 0);
-    }
-    return answer;
+    Panes().SetPaneText(status, 0);
 }
 
 // The work folder may be shared with other users: a folder of the extraction folder's name
@@ -136,16 +184,9 @@ int CArchiver::Extract(const char* memberPath, CDString& destination, CDString& 
 // so that nothing is removed for the archive either.
 bool CArchiver::ClaimExtractionFolder(CDString& folder) {
     folder.Empty();
-    if (runFolder_) {
-        workFolder = runFolder_->Claim();
-        if (workFolder.IsEmpty())
-            return false;
-    }
-    const CDString usual = ExtractionFolderOf(workFolder, current.path);
-    if (!MayDelete(usual, workFolder)) {
-        LogArchiveLine(usual, Reason(IDS_NOT_EXTRACTED).Add(IDS_WORK_FOLDER_UNSAFE));
+    CDString usual;
+    if (!UsualExtractionFolder(usual))
         return false;
-    }
     for (int variant = 0; variant < kFolderVariants; ++variant) {
         folder = usual;
         if (variant > 0) {
@@ -166,6 +207,21 @@ bool CArchiver::ClaimExtractionFolder(CDString& folder) {
     }
     LogArchiveLine(usual, Reason(IDS_NOT_EXTRACTED).Add(IDS_NO_EXTRACTION_FOLDER));
     folder.Empty();
+    return false;
+}
+
+// The extraction folder's name before any claim; false (logged) when there is no folder
+// whose copies could be removed again.
+bool CArchiver::UsualExtractionFolder(CDString& usual) {
+    if (runFolder_) {
+        workFolder = runFolder_->Claim();
+        if (workFolder.IsEmpty())
+            return false;
+    }
+    usual = ExtractionFolderOf(workFolder, current.path);
+    if (MayDelete(usual, workFolder))
+        return true;
+    LogArchiveLine(usual, Reason(IDS_NOT_EXTRACTED).Add(IDS_WORK_FOLDER_UNSAFE));
     return false;
 }
 

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+class CMemberImage;
+
 class CArchiver : public CDirWalker {
 public:
     explicit CArchiver(std::unique_ptr<IArchiverLibrary> library) : library_(std::move(library)) {}
@@ -33,6 +35,18 @@ public:
     // `extractFolder` the archive's extraction folder. Answers -1 without library, 0 on
     // success, else the library's answer (ExtractResult).
     virtual int Extract(const char* memberPath, CDString& destination, CDString& extractFolder);
+    // Where Extract puts the copy of the member of `current` (in `claimedFolder` once the
+    // archive has one), without making anything but the folder of the run. False, logged,
+    // when the member is never extracted or the run has no folder.
+    bool CopyPathOf(const char* memberPath, const CDString& claimedFolder, CDString& destination);
+    // Reads the member of `current` into `image`, showing what Extract shows. Answers as
+    // Extract.
+    int ReadMember(const char* memberPath, CMemberImage& image);
+    // Writes the member's `image` as its copy, as Extract would have made it: `destination`
+    // receives the copy's path, `extractFolder` the archive's extraction folder. False when it
+    // cannot be written (logged).
+    bool WriteCopy(const char* memberPath, const CMemberImage& image, CDString& destination,
+                   CDString& extractFolder);
     // Lets go of what the library keeps open between extractions.
     void ReleaseLibrary();
     bool IsLoaded() const { return loaded_; }
@@ -40,12 +54,18 @@ public:
     int type = -1;
     CDString workFolder;
     CDFile current;           // the archive worked on
+    int currentImage = -1;    // its image when it is a member read into memory
     ArchiveMemberInfo member; // the member read last
 
 private:
     static constexpr int kFolderVariants = 100;
 
     bool ClaimExtractionFolder(CDString& folder);
+    bool UsualExtractionFolder(CDString& usual);
+    bool Refuses(const char* memberPath) const;
+    static CDString CopyIn(const CDString& folder, const char* memberPath);
+    void ShowStatus(const char* memberPath, bool done);
+    ArchiveSource Source() const { return {current.path, currentImage}; }
 
     CProcessWorkFolder* runFolder_ = nullptr;
     std::unique_ptr<IArchiverLibrary> library_;

@@ -2,6 +2,7 @@
 
 #include "files/archives/ArchiveLog.h"
 #include "files/archives/ArchiverProgress.h"
+#include "files/archives/MemberImage.h"
 #include "files/archives/Utf8Locale.h"
 #include "files/archives/WorkFolderFiles.h"
 #include "platform/StringIds.h"
@@ -68,45 +69,62 @@ bool CLibarchiveLibrary::Load() {
            CLibarchiveReader::FormatAvailable(format_);
 }
 
-std::unique_ptr<IMemberListing> CLibarchiveLibrary::OpenArchive(const char* archivePath) {
+std::unique_ptr<IMemberListing> CLibarchiveLibrary::OpenArchive(const ArchiveSource& archive) {
     auto reader = std::make_unique<CLibarchiveReader>(format_);
     Reason error;
-    if (!reader->Open(archivePath, error)) {
-        LogArchiveLine(archivePath, Reason(IDS_ARCHIVE_UNREADABLE).Add(error));
+    if (!reader->Open(archive, error)) {
+        LogArchiveLine(archive.path, Reason(IDS_ARCHIVE_UNREADABLE).Add(error));
         return nullptr;
     }
     return std::make_unique<CLibarchiveListing>(std::move(reader));
 }
 
-int CLibarchiveLibrary::Extract(const char* archivePath, const char* memberPath,
+int CLibarchiveLibrary::Extract(const ArchiveSource& archive, const char* memberPath,
                                 const char* workFolder, const char* destination) {
+    CWorkFileWriter copy;
+    return Unpack(archive, memberPath, copy,
+                  [&](Reason& error) { return copy.Create(destination, workFolder, error); });
+}
+
+int CLibarchiveLibrary::ReadMember(const ArchiveSource& archive, const char* memberPath,
+                                   CMemberImage& image) {
+    return Unpack(archive, memberPath, image, [&](Reason& error) { return image.Create(error); });
+}
+
+template <class Writer, class Create>
+int CLibarchiveLibrary::Unpack(const ArchiveSource& archive, const char* memberPath, Writer& writer,
+                               Create create) {
     Reason error;
-    int answer = Locate(archivePath, memberPath, error);
+    int answer = Locate(archive, memberPath, error);
     if (answer == erOk) {
         if (int refusal = EntryRefusal(session_->Entry())) {
             error = Reason(refusal);
             answer = erRefused;
+        } else if (!create(error)) {
+            error = Reason(IDS_NOT_EXTRACTED).Add(error);
+            answer = erFailed;
         } else {
-            answer = Copy(workFolder, destination, error);
+            answer = Stream(writer, error);
         }
     }
     if (answer != erOk)
-        LogMemberLine(archivePath, memberPath, error);
+        LogMemberLine(archive.path, memberPath, error);
     return answer;
 }
 
-int CLibarchiveLibrary::Locate(const char* archivePath, const char* memberPath, Reason& error) {
-    if (session_ && session_->ArchivePath() == archivePath) {
+int CLibarchiveLibrary::Locate(const ArchiveSource& archive, const char* memberPath,
+                               Reason& error) {
+    if (session_ && session_->ArchivePath() == archive.path) {
         int passed = session_->HeadersRead();
         int answer = ScanFor(memberPath, INT_MAX, error);
         if (answer != kNotFound || passed == 0)
             return answer == kNotFound ? erFailed : answer;
-        if (!Reopen(archivePath, error))
+        if (!Reopen(archive, error))
             return erFailed;
         answer = ScanFor(memberPath, passed, error);
         return answer == kNotFound ? erFailed : answer;
     }
-    if (!Reopen(archivePath, error))
+    if (!Reopen(archive, error))
         return erFailed;
     int answer = ScanFor(memberPath, INT_MAX, error);
     return answer == kNotFound ? erFailed : answer;
@@ -133,24 +151,19 @@ int CLibarchiveLibrary::ScanFor(const char* memberPath, int headerLimit, Reason&
     return kNotFound;
 }
 
-bool CLibarchiveLibrary::Reopen(const char* archivePath, Reason& error) {
+bool CLibarchiveLibrary::Reopen(const ArchiveSource& archive, Reason& error) {
     session_ = std::make_unique<CLibarchiveReader>(format_);
-    if (session_->Open(archivePath, error))
+    if (session_->Open(archive, error))
         return true;
     session_.reset();
     error = Reason(IDS_ARCHIVE_UNREADABLE).Add(error);
     return false;
 }
 
-int CLibarchiveLibrary::Copy(const char* workFolder, const char* destination, Reason& error) {
+template <class Writer> int CLibarchiveLibrary::Stream(Writer& writer, Reason& error) {
     archive* handle = session_->Handle();
     archive_entry* entry = session_->Entry();
     const int64_t listed = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : -1;
-    CWorkFileWriter copy;
-    if (!copy.Create(destination, workFolder, error)) {
-        error = Reason(IDS_NOT_EXTRACTED).Add(error);
-        return erFailed;
-    }
     // The blocks come straight from libarchive's buffer, without a copy of our own.
     int64_t total = 0;
     for (;;) {
@@ -174,7 +187,7 @@ int CLibarchiveLibrary::Copy(const char* workFolder, const char* destination, Re
             error = Reason(IDS_MEMBER_LONGER_THAN_LISTED);
             return erFailed;
         }
-        if (!copy.Write(static_cast<const char*>(data), size, error))
+        if (!writer.Write(static_cast<const char*>(data), size, error))
             return erFailed;
         if (ArchiverProgressStep()) {
             error = Reason(IDS_EXTRACTION_STOPPED);
@@ -185,5 +198,5 @@ int CLibarchiveLibrary::Copy(const char* workFolder, const char* destination, Re
         error = Reason(IDS_MEMBER_SHORTER_THAN_LISTED);
         return erFailed;
     }
-    return copy.Commit(error) ? erOk : erFailed;
+    return writer.Commit(error) ? erOk : erFailed;
 }

@@ -2,10 +2,12 @@
 
 #include "files/archives/LzhHeader.h"
 #include "files/archives/MemberAttributes.h"
+#include "files/archives/MemberImage.h"
 #include "files/archives/MemberName.h"
 #include "files/archives/Utf8Locale.h"
 #include "platform/CFile.h"
 #include "platform/Cp932.h"
+#include "platform/ErrorText.h"
 #include "platform/PathRules.h"
 #include "platform/StringIds.h"
 
@@ -69,18 +71,17 @@ CLibarchiveReader::~CLibarchiveReader() {
         close(fd_);
 }
 
-bool CLibarchiveReader::Open(const char* archivePath, Reason& error) {
+bool CLibarchiveReader::Open(const ArchiveSource& archive, Reason& error) {
     CUtf8LocaleScope scope;
-    path_ = archivePath;
-    std::string diskPath;
-    if (!ProgramPathToDisk(archivePath, diskPath)) {
-        error = Reason(IDS_ARCHIVE_PATH_NO_DISK_FORM);
-        return false;
-    }
-    int openError = 0;
-    fd_ = OpenRegularFile(diskPath.c_str(), openError);
-    if (fd_ < 0) {
-        error = OpenErrorReason(openError);
+    path_ = archive.path;
+    if (archive.image >= 0) {
+        // A descriptor of its own: libarchive moves the file offset as it reads.
+        fd_ = ReopenImage(archive.image);
+        if (fd_ < 0) {
+            error = Reason().Add(SystemErrorText(errno));
+            return false;
+        }
+    } else if (!OpenFile(error)) {
         return false;
     }
     if (format_ == ArchiveFormat::Zip) {
@@ -99,6 +100,21 @@ bool CLibarchiveReader::Open(const char* archivePath, Reason& error) {
     if (!PrepareFormat(archive_, format_) ||
         archive_read_open_fd(archive_, fd_, kReadBlock) != ARCHIVE_OK) {
         error = LastError();
+        return false;
+    }
+    return true;
+}
+
+bool CLibarchiveReader::OpenFile(Reason& error) {
+    std::string diskPath;
+    if (!ProgramPathToDisk(path_.c_str(), diskPath)) {
+        error = Reason(IDS_ARCHIVE_PATH_NO_DISK_FORM);
+        return false;
+    }
+    int openError = 0;
+    fd_ = OpenRegularFile(diskPath.c_str(), openError);
+    if (fd_ < 0) {
+        error = OpenErrorReason(openError);
         return false;
     }
     return true;

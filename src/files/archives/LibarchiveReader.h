@@ -24,8 +24,8 @@ public:
     CLibarchiveReader(const CLibarchiveReader&) = delete;
     CLibarchiveReader& operator=(const CLibarchiveReader&) = delete;
 
-    // Opens the archive (a program path); false with the reason in `error`.
-    bool Open(const char* archivePath, Reason& error);
+    // Opens the archive (its file, or its image in memory); false with the reason in `error`.
+    bool Open(const ArchiveSource& archive, Reason& error);
 
     enum Step {
         stMember,  // `member` holds the next member
@@ -48,6 +48,7 @@ public:
     Reason LastError() const;
 
 private:
+    bool OpenFile(Reason& error);
     Step ReadHeader(std::string& path, Reason& error);
     // The program's path of the member just read; false with `error` when it has no name.
     bool MemberPath(const char* libarchiveName, std::string& path, Reason& error);

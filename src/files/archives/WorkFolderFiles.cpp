@@ -1,5 +1,6 @@
 #include "files/archives/WorkFolderFiles.h"
 
+#include "files/archives/ArchiveBytes.h"
 #include "files/archives/ArchiveLog.h"
 #include "files/archives/MemberName.h"
 #include "platform/ErrorText.h"
@@ -310,18 +311,7 @@ bool CWorkFileWriter::Create(const char* path, const char* workFolder, Reason& e
 }
 
 bool CWorkFileWriter::Write(const char* data, std::size_t size, Reason& error) {
-    while (size > 0) {
-        ssize_t n = write(file_, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            error = Reason().Add(SystemErrorText(errno));
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+    return WriteAllBytes(file_, data, size, error);
 }
 
 bool CWorkFileWriter::Commit(Reason& error) {
