@@ -72,13 +72,16 @@ void CDocumentDecoder::SetPrivateForms(const CPrivateForms& forms) {
 }
 
 void CDocumentDecoder::SetHitCharacter(unsigned int code) {
-    hitCode_ = code;
+    hitCode_ = code & ~kHitEitherCase;
+    unsigned int lower = hitCode_ | 0x20;
+    hitEitherCase_ = (code & kHitEitherCase) != 0 && lower >= 'a' && lower <= 'z';
     hitLooked_ = false;
     hitLength_ = 0;
 }
 
-unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, unsigned count,
-                                         unsigned capacity) {
+unsigned CDocumentDecoder::StartDocument(CDFile& file, std::vector<unsigned char>& storage,
+                                         unsigned count, unsigned capacity) {
+    const unsigned char* buffer = storage.data();
     converting_ = false;
     splitPending_ = false;
     Window window = ReadDetectionWindow(file, buffer, static_cast<int>(count), count < capacity);
@@ -96,7 +99,7 @@ unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, un
     converter_.Start(encoding_);
     converter_.SetPrivateForms(privateForms_.Empty() ? nullptr : &privateForms_);
     marks_.Start(UsualLengthsOf(encoding_), static_cast<int>(capacity) + 1);
-    std::memcpy(RawBytes(), window.bytes, static_cast<std::size_t>(window.length));
+    TakeWindow(window, storage);
     aheadPos_ = aheadEnd_;
     rawPos_ = detected.bomLength;
     rawEnd_ = window.length;
@@ -109,7 +112,21 @@ unsigned CDocumentDecoder::StartDocument(CDFile& file, unsigned char* buffer, un
         LookUpHitCharacter();
         hitLooked_ = true;
     }
-    return Read(file, buffer, 0, capacity);
+    return Read(file, storage.data(), 0, capacity);
+}
+
+// The window's bytes become the first of raw_. A window that is the block itself trades its
+// storage for raw_'s instead of being copied, once the block's storage has room for all
+// that raw_ holds; the block is then written where raw_'s bytes were.
+void CDocumentDecoder::TakeWindow(const Window& window, std::vector<unsigned char>& storage) {
+    const std::size_t size = raw_.size();
+    if (window.bytes == storage.data() && storage.capacity() >= size) {
+        raw_.swap(storage);
+        raw_.resize(size);
+        return;
+    }
+    std::memcpy(RawBytes(), window.bytes, static_cast<std::size_t>(window.length));
+    storage.reserve(size);
 }
 
 // The first block, or when it is shorter than kDetectionBytes and the document goes on, a
@@ -139,10 +156,9 @@ unsigned CDocumentDecoder::ReadAsIs(CDFile& file, unsigned char* out, unsigned c
 }
 
 // Kept from document to document while the block size stays: a block's worth of document
-// bytes (or the detection window's), read at once, after two bytes that stay 0 (the scan of
-// passable text looks at the two bytes before it).
+// bytes (or the detection window's), read at once.
 void CDocumentDecoder::Allocate(unsigned capacity) {
-    std::size_t size = kRawLead + std::max<std::size_t>(capacity, kDetectionBytes) +
+    std::size_t size = std::max<std::size_t>(capacity, kDetectionBytes) +
                        static_cast<std::size_t>(TailDocumentBytes(keptBytes_) + kRefillBelow);
     if (raw_.size() != size)
         raw_.assign(size, 0);
@@ -204,13 +220,17 @@ int CDocumentDecoder::PassOver(CDFile& file, int at, int end) {
             Refill(file);
         const unsigned char* raw = RawBytes() + rawPos_;
         int left = rawEnd_ - rawPos_;
-        int hit = static_cast<int>(
-            FindShortSequence(raw, static_cast<std::size_t>(left), hitBytes_, hitLength_));
+        SequenceFound found =
+            hitEitherCase_ ? FindEitherByteCountingFeeds(raw, static_cast<std::size_t>(left),
+                                                         hitBytes_[0], hitOtherCase_)
+                           : FindShortSequenceCountingFeeds(raw, static_cast<std::size_t>(left),
+                                                            hitBytes_, hitLength_);
+        int hit = static_cast<int>(found.at);
         bool hitAhead = hit < left;
         // The lines a tail's reach before the hit character or before what is not read yet;
         // at the end of the document everything it has left is at hand.
         int passable = hitAhead ? hit - reach : fileEnded_ ? left : left - reach;
-        int feeds = PassLines(at, limit - at, passable);
+        int feeds = PassLines(at, limit - at, passable, found);
         at += feeds;
         if (feeds == 0 || hitAhead || fileEnded_)
             break;
@@ -219,12 +239,16 @@ int CDocumentDecoder::PassOver(CDFile& file, int at, int end) {
 }
 
 // Passes the lines among the first `passable` document bytes not converted yet, as many as
-// `room` line feeds take; answers the line feeds written.
-int CDocumentDecoder::PassLines(int at, int room, int passable) {
+// `room` line feeds take, given the line feeds the look for the hit character counted;
+// answers the line feeds written.
+int CDocumentDecoder::PassLines(int at, int room, int passable, const SequenceFound& counted) {
     if (passable <= 0 || room <= 0)
         return 0;
     const unsigned char* raw = RawBytes() + rawPos_;
-    int feeds = CountLineFeedBytes(raw, passable);
+    int countedTo = static_cast<int>(counted.counted);
+    int feeds = counted.feeds + (passable >= countedTo
+                                     ? CountLineFeedBytes(raw + countedTo, passable - countedTo)
+                                     : -CountLineFeedBytes(raw + passable, countedTo - passable));
     if (feeds == 0)
         return 0;
     int bytes = 0;
@@ -253,6 +277,7 @@ void CDocumentDecoder::LookUpHitCharacter() {
         // ASCII stands for itself, and no byte of a longer UTF-8 character is ASCII.
         hitLength_ = source != 0 && source == hitCode_ ? 1 : 0;
         hitBytes_[0] = static_cast<unsigned char>(source);
+        hitOtherCase_ = static_cast<unsigned char>(source ^ (hitEitherCase_ ? 0x20 : 0));
     }
 }
 
@@ -263,8 +288,12 @@ bool CDocumentDecoder::HitCharacterBefore(int at) const {
                                    static_cast<unsigned char>(hitCode_)};
     bool single = hitCode_ <= 0xFF;
     int from = std::max(0, at - TailBytes(keptBytes_));
-    return HoldsShortSequence(block_ + from, static_cast<std::size_t>(at - from),
-                              single ? pair + 1 : pair, single ? 1 : 2);
+    auto holds = [&](const unsigned char* sequence, int length) {
+        return HoldsShortSequence(block_ + from, static_cast<std::size_t>(at - from), sequence,
+                                  length);
+    };
+    return holds(single ? pair + 1 : pair, single ? 1 : 2) ||
+           (hitEitherCase_ && holds(&hitOtherCase_, 1));
 }
 
 // Converts whole lines of at least kConvertedStretch document bytes into the block from `at`
@@ -326,7 +355,7 @@ bool CDocumentDecoder::Refill(CDFile& file) {
         std::memmove(RawBytes(), RawBytes() + rawPos_, static_cast<std::size_t>(left));
     rawOffset_ += rawPos_;
     rawPos_ = 0;
-    unsigned want = static_cast<unsigned>(raw_.size() - kRawLead) - static_cast<unsigned>(left);
+    unsigned want = static_cast<unsigned>(raw_.size()) - static_cast<unsigned>(left);
     unsigned got = file.Read(RawBytes() + left, want);
     rawEnd_ = left + static_cast<int>(got);
     fileEnded_ = got < want;

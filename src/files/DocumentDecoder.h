@@ -12,6 +12,7 @@
 #include "files/DocumentEncoding.h"
 #include "files/EncodingConverter.h"
 #include "files/OffsetMarks.h"
+#include "files/ShortSequence.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,12 +26,15 @@ public:
     void SetChoice(EncodingChoice choice);
     const EncodingCounts& Counts() const { return counts_; }
 
-    // The first block of a document, `count` bytes read from `file` into `buffer`, which
+    // The first block of a document, `count` bytes read from `file` into `storage`, which
     // holds `capacity` and one byte more (a shorter read reached the end of the file).
     // Finds the encoding from the first kDetectionBytes of the document, reading ahead of a
-    // shorter block; in another encoding than Shift-JIS converts the block in place, reading
-    // on from the file as the text needs. Answers the bytes now in the buffer.
-    unsigned StartDocument(CDFile& file, unsigned char* buffer, unsigned count, unsigned capacity);
+    // shorter block; in another encoding than Shift-JIS converts the block into `storage`,
+    // reading on from the file as the text needs (the decoder may trade its own buffer for
+    // `storage` to take the block's bytes without copying them: its data() may change).
+    // Answers the bytes now in the block.
+    unsigned StartDocument(CDFile& file, std::vector<unsigned char>& storage, unsigned count,
+                           unsigned capacity);
 
     bool Converting() const { return converting_; }
     // The encoding the document is read in: Shift-JIS when it is not converted.
@@ -43,10 +47,11 @@ public:
     // throws.
     unsigned ReadAsIs(CDFile& file, unsigned char* out, unsigned count);
 
-    // A character every hit holds (search/HitCharacter.h), 0 for none. In a UTF-8 document,
-    // lines that neither hold it nor lie within a block's tail of it hold no hit:
-    // they are passed through with nothing but their line feeds, and only the rest is
-    // converted.
+    // A character every hit holds (search/HitCharacter.h), 0 for none; with kHitEitherCase,
+    // an ASCII letter in either case. In a UTF-8 document, lines that neither hold it nor lie
+    // within a block's tail of it hold no hit: they are passed through with nothing but their
+    // line feeds, and only the rest is converted.
+    static constexpr unsigned int kHitEitherCase = 0x10000;
     void SetHitCharacter(unsigned int code);
     // The private forms of the dive's keyword (PrivateForms.h) that converted documents take
     // for the keyword's characters CP932 lacks.
@@ -72,18 +77,18 @@ private:
     };
     Window ReadDetectionWindow(CDFile& file, const unsigned char* block, int count, bool whole);
     void Allocate(unsigned capacity);
+    void TakeWindow(const Window& window, std::vector<unsigned char>& storage);
     int Fill(CDFile& file, int at, int limit);
     int PassAndFillLines(CDFile& file, int at, int end);
     int PassOver(CDFile& file, int at, int end);
-    int PassLines(int at, int room, int passable);
+    int PassLines(int at, int room, int passable, const SequenceFound& counted);
     bool HitCharacterBefore(int at) const;
     int FillLines(CDFile& file, int at, int limit);
     void LookUpHitCharacter();
-    unsigned char* RawBytes() { return raw_.data() + kRawLead; }
+    unsigned char* RawBytes() { return raw_.data(); }
     bool Refill(CDFile& file);
     int ConvertInto(int at, int limit, int stop);
 
-    static constexpr std::size_t kRawLead = 2; // the 0 bytes before raw_'s document bytes
     const int keptBytes_;
     EncodingChoice choice_ = ecAuto;
     EncodingCounts counts_{};
@@ -97,7 +102,7 @@ private:
     std::vector<unsigned char> ahead_;
     int aheadPos_ = 0;
     int aheadEnd_ = 0;
-    std::vector<unsigned char> raw_; // two 0 bytes, then the document's own bytes not converted yet
+    std::vector<unsigned char> raw_; // the document's own bytes not converted yet
     int rawPos_ = 0;                 // next byte of raw_ to convert
     int rawEnd_ = 0;
     int64_t rawOffset_ = 0;          // document offset of raw_[0]
@@ -109,6 +114,8 @@ private:
     // The hit character, and its UTF-8 bytes once the first UTF-8 document asks for them
     // (hitLength_ 0: none, or several characters take that form).
     unsigned int hitCode_ = 0;
+    bool hitEitherCase_ = false; // hitBytes_[0] or hitOtherCase_
+    unsigned char hitOtherCase_ = 0;
     bool hitLooked_ = false;
     unsigned char hitBytes_[3] = {};
     int hitLength_ = 0;

@@ -120,9 +120,15 @@ int CDocumentReader::ReadBlock() {
 // which.
 unsigned CDocumentReader::ReadBytes(int kept) {
     unsigned want = static_cast<unsigned>(block.bufSize - 1 - kept);
+    if (kept == 0) {
+        // The decoder may trade its buffer for the block's storage (and so may have done in
+        // a document whose reading failed).
+        block.buffer = buffer.data();
+        unsigned got = decoder.StartDocument(file, buffer, file.Read(block.buffer, want), want);
+        block.buffer = buffer.data();
+        return got;
+    }
     unsigned char* to = block.buffer + kept;
-    if (kept == 0)
-        return decoder.StartDocument(file, to, file.Read(to, want), want);
     return decoder.Converting() ? decoder.Read(file, to, kept, want)
                                 : decoder.ReadAsIs(file, to, want);
 }

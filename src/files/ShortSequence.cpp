@@ -34,7 +34,26 @@ std::size_t FindShortSequence(const unsigned char* bytes, std::size_t length,
     }
 #if defined(__x86_64__)
     if (UsesAvx2())
-        return FindShortSequenceAvx2(bytes, length, sequence, sequenceLength);
+        return FindShortSequenceAvx2(bytes, length, sequence, sequenceLength, false).at;
 #endif
-    return FindSequence<16>(bytes, length, sequence, sequenceLength);
+    return FindSequence<16, false>(bytes, length, sequence, sequenceLength).at;
+}
+
+SequenceFound FindShortSequenceCountingFeeds(const unsigned char* bytes, std::size_t length,
+                                             const unsigned char* sequence, int sequenceLength) {
+    CheckLength(sequenceLength);
+#if defined(__x86_64__)
+    if (UsesAvx2())
+        return FindShortSequenceAvx2(bytes, length, sequence, sequenceLength, true);
+#endif
+    return FindSequence<16, true>(bytes, length, sequence, sequenceLength);
+}
+
+SequenceFound FindEitherByteCountingFeeds(const unsigned char* bytes, std::size_t length,
+                                          unsigned char a, unsigned char b) {
+#if defined(__x86_64__)
+    if (UsesAvx2())
+        return FindEitherByteAvx2(bytes, length, a, b);
+#endif
+    return FindEitherByteOf<16>(bytes, length, a, b);
 }

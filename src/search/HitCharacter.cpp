@@ -2,6 +2,7 @@
 
 #include "core/match/KeywordMatcher.h"
 #include "core/text/PrivateForms.h"
+#include "files/DocumentDecoder.h"
 #include "platform/Cp932.h"
 
 #include <cstring>
@@ -61,8 +62,15 @@ int Rarity(unsigned char byte) {
     return byte == ' ' ? 0 : 200;
 }
 
+// Whether `other` is the other case of the ASCII letter `byte`.
+bool IsOtherCaseOfLetter(unsigned char byte, unsigned int other) {
+    unsigned char lower = byte | 0x20;
+    return lower >= 'a' && lower <= 'z' && other == (byte ^ 0x20u);
+}
+
 // A unit per byte, the other case in row 1 when case is ignored. A double-byte character is
-// taken first, else the rarest ASCII byte that nothing but itself matches.
+// taken first, else the rarest ASCII byte that nothing but itself matches, or the rarest
+// ASCII letter in either case (kHitEitherCase).
 unsigned int SoleFormOfByteUnits(const CKeyPiece& piece, const MatchRules& rules) {
     const uint16_t* bytes = piece.FormRow(0);
     const uint16_t* otherCase = piece.FormRow(1);
@@ -70,14 +78,22 @@ unsigned int SoleFormOfByteUnits(const CKeyPiece& piece, const MatchRules& rules
         return !rules.fNoCase || otherCase[unit] == 0 || otherCase[unit] == bytes[unit];
     };
     unsigned int ascii = 0;
+    int asciiRarity = -1;
     for (int unit = 0; unit < piece.nUnits;) {
         bool plain = piece.pMarks[static_cast<std::size_t>(unit)] == markNone;
         auto byte = static_cast<unsigned char>(bytes[unit]);
         bool pair = plain && IsCp932LeadByte(byte) && unit + 1 < piece.nUnits;
         if (!pair) {
-            bool sole = plain && byte < 0x80 && rules.skip[byte] == 0 && sameInBothCases(unit);
-            if (sole && (ascii == 0 || Rarity(byte) > Rarity(static_cast<unsigned char>(ascii))))
-                ascii = byte;
+            bool taken = plain && byte < 0x80 && rules.skip[byte] == 0;
+            bool sole = taken && sameInBothCases(unit);
+            bool either = taken && !sole && IsOtherCaseOfLetter(byte, otherCase[unit]) &&
+                          rules.skip[byte ^ 0x20] == 0;
+            // Both cases stand in text: a letter in either case is as rare as its lower case.
+            int rarity = sole ? Rarity(byte) : either ? Rarity(byte | 0x20) : -1;
+            if (rarity > asciiRarity) {
+                ascii = sole ? byte : (byte | 0x20) | CDocumentDecoder::kHitEitherCase;
+                asciiRarity = rarity;
+            }
             ++unit;
             continue;
         }

@@ -125,15 +125,15 @@ struct HitRead {
     int hitFreeUntil = 0; // of that block
 };
 
-HitRead ReadWithHitCharacter(const std::string& utf8, const std::string& hit, int bufSize,
-                             const TempDir& dir) {
+// `hitCode` as SetHitCharacter takes it, `code` the CP932 text of the hit looked for in the
+// blocks.
+HitRead ReadWithHitCode(const std::string& utf8, unsigned int hitCode, const std::string& code,
+                        int bufSize, const TempDir& dir) {
     CDocumentReader reader;
     reader.AllocateBuffer(bufSize);
     reader.SetLineOptions(true, true, 128);
     reader.Decoder().SetChoice(ecAuto);
-    std::string code = Sjis(hit);
-    reader.Decoder().SetHitCharacter(static_cast<unsigned char>(code[0]) << 8 |
-                                     static_cast<unsigned char>(code[1]));
+    reader.Decoder().SetHitCharacter(hitCode);
     reader.File().SetPath(dir.Write("passed.txt", utf8).c_str());
     EXPECT_TRUE(reader.Open(CFile::modeRead | CFile::shareDenyNone));
     HitRead read;
@@ -150,6 +150,14 @@ HitRead ReadWithHitCharacter(const std::string& utf8, const std::string& hit, in
         read.blocks.push_back(text);
     }
     return read;
+}
+
+HitRead ReadWithHitCharacter(const std::string& utf8, const std::string& hit, int bufSize,
+                             const TempDir& dir) {
+    std::string code = Sjis(hit);
+    return ReadWithHitCode(
+        utf8, static_cast<unsigned char>(code[0]) << 8 | static_cast<unsigned char>(code[1]), code,
+        bufSize, dir);
 }
 
 // Which blocks came through passed over: their text shows the line feeds of the lines
@@ -226,6 +234,31 @@ TEST(DocumentDecoderTest, LinesFarAfterTheHitCharacterArePassedOverAgain) {
     ASSERT_NE(hit, std::string::npos);
     EXPECT_NE(block.find("\n\n", hit), std::string::npos);
     EXPECT_EQ(read.hitOffset, static_cast<int64_t>(before.size()));
+}
+
+// A letter in either case (a keyword under case folding): lines far from both of its cases
+// are passed over, the lines around either come through converted with their own offsets.
+TEST(DocumentDecoderTest, ALetterInEitherCasePassesOverTheLinesWithoutIt) {
+    std::string lines;
+    for (int i = 0; i < 300; ++i)
+        lines += "abc あいう def\n"; // no z in either case
+    const unsigned int z = 'z' | CDocumentDecoder::kHitEitherCase;
+    TempDir dir;
+    for (const char* word : {"zolvanite", "ZOLVANITE", "Zolvanite"}) {
+        const std::string line = std::string("the ") + word + " line\n";
+        HitRead read = ReadWithHitCode(lines + line + lines, z, line, 32768, dir);
+        ASSERT_EQ(read.blocks.size(), 1u) << word;
+        const std::string& block = read.blocks[0];
+        std::size_t hit = block.find(line + Sjis("abc あいう def\n"));
+        ASSERT_NE(hit, std::string::npos) << word;
+        EXPECT_LT(block.find("\n\n"), hit) << word;
+        EXPECT_NE(block.find("\n\n", hit), std::string::npos) << word;
+        EXPECT_EQ(read.hitOffset, static_cast<int64_t>(lines.size())) << word;
+    }
+    // Without the letter in either case, every line is passed over.
+    HitRead none = ReadWithHitCode(lines + "no such line\n" + lines, z, "no such", 32768, dir);
+    ASSERT_EQ(none.blocks.size(), 1u);
+    EXPECT_EQ(none.blocks[0], std::string(601, '\n'));
 }
 
 } // namespace
