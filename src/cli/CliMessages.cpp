@@ -271,14 +271,3 @@ std::string CliReasonText(const Reason& reason) {
         text += piece.id != 0 ? CliStringText(piece.id) : ToTerminal(piece.words.c_str());
     return text;
 }
-
-std::string InCliLanguage(const std::string& utf8) {
-    if (CliSpeaksJapanese())
-        return utf8;
-    for (const auto& [id, english] : EnglishStringTable()) {
-        std::string own = ToTerminal(LoadStringText(id));
-        if (utf8.compare(0, own.size(), own) == 0)
-            return english + utf8.substr(own.size());
-    }
-    return utf8;
-}

@@ -65,7 +65,3 @@ std::string CliStringText(int id);
 // A reason in the language of the messages: each text of the string table in that language,
 // the words between them as they are (UTF-8).
 std::string CliReasonText(const Reason& reason);
-
-// A text that a message box shows (UTF-8), which names no id: under an English locale the
-// English form of the string table's text it begins with, the rest kept.
-std::string InCliLanguage(const std::string& utf8);

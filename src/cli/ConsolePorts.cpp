@@ -116,13 +116,22 @@ int CConsolePorts::Show(const char* text, int type) {
     return AnswerFor(type);
 }
 
-void CConsolePorts::Print(const char* text) {
+int CConsolePorts::ShowReason(const Reason& reason, const char*, int type) {
+    Print(reason);
+    return AnswerFor(type);
+}
+
+void CConsolePorts::Print(const Reason& reason) {
     ClearProgress();
     std::fputs("zolvane-dive: ", stderr);
     if (!subject_.empty())
         std::fprintf(stderr, "%s: ", subject_.c_str());
-    std::fprintf(stderr, "%s\n", InCliLanguage(ToTerminal(text)).c_str());
+    std::fprintf(stderr, "%s\n", CliReasonText(reason).c_str());
     std::fflush(stderr);
+}
+
+void CConsolePorts::Print(const char* text) {
+    Print(Reason().Add(text));
 }
 
 // Ignore lets a dive pass a file it cannot open; Retry would ask forever.

@@ -23,7 +23,10 @@ public:
 
     void SetPaneText(const char* text, int pane) override;
     int Show(const char* text, int type) override;
-    // The text as a box shows it: one stderr line after the program's name (and subject).
+    int ShowReason(const Reason& reason, const char* text, int type) override;
+    // The reason (or a text of no string-table id, CP932) as a box shows it: one stderr
+    // line after the program's name (and subject), in the language of the messages.
+    void Print(const Reason& reason);
     void Print(const char* text);
     void Beep() override {}
     PumpEvent PumpOne() override;

@@ -12,18 +12,15 @@
 #include <cstdio>
 
 ProblemAnswer CDiveReport::OnProblem(const DiveProblem& problem) {
-    if (problem.question) {
-        CDString text = LoadStringText(IDS_FILE_OPEN_ERROR);
-        text += problem.path;
-        ports_.Print(text);
-    }
+    if (problem.question)
+        ports_.Print(Reason(IDS_FILE_OPEN_ERROR).Add(problem.path));
     lines_.push_back({true, problem.kind, problem.path, problem.reason});
     return ProblemAnswer::skip;
 }
 
 void CDiveReport::OnNotice(const DiveNotice& notice) {
     if (notice.show)
-        ports_.Print(LoadStringText(notice.id));
+        ports_.Print(Reason(notice.id));
     // The line limit is said on stderr in the command line's own words.
     if (notice.logged && notice.id != IDS_LIST_LINE_LIMIT)
         lines_.push_back({false, DiveProblem::Kind::notListed, {}, Reason(notice.id)});

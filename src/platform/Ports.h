@@ -45,6 +45,9 @@ public:
     virtual ~IMessageBox() = default;
     // Shows the text with the buttons and icon of type (BoxType bits); answers a BoxAnswer.
     virtual int Show(const char* text, int type) = 0;
+    // The same for a text said by `reason` (`text` is the reason as the string table says
+    // it): a front end in another language says the reason's ids in that language.
+    virtual int ShowReason(const Reason&, const char* text, int type) { return Show(text, type); }
     // The information sound played before a message.
     virtual void Beep() = 0;
 };

@@ -19,7 +19,7 @@ int ShowMessage(int id, int type, bool bBeep, bool bShow, bool bLog) {
         return BoxAnswer::Ok;
     if (bBeep)
         MessageBoxPort().Beep();
-    return MessageBoxPort().Show(text, type);
+    return MessageBoxPort().ShowReason(Reason(id), text, type);
 }
 
 int BoxMessage(int id, int type) {
