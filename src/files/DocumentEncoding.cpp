@@ -1,5 +1,6 @@
 #include "files/DocumentEncoding.h"
 
+#include "core/text/StringTable.h"
 #include "files/EncodedSequences.h"
 #include "files/ReadingEvidence.h"
 #include "files/Utf8PassScan.h"
@@ -220,12 +221,8 @@ const char* EncodingName(DocumentEncoding encoding) {
     return names[static_cast<int>(encoding)];
 }
 
-namespace {
-const char kEncodingNote[] = "Encodings->";
-}
-
 std::string EncodingCountsText(const EncodingCounts& counts) {
-    std::string text = kEncodingNote;
+    std::string text = LoadStringText(IDS_ENCODINGS_MET);
     const char* separator = " ";
     for (int i = 0; i < kDocumentEncodings; ++i) {
         if (counts[static_cast<std::size_t>(i)] == 0)

@@ -46,5 +46,6 @@ const char* EncodingName(DocumentEncoding encoding);
 // Documents read in each encoding, indexed by DocumentEncoding.
 using EncodingCounts = std::array<int, kDocumentEncodings>;
 
-// "Encodings-> Shift-JIS: 3  UTF-8: 2" for the encodings that were met.
+// The search log's line of the encodings that were met: string 700, then e.g.
+// " Shift-JIS: 3  UTF-8: 2".
 std::string EncodingCountsText(const EncodingCounts& counts);

@@ -287,7 +287,7 @@ TEST_F(MixedTreeCliTest, ArchiveMembersAreReadInTheirOwnEncodings) {
                                                                                      << r.out;
     EXPECT_EQ(r.out.find(t + "utf16.txt:"), std::string::npos)
         << r.out; // without a mark read as Shift-JIS
-    EXPECT_NE(r.err.find("\n Encodings-> Shift-JIS: 3  UTF-8: 2\n"), std::string::npos)
+    EXPECT_NE(r.err.find("\n 文字コード-> Shift-JIS: 3  UTF-8: 2\n"), std::string::npos)
         << r.err; // the log
 }
 

@@ -161,7 +161,7 @@ TEST(DocumentEncodingTest, CountsTextNamesTheEncodingsMet) {
     EncodingCounts counts{};
     counts[static_cast<std::size_t>(E::ShiftJis)] = 3;
     counts[static_cast<std::size_t>(E::Utf16Be)] = 1;
-    EXPECT_EQ(EncodingCountsText(counts), "Encodings-> Shift-JIS: 3  UTF-16BE: 1");
+    EXPECT_EQ(EncodingCountsText(counts), Sjis("文字コード-> Shift-JIS: 3  UTF-16BE: 1"));
 }
 
 } // namespace
