@@ -60,17 +60,20 @@ bool CDive::Examine(CDFile& current) {
 }
 
 bool CDive::SearchDocument(CDFile& current) {
-    if (!source.InArchive())
-        if (CSearchedAhead* ahead = ahead_.Take(source.FoundIndex(), current.path))
-            return HandOverSearchedAhead(*ahead, current);
+    if (source.InArchive()) {
+        if (CMemberAhead* member = ahead_.TakeMember())
+            return HandOverSearchedAhead(member->hits, current);
+    } else if (CSearchedAhead* ahead = ahead_.Take(source.FoundIndex(), current.path)) {
+        bool go = HandOverSearchedAhead(ahead->hits, current);
+        ahead_.Release();
+        return go;
+    }
     source.Describe(search.Start().file, current);
     return search.Search(current.path, source.MemberImage());
 }
 
-bool CDive::HandOverSearchedAhead(CSearchedAhead& ahead, const CDFile& current) {
-    source.Describe(ahead.hits.file, current);
-    bool go = ahead_.MakeChecksOf(ahead, [this] { return CheckCancel(); });
-    go = HandOver(ahead.hits) && go;
-    ahead_.Release();
-    return go;
+bool CDive::HandOverSearchedAhead(DocumentHits& hits, const CDFile& current) {
+    source.Describe(hits.file, current);
+    bool go = ahead_.MakeChecksOf(hits, [this] { return CheckCancel(); });
+    return HandOver(hits) && go;
 }

@@ -75,7 +75,7 @@ private:
     bool DiveArea(const char* folder);
     bool Examine(CDFile& current);
     bool SearchDocument(CDFile& current);
-    bool HandOverSearchedAhead(CSearchedAhead& ahead, const CDFile& current);
+    bool HandOverSearchedAhead(DocumentHits& hits, const CDFile& current);
     void ReportEnd(bool completed);
     void LogEncodings();
 

@@ -188,7 +188,7 @@ bool CDivePool::Ready(int index) const {
 
 // The dive is done with the oldest file: its slot takes the next file of the walk.
 void CDivePool::Drop(std::unique_lock<std::mutex>&) {
-    Slot(taken_).file.Abort();
+    Slot(taken_).Done();
     ++taken_;
     if (offered_ - taken_ <= kWindow / 2)
         room_.notify_one();

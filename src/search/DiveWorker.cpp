@@ -1,11 +1,17 @@
 #include "search/DiveWorker.h"
 
 #include "core/match/Matcher.h"
+#include "files/archives/ArchiveTypes.h"
+#include "files/archives/ArchiverProgress.h"
+#include "files/archives/MemberName.h"
+#include "platform/Ports.h"
 #include "platform/StopToken.h"
 #include "search/FindSpec.h"
 
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -44,9 +50,9 @@ bool CDiveWorker::Prepare(FindSpec& findSpec) {
 
 CSearchedAhead::Outcome CDiveWorker::Search(CSearchedAhead& ahead) {
     bool collected = false;
-    if (!ahead.leftToDive) {
+    if (!ahead.leftToDive || reading_.archiveMembers) {
         try {
-            collected = Collect(ahead);
+            collected = ahead.leftToDive ? CollectArchive(ahead) : Collect(ahead);
         } catch (...) {
             // Whatever went wrong here goes wrong again when the dive searches the document
             // itself, and is reported there.
@@ -66,18 +72,86 @@ bool CDiveWorker::Collect(CSearchedAhead& ahead) {
     if (!reader_.Open(CFile::modeRead | CFile::shareDenyNone) &&
         !reader_.Open(CFile::modeRead | CFile::shareCompat))
         return false;
-    EncodingCounts before = reader_.Decoder().Counts();
-    collector_.Start(ahead.hits);
-    int answer = holder_.Matcher()->SearchDocument(collector_);
-    collector_.Finish();
-    if (collector_.Full()) {
+    if (!SearchOpen(ahead.hits, ahead.encoding)) {
         ahead.Forget();
         return false;
     }
-    if (answer == 0 || !reader_.File().IsOpen() || stop_.Requested())
-        return false;
-    ahead.encoding = CountsSince(before, reader_.Decoder().Counts());
     if (ahead.hits.fileEntry)
         ahead.file.TakeOver(reader_.File());
     return true;
+}
+
+bool CDiveWorker::SearchOpen(DocumentHits& hits, EncodingCounts& encoding) {
+    EncodingCounts before = reader_.Decoder().Counts();
+    collector_.Start(hits);
+    int answer = holder_.Matcher()->SearchDocument(collector_);
+    collector_.Finish();
+    if (collector_.Full() || answer == 0 || !reader_.File().IsOpen() || stop_.Requested())
+        return false;
+    encoding = CountsSince(before, reader_.Decoder().Counts());
+    return true;
+}
+
+// The archive's members in the order of its list, as the dive's archiver lists them; nested
+// archives, members that cannot be read or searched here and those past the memory bound
+// are left to the dive, which reads them itself (and logs what goes wrong). Nothing is
+// logged here.
+bool CDiveWorker::CollectArchive(CSearchedAhead& ahead) {
+    CArchiver* archiver = ArchiverFor(ahead.path);
+    if (!archiver)
+        return false;
+    ScopedThreadLog quiet(nullptr);
+    archiver->current.SetPath(ahead.path);
+    archiver->currentImage = -1;
+    uint64_t room = kArchiveBytes;
+    int index = 0;
+    std::unordered_map<std::string, int> seen; // members of each path listed so far
+    for (bool found = archiver->FindFirst("*.*", true); found && !stop_.Requested();
+         found = archiver->FindNext(), ++index) {
+        const FindRecord& record = archiver->findData;
+        int occurrence = ++seen[record.name];
+        uint64_t size = (uint64_t{record.sizeHigh} << 32) | record.sizeLow;
+        if (size > room || (record.attributes & FileAttr::Folder) ||
+            IsArchiveExtension(CDFile(record.name).GetExtension()) ||
+            MemberPathRefusal(record.name) != 0)
+            continue;
+        CMemberAhead& member = ahead.members.emplace_back();
+        member.index = index;
+        member.name = record.name;
+        if (!CollectMember(*archiver, occurrence, member)) {
+            ahead.members.pop_back();
+            continue;
+        }
+        if (member.hits.fileEntry)
+            room -= size;
+        else
+            member.image.Close();
+    }
+    return !stop_.Requested();
+}
+
+bool CDiveWorker::CollectMember(CArchiver& archiver, int occurrence, CMemberAhead& member) {
+    CCountedProgress progress;
+    int read = archiver.ReadMemberQuietly(member.name, occurrence, member.image);
+    member.progressSteps = progress.Steps();
+    if (read != erOk)
+        return false;
+    reader_.File().SetPath(member.name);
+    if (!reader_.OpenDescriptor(ReopenImage(member.image.Descriptor())))
+        return false;
+    bool searched = SearchOpen(member.hits, member.encoding);
+    reader_.Close();
+    return searched;
+}
+
+CArchiver* CDiveWorker::ArchiverFor(const CDString& archivePath) {
+    int type = ArchiveTypeOf(CDFile(archivePath).GetExtension());
+    if (type != atLzh && type != atZip)
+        return nullptr;
+    std::unique_ptr<CArchiver>& archiver = archivers_[type];
+    if (!archiver) {
+        archiver = std::make_unique<CArchiver>(MakeArchiverLibrary(type));
+        archiver->Init(type, "", true);
+    }
+    return archiver->IsLoaded() ? archiver.get() : nullptr;
 }

@@ -1,14 +1,19 @@
 // One worker thread's part of a parallel dive: a matcher of its own prepared from the find
-// settings, a document reader of its own set up as the dive's, and a hit collector. It
-// searches the documents it is given into their values.
+// settings, a document reader of its own set up as the dive's, a hit collector and archivers
+// of its own. It searches the documents it is given into their values, and the members of an
+// archive it is given, each read into memory, into theirs.
 #pragma once
 
 #include "core/keyword/OuterExpr.h"
 #include "files/DocumentEncoding.h"
 #include "files/DocumentReader.h"
+#include "files/archives/CArchiver.h"
 #include "search/HitCollector.h"
 #include "search/MatcherHolder.h"
 #include "search/SearchedAhead.h"
+
+#include <cstdint>
+#include <memory>
 
 class CStopToken;
 class FindSpec;
@@ -21,6 +26,7 @@ struct DiveReading {
     int maxLineText = 0;
     EncodingChoice encodings = ecAuto;
     unsigned int hitCharacter = 0;
+    bool archiveMembers = false; // the members of archives are searched ahead too
 };
 
 class CDiveWorker {
@@ -36,7 +42,16 @@ public:
     CSearchedAhead::Outcome Search(CSearchedAhead& ahead);
 
 private:
+    // What an archive's members may hold in memory until the dive takes them; a member past
+    // it is left to the dive.
+    static constexpr uint64_t kArchiveBytes = 16 << 20;
+
     bool Collect(CSearchedAhead& ahead);
+    bool CollectArchive(CSearchedAhead& ahead);
+    bool CollectMember(CArchiver& archiver, int occurrence, CMemberAhead& member);
+    // The search of the open document into `hits`; false when the dive is to search it.
+    bool SearchOpen(DocumentHits& hits, EncodingCounts& encoding);
+    CArchiver* ArchiverFor(const CDString& archivePath);
 
     const CStopToken& stop_;
     const DiveReading reading_;
@@ -44,4 +59,5 @@ private:
     CMatcherHolder holder_;
     CDocumentReader reader_;
     CHitCollector collector_;
+    std::unique_ptr<CArchiver> archivers_[2]; // LZH and ZIP, made at their first archive
 };

@@ -1,6 +1,7 @@
 #include "search/SearchAhead.h"
 
 #include "core/match/Matcher.h"
+#include "files/archives/CArchiveFile.h"
 #include "platform/Processors.h"
 #include "search/DiveContext.h"
 #include "search/DivePool.h"
@@ -9,6 +10,8 @@
 #include "search/HitCharacter.h"
 #include "search/SearchedAhead.h"
 #include "settings/Options.h"
+
+#include <utility>
 
 namespace {
 
@@ -43,7 +46,8 @@ void CSearchAhead::Start(CDocumentSource& source, FindSpec& findSpec, const Dive
                      findSpec.fLineText != 0,
                      options.iMaxLineText,
                      static_cast<EncodingChoice>(options.optEncoding),
-                     HitCharacter(matcher)};
+                     HitCharacter(matcher),
+                     source.archiveSearch && source.cursor && options.optFTRemain == 0};
     setup.workers = threads;
     setup.stop = &context.stop;
     pool_ = std::make_unique<CDivePool>(setup);
@@ -52,10 +56,19 @@ void CSearchAhead::Start(CDocumentSource& source, FindSpec& findSpec, const Dive
         return;
     }
     source.walker.feed = pool_.get();
+    source_ = &source;
+    if (setup.reading.archiveMembers)
+        source.cursor->membersAhead = this;
 }
 
 void CSearchAhead::Stop(CDocumentSource& source) {
     source.walker.feed = nullptr;
+    if (source.cursor)
+        source.cursor->membersAhead = nullptr;
+    source_ = nullptr;
+    archiveIndex_ = -1;
+    archive_ = nullptr;
+    member_ = nullptr;
     if (pool_)
         listingsTaken_ = pool_->ListingsTaken();
     pool_.reset();
@@ -66,9 +79,7 @@ CSearchedAhead* CSearchAhead::Take(int index, const CDString& path) {
         return nullptr;
     CSearchedAhead* ahead = pool_->Take(index, path);
     if (ahead) {
-        for (std::size_t i = 0; i < encodings_.size(); ++i)
-            encodings_[i] += ahead->encoding[i];
-        ++searchedAhead_;
+        Account(ahead->encoding);
         // The worker's open document goes with the value: a printer may read its lines.
         ahead->hits.descriptor = ahead->file.IsOpen() ? ahead->file.Descriptor() : -1;
     }
@@ -79,15 +90,50 @@ void CSearchAhead::Release() {
     pool_->Release();
 }
 
+void CSearchAhead::Account(const EncodingCounts& encoding) {
+    for (std::size_t i = 0; i < encodings_.size(); ++i)
+        encodings_[i] += encoding[i];
+    ++searchedAhead_;
+}
+
 void CSearchAhead::Pass(int index) {
+    if (index == archiveIndex_) {
+        archive_ = nullptr;
+        member_ = nullptr;
+    }
     if (pool_)
         pool_->Pass(index);
 }
 
+bool CSearchAhead::MemberSearched(int index, const char* name, int& progressSteps) {
+    member_ = nullptr;
+    if (!pool_)
+        return false;
+    int found = source_->FoundIndex();
+    if (found != archiveIndex_) {
+        archiveIndex_ = found;
+        archive_ = pool_->Take(found, source_->cursor->root->path);
+    }
+    if (archive_)
+        member_ = archive_->Member(index, name);
+    if (member_)
+        progressSteps = member_->progressSteps;
+    return member_ != nullptr;
+}
+
+CMemberAhead* CSearchAhead::TakeMember() {
+    CMemberAhead* member = std::exchange(member_, nullptr);
+    if (member) {
+        Account(member->encoding);
+        // The member's image goes with the value: a printer may read its lines.
+        member->hits.descriptor = member->image.Descriptor();
+    }
+    return member;
+}
+
 // Shown hits before the stopping check stay; held ones all go, as an expression's entries go
 // when its search stops.
-bool CSearchAhead::MakeChecksOf(CSearchedAhead& ahead, const std::function<bool()>& stopRequested) {
-    DocumentHits& hits = ahead.hits;
+bool CSearchAhead::MakeChecksOf(DocumentHits& hits, const std::function<bool()>& stopRequested) {
     for (std::size_t cut = 0; cut <= hits.hits.size(); ++cut) {
         uint32_t checks = cut < hits.hits.size() ? hits.hits[cut].checksBefore
                                                  : static_cast<uint32_t>(hits.checksAfter);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "files/DocumentEncoding.h"
+#include "files/archives/CArchiveCursor.h"
 #include "search/DocumentHits.h"
 
 #include <functional>
@@ -15,10 +16,11 @@ class CDivePool;
 class CDocumentSource;
 class CMatcher;
 class CSearchedAhead;
+struct CMemberAhead;
 class FindSpec;
 struct DiveContext;
 
-class CSearchAhead {
+class CSearchAhead : private IMembersAhead {
 public:
     CSearchAhead();
     ~CSearchAhead();
@@ -27,7 +29,8 @@ public:
 
     // Starts the workers for a run over the source's walk, none with one thread (or when
     // they cannot start: the dive then searches alone); the source's walker takes the
-    // folder searches the walk ahead made.
+    // folder searches the walk ahead made. Unless copies of members are kept, the workers
+    // search the members of archives too, and the source's cursor asks here for them.
     void Start(CDocumentSource& source, FindSpec& findSpec, const DiveContext& context,
                CMatcher& matcher, int bufSize);
     void Stop(CDocumentSource& source);
@@ -38,9 +41,12 @@ public:
     void Release();
     // The dive is done with every file up to `index`.
     void Pass(int index);
-    // Makes the checks the search of `ahead` made; a stop cuts its value where the search
+    // The value of the archive member the cursor was told is searched, once; null when the
+    // dive is to read and search the member itself.
+    CMemberAhead* TakeMember();
+    // Makes the checks the search of a value made; a stop cuts the value where the search
     // would have stopped, and answers false.
-    bool MakeChecksOf(CSearchedAhead& ahead, const std::function<bool()>& stopRequested);
+    bool MakeChecksOf(DocumentHits& hits, const std::function<bool()>& stopRequested);
 
     // How many documents of the last run workers searched ahead of the walk, and how many
     // folder searches the walk ahead made for the dive.
@@ -50,7 +56,15 @@ public:
     const EncodingCounts& Encodings() const { return encodings_; }
 
 private:
+    // The archive's slot is taken at its first member asked for, and let go with the file.
+    bool MemberSearched(int index, const char* name, int& progressSteps) override;
+    void Account(const EncodingCounts& encoding);
+
     std::unique_ptr<CDivePool> pool_; // none for a serial dive
+    CDocumentSource* source_ = nullptr;
+    int archiveIndex_ = -1;             // the found file whose slot was asked for
+    CSearchedAhead* archive_ = nullptr; // that slot, null when it holds no members
+    CMemberAhead* member_ = nullptr;    // the member told searched, not yet taken
     EncodingCounts encodings_{};
     int searchedAhead_ = 0;
     int listingsTaken_ = 0;

@@ -1,5 +1,6 @@
 #include "search/SearchedAhead.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,22 @@ void CSearchedAhead::Start(int foundIndex, const char* documentPath, bool leaveT
     leftToDive = leaveToDive;
     outcome = Outcome::pending;
     hits.Clear();
-    file.Abort();
+    Done();
     encoding = {};
+}
+
+void CSearchedAhead::Done() {
+    file.Abort();
+    members.clear();
+}
+
+CMemberAhead* CSearchedAhead::Member(int memberIndex, const char* name) {
+    auto member =
+        std::lower_bound(members.begin(), members.end(), memberIndex,
+                         [](const CMemberAhead& m, int wanted) { return m.index < wanted; });
+    if (member == members.end() || member->index != memberIndex || member->name != name)
+        return nullptr;
+    return &*member;
 }
 
 void CSearchedAhead::Forget() {

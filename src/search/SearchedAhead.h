@@ -1,12 +1,27 @@
 // One document a worker thread searched ahead of the dive: the value its hit collector made
-// of it, and the document kept open when it has entries (a printer reads its lines again).
-// The dive hands the value on when its own walk reaches the document.
+// of it, and the document kept open when it has entries (a printer reads its lines again);
+// for an archive, the values of the members it searched. The dive hands a value on when its
+// own walk reaches the document or the member.
 #pragma once
 
 #include "core/text/CDString.h"
 #include "files/CDFile.h"
 #include "files/DocumentEncoding.h"
+#include "files/archives/MemberImage.h"
 #include "search/DocumentHits.h"
+
+#include <vector>
+
+// A member of an archive searched ahead: its place in the archive's member list, its name,
+// its value and, when it has entries, its image (a printer reads its lines again).
+struct CMemberAhead {
+    int index = -1;
+    CDString name;
+    DocumentHits hits;
+    CMemberImage image;
+    EncodingCounts encoding{};
+    int progressSteps = 0; // its reading took, which the dive takes in its place
+};
 
 class CSearchedAhead {
 public:
@@ -22,12 +37,17 @@ public:
     void Start(int foundIndex, const char* documentPath, bool leaveToDive);
     // Lets go of the hits' memory: the dive searches the document itself.
     void Forget();
+    // The dive is done with the document: its file and its members' images are let go.
+    void Done();
+    // The value of the member at `memberIndex` named `name`, or null.
+    CMemberAhead* Member(int memberIndex, const char* name);
 
     int index = -1;
     CDString path;
     bool leftToDive = false; // the walk ahead saw an archive: the dive opens it itself
     Outcome outcome = Outcome::pending;
     DocumentHits hits;
-    CDFile file;             // kept open when the document has entries
-    EncodingCounts encoding; // the encoding the document was read in, counted once
+    CDFile file;                       // kept open when the document has entries
+    EncodingCounts encoding;           // the encoding the document was read in, counted once
+    std::vector<CMemberAhead> members; // of an archive, in the order of its member list
 };

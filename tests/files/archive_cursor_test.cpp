@@ -32,7 +32,9 @@ public:
     int Extract(const ArchiveSource&, const char*, const char*, const char*) override {
         return erFailed;
     }
-    int ReadMember(const ArchiveSource&, const char*, CMemberImage&) override { return erFailed; }
+    int ReadMember(const ArchiveSource&, const char*, int, CMemberImage&) override {
+        return erFailed;
+    }
     void Release() override {}
 };
 

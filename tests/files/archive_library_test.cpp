@@ -491,13 +491,13 @@ TEST_F(ArchiveLibraryTest, MembersAndArchivesAreReadInMemory) {
         EXPECT_EQ(member.path, "a.txt");
         for (const auto& [name, text] : {std::pair{"b.txt", "beta"}, std::pair{"a.txt", "alpha"}}) {
             CMemberImage image;
-            ASSERT_EQ(c.library.ReadMember(source, name, image), erOk) << name;
+            ASSERT_EQ(c.library.ReadMember(source, name, 1, image), erOk) << name;
             std::string read(16, '\0');
             read.resize(static_cast<std::size_t>(pread(image.Descriptor(), read.data(), 16, 0)));
             EXPECT_EQ(read, text);
         }
         CMemberImage missing;
-        EXPECT_EQ(c.library.ReadMember(source, "none.txt", missing), erFailed);
+        EXPECT_EQ(c.library.ReadMember(source, "none.txt", 1, missing), erFailed);
         ASSERT_FALSE(log.lines.empty());
         EXPECT_EQ(log.reasons.back().FirstId(), IDS_MEMBER_NOT_FOUND);
         EXPECT_EQ(log.lines.back().rfind(named + ";none.txt (", 0), 0u) << log.lines.back();

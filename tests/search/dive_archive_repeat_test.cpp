@@ -31,10 +31,10 @@ public:
         calls_.extracted.push_back(memberPath);
         return inner_->Extract(archive, memberPath, workFolder, destination);
     }
-    int ReadMember(const ArchiveSource& archive, const char* memberPath,
+    int ReadMember(const ArchiveSource& archive, const char* memberPath, int occurrence,
                    CMemberImage& image) override {
         calls_.extracted.push_back(memberPath);
-        return inner_->ReadMember(archive, memberPath, image);
+        return inner_->ReadMember(archive, memberPath, occurrence, image);
     }
     void Release() override { inner_->Release(); }
 
@@ -71,6 +71,8 @@ protected:
 };
 
 TEST_P(DiveArchiveRepeatTest, TheSecondDiveExtractsOnlyTheMembersWhoseCopiesAreGone) {
+    // The calls counted are the dive's own archivers'; workers read with archivers of theirs.
+    Options().iThreads = 1;
     Options().optFTRemain = GetParam().optFTRemain;
     RunFixtureCommand("python3 '" + std::string(ZOLVANE_SOURCE_DIR) +
                       "/scripts/fixtures/zip.py' '" + (area.path() / "a.zip").string() +

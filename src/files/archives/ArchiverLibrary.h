@@ -56,10 +56,10 @@ public:
     // folder is followed. Every answer but erOk has been written to the search log.
     virtual int Extract(const ArchiveSource& archive, const char* memberPath,
                         const char* workFolder, const char* destination) = 0;
-    // Reads member `memberPath` of the archive into `image`, checked as Extract checks it;
-    // nothing is written to any folder. Every answer but erOk has been written to the search
-    // log.
-    virtual int ReadMember(const ArchiveSource& archive, const char* memberPath,
+    // Reads the `occurrence`-th member of path `memberPath` (from 1; Extract takes the first)
+    // of the archive into `image`, checked as Extract checks it; nothing is written to any
+    // folder. Every answer but erOk has been written to the search log.
+    virtual int ReadMember(const ArchiveSource& archive, const char* memberPath, int occurrence,
                            CMemberImage& image) = 0;
     // Lets go of what the library keeps open between extractions.
     virtual void Release() = 0;

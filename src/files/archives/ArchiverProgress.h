@@ -5,3 +5,19 @@
 
 // True when the extraction must stop.
 bool ArchiverProgressStep();
+
+// On a thread that reads members ahead of the dive the steps are counted instead, for the
+// life of the scope, and never stop anything: the dive takes them when it gets to the member.
+class CCountedProgress {
+public:
+    CCountedProgress();
+    ~CCountedProgress();
+    CCountedProgress(const CCountedProgress&) = delete;
+    CCountedProgress& operator=(const CCountedProgress&) = delete;
+
+    int Steps() const { return steps_; }
+
+private:
+    int steps_ = 0;
+    int* previous_;
+};

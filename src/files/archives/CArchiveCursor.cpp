@@ -3,6 +3,7 @@
 #include "files/archives/ArchiveChain.h"
 #include "files/archives/ArchiveLog.h"
 #include "files/archives/ArchiveTypes.h"
+#include "files/archives/ArchiverProgress.h"
 #include "files/archives/CArchiveManager.h"
 #include "files/archives/WorkFolderFiles.h"
 #include "platform/StopToken.h"
@@ -43,7 +44,7 @@ const FindRecord* CArchiveCursor::MemberRecord() const {
 
 void CArchiveCursor::DeleteSearchedCopy(int remainOption, bool linesFound) {
     // A dive without keyword extracts only nested archives, and deletes nothing.
-    if (!inArchive || listOnly)
+    if (!inArchive || listOnly || searchedAhead_)
         return;
     bool keep = remainOption != 0 && (remainOption != 1 || linesFound);
     if (image_.Exists()) {
@@ -152,14 +153,34 @@ bool CArchiveCursor::ExtractCurrent(CArchiveFile& archive, bool resumed) {
 // An archive member that is open already (the one the cursor resumes in) is not read again.
 bool CArchiveCursor::ReadMember(CArchiveFile& archive, const char* name, CDString& copyPath) {
     image_.Close();
+    searchedAhead_ = false;
     if (manager_.CanHandle(CDFile(name).GetExtension(), archiveSearch)) {
         CDString copy;
         if (archive.CopyPathOf(name, copy) && manager_.IsOpen(copy)) {
             copyPath = copy;
             return true;
         }
+    } else if (membersAhead && &archive == root) {
+        if (!archive.CopyPathOf(name, copyPath))
+            return false;
+        int steps = 0;
+        searchedAhead_ = !WorkFileExists(copyPath, manager_.WorkFolder()) &&
+                         membersAhead->MemberSearched(archive.index, name, steps);
+        if (searchedAhead_)
+            return TakeProgressSteps(archive, steps);
     }
     return archive.ReadMember(name, copyPath, image_) != CArchiveFile::Reading::failed;
+}
+
+// An Esc among the steps stops the member as it would have stopped its reading.
+bool CArchiveCursor::TakeProgressSteps(CArchiveFile& archive, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        if (ArchiverProgressStep()) {
+            archive.extractionStopped = true;
+            return false;
+        }
+    }
+    return true;
 }
 
 int CArchiveCursor::CapReached(const CArchiveFile& archive, const FindRecord& member) const {

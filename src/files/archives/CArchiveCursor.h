@@ -19,6 +19,16 @@ class CArchiveFile;
 class CArchiveManager;
 class CStopToken;
 
+// The members of the outermost archive that were searched elsewhere (by the dive's workers)
+// before the cursor reaches them.
+class IMembersAhead {
+public:
+    virtual ~IMembersAhead() = default;
+    // The member at `index` of the archive's member list, named `name`, was searched: the
+    // cursor then reads nothing of it, but takes the progress steps its reading took.
+    virtual bool MemberSearched(int index, const char* name, int& progressSteps) = 0;
+};
+
 // What one dive may extract: a member past a cap is logged and left out, the dive goes on.
 struct ArchiveCaps {
     uint64_t bytes = uint64_t{4096} << 20; // extracted bytes of the whole dive
@@ -61,6 +71,9 @@ public:
     // dive tries no further member.
     CStopToken* stop = nullptr;
     ArchiveCaps caps; // counted from each Setup
+    // Asked before a member of the outermost archive is read, unless its copy stands in the
+    // work folder; null: every member is read here.
+    IMembersAhead* membersAhead = nullptr;
 
     // Archives nested deeper than this are logged and left out: the copies of every level
     // stand in the work folder at once, so each level costs disk space.
@@ -83,6 +96,7 @@ private:
     bool ExtractCurrent(CArchiveFile& archive, bool resumed = false);
     // The member's copy path, and the member in memory unless it is read from that copy.
     bool ReadMember(CArchiveFile& archive, const char* name, CDString& copyPath);
+    bool TakeProgressSteps(CArchiveFile& archive, int steps);
     // Why the member may not be extracted (a text of the string table), or 0.
     int CapReached(const CArchiveFile& archive, const FindRecord& member) const;
     bool Answer(int advanced);
@@ -94,6 +108,7 @@ private:
     CArchiveFile* leaf_ = nullptr; // the archive whose member is the current document
     int depth_ = 0;                // archives open around the current document
     CMemberImage image_;           // the member read last into memory
+    bool searchedAhead_ = false;   // the member was searched elsewhere: nothing was read
     uint64_t bytesExtracted_ = 0;
     int membersExtracted_ = 0;
 };

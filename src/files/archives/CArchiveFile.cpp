@@ -8,6 +8,8 @@
 #include "platform/StringIds.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 CArchiveFile::~CArchiveFile() {
     ClearMembers();
@@ -34,8 +36,11 @@ bool CArchiveFile::OpenArchive(CArchiver& typeArchiver, const char* archivePath,
     Panes().SetPaneText(status, 0);
 
     ClearMembers();
-    for (bool found = archiver->FindFirst("*.*", true); found; found = archiver->FindNext())
+    std::unordered_map<std::string, int> seen;
+    for (bool found = archiver->FindFirst("*.*", true); found; found = archiver->FindNext()) {
         members.push_back(archiver->findData);
+        occurrences_.push_back(++seen[archiver->findData.name]);
+    }
     Rewind();
     return true;
 }
@@ -84,7 +89,7 @@ CArchiveFile::Reading CArchiveFile::ReadMember(const char* memberPath, CDString&
         return Reading::failed;
     if (WorkFileExists(copyPath, archiver->workFolder))
         return Reading::onDisk;
-    int answer = archiver->ReadMember(memberPath, member);
+    int answer = archiver->ReadMember(memberPath, Occurrence(memberPath), member);
     extractionStopped = answer == erStopped;
     return answer == 0 ? Reading::inMemory : Reading::failed;
 }
@@ -101,6 +106,13 @@ void CArchiveFile::KeepCopy(const char* memberPath, const CMemberImage& member) 
     archiver->WriteCopy(memberPath, member, copy, folder);
     if (!folder.IsEmpty())
         extractFolder = folder;
+}
+
+int CArchiveFile::Occurrence(const char* memberPath) const {
+    const FindRecord* member = CurrentMember();
+    if (!member || std::strcmp(member->name, memberPath) != 0)
+        return 1;
+    return occurrences_[static_cast<std::size_t>(index)];
 }
 
 const FindRecord* CArchiveFile::CurrentMember() const {

@@ -47,7 +47,10 @@ public:
     void KeepCopy(const char* memberPath, const CMemberImage& member);
     // The member at the position; null before the first and after the last.
     const FindRecord* CurrentMember() const;
-    void ClearMembers() { members.clear(); }
+    void ClearMembers() {
+        members.clear();
+        occurrences_.clear();
+    }
 
     int type = -1;
     CArchiver* archiver = nullptr;
@@ -61,5 +64,10 @@ private:
     // The archiver works on this archive; false (logged) when its file is gone.
     bool Select(const char* memberPath);
 
-    CMemberImage image_; // the archive's bytes when it is a member read into memory
+    // How many members of the list up to each one have its path (an archive may hold a path
+    // twice): the first is 1.
+    int Occurrence(const char* memberPath) const;
+
+    CMemberImage image_;           // the archive's bytes when it is a member read into memory
+    std::vector<int> occurrences_; // of each member, in the list's order
 };

@@ -140,9 +140,9 @@ CDString CArchiver::CopyIn(const CDString& folder, const char* memberPath) {
     return copy;
 }
 
-int CArchiver::ReadMember(const char* memberPath, CMemberImage& image) {
+int CArchiver::ReadMember(const char* memberPath, int occurrence, CMemberImage& image) {
     ShowStatus(memberPath, false);
-    int answer = library_->ReadMember(Source(), memberPath, image);
+    int answer = ReadMemberQuietly(memberPath, occurrence, image);
     if (answer == 0)
         ShowStatus(memberPath, true);
     return answer;

@@ -41,7 +41,11 @@ public:
     bool CopyPathOf(const char* memberPath, const CDString& claimedFolder, CDString& destination);
     // Reads the member of `current` into `image`, showing what Extract shows. Answers as
     // Extract.
-    int ReadMember(const char* memberPath, CMemberImage& image);
+    int ReadMember(const char* memberPath, int occurrence, CMemberImage& image);
+    // The same without any status: for a thread other than the dive's.
+    int ReadMemberQuietly(const char* memberPath, int occurrence, CMemberImage& image) {
+        return library_->ReadMember(Source(), memberPath, occurrence, image);
+    }
     // Writes the member's `image` as its copy, as Extract would have made it: `destination`
     // receives the copy's path, `extractFolder` the archive's extraction folder. False when it
     // cannot be written (logged).

@@ -10,6 +10,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <climits>
+#include <string>
 
 namespace {
 
@@ -82,20 +83,21 @@ std::unique_ptr<IMemberListing> CLibarchiveLibrary::OpenArchive(const ArchiveSou
 int CLibarchiveLibrary::Extract(const ArchiveSource& archive, const char* memberPath,
                                 const char* workFolder, const char* destination) {
     CWorkFileWriter copy;
-    return Unpack(archive, memberPath, copy,
+    return Unpack(archive, memberPath, 1, copy,
                   [&](Reason& error) { return copy.Create(destination, workFolder, error); });
 }
 
 int CLibarchiveLibrary::ReadMember(const ArchiveSource& archive, const char* memberPath,
-                                   CMemberImage& image) {
-    return Unpack(archive, memberPath, image, [&](Reason& error) { return image.Create(error); });
+                                   int occurrence, CMemberImage& image) {
+    return Unpack(archive, memberPath, occurrence, image,
+                  [&](Reason& error) { return image.Create(error); });
 }
 
 template <class Writer, class Create>
-int CLibarchiveLibrary::Unpack(const ArchiveSource& archive, const char* memberPath, Writer& writer,
-                               Create create) {
+int CLibarchiveLibrary::Unpack(const ArchiveSource& archive, const char* memberPath, int occurrence,
+                               Writer& writer, Create create) {
     Reason error;
-    int answer = Locate(archive, memberPath, error);
+    int answer = Locate(archive, memberPath, occurrence, error);
     if (answer == erOk) {
         if (int refusal = EntryRefusal(session_->Entry())) {
             error = Reason(refusal);
@@ -112,29 +114,28 @@ int CLibarchiveLibrary::Unpack(const ArchiveSource& archive, const char* memberP
     return answer;
 }
 
-int CLibarchiveLibrary::Locate(const ArchiveSource& archive, const char* memberPath,
+// The session reads on from where it stands, unless it has passed the member already: then
+// it starts again from the first header.
+int CLibarchiveLibrary::Locate(const ArchiveSource& archive, const char* memberPath, int occurrence,
                                Reason& error) {
-    if (session_ && session_->ArchivePath() == archive.path) {
-        int passed = session_->HeadersRead();
-        int answer = ScanFor(memberPath, INT_MAX, error);
-        if (answer != kNotFound || passed == 0)
-            return answer == kNotFound ? erFailed : answer;
-        if (!Reopen(archive, error))
-            return erFailed;
-        answer = ScanFor(memberPath, passed, error);
-        return answer == kNotFound ? erFailed : answer;
-    }
-    if (!Reopen(archive, error))
+    bool readOn =
+        session_ && session_->ArchivePath() == archive.path && TimesSeen(memberPath) < occurrence;
+    if (!readOn && !Reopen(archive, error))
         return erFailed;
-    int answer = ScanFor(memberPath, INT_MAX, error);
+    int answer = ScanFor(memberPath, occurrence, error);
     return answer == kNotFound ? erFailed : answer;
 }
 
-int CLibarchiveLibrary::ScanFor(const char* memberPath, int headerLimit, Reason& error) {
-    while (session_->HeadersRead() < headerLimit) {
+int CLibarchiveLibrary::TimesSeen(const char* memberPath) const {
+    auto seen = seen_.find(memberPath);
+    return seen == seen_.end() ? 0 : seen->second;
+}
+
+int CLibarchiveLibrary::ScanFor(const char* memberPath, int occurrence, Reason& error) {
+    for (;;) {
         switch (session_->NextPath(scannedPath_, error)) {
         case CLibarchiveReader::stMember:
-            if (scannedPath_ == memberPath)
+            if (++seen_[scannedPath_] == occurrence && scannedPath_ == memberPath)
                 return erOk;
             break;
         case CLibarchiveReader::stUnnamed:
@@ -147,12 +148,11 @@ int CLibarchiveLibrary::ScanFor(const char* memberPath, int headerLimit, Reason&
             return erFailed;
         }
     }
-    error = Reason(IDS_MEMBER_NOT_FOUND);
-    return kNotFound;
 }
 
 bool CLibarchiveLibrary::Reopen(const ArchiveSource& archive, Reason& error) {
     session_ = std::make_unique<CLibarchiveReader>(format_);
+    seen_.clear();
     if (session_->Open(archive, error))
         return true;
     session_.reset();

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class CLibarchiveLibrary : public IArchiverLibrary {
 public:
@@ -19,7 +20,7 @@ public:
     std::unique_ptr<IMemberListing> OpenArchive(const ArchiveSource& archive) override;
     int Extract(const ArchiveSource& archive, const char* memberPath, const char* workFolder,
                 const char* destination) override;
-    int ReadMember(const ArchiveSource& archive, const char* memberPath,
+    int ReadMember(const ArchiveSource& archive, const char* memberPath, int occurrence,
                    CMemberImage& image) override;
     void Release() override { session_.reset(); }
 
@@ -27,12 +28,15 @@ private:
     // Locates the member, checks it, lets `create` ready the writer and streams the member's
     // data into it; logs every answer but erOk.
     template <class Writer, class Create>
-    int Unpack(const ArchiveSource& archive, const char* memberPath, Writer& writer, Create create);
-    // Positions the session on the member: forward from where it stands, then round from the
-    // start up to there. erOk or erFailed.
-    int Locate(const ArchiveSource& archive, const char* memberPath, Reason& error);
-    // Reads on until the member, the end, or `headerLimit` headers read in all.
-    int ScanFor(const char* memberPath, int headerLimit, Reason& error);
+    int Unpack(const ArchiveSource& archive, const char* memberPath, int occurrence, Writer& writer,
+               Create create);
+    // Positions the session on the `occurrence`-th member of that path (counting from 1: an
+    // archive may hold a path twice). erOk or erFailed.
+    int Locate(const ArchiveSource& archive, const char* memberPath, int occurrence, Reason& error);
+    // Reads on until that member or the end.
+    int ScanFor(const char* memberPath, int occurrence, Reason& error);
+    // How many members of that path the session has read.
+    int TimesSeen(const char* memberPath) const;
     bool Reopen(const ArchiveSource& archive, Reason& error);
     // Streams the data of the located member into `writer`, block by block.
     template <class Writer> int Stream(Writer& writer, Reason& error);
@@ -40,4 +44,5 @@ private:
     ArchiveFormat format_;
     std::unique_ptr<CLibarchiveReader> session_;
     std::string scannedPath_; // the path of the header read last, kept for its capacity
+    std::unordered_map<std::string, int> seen_; // members of each path the session read
 };
