@@ -14,6 +14,8 @@ namespace {
 
 // The binary test looks at as much of the start as a dive's first block usually holds.
 constexpr int64_t kBinaryProbe = 64 * 1024;
+// Bytes read on either side of a hit's place to find its line: enough for most lines.
+constexpr int64_t kNearBytes = 16 * 1024;
 
 } // namespace
 
@@ -119,9 +121,23 @@ int64_t CDocumentLines::FindLineEnd(int64_t from, int64_t limit) {
 // first; -1 when neither lies in that range.
 int64_t CDocumentLines::FindLineStart(int64_t end, int64_t limit) {
     limit = std::max<int64_t>(limit, 0);
-    if (!Covers(limit, end))
+    if (!Covers(limit, end)) {
+        // Most lines are short: the bytes around `end` are read first, the whole window
+        // before it only for a line that began further back.
+        int64_t from = std::max(limit, end - kNearBytes);
+        if (!Covers(from, end))
+            Load(from, end - from + kNearBytes);
+        int64_t start = LastLineStart(end, std::max(from, windowStart_));
+        if (start >= 0 || from == limit)
+            return start;
         Load(end - kWindowBytes);
-    limit = std::max(limit, windowStart_);
+    }
+    return LastLineStart(end, std::max(limit, windowStart_));
+}
+
+// The offset just after the last line feed in [limit, end) of the window, 0 when the file's
+// start comes first; -1 when neither lies in that range.
+int64_t CDocumentLines::LastLineStart(int64_t end, int64_t limit) const {
     for (int64_t pos = end; pos - unit_ >= limit; --pos)
         if (IsFeedAt(pos - unit_))
             return pos;

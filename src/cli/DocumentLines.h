@@ -60,6 +60,7 @@ private:
     const char* At(int64_t pos) const { return window_.data() + (pos - windowStart_); }
     int64_t FindLineEnd(int64_t from, int64_t limit);
     int64_t FindLineStart(int64_t end, int64_t limit);
+    int64_t LastLineStart(int64_t end, int64_t limit) const;
     LineText Cut(int64_t lineStart, int64_t lineEnd, int64_t place);
     bool IsFeedAt(int64_t pos) const;
     bool IsReturnBefore(int64_t pos) const;

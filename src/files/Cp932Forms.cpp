@@ -120,17 +120,26 @@ CCp932Forms::CCp932Forms() : fromUnicode_(0x10000, kPlaceholderCode), fromJis_(9
     // stand among characters of its own, and asking the platform's converter about the tens
     // of thousands without a form would take most of the time.
     std::vector<bool> pages(0x100, false);
+    std::vector<bool> images(0x10000, false);
     for (char32_t c : unicodeOfCodes) {
-        if (c < 0x10000)
+        if (c < 0x10000) {
             pages[c >> 8] = true;
+            images[c] = true;
+        }
     }
+    // Nor are the unified ideographs CP932 does not hold: no code's character, and no other
+    // ideograph's form either (most of the block, and most of what the converter refuses).
+    auto asks = [&](char32_t c) {
+        bool ideograph = c >= 0x4E00 && c <= 0x9FFF;
+        return pages[c >> 8] && (images[c] || !ideograph);
+    };
     fromUnicode_[0] = 0;
     // From wide characters, which the platform's converter takes in one step where UTF-32
     // takes two.
     static_assert(sizeof(wchar_t) == 4, "wide characters hold Unicode characters");
     std::vector<char32_t> asked;
     for (char32_t c = 1; c < 0x10000; ++c) {
-        if ((c < 0xD800 || c > 0xDFFF) && pages[c >> 8])
+        if ((c < 0xD800 || c > 0xDFFF) && asks(c))
             asked.push_back(c);
     }
     ConvertToCp932(asked, fromUnicode_);

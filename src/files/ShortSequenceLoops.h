@@ -5,6 +5,7 @@
 
 #include "files/ShortSequence.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -125,10 +126,19 @@ SequenceFound FindSequenceOf(const unsigned char* bytes, std::size_t length,
             all &= reinterpret_cast<typename V::Bytes>(V::Load(at + k) == wanted[k]);
         return all;
     };
+    // The line feeds are counted from the first byte tested on, in the vectors the test
+    // loads anyway; the ones before it one by one.
     FeedCounter<width> feeds;
+    if constexpr (counting)
+        feeds.sum = static_cast<int>(std::count(bytes, bytes + first, '\n'));
     auto foundAt = [&](std::size_t at, std::size_t counted) {
-        if constexpr (counting)
+        if constexpr (counting) {
             feeds.Empty();
+            if (counted > at) { // a place among the first bytes tested: those are not passed
+                feeds.sum -= static_cast<int>(std::count(bytes + at, bytes + counted, '\n'));
+                counted = at;
+            }
+        }
         return SequenceFound{at, counted, feeds.sum};
     };
     std::size_t places = length - n + 1;
@@ -143,13 +153,13 @@ SequenceFound FindSequenceOf(const unsigned char* bytes, std::size_t length,
             for (std::size_t k = 0; k < 4; ++k) {
                 auto places = whole(bytes + i + k * width);
                 if (V::AnySet(places))
-                    return foundAt(i + k * width + V::FirstSet(places), i);
+                    return foundAt(i + k * width + V::FirstSet(places), i + first);
             }
         }
         if constexpr (counting)
-            feeds.Add4(bytes + i);
+            feeds.Add4(bytes + i + first);
     }
-    const std::size_t counted = i;
+    const std::size_t counted = i + first;
     for (; i + width <= places; i += width) {
         auto found = whole(bytes + i);
         if (V::AnySet(found))
