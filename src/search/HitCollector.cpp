@@ -157,8 +157,12 @@ int CHitCollector::TakeText(const CDocumentReader::LineInfo& info, const unsigne
     return CopyHitText(hit, static_cast<int>(std::clamp<int64_t>(left, 0, limit - 1)), out);
 }
 
+// The first shown hit of a document goes on at once: a consumer that stops at a document's
+// first hit (or at a line limit) stops the search there, however long the document.
 bool CHitCollector::WithinCap() {
     const DocumentHits& value = *value_;
+    if (partTaker_ && hitBase_ == 0 && value.hits.size() == 1)
+        return HandOnPart();
     std::size_t bytes = value.hits.size() * sizeof(DocumentHit) + value.texts.size();
     if (bytes <= partBytes_)
         return true;

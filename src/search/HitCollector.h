@@ -5,10 +5,10 @@
 // the document decides (committed on 1, dropped otherwise), and a hit the expression takes
 // back stands for no line. With line numbers a line is listed once, by its first hit.
 //
-// Once its buffers are warm the collector allocates nothing per hit. Shown hits past a cap
-// are handed on as a part when the collector has a part taker (the dive's own thread), and
-// otherwise make the collector full: the search is given up (a worker then leaves the
-// document to the dive).
+// Once its buffers are warm the collector allocates nothing per hit. With a part taker (the
+// dive's own thread) a document's first shown hit, and then shown hits past a cap, are handed
+// on as parts; without one, hits past the cap make the collector full: the search is given
+// up (a worker then leaves the document to the dive).
 #pragma once
 
 #include "core/match/ScanTarget.h"

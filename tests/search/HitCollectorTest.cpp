@@ -44,8 +44,8 @@ protected:
     DocumentHits value;
 };
 
-// Past the cap shown hits go on in parts; only the first brings the file's entry, and a line
-// is listed once across the parts.
+// The first shown hit goes on at once, then the hits past the cap; only the first part
+// brings the file's entry, and a line is listed once across the parts.
 TEST_F(HitCollectorTest, ShownHitsPastTheCapGoOnInParts) {
     std::vector<DocumentHits> parts;
     collector.SetPartTaker([&parts](DocumentHits& part) {
@@ -58,14 +58,15 @@ TEST_F(HitCollectorTest, ShownHitsPastTheCapGoOnInParts) {
     for (int64_t pos : {0, 1, 3, 4, 6})
         ASSERT_TRUE(Hit(pos, amShow));
     collector.Finish();
-    ASSERT_EQ(parts.size(), 1u);
+    ASSERT_EQ(parts.size(), 2u);
     EXPECT_TRUE(parts[0].fileEntry && parts[0].part);
-    EXPECT_EQ(Lines(parts[0], false), (std::vector<int>{1, 1, 2}));
-    EXPECT_EQ(Lines(parts[0], true), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Lines(parts[0], true), (std::vector<int>{1}));
+    EXPECT_TRUE(!parts[1].fileEntry && parts[1].part);
+    EXPECT_EQ(Lines(parts[1], false), (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(Lines(parts[1], true), (std::vector<int>{2}));
     EXPECT_FALSE(value.fileEntry || value.part);
-    EXPECT_EQ(Lines(value, false), (std::vector<int>{2, 3}));
     EXPECT_EQ(Lines(value, true), (std::vector<int>{3}));
-    EXPECT_EQ(std::string(value.TextOf(value.hits[1]), value.hits[1].textLength), "ef");
+    EXPECT_EQ(std::string(value.TextOf(value.hits[0]), value.hits[0].textLength), "ef");
 }
 
 // Without a part taker a document past the cap gives up its search: a worker leaves it to
