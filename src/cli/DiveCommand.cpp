@@ -244,7 +244,7 @@ int DiveAndPrint(CZolvaneProgram& session, const DiveArguments& given, CConsoleP
     if (args.keywordFile) {
         std::string problem;
         if (!KeywordsFromFile(*args.keywordFile, session.Options().metaChars, args.keyword,
-                              problem)) {
+                              args.unicodeKeyword, problem)) {
             Complain(problem);
             return kExitError;
         }

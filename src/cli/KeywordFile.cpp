@@ -1,9 +1,8 @@
 #include "cli/KeywordFile.h"
 
 #include "cli/CliMessages.h"
-#include "cli/TerminalText.h"
 #include "core/keyword/MetaCharSet.h"
-#include "platform/Cp932.h"
+#include "core/text/PrivateForms.h"
 
 #include <cerrno>
 #include <cstring>
@@ -21,16 +20,14 @@ bool StandardMetaChars(const CMetaCharSet& metaChars) {
     return true;
 }
 
-// A keyword as a literal operand: each metacharacter after the escape character, blanks
-// written as byte values (a blank would end the operand).
+// A UTF-8 keyword as a literal operand: each metacharacter after the escape character,
+// blanks written as byte values (a blank would end the operand). No byte of a UTF-8
+// character beyond ASCII is an ASCII byte, so the bytes are taken one by one.
 std::string Literal(const std::string& keyword) {
     static const std::string kMeta = "?*&|%!()\\[]^";
     std::string out;
-    for (std::size_t i = 0; i < keyword.size(); ++i) {
-        char c = keyword[i];
-        if (IsCp932LeadByte(static_cast<unsigned char>(c)) && i + 1 < keyword.size()) {
-            out.append(keyword, i++, 2);
-        } else if (c == ' ') {
+    for (char c : keyword) {
+        if (c == ' ') {
             out += "\\x20";
         } else if (c == '\t') {
             out += "\\t";
@@ -46,7 +43,8 @@ std::string Literal(const std::string& keyword) {
 } // namespace
 
 bool KeywordsFromFile(const std::string& fileName, const CMetaCharSet& metaChars,
-                      std::string& expression, std::string& problem) {
+                      std::string& expression, std::string& unicodeExpression,
+                      std::string& problem) {
     if (!StandardMetaChars(metaChars)) {
         problem = Say(CliText::keywordFileNeedsStandardMetaChars, {fileName});
         return false;
@@ -56,26 +54,30 @@ bool KeywordsFromFile(const std::string& fileName, const CMetaCharSet& metaChars
         problem = "-f " + fileName + ": " + std::strerror(errno);
         return false;
     }
-    expression.clear();
+    std::string typed; // the expression in UTF-8
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.empty())
             continue;
-        std::string keyword;
-        if (!ArgumentToCp932(line, keyword, false)) {
+        std::string keyword, unicode;
+        if (!TypedKeywordToCp932(line, keyword, unicode)) {
             problem = Say(CliText::keywordFileLineUnwritable, {fileName, std::to_string(number)});
             return false;
         }
-        expression += (expression.empty() ? "" : " || ") + Literal(keyword);
+        typed += (typed.empty() ? "" : " || ") + Literal(line);
     }
     if (in.bad()) {
         problem = "-f " + fileName + ": " + std::strerror(errno);
         return false;
     }
-    if (expression.empty()) {
+    if (typed.empty()) {
         problem = Say(CliText::keywordFileEmpty, {fileName});
+        return false;
+    }
+    if (!TypedKeywordToCp932(typed, expression, unicodeExpression)) {
+        problem = Say(CliText::cannotWriteInShiftJis, {"-f " + fileName, typed});
         return false;
     }
     return true;

@@ -6,7 +6,11 @@
 
 class CMetaCharSet;
 
-// False with `problem` (UTF-8) when the file cannot be read, holds no keyword or a line
-// Shift-JIS cannot write, or the metacharacters are not the standard ones.
+// The expression in CP932, and `unicodeExpression` as typed when its keywords hold
+// characters Shift-JIS cannot write (as for a typed keyword, TypedKeywordToCp932). False with
+// `problem` (UTF-8) when the file cannot be read, holds no keyword or a line that is no
+// UTF-8 (or more such characters than can be searched for), or the metacharacters are not
+// the standard ones.
 bool KeywordsFromFile(const std::string& fileName, const CMetaCharSet& metaChars,
-                      std::string& expression, std::string& problem);
+                      std::string& expression, std::string& unicodeExpression,
+                      std::string& problem);

@@ -493,6 +493,7 @@ TEST_F(CliTest, KeywordsWithCharactersShiftJisLacksFindThemWhereADocumentHoldsTh
         {{"-e", "한국어 || 検索語"}, join({"한국어", "検索語"})},
         {{"-e", "-s", "café && !検索語"}, {}},
         {{"-e", "-s", "caf? || 简?"}, join({"café", "简体"})},
+        {{"-f", Scratch("keywords.txt", "한국어\n検索語\n")}, join({"한국어", "検索語"})},
     };
     for (const Case& c : cases) {
         DiveResult r = Dive(c.args);
