@@ -18,12 +18,21 @@ bool DosDateTimeToFileTime(uint16_t dosDate, uint16_t dosTime, FileTime& out) {
     // DOS dates begin in 1980, so -1 is always mktime's failure. mktime moves an impossible
     // day (February 30) into the next month; that is refused too.
     std::tm asked = local;
-    std::time_t value = std::mktime(&local);
+    std::time_t value;
+    {
+        std::lock_guard<std::mutex> lock(LocalTimeLock());
+        value = std::mktime(&local);
+    }
     if (value == static_cast<std::time_t>(-1) || local.tm_mday != asked.tm_mday ||
         local.tm_mon != asked.tm_mon)
         return false;
     out = FileTime::FromUnix(value);
     return true;
+}
+
+std::mutex& LocalTimeLock() {
+    static std::mutex lock;
+    return lock;
 }
 
 int32_t FileTimeToTime32(FileTime time) {

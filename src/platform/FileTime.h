@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <mutex>
 #include <string>
 
 // A platform file time: seconds since 1970-01-01 00:00 UTC, 64 bits wide so that no file
@@ -21,6 +22,10 @@ struct FileTime {
 // 15-11 hour, 10-5 minute, 4-0 seconds / 2), read as local time. False for a date or time
 // that no calendar holds (month 0, hour 24, ...), `out` then unchanged.
 bool DosDateTimeToFileTime(uint16_t dosDate, uint16_t dosTime, FileTime& out);
+// mktime reads the process's time zone again at each call and the C library keeps it
+// without a lock a thread sanitizer sees: threads that turn local times into seconds at once
+// (those reading archives: libarchive calls mktime for each member header) take this one.
+std::mutex& LocalTimeLock();
 
 // The time as a 32-bit count of seconds since 1970, as the program's records keep it.
 // Times outside 1901-12-13 .. 2038-01-19 (UTC) are held at the nearest end of that range,

@@ -149,7 +149,9 @@ void CDString::AssignBytes(const char* text, int length) {
     if (length > 0)
         std::memmove(pchData, text, static_cast<std::size_t>(length));
     nDataLength = length;
-    pchData[length] = 0;
+    // The shared empty text is ended already; strings on other threads read it meanwhile.
+    if (!IsShared())
+        pchData[length] = 0;
 }
 
 CDString& CDString::operator=(const CDString& other) {

@@ -124,7 +124,11 @@ void CDosStampCache::FillDay(Day& day, uint16_t dosDate) {
     next.tm_mon = month - 1;
     next.tm_mday = mday + 1;
     next.tm_isdst = -1;
-    std::time_t nextMidnight = std::mktime(&next);
+    std::time_t nextMidnight;
+    {
+        std::lock_guard<std::mutex> lock(LocalTimeLock());
+        nextMidnight = std::mktime(&next);
+    }
     day.valid = true;
     day.uniform = DosDateTimeToFileTime(dosDate, 0, midnight) &&
                   nextMidnight != static_cast<std::time_t>(-1) &&

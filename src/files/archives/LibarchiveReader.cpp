@@ -8,6 +8,7 @@
 #include "platform/CFile.h"
 #include "platform/Cp932.h"
 #include "platform/ErrorText.h"
+#include "platform/FileTime.h"
 #include "platform/PathRules.h"
 #include "platform/StringIds.h"
 
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <string_view>
 #include <unistd.h>
 
@@ -140,7 +142,11 @@ CLibarchiveReader::Step CLibarchiveReader::NextPath(std::string& path, Reason& e
 CLibarchiveReader::Step CLibarchiveReader::ReadHeader(std::string& path, Reason& error) {
     if (emptyZip_)
         return stEnd;
-    int answer = archive_read_next_header(archive_, &entry_);
+    int answer;
+    {
+        std::lock_guard<std::mutex> lock(LocalTimeLock());
+        answer = archive_read_next_header(archive_, &entry_);
+    }
     if (answer == ARCHIVE_EOF)
         return stEnd;
     if (answer != ARCHIVE_OK && answer != ARCHIVE_WARN) {
