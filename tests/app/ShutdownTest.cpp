@@ -43,11 +43,18 @@ TEST(Shutdown, SigtermDuringAnArchiveDiveWritesEverythingAndLeavesNoExtractionFo
     temp.Write("old.zip_0000abcd/member.txt", "copy");
     temp.Write(std::string("old.zip_0000abcd/") + kOwnerMarkPrefix + EndedStamp(), "");
     fs::permissions(stale, fs::perms::owner_all);
-    for (int i = 0; i < 40; ++i) {
-        std::string name = "doc" + std::to_string(i) + ".txt";
-        tree.Write("src/" + name, Sjis("前の行\n潜水の行\n"));
+    // Enough members that a dive whose workers read archives ahead is still running when the
+    // signal comes.
+    constexpr int kArchives = 40, kMembers = 5;
+    for (int i = 0; i < kArchives; ++i) {
+        std::string names;
+        for (int k = 0; k < kMembers; ++k) {
+            std::string name = "doc" + std::to_string(i) + "_" + std::to_string(k) + ".txt";
+            tree.Write("src/" + name, Sjis("前の行\n潜水の行\n"));
+            names += " " + name;
+        }
         RunFixtureCommand("cd '" + tree.str() + "/src' && zip -q ../a" + std::to_string(i) +
-                          ".zip " + name);
+                          ".zip" + names);
     }
     fs::remove_all(tree.path() / "src");
 
@@ -78,7 +85,8 @@ TEST(Shutdown, SigtermDuringAnArchiveDiveWritesEverythingAndLeavesNoExtractionFo
     });
     ASSERT_TRUE(sent) << "no extraction folder appeared during the dive";
     EXPECT_FALSE(bDiving);
-    EXPECT_LT(run.app().Program().Document().List().nFiles, 40) << "the dive was not stopped";
+    EXPECT_LT(run.app().Program().Document().List().nFiles, kArchives * kMembers)
+        << "the dive was not stopped";
     run.Exit();
 
     EXPECT_TRUE(run.app().SettingsWritten());
