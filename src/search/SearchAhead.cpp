@@ -41,13 +41,12 @@ void CSearchAhead::Start(CDocumentSource& source, FindSpec& findSpec, const Dive
     CDivePool::Setup setup;
     setup.walk = {source.area.GetDirectory(), source.typeList.GetText(), source.subfolders,
                   source.archiveSearch && source.cursor, source.walker.filter};
-    setup.reading = {bufSize,
-                     findSpec.fCountLines == 1,
-                     findSpec.fLineText != 0,
-                     options.iMaxLineText,
-                     static_cast<EncodingChoice>(options.optEncoding),
+    setup.reading = {bufSize, findSpec.fCountLines == 1, findSpec.fLineText != 0,
+                     options.iMaxLineText, static_cast<EncodingChoice>(options.optEncoding),
                      HitCharacter(matcher),
-                     source.archiveSearch && source.cursor && options.optFTRemain == 0};
+                     // Members without entries are not kept in memory: a setting that keeps
+                     // all copies has the dive read every member itself.
+                     source.archiveSearch && source.cursor && options.optFTRemain <= 1};
     setup.workers = threads;
     setup.stop = &context.stop;
     pool_ = std::make_unique<CDivePool>(setup);
@@ -105,7 +104,8 @@ void CSearchAhead::Pass(int index) {
         pool_->Pass(index);
 }
 
-bool CSearchAhead::MemberSearched(int index, const char* name, int& progressSteps) {
+bool CSearchAhead::MemberSearched(int index, const char* name, int& progressSteps,
+                                  const CMemberImage*& image) {
     member_ = nullptr;
     if (!pool_)
         return false;
@@ -116,9 +116,11 @@ bool CSearchAhead::MemberSearched(int index, const char* name, int& progressStep
     }
     if (archive_)
         member_ = archive_->Member(index, name);
-    if (member_)
-        progressSteps = member_->progressSteps;
-    return member_ != nullptr;
+    if (!member_)
+        return false;
+    progressSteps = member_->progressSteps;
+    image = &member_->image;
+    return true;
 }
 
 CMemberAhead* CSearchAhead::TakeMember() {

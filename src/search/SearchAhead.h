@@ -57,7 +57,8 @@ public:
 
 private:
     // The archive's slot is taken at its first member asked for, and let go with the file.
-    bool MemberSearched(int index, const char* name, int& progressSteps) override;
+    bool MemberSearched(int index, const char* name, int& progressSteps,
+                        const CMemberImage*& image) override;
     void Account(const EncodingCounts& encoding);
 
     std::unique_ptr<CDivePool> pool_; // none for a serial dive

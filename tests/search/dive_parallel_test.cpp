@@ -218,6 +218,19 @@ TEST_F(ParallelDiveTest, WorkersGiveWhatTheDiveAloneGives) {
     }
 }
 
+// Members with hits that workers searched keep their copies as those the dive searched
+// itself: the dive alone after them reads the same copies and gives the same.
+TEST_F(ParallelDiveTest, WorkersKeepTheCopiesTheRemainOptionKeeps) {
+    Options().optFTRemain = 1;
+    MakeTree(4);
+    const std::vector<int> ignore = {BoxAnswer::Ignore};
+    DiveTrace parallel = Trace(4, "hit", ignore);
+    EXPECT_GT(dive.SearchedAhead(), 10);
+    EXPECT_TRUE(std::any_of(parallel.workFiles.begin(), parallel.workFiles.end(),
+                            [](const std::string& file) { return file.ends_with("/m.txt"); }));
+    ExpectSame(parallel, Trace(1, "hit", ignore));
+}
+
 TEST_F(ParallelDiveTest, EscapeStopsWhereTheDiveAloneStops) {
     MakeTree(7);
     const std::vector<int> ignore = {BoxAnswer::Ignore};

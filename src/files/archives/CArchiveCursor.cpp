@@ -44,13 +44,14 @@ const FindRecord* CArchiveCursor::MemberRecord() const {
 
 void CArchiveCursor::DeleteSearchedCopy(int remainOption, bool linesFound) {
     // A dive without keyword extracts only nested archives, and deletes nothing.
-    if (!inArchive || listOnly || searchedAhead_)
+    if (!inArchive || listOnly)
         return;
     bool keep = remainOption != 0 && (remainOption != 1 || linesFound);
-    if (image_.Exists()) {
+    const CMemberImage* image = searchedAhead_ ? aheadImage_ : &image_;
+    if (image && image->Exists()) {
         if (keep && leaf_ && leaf_->CurrentMember())
-            leaf_->KeepCopy(leaf_->CurrentMember()->name, image_);
-    } else if (!keep) {
+            leaf_->KeepCopy(leaf_->CurrentMember()->name, *image);
+    } else if (!keep && !searchedAhead_) {
         DeleteWorkFile(current->path, manager_.WorkFolder());
     }
 }
@@ -165,7 +166,7 @@ bool CArchiveCursor::ReadMember(CArchiveFile& archive, const char* name, CDStrin
             return false;
         int steps = 0;
         searchedAhead_ = !WorkFileExists(copyPath, manager_.WorkFolder()) &&
-                         membersAhead->MemberSearched(archive.index, name, steps);
+                         membersAhead->MemberSearched(archive.index, name, steps, aheadImage_);
         if (searchedAhead_)
             return TakeProgressSteps(archive, steps);
     }

@@ -26,7 +26,10 @@ public:
     virtual ~IMembersAhead() = default;
     // The member at `index` of the archive's member list, named `name`, was searched: the
     // cursor then reads nothing of it, but takes the progress steps its reading took.
-    virtual bool MemberSearched(int index, const char* name, int& progressSteps) = 0;
+    // `image` receives the member in memory when it was kept (a member with entries), which
+    // stays until the dive is done with the file.
+    virtual bool MemberSearched(int index, const char* name, int& progressSteps,
+                                const CMemberImage*& image) = 0;
 };
 
 // What one dive may extract: a member past a cap is logged and left out, the dive goes on.
@@ -109,6 +112,7 @@ private:
     int depth_ = 0;                // archives open around the current document
     CMemberImage image_;           // the member read last into memory
     bool searchedAhead_ = false;   // the member was searched elsewhere: nothing was read
+    const CMemberImage* aheadImage_ = nullptr; // that member in memory, when it was kept
     uint64_t bytesExtracted_ = 0;
     int membersExtracted_ = 0;
 };
