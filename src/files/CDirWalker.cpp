@@ -63,14 +63,20 @@ bool CDirWalker::FindFirst(const char* searchPath, bool filesOnly) {
     searchFolder_.assign(searchPath,
                          static_cast<std::size_t>(std::max(PathLastSeparator(searchPath), 0) + 1));
     filesOnly_ = filesOnly;
-    hFind = FindFirstFile(searchPath, findData, filesOnly ? FindLimit::Files : FindLimit::Folders,
-                          &openError);
+    hFind = FindFirstFile(searchPath, findData, Limit(filesOnly), &openError);
     if (!hFind) {
         if (openError != 0 && openError != ENOENT && openError != ENOTDIR)
             LogUnreadableFolder(searchPath, openError);
         return false;
     }
     return Keeps() || FindNext();
+}
+
+FindLimit CDirWalker::Limit(bool filesOnly) const {
+    if (!filesOnly)
+        return FindLimit::Folders;
+    bool datesTested = filter.dateFrom != 0 && filter.dateTo != 0;
+    return namedFiles && !datesTested ? FindLimit::NamedFiles : FindLimit::Files;
 }
 
 bool CDirWalker::FindNext() {

@@ -69,12 +69,17 @@ public:
     FileFilter filter;
     // When set, each search is taken from the listing the feed gives for it, if any.
     IListingFeed* feed = nullptr;
+    // Regular files are kept by their folder entry and name, their status left unread
+    // (FindRecord::statusRead), when no date condition needs it: for a walk whose files are
+    // opened by their readers, which take the status from the open file.
+    bool namedFiles = false;
 
 protected:
     FindHandle hFind;
 
 private:
     bool PassesClassTest(const FindRecord& record) const;
+    FindLimit Limit(bool filesOnly) const;
     // The selection test and then the path selection of the filter.
     bool Keeps() const;
     void LogUnreadableFolder(const char* searchPath, int error);

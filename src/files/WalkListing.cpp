@@ -7,7 +7,7 @@
 
 void CWalkListing::Add(const FindRecord& record) {
     entries_.push_back({record.attributes, record.lastWriteTime, record.sizeHigh, record.sizeLow,
-                        record.throughLink, names_.size()});
+                        record.throughLink, record.statusRead, names_.size()});
     names_.append(record.name, std::strlen(record.name) + 1);
 }
 
@@ -26,6 +26,7 @@ void CWalkListing::Fill(std::size_t index, FindRecord& record) const {
     record.sizeHigh = entry.sizeHigh;
     record.sizeLow = entry.sizeLow;
     record.throughLink = entry.throughLink;
+    record.statusRead = entry.statusRead;
     const char* name = names_.data() + entry.nameAt;
     std::memcpy(record.name, name, std::strlen(name) + 1);
 }

@@ -43,6 +43,7 @@ private:
         uint32_t sizeHigh;
         uint32_t sizeLow;
         bool throughLink;
+        bool statusRead;
         std::size_t nameAt; // in names_, zero-terminated
     };
     struct LogLine {

@@ -66,8 +66,7 @@ int OpenMode(unsigned flags) {
 }
 
 // The errno that stands for an open file that is no regular file, 0 for a regular one.
-int NotRegularError(int fd) {
-    struct stat st;
+int NotRegularError(int fd, struct stat& st) {
     if (::fstat(fd, &st) != 0)
         return errno;
     return S_ISREG(st.st_mode) ? 0 : S_ISDIR(st.st_mode) ? EISDIR : EACCES;
@@ -152,7 +151,8 @@ bool CFile::Open(const char* path, unsigned flags, CDFileException* error) {
     }
     // What the folder search saw may have been replaced since by a FIFO or a device, whose
     // reading could wait or never end: the open file itself is looked at.
-    int osError = NotRegularError(fd);
+    struct stat st;
+    int osError = NotRegularError(fd, st);
     if (osError != 0) {
         ::close(fd);
         if (error)
@@ -160,7 +160,14 @@ bool CFile::Open(const char* path, unsigned flags, CDFileException* error) {
         return false;
     }
     hFile = fd;
+    openedMode_ = st.st_mode;
+    openedWriteTime_ = static_cast<int64_t>(st.st_mtime);
+    openedSize_ = static_cast<uint64_t>(st.st_size);
     return true;
+}
+
+void CFile::StatusAtOpen(FindRecord& record) const {
+    SetRecordStatus(record, openedMode_, openedWriteTime_, openedSize_);
 }
 
 unsigned CFile::Read(void* buffer, unsigned count) {

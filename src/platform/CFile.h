@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+struct FindRecord;
+
 class CDFileException : public CDException {
 public:
     enum Cause : int {
@@ -97,6 +99,10 @@ public:
     virtual void Abort();
 
     bool IsOpen() const { return hFile >= 0; }
+    // The status the file had when Open opened it (attributes but the hidden bit, time,
+    // size), set into `record`: a folder search that named the file only needs no status of
+    // its own.
+    void StatusAtOpen(FindRecord& record) const;
     // The open descriptor (-1 when closed), for a reader that duplicates it to read the
     // same file at its own offsets.
     int Descriptor() const { return hFile; }
@@ -115,4 +121,9 @@ public:
 protected:
     int hFile = -1;       // the descriptor, -1 when closed
     std::string fileName; // the path given to Open
+
+private:
+    unsigned openedMode_ = 0;
+    int64_t openedWriteTime_ = 0;
+    uint64_t openedSize_ = 0;
 };

@@ -204,7 +204,7 @@ bool Unwanted(FindLimit limit, unsigned char type) {
     case DT_REG:
         return limit == FindLimit::Folders;
     case DT_DIR:
-        return limit == FindLimit::Files;
+        return limit == FindLimit::Files || limit == FindLimit::NamedFiles;
     case DT_LNK:
     case DT_UNKNOWN:
         return false;
@@ -215,17 +215,21 @@ bool Unwanted(FindLimit limit, unsigned char type) {
 
 void FillRecord(const struct stat& st, bool throughLink, const std::string& name,
                 FindRecord& record) {
-    bool isFolder = S_ISDIR(st.st_mode);
-    record.attributes =
-        isFolder ? FileAttr::Folder
-                 : FileAttr::Archive | ((st.st_mode & S_IWUSR) ? 0u : FileAttr::ReadOnly);
+    SetRecordStatus(record, st.st_mode, st.st_mtime, static_cast<uint64_t>(st.st_size));
     if (name[0] == '.') // what makes a name hidden here
         record.attributes |= FileAttr::Hidden;
-    record.lastWriteTime = FileTime::FromUnix(st.st_mtime);
-    uint64_t size = isFolder ? 0 : static_cast<uint64_t>(st.st_size);
-    record.sizeHigh = static_cast<uint32_t>(size >> 32);
-    record.sizeLow = static_cast<uint32_t>(size);
     record.throughLink = throughLink;
+    record.statusRead = true;
+    std::memcpy(record.name, name.c_str(), name.size() + 1);
+}
+
+// A regular file named by its entry: the name and what the name says (hidden) only.
+void FillNamedRecord(const std::string& name, FindRecord& record) {
+    record.attributes = FileAttr::Archive | (name[0] == '.' ? FileAttr::Hidden : 0u);
+    record.lastWriteTime = FileTime();
+    record.sizeHigh = record.sizeLow = 0;
+    record.throughLink = false;
+    record.statusRead = false;
     std::memcpy(record.name, name.c_str(), name.size() + 1);
 }
 
@@ -235,6 +239,17 @@ bool TakeEntry(FindHandle::State& s, const char* rawName, unsigned char type, Fi
     if (!NarrowingMatch(s.pattern, converted ? s.name.c_str() : rawName, converted))
         return false;
 
+    if (s.limit == FindLimit::NamedFiles && type == DT_REG) {
+        if (!converted) {
+            LogSkipped(s, rawName,
+                       IsValidUtf8(rawName) ? IDS_NAME_NO_CP932_FORM : IDS_NAME_NOT_UTF8);
+            return false;
+        }
+        FillNamedRecord(s.name, record);
+        if (s.namesFolderKnown)
+            RememberFoundEntry(s.programFolder, s.name.c_str(), s.diskPrefix, rawName, true);
+        return true;
+    }
     struct stat st;
     if (fstatat(dirfd(s.dir), rawName, &st, 0) != 0) {
         if (s.limit != FindLimit::Folders)
@@ -245,7 +260,8 @@ bool TakeEntry(FindHandle::State& s, const char* rawName, unsigned char type, Fi
     bool isFolder = S_ISDIR(st.st_mode);
     if (!isFile && !isFolder)
         return false;
-    if ((isFolder && s.limit == FindLimit::Files) || (isFile && s.limit == FindLimit::Folders))
+    bool filesOnly = s.limit == FindLimit::Files || s.limit == FindLimit::NamedFiles;
+    if ((isFolder && filesOnly) || (isFile && s.limit == FindLimit::Folders))
         return false;
     if (!converted) {
         LogSkipped(s, rawName, IsValidUtf8(rawName) ? IDS_NAME_NO_CP932_FORM : IDS_NAME_NOT_UTF8);
@@ -384,6 +400,35 @@ ScopedFolderReadReuse::ScopedFolderReadReuse() {
 ScopedFolderReadReuse::~ScopedFolderReadReuse() {
     reuseFolderReads = false;
     lastReading = FolderReading{};
+}
+
+bool ReadFileStatus(const char* path, FindRecord& record) {
+    std::string diskPath;
+    if (!ProgramPathToDisk(path, diskPath))
+        return false;
+    struct stat st;
+    if (::stat(diskPath.c_str(), &st) != 0) {
+        LogProblemToSearchLog(ReadableInCp932(diskPath).c_str(), Reason(StatFailureReason(errno)));
+        return false;
+    }
+    if (!S_ISREG(st.st_mode))
+        return false;
+    SetRecordStatus(record, st.st_mode, st.st_mtime, static_cast<uint64_t>(st.st_size));
+    if (record.name[0] == '.')
+        record.attributes |= FileAttr::Hidden;
+    record.statusRead = true;
+    return true;
+}
+
+void SetRecordStatus(FindRecord& record, unsigned mode, int64_t writeTime, uint64_t size) {
+    bool isFolder = S_ISDIR(mode);
+    record.attributes = isFolder ? FileAttr::Folder
+                                 : FileAttr::Archive | ((mode & S_IWUSR) ? 0u : FileAttr::ReadOnly);
+    record.lastWriteTime = FileTime::FromUnix(static_cast<time_t>(writeTime));
+    if (isFolder)
+        size = 0;
+    record.sizeHigh = static_cast<uint32_t>(size >> 32);
+    record.sizeLow = static_cast<uint32_t>(size);
 }
 
 bool MatchesWildcard(const char* pattern, int length, const char* name) {

@@ -39,14 +39,19 @@ struct FindRecord {
     FileTime lastWriteTime;
     uint32_t sizeHigh = 0;
     uint32_t sizeLow = 0;
-    bool throughLink = false;      // a folder reached through a symbolic link: never descend
+    bool throughLink = false; // a folder reached through a symbolic link: never descend
+    // False for a file listed by its folder entry alone (FindLimit::NamedFiles): its time,
+    // size and read-only bit are not known yet.
+    bool statusRead = true;
     char name[kFindNameSize] = {}; // CP932, zero-terminated
 };
 
 // Which kinds of entry the caller wants. The search still answers only those; the limit
 // also keeps the log from reporting a bad name once for the file pass and again for the
 // folder pass of the same folder.
-enum class FindLimit { Any, Files, Folders };
+// NamedFiles: files, but a regular file the folder entry says is one is listed by its name
+// alone, without reading its status (its reader takes that from the open file).
+enum class FindLimit { Any, Files, Folders, NamedFiles };
 
 // An open search; move-only, closed when it goes out of scope.
 class FindHandle {
@@ -89,6 +94,14 @@ public:
     ScopedFolderReadReuse(const ScopedFolderReadReuse&) = delete;
     ScopedFolderReadReuse& operator=(const ScopedFolderReadReuse&) = delete;
 };
+
+// Reads the status of the file at `path` (CP932) into `record`, as a folder search would
+// have: true for a regular file; a status that cannot be read goes to the search log as the
+// search would log it, and a file that is no longer a regular one is passed over silently.
+bool ReadFileStatus(const char* path, FindRecord& record);
+// Sets the status part of `record` (attributes but the hidden bit, time, size) from a file's
+// mode, time of last writing and size.
+void SetRecordStatus(FindRecord& record, unsigned mode, int64_t writeTime, uint64_t size);
 
 // The narrowing test on its own: does a CP932 name match the pattern?
 bool MatchesFindPattern(const char* pattern, const char* name);

@@ -44,6 +44,15 @@ bool CDive::Visit(CDFile& current) {
     return false;
 }
 
+// A worker that opened the file has its status; else the file is looked at here.
+bool CDive::CompleteStatus(const CDFile& current, FindRecord& record) {
+    if (CSearchedAhead* ahead = ahead_.Take(source.FoundIndex(), current.path)) {
+        ahead->SetStatusInto(record);
+        return true;
+    }
+    return ReadFileStatus(current.path, record);
+}
+
 bool CDive::Examine(CDFile& current) {
     if (source.listOnly) {
         DocumentHits& hits = search.Start();

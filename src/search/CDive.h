@@ -70,6 +70,7 @@ private:
     bool StopRequested() override { return CheckCancel(); }
     void EnteringFolder(const CDString& folder) override;
     bool Visit(CDFile& current) override;
+    bool CompleteStatus(const CDFile& current, FindRecord& record) override;
     void PassedFile(int index) override { ahead_.Pass(index); }
 
     bool DiveArea(const char* folder);

@@ -8,7 +8,8 @@
 #include <system_error>
 
 CDivePool::CDivePool(const Setup& setup)
-    : stop_(setup.stop), diveStop_(*setup.stop), slots_(kWindow),
+    : stop_(setup.stop), diveStop_(*setup.stop), folderListings_(!setup.walk.archives),
+      slots_(kWindow),
       scout_(
           [&] {
               CDiveScout::Walk walk = setup.walk;
@@ -110,13 +111,16 @@ std::shared_ptr<const CWalkListing> CDivePool::NextListing(const char* searchPat
     std::shared_ptr<const CWalkListing> listing = std::move(listings_.front());
     listings_.pop_front();
     if (!listing->IsFor(searchPath, filesOnly)) {
-        Lose(lock);
+        lock.unlock();
+        Lose();
         return nullptr;
     }
     room_.notify_one();
-    // The dive lists subfolders itself when it gets there, so that a folder made while it
-    // runs is still walked (the walks then disagree, and the dive goes on alone).
-    if (!filesOnly)
+    // A dive that searches archives may make folders in its area as it goes (copies kept):
+    // it lists subfolders itself when it gets there, so that such a folder is still walked
+    // (the walks then disagree, and the dive goes on alone). A dive without archives makes
+    // none, and takes the listing.
+    if (!filesOnly && !folderListings_)
         return nullptr;
     ++listingsTaken_;
     return listing;
@@ -132,8 +136,9 @@ bool CDivePool::Offer(const CDString& path, bool leftToDive) {
     }
     if (stop_.Requested())
         return false;
-    Slot(offered_).Start(offered_, path, leftToDive);
-    ++offered_;
+    int index = offered_.load(std::memory_order_relaxed);
+    Slot(index).Start(index, path, leftToDive);
+    offered_.store(index + 1, std::memory_order_release);
     if (offered_ - claimed_ >= kWakeBatch)
         WakeOneWorker();
     return true;
@@ -156,6 +161,8 @@ void CDivePool::WakeForWaitingFiles(std::unique_lock<std::mutex>&) {
     }
 }
 
+// A worker takes a share of the files waiting, at most a batch: when few wait, every worker
+// gets some. It tells the dive of each value only when the dive waits for one.
 void CDivePool::Work(CDiveWorker& worker) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -169,76 +176,92 @@ void CDivePool::Work(CDiveWorker& worker) {
         if (stop_.Requested() || claimed_ == offered_)
             return;
         int first = claimed_;
-        claimed_ = std::min(offered_, first + kWakeBatch);
-        for (int index = first, end = claimed_; index < end; ++index) {
+        int share = (offered_ - first) / static_cast<int>(workers_.size());
+        claimed_ = first + std::clamp(share, 1, kWakeBatch);
+        int end = claimed_;
+        lock.unlock();
+        for (int index = first; index < end && !stop_.Requested(); ++index) {
             CSearchedAhead& ahead = Slot(index);
-            lock.unlock();
-            CSearchedAhead::Outcome outcome = worker.Search(ahead);
-            lock.lock();
-            ahead.outcome = outcome;
-            if (index == taken_)
+            ahead.outcome.store(worker.Search(ahead));
+            if (diveWaiting_.load()) {
+                std::lock_guard<std::mutex> wake(mutex_);
                 ready_.notify_all();
+            }
         }
+        lock.lock();
     }
 }
 
 bool CDivePool::Ready(int index) const {
-    return index < offered_ && Slot(index).outcome != CSearchedAhead::Outcome::pending;
+    return index < offered_.load() &&
+           Slot(index).outcome.load() != CSearchedAhead::Outcome::pending;
 }
 
-// The dive is done with the oldest file: its slot takes the next file of the walk.
-void CDivePool::Drop(std::unique_lock<std::mutex>&) {
-    Slot(taken_).Done();
-    ++taken_;
+// The dive is done with its oldest file. The slot is given back to the walk ahead with
+// others at once, not one by one.
+void CDivePool::Done() {
+    Slot(done_).Done();
+    ++done_;
+    if (done_ - taken_ >= kGiveBack)
+        GiveBack();
+}
+
+void CDivePool::GiveBack() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    taken_ = done_;
     if (offered_ - taken_ <= kWindow / 2)
         room_.notify_one();
 }
 
 CSearchedAhead* CDivePool::Take(int index, const CDString& path) {
-    std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        if (lost_ || index < taken_)
+        if (lost_ || index < done_ || !WaitForTheDive(done_))
             break;
-        if (!WaitForTheDivesTurn(lock) || taken_ >= offered_)
-            break;
-        if (taken_ < index) {
-            Drop(lock);
+        if (done_ < index) {
+            Done();
             continue;
         }
         CSearchedAhead& ahead = Slot(index);
         if (ahead.path != path)
             break;
-        if (ahead.outcome == CSearchedAhead::Outcome::handOver)
+        if (ahead.outcome.load(std::memory_order_acquire) == CSearchedAhead::Outcome::handOver)
             return &ahead;
-        Drop(lock);
+        Done();
         return nullptr;
     }
-    Lose(lock);
+    Lose();
     return nullptr;
 }
 
 // The walk ahead gave up, or the two walks disagree: from here on the dive searches alone.
-void CDivePool::Lose(std::unique_lock<std::mutex>& lock) {
+void CDivePool::Lose() {
     lost_ = true;
-    lock.unlock();
     Stop();
 }
 
 void CDivePool::Pass(int index) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (!lost_ && taken_ <= index) {
-        if (!WaitForTheDivesTurn(lock) || stop_.Requested() || !Ready(taken_))
-            return;
-        Drop(lock);
-    }
+    while (!lost_ && done_ <= index && WaitForTheDive(done_))
+        Done();
 }
 
+// True once the file `index` is searched; false when it never will be (the walk ended
+// before it, or the dive or the pool was stopped). Without waiting when it is searched
+// already; else the slots the dive is done with go back to the walk ahead first.
 // The dive waits on its own thread, in the desktop program the window's, which pumps no
 // messages meanwhile: while a worker reads a large document, a stop request (as Ctrl+C
 // makes) or an Esc held down ends the wait, and the dive stops at its next check.
-bool CDivePool::WaitForTheDivesTurn(std::unique_lock<std::mutex>& lock) {
-    while (
-        !ready_.wait_for(lock, kStopCheck, [this] { return stop_.Requested() || OwnersTurn(); })) {
+bool CDivePool::WaitForTheDive(int index) {
+    if (Ready(index))
+        return !diveStop_.Requested();
+    std::unique_lock<std::mutex> lock(mutex_);
+    taken_ = done_;
+    if (offered_ - taken_ <= kWindow / 2)
+        room_.notify_one();
+    diveWaiting_.store(true);
+    auto turn = [this, index] {
+        return stop_.Requested() || Ready(index) || (walkEnded_ && index >= offered_);
+    };
+    while (!ready_.wait_for(lock, kStopCheck, turn)) {
         WakeForTheDive();
         lock.unlock();
         bool escape = !diveStop_.Requested() && KeyState().IsDown(Key::Escape);
@@ -246,11 +269,12 @@ bool CDivePool::WaitForTheDivesTurn(std::unique_lock<std::mutex>& lock) {
         if (escape)
             diveStop_.Request();
         if (diveStop_.Requested())
-            return false;
+            break;
     }
+    diveWaiting_.store(false);
     // The pool's token follows the dive's: a stopped dive takes nothing more, not even a
     // file a worker is still reading.
-    return !diveStop_.Requested();
+    return !diveStop_.Requested() && Ready(index);
 }
 
 // A file the dive has waited for a while is given to a worker even when fewer than a batch
@@ -261,6 +285,5 @@ void CDivePool::WakeForTheDive() {
 }
 
 void CDivePool::Release() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    Drop(lock);
+    Done();
 }

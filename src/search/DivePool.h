@@ -7,8 +7,12 @@
 // the dive's thread: here documents are only read and matched.
 //
 // What a worker is given is a path and a slot (CSearchedAhead); what it gives back is the
-// slot's outcome and value. A document source that yields more than files (archive members)
-// fits in by naming each document to the workers in walk order and letting a worker open it.
+// slot's outcome and value, with the status of the file it opened (the walk ahead names
+// regular files by their folder entry alone, see CDirWalker::namedFiles). The dive reads a
+// searched slot without taking the lock, and gives slots back to the walk ahead a batch at a
+// time; workers wake it only while it waits. A document source that yields more than files (archive
+// members) fits in by naming each document to the workers in walk order and letting a worker open
+// it.
 #pragma once
 
 #include "platform/StopToken.h"
@@ -29,7 +33,7 @@ class FindSpec;
 
 class CDivePool : public IListingFeed {
 public:
-    static constexpr int kWindow = 64; // files searched ahead of the dive at most
+    static constexpr int kWindow = 128; // files searched ahead of the dive at most
     // Folder searches made ahead of the dive at most (folders without files take no room
     // in the window).
     static constexpr std::size_t kListings = 1024;
@@ -77,19 +81,19 @@ public:
 private:
     bool Offer(const CDString& path, bool leftToDive);
     bool Publish(std::shared_ptr<const CWalkListing> listing);
-    void Lose(std::unique_lock<std::mutex>& lock);
+    void Lose();
     void Walk();
     void Work(CDiveWorker& worker);
     // False when the system refused the thread.
     template <class Body> bool StartThread(Body body);
     bool Ready(int index) const;
-    bool OwnersTurn() const { return Ready(taken_) || (walkEnded_ && taken_ >= offered_); }
-    void WakeForTheDive();
     void WakeOneWorker();
     void WakeForWaitingFiles(std::unique_lock<std::mutex>& lock);
-    bool WaitForTheDivesTurn(std::unique_lock<std::mutex>& lock);
+    bool WaitForTheDive(int index);
+    void WakeForTheDive();
     static constexpr std::chrono::milliseconds kStopCheck{20};
-    void Drop(std::unique_lock<std::mutex>& lock);
+    void Done();
+    void GiveBack();
     CSearchedAhead& Slot(int index) { return slots_[static_cast<std::size_t>(index % kWindow)]; }
     const CSearchedAhead& Slot(int index) const {
         return slots_[static_cast<std::size_t>(index % kWindow)];
@@ -97,6 +101,7 @@ private:
 
     CStopToken stop_; // the pool's, also requested whenever the dive's is
     CStopToken& diveStop_;
+    const bool folderListings_; // the dive takes the walk ahead's listings of subfolders too
     std::mutex mutex_;
     std::condition_variable work_;  // a file was offered, or the walk ended
     std::condition_variable room_;  // the dive is done with a file or took a listing
@@ -104,16 +109,23 @@ private:
     std::vector<CSearchedAhead> slots_;
     std::deque<std::shared_ptr<const CWalkListing>> listings_; // made ahead, not yet taken
     int listingsTaken_ = 0;
-    int offered_ = 0;   // files named by the walk ahead
-    int claimed_ = 0;   // files a worker has begun
-    int taken_ = 0;     // files the dive is done with
-    int asleep_ = 0;    // workers waiting for files
-    int wakesOwed_ = 0; // of them, woken but not yet running
+    // Files named by the walk ahead; the slots below it are filled (written under the
+    // mutex, read by the dive without it).
+    std::atomic<int> offered_{0};
+    int claimed_ = 0; // files a worker has begun
+    int taken_ = 0;   // files the dive is done with and gave back to the walk ahead
+    int done_ = 0;    // the dive's own: files it is done with, given back or not
+    // The dive gives back this many slots at once (or all when it waits).
+    static constexpr int kGiveBack = 16;
+    std::atomic<bool> diveWaiting_{false}; // workers tell it of each value meanwhile
+    int asleep_ = 0;                       // workers waiting for files
+    int wakesOwed_ = 0;                    // of them, woken but not yet running
     // Small files are searched faster than a sleeping worker wakes up: a worker is woken when
-    // this many files wait (or the walk ahead stops or ends), and then takes them all.
+    // this many files wait (or the walk ahead stops or ends), and takes its share of those
+    // waiting, at most this many.
     static constexpr int kWakeBatch = 8;
     bool walkEnded_ = false;
-    bool lost_ = false; // the walks disagree
+    bool lost_ = false; // the walks disagree (the dive's own)
     CDiveScout scout_;
     std::vector<std::unique_ptr<CDiveWorker>> workers_;
     std::vector<std::thread> threads_;

@@ -19,6 +19,9 @@ void ApplyVisitCase(CDString& text) {
 CDiveScout::CDiveScout(const Walk& walk, Listed listed, FoundFile found)
     : walk_(walk), types_(walk.types), listed_(std::move(listed)), found_(std::move(found)) {
     walker_.filter = walk.filter;
+    // The files a worker opens take their status from the open file; an archive is opened
+    // by the dive, which wants it whole.
+    walker_.namedFiles = !walk.archives;
 }
 
 bool CDiveScout::Run() {

@@ -72,6 +72,8 @@ bool CDiveWorker::Collect(CSearchedAhead& ahead) {
     if (!reader_.Open(CFile::modeRead | CFile::shareDenyNone) &&
         !reader_.Open(CFile::modeRead | CFile::shareCompat))
         return false;
+    reader_.File().StatusAtOpen(ahead.status);
+    ahead.status.statusRead = true;
     if (!SearchOpen(ahead.hits, ahead.encoding)) {
         ahead.Forget();
         return false;

@@ -168,6 +168,10 @@ void CDocumentSource::VisitFoundFile(CDFile& dir) {
     CDFile current;
     current.SetPath(dir);
     foundIndex_ = foundFiles_++;
+    if (!walker.findData.statusRead && !visitor_->CompleteStatus(current, walker.findData)) {
+        visitor_->PassedFile(foundIndex_);
+        return;
+    }
     bool more = true;
     if (cursor) {
         cursor->current = &current;

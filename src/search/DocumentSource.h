@@ -28,6 +28,10 @@ public:
     // A document: `current` is its path (for a member, its extracted copy). False when the
     // dive must stop: the visitor has asked for the stop.
     virtual bool Visit(CDFile& current) = 0;
+    // The walk found a regular file by its name alone: `record`, the walk's entry of
+    // `current`, is given its status (time, size, attributes). False when the file is not
+    // there to search any more (the walk then passes over it, as a folder search would have).
+    virtual bool CompleteStatus(const CDFile& current, FindRecord& record) = 0;
     // The walk is done with the found file of number `index` and every member of it.
     virtual void PassedFile(int index) = 0;
 };

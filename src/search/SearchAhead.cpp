@@ -33,6 +33,7 @@ void CSearchAhead::Start(CDocumentSource& source, FindSpec& findSpec, const Dive
     Stop(source);
     searchedAhead_ = 0;
     listingsTaken_ = 0;
+    takenIndex_ = -1;
     encodings_ = {};
     const COptions& options = context.options;
     int threads = DiveThreads(options.iThreads);
@@ -76,7 +77,11 @@ void CSearchAhead::Stop(CDocumentSource& source) {
 CSearchedAhead* CSearchAhead::Take(int index, const CDString& path) {
     if (!pool_)
         return nullptr;
+    if (index == takenIndex_)
+        return taken_;
     CSearchedAhead* ahead = pool_->Take(index, path);
+    takenIndex_ = index;
+    taken_ = ahead;
     if (ahead) {
         Account(ahead->encoding);
         // The worker's open document goes with the value: a printer may read its lines.
@@ -86,6 +91,7 @@ CSearchedAhead* CSearchAhead::Take(int index, const CDString& path) {
 }
 
 void CSearchAhead::Release() {
+    taken_ = nullptr;
     pool_->Release();
 }
 

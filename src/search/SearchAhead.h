@@ -36,7 +36,8 @@ public:
     void Stop(CDocumentSource& source);
 
     // The file of number `index` the walk found, named `path`, once a worker searched it;
-    // null when the dive is to search it itself. Given back with Release.
+    // null when the dive is to search it itself. Given back with Release; asked again before
+    // that, the same answer.
     CSearchedAhead* Take(int index, const CDString& path);
     void Release();
     // The dive is done with every file up to `index`.
@@ -66,6 +67,9 @@ private:
     int archiveIndex_ = -1;             // the found file whose slot was asked for
     CSearchedAhead* archive_ = nullptr; // that slot, null when it holds no members
     CMemberAhead* member_ = nullptr;    // the member told searched, not yet taken
+    // The file last taken and its slot (null: the dive searches it): the dive may ask twice.
+    int takenIndex_ = -1;
+    CSearchedAhead* taken_ = nullptr;
     EncodingCounts encodings_{};
     int searchedAhead_ = 0;
     int listingsTaken_ = 0;

@@ -8,10 +8,19 @@ void CSearchedAhead::Start(int foundIndex, const char* documentPath, bool leaveT
     index = foundIndex;
     path = documentPath;
     leftToDive = leaveToDive;
-    outcome = Outcome::pending;
+    outcome.store(Outcome::pending, std::memory_order_relaxed);
     hits.Clear();
     Done();
     encoding = {};
+    status.statusRead = false;
+}
+
+void CSearchedAhead::SetStatusInto(FindRecord& record) const {
+    record.attributes = status.attributes | (record.attributes & FileAttr::Hidden);
+    record.lastWriteTime = status.lastWriteTime;
+    record.sizeHigh = status.sizeHigh;
+    record.sizeLow = status.sizeLow;
+    record.statusRead = true;
 }
 
 void CSearchedAhead::Done() {

@@ -8,8 +8,10 @@
 #include "files/CDFile.h"
 #include "files/DocumentEncoding.h"
 #include "files/archives/MemberImage.h"
+#include "platform/FindFile.h"
 #include "search/DocumentHits.h"
 
+#include <atomic>
 #include <vector>
 
 // A member of an archive searched ahead: its place in the archive's member list, its name,
@@ -45,9 +47,15 @@ public:
     int index = -1;
     CDString path;
     bool leftToDive = false; // the walk ahead saw an archive: the dive opens it itself
-    Outcome outcome = Outcome::pending;
+    // Set by the worker once the value is made; the dive reads the slot once it sees it set.
+    std::atomic<Outcome> outcome{Outcome::pending};
     DocumentHits hits;
     CDFile file;                       // kept open when the document has entries
     EncodingCounts encoding;           // the encoding the document was read in, counted once
     std::vector<CMemberAhead> members; // of an archive, in the order of its member list
+    FindRecord status;                 // the open document's status (statusRead once opened)
+
+    // Sets the status of the opened document into the walk's `record` of it, which keeps
+    // its name and what the name says.
+    void SetStatusInto(FindRecord& record) const;
 };

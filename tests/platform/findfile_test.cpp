@@ -1,4 +1,5 @@
 #include "core/text/StringTable.h"
+#include "platform/CFile.h"
 #include "platform/FindFile.h"
 #include "support/SearchLogCapture.h"
 #include "support/TempDir.h"
@@ -105,6 +106,69 @@ TEST(FindFileTest, GivesAttributesOfFilesAndFolders) {
     EXPECT_FALSE(found["sub"].throughLink);
     // The folder's own entries come as the platform gives them; the selection test drops them.
     EXPECT_TRUE(Has(found, ".") && Has(found, ".."));
+}
+
+// A regular file is named by its folder entry alone; its status, read later from the path or
+// from the open file, is what a search with status gives. A link is still followed at once.
+TEST(FindFileTest, NamedFilesTakeTheStatusASearchWouldHaveGiven) {
+    TempDir dir;
+    dir.Write("plain.txt", "abc");
+    fs::path readOnly = dir.Write("locked.txt", "x");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
+    dir.Write(".profile", "12345");
+    fs::create_directory(dir.path() / "sub.txt");
+    fs::create_symlink(dir.path() / "plain.txt", dir.path() / "link.txt");
+
+    auto named = List(dir.str() + "/*.*", FindLimit::NamedFiles);
+    auto full = List(dir.str() + "/*.*", FindLimit::Files);
+    EXPECT_FALSE(Has(named, "sub.txt"));
+    EXPECT_EQ(named.size(), full.size());
+    EXPECT_TRUE(named["link.txt"].statusRead);
+    EXPECT_EQ(named["link.txt"].sizeLow, 3u);
+    for (const char* name : {"plain.txt", "locked.txt", ".profile"}) {
+        SCOPED_TRACE(name);
+        const FindRecord& expected = full[name];
+        for (bool fromOpenFile : {false, true}) {
+            FindRecord record = named[name];
+            EXPECT_FALSE(record.statusRead);
+            EXPECT_EQ(record.attributes & FileAttr::Hidden, expected.attributes & FileAttr::Hidden);
+            std::string path = dir.str() + "/" + name;
+            CFile file;
+            if (fromOpenFile) {
+                ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead));
+                file.StatusAtOpen(record);
+                record.attributes |= named[name].attributes & FileAttr::Hidden;
+            } else {
+                ASSERT_TRUE(ReadFileStatus(path.c_str(), record));
+                EXPECT_TRUE(record.statusRead);
+            }
+            EXPECT_EQ(record.attributes, expected.attributes);
+            EXPECT_EQ(record.sizeLow, expected.sizeLow);
+            EXPECT_EQ(record.lastWriteTime.seconds, expected.lastWriteTime.seconds);
+        }
+    }
+}
+
+// A named file gone by the time its status is read is logged as the search would have logged
+// it; one that is no regular file any more is passed over without a word.
+TEST(FindFileTest, ReadingTheStatusOfANamedFileThatChanged) {
+    TempDir dir;
+    dir.Write("gone.txt", "");
+    dir.Write("pipe.txt", "");
+    auto named = List(dir.str() + "/*.txt", FindLimit::NamedFiles);
+    ASSERT_EQ(named.size(), 2u);
+    fs::remove(dir.path() / "gone.txt");
+    fs::remove(dir.path() / "pipe.txt");
+    ASSERT_EQ(mkfifo((dir.path() / "pipe.txt").c_str(), 0644), 0);
+
+    SearchLogCapture log;
+    EXPECT_FALSE(ReadFileStatus((dir.str() + "/gone.txt").c_str(), named["gone.txt"]));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(dir.str() + "/gone.txt (" + LoadStringText(IDS_LINK_BROKEN) + ")"),
+              std::string::npos)
+        << log.lines[0];
+    EXPECT_FALSE(ReadFileStatus((dir.str() + "/pipe.txt").c_str(), named["pipe.txt"]));
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST(FindFileTest, ListsEntriesInByteOrderOfTheirNames) {

@@ -96,6 +96,9 @@ protected:
         Write("a/b/\xF0\x9F\x98\x80.txt", "hit"); // no CP932 name: the walk logs it
         Write("c/locked.txt", "hit");
         fs::permissions(area.path() / "c/locked.txt", fs::perms::none);
+        Write("a/readonly.txt", "hit");
+        fs::permissions(area.path() / "a/readonly.txt", fs::perms::owner_read);
+        fs::create_symlink("missing.txt", area.path() / "a/broken.txt"); // the walk logs it
         // Too many hits to be held ahead: the dive searches it itself, the last document.
         std::string many;
         for (int line = 0; line < 4000; ++line)
@@ -115,7 +118,7 @@ protected:
     }
 
     DiveTrace Trace(int threads, const char* keyword, const std::vector<int>& answers,
-                    int escapeAt = 0) {
+                    int escapeAt = 0, bool archives = true) {
         Options().iThreads = threads;
         ports.boxes.clear();
         ports.answers.assign(answers.begin(), answers.end());
@@ -126,7 +129,7 @@ protected:
         ports.pumpCalls = 0;
         ports.panes.clear();
         DiveTrace trace;
-        trace.completed = Dive(keyword, "*.txt;*.zip", true, true);
+        trace.completed = Dive(keyword, "*.txt;*.zip", true, archives);
         CListEntryArray& array = list.Array();
         for (int i = 0; i < array.GetSize(); ++i)
             trace.rows.push_back(Row(array[i], array.IsFolder(i)));
@@ -192,27 +195,33 @@ TEST_F(ParallelDiveTest, WorkersGiveWhatTheDiveAloneGives) {
         fs::create_directories(area.path());
         MakeTree(seed);
         for (const KeywordCase& c : kKeywords) {
-            findSpec.fMetaChars = c.expression;
-            findSpec.methods.nCurSel = c.method;
-            findSpec.fCountLines = c.countLines;
-            std::string keyword = c.expression ? Expression() : c.name;
-            for (const std::vector<int>& answers : answerSets) {
-                SCOPED_TRACE("seed " + std::to_string(seed) + " keyword " + c.name + " answers " +
-                             std::to_string(answers.front()));
-                DiveTrace alone = Trace(1, keyword.c_str(), answers);
-                EXPECT_FALSE(alone.rows.empty());
-                EXPECT_FALSE(alone.boxes.empty()); // c/locked.txt
-                std::vector<std::string> logged = {LoadStringText(IDS_NAME_NO_CP932_FORM)};
-                if (answers.back() != BoxAnswer::Abort)
-                    logged.insert(logged.end(), {"damaged.zip;short.txt", "damaged.zip;odd.txt"});
-                for (const std::string& text : logged)
-                    EXPECT_TRUE(std::any_of(alone.log.begin(), alone.log.end(), [&](auto& line) {
-                        return line.find(text) != std::string::npos;
-                    })) << text;
-                EXPECT_EQ(dive.SearchedAhead(), 0);
-                ExpectSame(Trace(4, keyword.c_str(), answers), alone);
-                EXPECT_GT(dive.SearchedAhead(), 10);
-                EXPECT_GT(dive.ListingsTaken(), 4);
+            for (bool archives : {true, false}) {
+                findSpec.fMetaChars = c.expression;
+                findSpec.methods.nCurSel = c.method;
+                findSpec.fCountLines = c.countLines;
+                std::string keyword = c.expression ? Expression() : c.name;
+                for (const std::vector<int>& answers : answerSets) {
+                    SCOPED_TRACE("seed " + std::to_string(seed) + " keyword " + c.name +
+                                 " answers " + std::to_string(answers.front()) + " archives " +
+                                 std::to_string(archives));
+                    DiveTrace alone = Trace(1, keyword.c_str(), answers, 0, archives);
+                    EXPECT_FALSE(alone.rows.empty());
+                    EXPECT_FALSE(alone.boxes.empty()); // c/locked.txt
+                    std::vector<std::string> logged = {LoadStringText(IDS_NAME_NO_CP932_FORM),
+                                                       LoadStringText(IDS_LINK_BROKEN)};
+                    if (archives && answers.back() != BoxAnswer::Abort)
+                        logged.insert(logged.end(),
+                                      {"damaged.zip;short.txt", "damaged.zip;odd.txt"});
+                    for (const std::string& text : logged)
+                        EXPECT_TRUE(std::any_of(
+                            alone.log.begin(), alone.log.end(),
+                            [&](auto& line) { return line.find(text) != std::string::npos; }))
+                            << text;
+                    EXPECT_EQ(dive.SearchedAhead(), 0);
+                    ExpectSame(Trace(4, keyword.c_str(), answers, 0, archives), alone);
+                    EXPECT_GT(dive.SearchedAhead(), 10);
+                    EXPECT_GT(dive.ListingsTaken(), 4);
+                }
             }
         }
     }
