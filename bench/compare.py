@@ -335,6 +335,10 @@ class Bench:
         first = self.zolvane("zolvane-dive, first dive", archives, word, ["--attr", ATTR_EXACT],
                              archives=True, home="first-" + kind,
                              setup=lambda: clear_folder(first_work))
+        _, first_j1_work = self.zolvane_home("first-j1-" + kind)
+        first_j1 = self.zolvane("zolvane-dive -j1, first dive", archives, word,
+                                ["-j", "1", "--attr", ATTR_EXACT], archives=True,
+                                home="first-j1-" + kind, setup=lambda: clear_folder(first_j1_work))
         second = self.second_dive("zolvane-dive, second dive (optFTRemain 1)", kind, archives,
                                   word, "second-")
         common_lines = self.count(kind, "common")
@@ -348,7 +352,7 @@ class Bench:
         tree_common.expected = common_lines
         runs = [
             self.memchr(tree, label="memchr (baseline, extracted tree)", baseline=True),
-            first, second,
+            first_j1, first, second,
             self.zolvane("zolvane-dive -j1 on the extracted tree", tree, word,
                          ["-j", "1", "--attr", ATTR_EXACT]),
             self.zolvane("zolvane-dive on the extracted tree (all threads)", tree, word,

@@ -165,7 +165,7 @@ bool CArchiveCursor::ReadMember(CArchiveFile& archive, const char* name, CDStrin
         if (!archive.CopyPathOf(name, copyPath))
             return false;
         int steps = 0;
-        searchedAhead_ = !WorkFileExists(copyPath, manager_.WorkFolder()) &&
+        searchedAhead_ = !archive.HoldsCopy(copyPath) &&
                          membersAhead->MemberSearched(archive.index, name, steps, aheadImage_);
         if (searchedAhead_)
             return TakeProgressSteps(archive, steps);

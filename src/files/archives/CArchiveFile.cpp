@@ -87,11 +87,16 @@ CArchiveFile::Reading CArchiveFile::ReadMember(const char* memberPath, CDString&
     member.Close();
     if (!CopyPathOf(memberPath, copyPath))
         return Reading::failed;
-    if (WorkFileExists(copyPath, archiver->workFolder))
+    if (HoldsCopy(copyPath))
         return Reading::onDisk;
     int answer = archiver->ReadMember(memberPath, Occurrence(memberPath), member);
     extractionStopped = answer == erStopped;
     return answer == 0 ? Reading::inMemory : Reading::failed;
+}
+
+// Copies are made only in an extraction folder the archive has claimed, and go with it.
+bool CArchiveFile::HoldsCopy(const char* copyPath) const {
+    return !extractFolder.IsEmpty() && WorkFileExists(copyPath, archiver->workFolder);
 }
 
 bool CArchiveFile::CopyPathOf(const char* memberPath, CDString& copyPath) {

@@ -43,6 +43,8 @@ public:
     Reading ReadMember(const char* memberPath, CDString& copyPath, CMemberImage& member);
     // The path of the member's copy, whether or not it stands there.
     bool CopyPathOf(const char* memberPath, CDString& copyPath);
+    // A copy of a member of this archive stands at `copyPath`.
+    bool HoldsCopy(const char* copyPath) const;
     // The member read into memory becomes its copy, as ExtractMember would have made it.
     void KeepCopy(const char* memberPath, const CMemberImage& member);
     // The member at the position; null before the first and after the last.
