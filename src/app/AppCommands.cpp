@@ -215,8 +215,8 @@ void CZolvaneApp::ReportTagFile(const TagFileResult& result, const std::string& 
 
 // Choosing the open document again reads it anew.
 void CZolvaneApp::ChooseAndOpen() {
-    wxFileDialog dialog(frame_, wxFileSelectorPromptStr, wxEmptyString, wxEmptyString,
-                        TagFileFilter(), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(frame_, FromCp932(LoadStringText(IDS_OPEN_FILE_TITLE)), wxEmptyString,
+                        wxEmptyString, TagFileFilter(), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     std::string path;
     if (dialog.ShowModal() != wxID_OK || !ProgramPathOf(dialog.GetPath(), path))
         return;
@@ -253,8 +253,8 @@ void CZolvaneApp::SaveAs() {
     wxString name = document.ProposeSaveAsName(proposal)
                         ? FromCp932(proposal.c_str())
                         : wxFileName(FromCp932(DocumentPath())).GetFullName();
-    wxFileDialog dialog(frame_, wxFileSelectorPromptStr, wxEmptyString, name, TagFileFilter(),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(frame_, FromCp932(LoadStringText(IDS_SAVE_FILE_TITLE)), wxEmptyString, name,
+                        TagFileFilter(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     std::string path;
     if (dialog.ShowModal() != wxID_OK || !ProgramPathOf(dialog.GetPath(), path))
         return;

@@ -1,5 +1,8 @@
 #include "dialogs/ExecutableChooser.h"
 
+#include "core/text/StringTable.h"
+#include "dialogs/WxText.h"
+
 #include <gtk/gtk.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,8 +46,9 @@ void OfferExecutablesFirst(wxFileDialog& dialog) {
 
 bool ChooseExecutable(wxWindow* parent, wxString& path) {
     wxFileName start(path);
-    wxFileDialog dialog(parent, wxFileSelectorPromptStr, start.GetPath(), start.GetFullName(),
-                        wxString::FromUTF8("すべてのﾌｧｲﾙ (*)|*"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(parent, FromCp932(LoadStringText(IDS_OPEN_FILE_TITLE)), start.GetPath(),
+                        start.GetFullName(), wxString::FromUTF8("すべてのﾌｧｲﾙ (*)|*"),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     OfferExecutablesFirst(dialog);
     if (dialog.ShowModal() != wxID_OK)
         return false;

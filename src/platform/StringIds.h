@@ -42,7 +42,9 @@ enum StringId : int {
     IDS_EXTRACTING = 664,
     IDS_NO_CP932_FORM = 680, // a typed text holds a character CP932 lacks
     IDS_CLOSE_WHILE_DIVING = 690,
-    IDS_ENCODINGS_MET = 700,           // the search log's line of the encodings met
+    IDS_ENCODINGS_MET = 700,   // the search log's line of the encodings met
+    IDS_OPEN_FILE_TITLE = 701, // the titles of the file dialogs
+    IDS_SAVE_FILE_TITLE = 702,
     IDS_ENDED_FILES_NOT_REMOVED = 720, // what an ended program left could not be removed
     IDS_TAG_CANNOT_OPEN = 721,         // tag file failures, each followed by the path
     IDS_TAG_CANNOT_READ = 722,
