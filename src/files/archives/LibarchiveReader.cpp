@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <iconv.h>
 #include <mutex>
 #include <string_view>
 #include <unistd.h>
@@ -38,8 +39,19 @@ bool SameName(const std::string& stored, std::string_view read) {
     return true;
 }
 
+// libarchive converts names through iconv (from ISO-8859-1, and to wide characters through
+// UTF-32), whose modules glibc unloads when the last converter using them closes. Readers
+// are freed on several threads at once, and that unloading races with the other threads'
+// conversions; converters held for the life of the process keep the modules loaded.
+void KeepNameConvertersLoaded() {
+    static const iconv_t keepers[] = {iconv_open("UTF-8", "ISO-8859-1"),
+                                      iconv_open("UTF-32", "UTF-8")};
+    (void)keepers;
+}
+
 // Readies a new libarchive reader for the format, with names in ISO-8859-1.
 bool PrepareFormat(archive* a, ArchiveFormat format) {
+    KeepNameConvertersLoaded();
     int supported = format == ArchiveFormat::Lzh ? archive_read_support_format_lha(a)
                                                  : archive_read_support_format_zip_seekable(a);
     return supported == ARCHIVE_OK &&
