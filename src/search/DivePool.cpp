@@ -19,7 +19,8 @@ CDivePool::CDivePool(const Setup& setup)
           [this](std::shared_ptr<const CWalkListing> listing) {
               return Publish(std::move(listing));
           },
-          [this](const CDString& path, bool leftToDive) { return Offer(path, leftToDive); }) {
+          [this](const CDString& path, bool leftToDive) { return Offer(path, leftToDive); },
+          [this] { FoldersWaiting(); }) {
     for (int i = 0; i < setup.workers; ++i)
         workers_.push_back(std::make_unique<CDiveWorker>(stop_, setup.reading));
 }
@@ -164,17 +165,28 @@ void CDivePool::WakeForWaitingFiles(std::unique_lock<std::mutex>&) {
 // A worker takes a share of the files waiting, at most a batch: when few wait, every worker
 // gets some. It tells the dive of each value only when the dive waits for one.
 void CDivePool::Work(CDiveWorker& worker) {
+    CDirWalker walker;
+    scout_.PrepareWalker(walker);
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        if (!stop_.Requested() && claimed_ == offered_ && !walkEnded_) {
+        if (stop_.Requested())
+            return;
+        if (claimed_ == offered_) {
+            if (walkEnded_)
+                return;
+            if (scout_.HasFolderToRead()) {
+                lock.unlock();
+                ReadFolderAhead(walker);
+                lock.lock();
+                continue;
+            }
+            // Every wake-up counts against the wakes owed, and everything is looked at again.
             ++asleep_;
-            work_.wait(lock,
-                       [this] { return stop_.Requested() || claimed_ < offered_ || walkEnded_; });
+            work_.wait(lock);
             --asleep_;
             wakesOwed_ = std::max(0, wakesOwed_ - 1);
+            continue;
         }
-        if (stop_.Requested() || claimed_ == offered_)
-            return;
         int first = claimed_;
         int share = (offered_ - first) / static_cast<int>(workers_.size());
         claimed_ = first + std::clamp(share, 1, kWakeBatch);
@@ -190,6 +202,17 @@ void CDivePool::Work(CDiveWorker& worker) {
         }
         lock.lock();
     }
+}
+
+// What a folder read ahead logs goes into its listings, as the walk ahead's own.
+void CDivePool::ReadFolderAhead(CDirWalker& walker) {
+    ScopedThreadLog quiet(nullptr);
+    scout_.ReadAhead(walker);
+}
+
+void CDivePool::FoldersWaiting() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    WakeOneWorker();
 }
 
 bool CDivePool::Ready(int index) const {

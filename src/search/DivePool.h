@@ -84,6 +84,8 @@ private:
     void Lose();
     void Walk();
     void Work(CDiveWorker& worker);
+    void ReadFolderAhead(CDirWalker& walker);
+    void FoldersWaiting();
     // False when the system refused the thread.
     template <class Body> bool StartThread(Body body);
     bool Ready(int index) const;

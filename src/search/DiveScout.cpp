@@ -16,33 +16,31 @@ void ApplyVisitCase(CDString& text) {
 
 } // namespace
 
-CDiveScout::CDiveScout(const Walk& walk, Listed listed, FoundFile found)
-    : walk_(walk), types_(walk.types), listed_(std::move(listed)), found_(std::move(found)) {
-    walker_.filter = walk.filter;
-    // The files a worker opens take their status from the open file; an archive is opened
-    // by the dive, which wants it whole.
-    walker_.namedFiles = !walk.archives;
+CDiveScout::CDiveScout(const Walk& walk, Listed listed, FoundFile found, FoldersWaiting waiting)
+    : walk_(walk), types_(walk.types), listed_(std::move(listed)), found_(std::move(found)),
+      waiting_(std::move(waiting)) {
+    PrepareWalker(walker_);
+}
+
+// The files a worker opens take their status from the open file; an archive is opened by
+// the dive, which wants it whole.
+void CDiveScout::PrepareWalker(CDirWalker& walker) const {
+    walker.filter = walk_.filter;
+    walker.namedFiles = !walk_.archives;
 }
 
 bool CDiveScout::Run() {
-    ScopedFolderReadReuse readOnce;
-    return Folder(walk_.folder);
+    auto root = std::make_shared<Reading>();
+    root->folder = walk_.folder;
+    return Folder(std::move(root));
 }
 
-bool CDiveScout::Folder(const CDString& folder) {
-    CDFile dir(folder);
+bool CDiveScout::Folder(std::shared_ptr<Reading> reading) {
+    Await(*reading);
+    CDFile dir(reading->folder);
     ApplyVisitCase(dir.path);
-    return FolderFiles(dir) && (!walk_.subfolders || Subfolders(dir));
-}
-
-bool CDiveScout::FolderFiles(CDFile& dir) {
-    for (int i = 0;; ++i) {
-        CDString type = types_.GetAt(i);
-        if (type.IsEmpty())
-            return true;
-        dir.SetFileName(type);
-        std::shared_ptr<const CWalkListing> listing = List(dir.path, true);
-        if (!listing)
+    for (const std::shared_ptr<const CWalkListing>& listing : reading->files) {
+        if (!listed_(listing))
             return false;
         for (std::size_t k = 0; k < listing->Size(); ++k) {
             listing->Fill(k, entry_);
@@ -50,35 +48,109 @@ bool CDiveScout::FolderFiles(CDFile& dir) {
                 return false;
         }
     }
+    if (reading->subfolders && !listed_(reading->subfolders))
+        return false;
+    std::vector<std::shared_ptr<Reading>> children = std::move(reading->children);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        --readAhead_;
+    }
+    reading.reset();
+    if (HasFolderToRead())
+        waiting_();
+    for (std::shared_ptr<Reading>& child : children)
+        if (!Folder(std::move(child)))
+            return false;
+    return true;
+}
+
+// A folder nobody has begun is read here; one a worker reads is waited for.
+void CDiveScout::Await(Reading& reading) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (reading.state == Reading::State::waiting) {
+        reading.state = Reading::State::reading;
+        lock.unlock();
+        Read(reading, walker_);
+        return;
+    }
+    read_.wait(lock, [&reading] { return reading.state == Reading::State::read; });
+}
+
+bool CDiveScout::HasFolderToRead() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    while (!toRead_.empty()) {
+        std::shared_ptr<Reading> next = toRead_.front().lock();
+        if (next && next->state == Reading::State::waiting)
+            return readAhead_ < kFoldersAhead;
+        toRead_.pop_front();
+    }
+    return false;
+}
+
+bool CDiveScout::ReadAhead(CDirWalker& walker) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!toRead_.empty() && readAhead_ < kFoldersAhead) {
+        std::shared_ptr<Reading> next = toRead_.front().lock();
+        toRead_.pop_front();
+        if (!next || next->state != Reading::State::waiting)
+            continue;
+        next->state = Reading::State::reading;
+        lock.unlock();
+        Read(*next, walker);
+        return true;
+    }
+    return false;
 }
 
 // The whole list of subfolders is made before the first is walked, as the dive's walker
 // takes it in one piece.
-bool CDiveScout::Subfolders(CDFile& dir) {
-    dir.SetFileName("*.*");
-    std::shared_ptr<const CWalkListing> listing = List(dir.path, false);
-    if (!listing)
-        return false;
-    CDString folder = dir.GetDirectory();
-    for (std::size_t k = 0; k < listing->Size(); ++k) {
-        listing->Fill(k, entry_);
-        if (!(entry_.attributes & FileAttr::Folder))
-            continue;
-        CDString sub = folder;
-        sub += entry_.name;
-        sub += kPathSeparator;
-        if (!Folder(sub))
-            return false;
+void CDiveScout::Read(Reading& reading, CDirWalker& walker) {
+    ScopedFolderReadReuse readOnce;
+    CDFile dir(reading.folder);
+    ApplyVisitCase(dir.path);
+    for (int i = 0;; ++i) {
+        CDString type = types_.GetAt(i);
+        if (type.IsEmpty())
+            break;
+        dir.SetFileName(type);
+        auto listing = std::make_shared<CWalkListing>(dir.path, true);
+        walker.ListInto(dir.path, true, *listing, walk_.stop);
+        reading.files.push_back(std::move(listing));
     }
-    return true;
+    if (walk_.subfolders) {
+        dir.SetFileName("*.*");
+        auto listing = std::make_shared<CWalkListing>(dir.path, false);
+        walker.ListInto(dir.path, false, *listing, walk_.stop);
+        CDString folder = dir.GetDirectory();
+        FindRecord entry;
+        for (std::size_t k = 0; k < listing->Size(); ++k) {
+            listing->Fill(k, entry);
+            if (!(entry.attributes & FileAttr::Folder))
+                continue;
+            auto child = std::make_shared<Reading>();
+            child->folder = folder;
+            child->folder += entry.name;
+            child->folder += kPathSeparator;
+            reading.children.push_back(std::move(child));
+        }
+        reading.subfolders = std::move(listing);
+    }
+    Finish(reading);
 }
 
-std::shared_ptr<const CWalkListing> CDiveScout::List(const char* searchPath, bool filesOnly) {
-    auto listing = std::make_shared<CWalkListing>(searchPath, filesOnly);
-    walker_.ListInto(searchPath, filesOnly, *listing, walk_.stop);
-    if (!listed_(listing))
-        return nullptr;
-    return listing;
+// The subfolders go to the front of the folders to read, in walk order: the walk takes them
+// next.
+void CDiveScout::Finish(Reading& reading) {
+    bool queued = !reading.children.empty();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        toRead_.insert(toRead_.begin(), reading.children.begin(), reading.children.end());
+        reading.state = Reading::State::read;
+        ++readAhead_;
+    }
+    read_.notify_all();
+    if (queued)
+        waiting_();
 }
 
 bool CDiveScout::Found(CDFile& dir, const char* foundName) {
