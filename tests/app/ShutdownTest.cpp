@@ -43,8 +43,6 @@ TEST(Shutdown, SigtermDuringAnArchiveDiveWritesEverythingAndLeavesNoExtractionFo
     temp.Write("old.zip_0000abcd/member.txt", "copy");
     temp.Write(std::string("old.zip_0000abcd/") + kOwnerMarkPrefix + EndedStamp(), "");
     fs::permissions(stale, fs::perms::owner_all);
-    // Enough members that a dive whose workers read archives ahead is still running when the
-    // signal comes.
     constexpr int kArchives = 40, kMembers = 5;
     for (int i = 0; i < kArchives; ++i) {
         std::string names;
@@ -61,12 +59,17 @@ TEST(Shutdown, SigtermDuringAnArchiveDiveWritesEverythingAndLeavesNoExtractionFo
     GuiRun run(home, {}, "[FindOption]\nfIcon=0\n");
     EXPECT_FALSE(fs::exists(stale)) << "the ended program's folder is still there";
 
+    // The signal comes from the dive's own thread between two documents the list has taken,
+    // while a copy is in the work folder: raise() runs the handler before it returns, so the
+    // dive sees the stop before it takes its next document, however far its workers are.
     bool sent = false;
+    const CFindList& list = run.app().Program().Document().List();
     InjectingPump pump(Pump(), nullptr);
     pump.onStep = [&] {
-        if (!sent && !NamesIn(temp.path()).empty()) {
+        if (!sent && list.nFiles > 0 && list.nFiles < kArchives * kMembers &&
+            !NamesIn(temp.path()).empty()) {
             sent = true;
-            kill(getpid(), SIGTERM);
+            raise(SIGTERM);
         }
     };
     ScopedPorts watching(FrontEndPorts{.pump = &pump});
@@ -85,8 +88,7 @@ TEST(Shutdown, SigtermDuringAnArchiveDiveWritesEverythingAndLeavesNoExtractionFo
     });
     ASSERT_TRUE(sent) << "no extraction folder appeared during the dive";
     EXPECT_FALSE(bDiving);
-    EXPECT_LT(run.app().Program().Document().List().nFiles, kArchives * kMembers)
-        << "the dive was not stopped";
+    EXPECT_LT(list.nFiles, kArchives * kMembers) << "the dive was not stopped";
     run.Exit();
 
     EXPECT_TRUE(run.app().SettingsWritten());
