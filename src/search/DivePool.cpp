@@ -127,22 +127,35 @@ std::shared_ptr<const CWalkListing> CDivePool::NextListing(const char* searchPat
     return listing;
 }
 
+// The walk ahead takes the lock only when the room it knew of is used up and once per batch
+// of files, to wake a worker: the slots from offered_ up to roomUntil_ are its own.
 bool CDivePool::Offer(const CDString& path, bool leftToDive) {
+    int index = offered_.load(std::memory_order_relaxed);
+    if (index >= roomUntil_ && !WaitForRoom())
+        return false;
+    if (stop_.Requested())
+        return false;
+    Slot(index).Start(index, path, leftToDive);
+    offered_.store(index + 1, std::memory_order_release);
+    if (index + 1 - wakeChecked_ >= kWakeBatch) {
+        wakeChecked_ = index + 1;
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (offered_ - claimed_ >= kWakeBatch)
+            WakeOneWorker();
+    }
+    return true;
+}
+
+// A full window is waited on until half of it is free: the walk ahead then wakes once per
+// half window, not once per file the dive is done with.
+bool CDivePool::WaitForRoom() {
     std::unique_lock<std::mutex> lock(mutex_);
-    // A full window is waited on until half of it is free: the walk ahead then wakes once per
-    // half window, not once per file the dive is done with.
     if (offered_ - taken_ >= kWindow) {
         WakeForWaitingFiles(lock);
         room_.wait(lock, [this] { return stop_.Requested() || offered_ - taken_ <= kWindow / 2; });
     }
-    if (stop_.Requested())
-        return false;
-    int index = offered_.load(std::memory_order_relaxed);
-    Slot(index).Start(index, path, leftToDive);
-    offered_.store(index + 1, std::memory_order_release);
-    if (offered_ - claimed_ >= kWakeBatch)
-        WakeOneWorker();
-    return true;
+    roomUntil_ = taken_ + kWindow;
+    return !stop_.Requested();
 }
 
 // A worker woken and not yet running still counts as asleep: it is not woken twice.

@@ -80,6 +80,7 @@ public:
 
 private:
     bool Offer(const CDString& path, bool leftToDive);
+    bool WaitForRoom();
     bool Publish(std::shared_ptr<const CWalkListing> listing);
     void Lose();
     void Walk();
@@ -114,9 +115,11 @@ private:
     // Files named by the walk ahead; the slots below it are filled (written under the
     // mutex, read by the dive without it).
     std::atomic<int> offered_{0};
-    int claimed_ = 0; // files a worker has begun
-    int taken_ = 0;   // files the dive is done with and gave back to the walk ahead
-    int done_ = 0;    // the dive's own: files it is done with, given back or not
+    int roomUntil_ = 0;   // the walk ahead's own: it may fill the slots below this file
+    int wakeChecked_ = 0; // the walk ahead's own: files offered when it last woke a worker
+    int claimed_ = 0;     // files a worker has begun
+    int taken_ = 0;       // files the dive is done with and gave back to the walk ahead
+    int done_ = 0;        // the dive's own: files it is done with, given back or not
     // The dive gives back this many slots at once (or all when it waits).
     static constexpr int kGiveBack = 16;
     std::atomic<bool> diveWaiting_{false}; // workers tell it of each value meanwhile
