@@ -33,6 +33,7 @@ bool CDocumentLines::Attach(int fd, DocumentEncoding encoding) {
     fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     windowLength_ = 0;
     atEnd_ = false;
+    size_ = -1;
     error_ = fd_ < 0 ? errno : 0;
     return fd_ >= 0;
 }
@@ -179,9 +180,6 @@ LineText CDocumentLines::LineBefore(int64_t lineStart) {
 // when it fits, else kMaxShown bytes that begin at a character near `place`, never ending
 // inside a character.
 LineText CDocumentLines::Cut(int64_t lineStart, int64_t lineEnd, int64_t place) {
-    LineText text;
-    text.lineStart = lineStart;
-    text.encoding = encoding_;
     int64_t begin = place;
     if (place > lineStart && place - lineStart <= kMaxShown / 2) {
         begin = lineStart; // a line begins with a character of its own
@@ -189,25 +187,68 @@ LineText CDocumentLines::Cut(int64_t lineStart, int64_t lineEnd, int64_t place) 
         int64_t from = place - kMaxShown / 2;
         if (!Covers(from, place + kMaxShown))
             Load(from);
-        begin = CharacterStartFrom(std::max(from, windowStart_), place);
+        begin = CharacterStartFrom(Window(), std::max(from, windowStart_), place);
     }
     if (!Covers(begin, begin + kMaxShown))
         Load(begin);
-    int64_t available = windowStart_ + windowLength_;
+    return CutFrom(Window(), lineStart, lineEnd, begin);
+}
+
+CDocumentLines::Bytes CDocumentLines::Window() const {
+    return {window_.data(), windowStart_, windowStart_ + windowLength_, atEnd_};
+}
+
+// The line [lineStart, lineEnd) from `begin` on, as far as `text` holds it and at most
+// kMaxShown bytes.
+LineText CDocumentLines::CutFrom(const Bytes& text, int64_t lineStart, int64_t lineEnd,
+                                 int64_t begin) const {
+    LineText line;
+    line.lineStart = lineStart;
+    line.encoding = encoding_;
+    int64_t available = text.end;
     int64_t stop = lineEnd >= 0 ? std::min(lineEnd, begin + kMaxShown)
                                 : std::min(available, begin + kMaxShown);
     stop = std::min(stop, available);
     // A line feed ends a character, so only a cut needs the walk over the characters.
-    int64_t pos = stop == lineEnd ? stop : WholeCharactersUpTo(begin, stop);
-    if (pos == lineEnd && pos - unit_ >= begin && IsReturnBefore(pos))
+    int64_t pos = stop == lineEnd ? stop : WholeCharactersUpTo(text, begin, stop);
+    if (pos == lineEnd && pos - unit_ >= begin && IsReturnBefore(text, pos))
         pos -= unit_;
-    text.bytes = At(begin);
-    text.start = begin;
-    text.length = static_cast<int>(std::max<int64_t>(pos - begin, 0));
+    line.bytes = text.At(begin);
+    line.start = begin;
+    line.length = static_cast<int>(std::max<int64_t>(pos - begin, 0));
     int64_t next = lineEnd + unit_;
-    bool lastLine = lineEnd < 0 || lineEnd >= available || (atEnd_ && next >= available);
-    text.next = lastLine ? -1 : next;
-    return text;
+    bool lastLine = lineEnd < 0 || lineEnd >= available || (text.whole && next >= available);
+    line.next = lastLine ? -1 : next;
+    return line;
+}
+
+// LineAt looks for the line's end within kMaxShown bytes of the line's start (or of the
+// place, for a long line): a line feed whose byte lies before its limit, or the document's
+// end at it; a line whose end lies further is cut without one.
+LineText CDocumentLines::CarriedLineAt(const CarriedLine& line, int64_t place) {
+    if (size_ < 0)
+        size_ = Size();
+    const int64_t lineStart = line.start;
+    const int64_t end = lineStart + line.length;
+    const int64_t feedByte = end + (encoding_ == DocumentEncoding::Utf16Be ? 1 : 0);
+    auto endBy = [&](int64_t limit) {
+        return (line.feed ? feedByte < limit : end <= limit) ? end : -1;
+    };
+    Bytes text{line.bytes, lineStart, line.feed ? std::max(size_, end) : end, true};
+    if (place - lineStart <= kMaxShown && endBy(lineStart + kMaxShown + 1) >= 0)
+        return CutFrom(text, lineStart, end, lineStart);
+    int64_t lineEnd = endBy(place + kMaxShown + 1);
+    int64_t begin = place;
+    if (place > lineStart && place - lineStart <= kMaxShown / 2)
+        begin = lineStart;
+    else if (place > lineStart)
+        begin = CharacterStartFrom(text, place - kMaxShown / 2, place);
+    return CutFrom(text, lineStart, lineEnd, begin);
+}
+
+bool CDocumentLines::FindsLineStart(int64_t pos, int64_t lineStart) const {
+    int64_t limit = pos - (kWindowBytes - kMaxShown);
+    return lineStart == 0 ? limit <= 0 : lineStart - unit_ >= limit;
 }
 
 // Whether a line feed of the document's encoding begins at `pos` (within the window).
@@ -226,8 +267,8 @@ bool CDocumentLines::IsFeedAt(int64_t pos) const {
 }
 
 // Whether a carriage return ends just before `pos`.
-bool CDocumentLines::IsReturnBefore(int64_t pos) const {
-    const char* at = At(pos - unit_);
+bool CDocumentLines::IsReturnBefore(const Bytes& text, int64_t pos) const {
+    const char* at = text.At(pos - unit_);
     switch (encoding_) {
     case DocumentEncoding::Utf16Le:
         return at[0] == '\r' && at[1] == 0;
@@ -240,9 +281,9 @@ bool CDocumentLines::IsReturnBefore(int64_t pos) const {
 
 // The first place from `from` on, before `place`, where a character surely begins; `place`
 // when none is found.
-int64_t CDocumentLines::CharacterStartFrom(int64_t from, int64_t place) const {
+int64_t CDocumentLines::CharacterStartFrom(const Bytes& text, int64_t from, int64_t place) const {
     for (int64_t pos = from; pos < place; ++pos) {
-        auto byte = static_cast<unsigned char>(*At(pos));
+        auto byte = static_cast<unsigned char>(*text.At(pos));
         switch (encoding_) {
         case DocumentEncoding::ShiftJis:
             // A byte that cannot lead a double-byte character ends one (as its trail byte)
@@ -270,8 +311,8 @@ int64_t CDocumentLines::CharacterStartFrom(int64_t from, int64_t place) const {
 
 // The end of the last whole character of the document's encoding that ends by `stop`, the
 // characters counted from `begin`.
-int64_t CDocumentLines::WholeCharactersUpTo(int64_t begin, int64_t stop) const {
-    const auto* first = reinterpret_cast<const unsigned char*>(At(begin));
+int64_t CDocumentLines::WholeCharactersUpTo(const Bytes& text, int64_t begin, int64_t stop) const {
+    const auto* first = reinterpret_cast<const unsigned char*>(text.At(begin));
     const auto* end = first + (stop - begin);
     const unsigned char* p = first;
     while (p < end) {

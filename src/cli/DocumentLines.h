@@ -21,6 +21,15 @@ struct LineText {
     DocumentEncoding encoding = DocumentEncoding::ShiftJis; // of the bytes
 };
 
+// A line as the dive carried it: the document's bytes from `start` up to its line feed
+// (`feed`) or its end.
+struct CarriedLine {
+    const char* bytes = nullptr; // null: the line is not carried
+    int64_t start = 0;
+    int64_t length = 0;
+    bool feed = false;
+};
+
 class CDocumentLines {
 public:
     // Lines longer than this are shown as this many bytes around the hit.
@@ -44,6 +53,12 @@ public:
     bool LooksBinary();
     // The line that begins at `lineStart`, cut around `place` when it is too long.
     LineText LineAt(int64_t lineStart, int64_t place);
+    // What LineAt(line.start, place) gives, from the bytes of the line the dive carried:
+    // nothing is read but the document's size.
+    LineText CarriedLineAt(const CarriedLine& line, int64_t place);
+    // Whether LineStartOf(pos) answers `lineStart`, where the line holding `pos` begins: a
+    // line that began further back than it looks is shown from `pos`.
+    bool FindsLineStart(int64_t pos, int64_t lineStart) const;
     // The start of the line that holds `pos`; `pos` itself when the line began further back
     // than a window (it is then shown from there).
     int64_t LineStartOf(int64_t pos);
@@ -62,10 +77,21 @@ private:
     int64_t FindLineStart(int64_t end, int64_t limit);
     int64_t LastLineStart(int64_t end, int64_t limit) const;
     LineText Cut(int64_t lineStart, int64_t lineEnd, int64_t place);
+    // Bytes of the document from `start` on, `end` the offset after them; `whole`: the
+    // document ends there.
+    struct Bytes {
+        const char* bytes;
+        int64_t start;
+        int64_t end;
+        bool whole;
+        const char* At(int64_t pos) const { return bytes + (pos - start); }
+    };
+    Bytes Window() const;
+    LineText CutFrom(const Bytes& text, int64_t lineStart, int64_t lineEnd, int64_t begin) const;
     bool IsFeedAt(int64_t pos) const;
-    bool IsReturnBefore(int64_t pos) const;
-    int64_t CharacterStartFrom(int64_t from, int64_t place) const;
-    int64_t WholeCharactersUpTo(int64_t begin, int64_t stop) const;
+    bool IsReturnBefore(const Bytes& text, int64_t pos) const;
+    int64_t CharacterStartFrom(const Bytes& text, int64_t from, int64_t place) const;
+    int64_t WholeCharactersUpTo(const Bytes& text, int64_t begin, int64_t stop) const;
 
     int fd_ = -1;
     DocumentEncoding encoding_ = DocumentEncoding::ShiftJis;
@@ -74,5 +100,6 @@ private:
     int64_t windowStart_ = 0;
     int64_t windowLength_ = 0; // bytes of the file in window_
     bool atEnd_ = false;       // the window reaches the end of the file
+    int64_t size_ = -1;        // the document's size once a carried line asked for it
     int error_ = 0;
 };

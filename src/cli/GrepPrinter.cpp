@@ -79,7 +79,12 @@ bool CGrepPrinter::TakesMoreLines() const {
     return format_.maxCount == 0 || (format_.invert ? selected_ : hits_) < format_.maxCount;
 }
 
-void CGrepPrinter::Hit(int line, int64_t lineStart, int64_t hitPos, int hitLength) {
+bool CGrepPrinter::PrintsHitLines() const {
+    return format_.report == GrepFormat::Report::lines && !format_.invert;
+}
+
+void CGrepPrinter::Hit(int line, int64_t lineStart, int64_t hitPos, int hitLength,
+                       const CarriedLine& carried) {
     if (line == hitLine_) {
         if (marks_.size() < kMarksPerLine)
             marks_.push_back({hitPos, hitPos + hitLength});
@@ -91,7 +96,11 @@ void CGrepPrinter::Hit(int line, int64_t lineStart, int64_t hitPos, int hitLengt
     if (format_.report == GrepFormat::Report::lines || format_.invert)
         PrintHitLine();
     hitLine_ = line;
-    hitLineStart_ = lineStart >= 0 || !lines_.Attached() ? lineStart : lines_.LineStartOf(hitPos);
+    TakeCarried(carried, lineStart, hitPos);
+    if (lineStart >= 0 || !lines_.Attached())
+        hitLineStart_ = lineStart;
+    else
+        hitLineStart_ = carried_.bytes ? carried_.start : lines_.LineStartOf(hitPos);
     marks_.clear();
     marks_.push_back({hitPos, hitPos + hitLength});
 }
@@ -131,6 +140,23 @@ void CGrepPrinter::EndFile() {
     lines_.Detach();
 }
 
+// A carried line serves when it is the line the printer would read: one that begins where
+// the hit's line is known to begin, or for a hit found without it, where the search back from
+// the hit finds its start.
+void CGrepPrinter::TakeCarried(const CarriedLine& carried, int64_t lineStart, int64_t hitPos) {
+    carried_ = {};
+    if (!carried.bytes || !PrintsHitLines() || !lines_.Attached())
+        return;
+    bool serves = lineStart >= 0
+                      ? carried.start == lineStart
+                      : carried.start <= hitPos && lines_.FindsLineStart(hitPos, carried.start);
+    if (!serves)
+        return;
+    carriedBytes_.assign(carried.bytes, static_cast<std::size_t>(carried.length));
+    carried_ = carried;
+    carried_.bytes = carriedBytes_.data();
+}
+
 // The line whose hits were gathered, after the context it is owed.
 void CGrepPrinter::PrintHitLine() {
     if (hitLine_ == 0 || (format_.report != GrepFormat::Report::lines && !format_.invert))
@@ -147,7 +173,9 @@ void CGrepPrinter::PrintHitLine() {
     PrintAfterContext(line - 1);
     PrintBeforeContext(line, hitLineStart_);
     PrintGroupSeparator(line);
-    LineText text = lines_.LineAt(hitLineStart_, marks_.front().start);
+    int64_t place = marks_.front().start;
+    LineText text = carried_.bytes ? lines_.CarriedLineAt(carried_, place)
+                                   : lines_.LineAt(hitLineStart_, place);
     if (lines_.Error() != 0)
         NoteReadError();
     PrintLine(text, line, ':', true);

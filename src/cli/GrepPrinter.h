@@ -51,9 +51,13 @@ public:
     void BeginFile(const char* path, int fd,
                    DocumentEncoding encoding = DocumentEncoding::ShiftJis);
     // A hit: its line's number and start (-1: found from the hit), the hit's offset and
-    // length, in the document's own bytes. Hits come in the order of their offsets; a line is
-    // printed once its last hit is known.
-    void Hit(int line, int64_t lineStart, int64_t hitPos, int hitLength);
+    // length, in the document's own bytes, and its line's bytes when the dive carried them
+    // (the line is then printed from them, else read through the descriptor). Hits come in
+    // the order of their offsets; a line is printed once its last hit is known.
+    void Hit(int line, int64_t lineStart, int64_t hitPos, int hitLength,
+             const CarriedLine& carried = {});
+    // Hit lines are printed whole: the dive is to carry their bytes.
+    bool PrintsHitLines() const;
     // The file's last words: its context after the last hit, its path or its count.
     void EndFile();
     // A document searched without a hit, for the reports that show those too.
@@ -73,6 +77,7 @@ private:
     using Mark = HitMark;
 
     void PrintHitLine();
+    void TakeCarried(const CarriedLine& carried, int64_t lineStart, int64_t hitPos);
     void PrintPath();
     void PrintFileName();
     void PrintFileLine();
@@ -107,11 +112,13 @@ private:
     int hits_ = 0;    // hit lines of the file
     int hitLine_ = 0; // the line whose hits are being gathered, 0 for none
     int64_t hitLineStart_ = 0;
-    std::vector<Mark> marks_; // the hits on that line
-    int lastPrinted_ = 0;     // the file's last printed line, 0 before the first
-    int64_t nextStart_ = -1;  // where the line after it begins, -1 when unknown
-    int afterLeft_ = 0;       // context lines still owed after the last hit
-    bool anyGroup_ = false;   // a context group was printed in this run
+    CarriedLine carried_;      // that line's bytes, when the dive carried them
+    std::string carriedBytes_; // kept here: the value that carried them is reused
+    std::vector<Mark> marks_;  // the hits on that line
+    int lastPrinted_ = 0;      // the file's last printed line, 0 before the first
+    int64_t nextStart_ = -1;   // where the line after it begins, -1 when unknown
+    int afterLeft_ = 0;        // context lines still owed after the last hit
+    bool anyGroup_ = false;    // a context group was printed in this run
     std::vector<int64_t> beforeStarts_;
     bool readFailed_ = false;
     bool fileFailed_ = false;  // this file's failure is reported

@@ -28,10 +28,13 @@ CPrintingSink::CPrintingSink(CFindList& list, CGrepPrinter* printer, COutput& ou
 // The printer reads the document's own bytes: in a converted document it finds where the
 // line begins there.
 CPrintingSink::PrintedHit CPrintingSink::Printed(const DocumentHits& hits, const DocumentHit& hit) {
+    CarriedLine carried;
+    if (const DocumentLine* line = hits.LineOf(hit))
+        carried = {hits.BytesOf(*line), line->start, line->length, line->feed};
     if (!hits.Converted())
-        return {hit.line, hit.lineStart, hit.pos, hit.length};
+        return {hit.line, hit.lineStart, hit.pos, hit.length, carried};
     return {hit.line, -1, hit.documentOffset,
-            static_cast<int>(hit.documentEnd - hit.documentOffset)};
+            static_cast<int>(hit.documentEnd - hit.documentOffset), carried};
 }
 
 bool CPrintingSink::TakeDocument(const DocumentHits& hits) {
@@ -137,7 +140,7 @@ bool CPrintingSink::TakeLine(const PrintedHit& hit, bool repeat) {
         total_.nLines += quiet_ ? 0 : 1;
     }
     if (printer_ && !quiet_)
-        printer_->Hit(hit.line, hit.lineStart, hit.hitPos, hit.hitLength);
+        printer_->Hit(hit.line, hit.lineStart, hit.hitPos, hit.hitLength, hit.carried);
     return OutputOk();
 }
 
@@ -191,6 +194,10 @@ void CPrintingSink::SetRedraw(bool on) {
 
 void CPrintingSink::ScrollToEnd() {
     list_.ScrollToEnd();
+}
+
+bool CPrintingSink::WantsLineBytes() const {
+    return printer_ && printer_->PrintsHitLines();
 }
 
 CFindLog& CPrintingSink::SearchLog() {

@@ -5,6 +5,7 @@
 // is reached or, for a question that the first hit answers (-q), at the first hit.
 #pragma once
 
+#include "cli/DocumentLines.h"
 #include "search/DocumentHits.h"
 #include "search/ResultSink.h"
 
@@ -42,6 +43,7 @@ public:
     void SetRedraw(bool on) override;
     void ScrollToEnd() override;
     CFindLog& SearchLog() override;
+    bool WantsLineBytes() const override;
 
     // A dive whose results are neither printed nor counted in the total (--repeat measures
     // the earlier ones).
@@ -59,6 +61,7 @@ private:
         int64_t lineStart; // -1: the printer finds it
         int64_t hitPos;    // offsets and length in the document's own bytes
         int hitLength;
+        CarriedLine carried; // the line's bytes, when the value carries them
     };
 
     static PrintedHit Printed(const DocumentHits& hits, const DocumentHit& hit);

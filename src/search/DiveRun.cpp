@@ -132,8 +132,9 @@ DiveOutcome CDive::Run(const DiveContext& context, CMatcher* pMatcher, int bufSi
         LineSwitchesOff noLines(findSpec_);
         completed = DiveArea(folder);
     } else {
-        search.StartRun(findSpec_, context, log, *matcher_);
-        ahead_.Start(source, findSpec_, context, *matcher_, bufSize);
+        bool lineBytes = results_->WantsLineBytes();
+        search.StartRun(findSpec_, context, log, lineBytes, *matcher_);
+        ahead_.Start(source, findSpec_, context, *matcher_, bufSize, lineBytes);
         completed = DiveArea(folder);
         ahead_.Stop(source);
         search.EndRun();

@@ -26,7 +26,8 @@ EncodingCounts CountsSince(const EncodingCounts& before, const EncodingCounts& n
 
 CDiveWorker::CDiveWorker(const CStopToken& stop, const DiveReading& reading)
     : stop_(stop), reading_(reading), collector_(reader_, [&stop] { return stop.Requested(); }) {
-    collector_.SetTexts({reading.countLines, reading.lineText, reading.maxLineText});
+    collector_.SetTexts(
+        {reading.countLines, reading.lineText, reading.maxLineText, reading.lineBytes});
 }
 
 bool CDiveWorker::Prepare(FindSpec& findSpec) {

@@ -27,6 +27,7 @@ struct DiveReading {
     EncodingChoice encodings = ecAuto;
     unsigned int hitCharacter = 0;
     bool archiveMembers = false; // the members of archives are searched ahead too
+    bool lineBytes = false;      // the values carry their hit lines in the document's bytes
 };
 
 class CDiveWorker {

@@ -40,6 +40,8 @@ void DocumentFile::SetMember(const char* baseFolder, const char* nameChain, cons
 void DocumentHits::ClearHits() {
     hits.clear();
     texts.clear();
+    lines.clear();
+    lineBytes.clear();
     checksAfter = 0;
 }
 

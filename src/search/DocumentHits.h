@@ -13,6 +13,7 @@
 #include "platform/FindFile.h"
 #include "platform/Reason.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +40,16 @@ struct DocumentFile {
                    const char* documentPath);
 };
 
+// A hit line's text in the document's own bytes (for a Shift-JIS document the bytes as
+// read), carried for a consumer that prints whole lines: [start, start + length) of the
+// document, up to its line feed (a carriage return before it included) or the document's end.
+struct DocumentLine {
+    int64_t start = 0;   // the document offset of the line's first byte
+    uint32_t at = 0;     // the first byte in the value's lineBytes
+    uint32_t length = 0; // bytes, the line feed not counted
+    bool feed = false;   // a line feed ends the line (else the end of the document)
+};
+
 // One hit as the matcher reported it. Offsets count the bytes as read (CP932: converted
 // bytes for a document in another encoding); documentOffset and documentEnd count the
 // document's own bytes.
@@ -53,6 +64,9 @@ struct DocumentHit {
     // list keeps it: the line from its start with line numbers, else the text from the hit on.
     uint32_t textAt = 0;
     uint16_t textLength = 0;
+    // The hit's line in the document's own bytes (the value's lines), -1 when it is not
+    // carried: a consumer then reads the line from the document.
+    int32_t documentLine = -1;
     // Checks for a stop the search made since the hit before (since the document's start for
     // the first): a dive handing over a document searched ahead stops where the search
     // would have stopped on its own thread.
@@ -86,6 +100,10 @@ struct DocumentHits {
     bool fileDropped = false;
     std::vector<DocumentHit> hits;
     std::string texts; // the line texts of the hits, one after the other
+    // The hit lines in the document's bytes, when the collector was asked to carry them:
+    // each line once for the hits on it in a row, its bytes in lineBytes.
+    std::vector<DocumentLine> lines;
+    std::string lineBytes;
     // The checks made after the last hit, up to the end of the document.
     int checksAfter = 0;
     // The encoding the document was read in (converted into CP932 unless Shift-JIS); hit
@@ -101,6 +119,11 @@ struct DocumentHits {
 
     bool Converted() const { return encoding != DocumentEncoding::ShiftJis; }
     const char* TextOf(const DocumentHit& hit) const { return texts.data() + hit.textAt; }
+    // The carried line of `hit`, null when it is not carried.
+    const DocumentLine* LineOf(const DocumentHit& hit) const {
+        return hit.documentLine >= 0 ? &lines[static_cast<std::size_t>(hit.documentLine)] : nullptr;
+    }
+    const char* BytesOf(const DocumentLine& line) const { return lineBytes.data() + line.at; }
     // Empties the value for the next document (or part), keeping its memory.
     void ClearHits();
     void Clear();

@@ -20,7 +20,7 @@ CDocumentSearch::CDocumentSearch(std::function<int()> readBlock, CHitCollector::
 }
 
 void CDocumentSearch::StartRun(const FindSpec& findSpec, const DiveContext& context, CFindLog& log,
-                               CMatcher& matcher) {
+                               bool lineBytes, CMatcher& matcher) {
     context_ = &context;
     log_ = &log;
     matcher_ = &matcher;
@@ -28,7 +28,7 @@ void CDocumentSearch::StartRun(const FindSpec& findSpec, const DiveContext& cont
     bool countLines = findSpec.fCountLines == 1;
     bool lineText = findSpec.fLineText != 0;
     reader.SetLineOptions(countLines, lineText, options.iMaxLineText);
-    collector_.SetTexts({countLines, lineText, options.iMaxLineText});
+    collector_.SetTexts({countLines, lineText, options.iMaxLineText, lineBytes});
     reader.Decoder().SetChoice(static_cast<EncodingChoice>(options.optEncoding));
     reader.Decoder().SetHitCharacter(HitCharacter(matcher));
     reader.Decoder().SetPrivateForms(findSpec.PrivateForms());

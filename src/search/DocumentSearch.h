@@ -24,8 +24,9 @@ public:
 
     // A run with this matcher: the reader and the collector take the find settings' line
     // switches and the options' encoding choice; problems go to `log` and the observer.
+    // `lineBytes`: the values carry their hit lines in the document's bytes.
     void StartRun(const FindSpec& findSpec, const DiveContext& context, CFindLog& log,
-                  CMatcher& matcher);
+                  bool lineBytes, CMatcher& matcher);
     void EndRun() { context_ = nullptr; }
 
     // The value of the next document, emptied: the caller describes the document in it.

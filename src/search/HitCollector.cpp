@@ -2,9 +2,11 @@
 
 #include "core/text/PrivateForms.h"
 #include "platform/Cp932.h"
+#include "search/LineBytes.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -68,6 +70,7 @@ void CHitCollector::Start(DocumentHits& value) {
     lines_.clear();
     maxLine_ = 0;
     holds_.clear();
+    bytesStarted_ = false;
 }
 
 int CHitCollector::ReadBlock() {
@@ -100,6 +103,10 @@ bool CHitCollector::AddLineHit(int64_t filePos, const unsigned char* hit, int mo
     entry.lineStart = reader_.Block().lineStartPos;
     entry.pos = filePos;
     entry.length = hitLength_;
+    // Before the hit's document offsets: the reader counts them out cheaply in rising order,
+    // and the line's start comes first.
+    if (texts_.lineBytes)
+        entry.documentLine = CarryLine(entry);
     entry.documentOffset = reader_.DocumentOffset(filePos);
     entry.documentEnd = reader_.DocumentOffset(filePos + hitLength_);
     entry.checksBefore = checks_;
@@ -155,6 +162,85 @@ int CHitCollector::TakeText(const CDocumentReader::LineInfo& info, const unsigne
     const BlockState& block = reader_.Block();
     int64_t left = block.buffer ? block.buffer + block.count - hit : 0;
     return CopyHitText(hit, static_cast<int>(std::clamp<int64_t>(left, 0, limit - 1)), out);
+}
+
+// Hits on one line in a row share its bytes. A hit before the line start the reader knows
+// (one counted back into a line that began before the block) gets none.
+int32_t CHitCollector::CarryLine(const DocumentHit& hit) {
+    DocumentHits& value = *value_;
+    if (!value.hits.empty()) {
+        const DocumentHit& last = value.hits.back();
+        if (last.documentLine >= 0 && last.line == hit.line && last.lineStart == hit.lineStart)
+            return last.documentLine;
+    }
+    std::string& bytes = value.lineBytes;
+    if (hit.lineStart < 0 || hit.lineStart > hit.pos || bytes.size() >= kLineBytes)
+        return -1;
+    std::size_t limit = std::min(kLongestLine, kLineBytes - bytes.size());
+    if (!std::exchange(bytesStarted_, true))
+        documentBytes_.Start(reader_.File().Descriptor(), reader_.Decoder().Encoding());
+    DocumentLine line;
+    line.at = static_cast<uint32_t>(bytes.size());
+    bool carried = reader_.Decoder().Converting() ? ReadDocumentLine(hit, line, limit)
+                                                  : TakeReadLine(hit, line, limit);
+    if (!carried || bytes.size() - line.at > limit) {
+        bytes.resize(line.at);
+        return -1;
+    }
+    line.length = static_cast<uint32_t>(bytes.size() - line.at);
+    value.lines.push_back(line);
+    return static_cast<int32_t>(value.lines.size() - 1);
+}
+
+// The line as read: the part before the block and the part after it from the document, the
+// rest from the block.
+bool CHitCollector::TakeReadLine(const DocumentHit& hit, DocumentLine& line, std::size_t limit) {
+    const BlockState& block = reader_.Block();
+    std::string& bytes = value_->lineBytes;
+    line.start = hit.lineStart;
+    if (hit.lineStart < block.blockPos) {
+        auto head = static_cast<std::size_t>(block.blockPos - hit.lineStart);
+        if (head > limit || !documentBytes_.Append(hit.lineStart, head, bytes))
+            return false;
+    }
+    const char* buffer = reinterpret_cast<const char*>(block.buffer);
+    auto from = static_cast<int>(std::max(hit.lineStart, block.blockPos) - block.blockPos);
+    auto at = static_cast<int>(hit.pos - block.blockPos);
+    const void* feed = std::memchr(buffer + at, '\n', static_cast<std::size_t>(block.count - at));
+    int end = feed ? static_cast<int>(static_cast<const char*>(feed) - buffer) : block.count;
+    if (static_cast<std::size_t>(end - from) > limit)
+        return false;
+    bytes.append(buffer + from, static_cast<std::size_t>(end - from));
+    line.feed = feed != nullptr;
+    // A block shorter than the buffer ends the document.
+    if (feed || block.count < block.bufSize - 1)
+        return true;
+    std::size_t taken = bytes.size() - line.at;
+    return documentBytes_.AppendLine(block.blockPos + block.count, limit - taken, bytes, line.feed);
+}
+
+// A converted line is read from the document: from just after the line feed before it (the
+// block holds the converted one, whose document offset is known) up to the next line feed,
+// which must not come before the hit.
+bool CHitCollector::ReadDocumentLine(const DocumentHit& hit, DocumentLine& line,
+                                     std::size_t limit) {
+    const BlockState& block = reader_.Block();
+    line.start = 0;
+    if (hit.lineStart > 0) {
+        if (hit.lineStart - 1 < block.blockPos)
+            return false;
+        int64_t feedAt = reader_.DocumentOffset(hit.lineStart - 1);
+        if (!documentBytes_.LineFeedAt(feedAt))
+            return false;
+        line.start = feedAt + LineFeedBytes(reader_.Decoder().Encoding());
+    }
+    const int64_t hitAt = reader_.DocumentOffset(hit.pos);
+    if (hitAt < line.start || static_cast<std::size_t>(hitAt - line.start) > limit)
+        return false;
+    std::string& bytes = value_->lineBytes;
+    if (!documentBytes_.AppendLine(line.start, limit, bytes, line.feed))
+        return false;
+    return line.start + static_cast<int64_t>(bytes.size() - line.at) >= hitAt;
 }
 
 // The first shown hit of a document goes on at once: a consumer that stops at a document's

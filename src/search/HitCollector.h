@@ -5,6 +5,13 @@
 // the document decides (committed on 1, dropped otherwise), and a hit the expression takes
 // back stands for no line. With line numbers a line is listed once, by its first hit.
 //
+// Asked to (a consumer that prints whole lines), the collector carries each hit line in the
+// document's own bytes: a Shift-JIS line as read (the bytes the block does not hold read from
+// the document), a converted one read from the document between the offsets of the line
+// feeds around it. A line is not carried (the consumer reads it from the document) when it
+// is longer than kLongestLine, when the value's line bytes would pass kLineBytes, when a
+// converted line began before the block of its hit, or when reading it fails.
+//
 // Once its buffers are warm the collector allocates nothing per hit. With a part taker (the
 // dive's own thread) a document's first shown hit, and then shown hits past a cap, are handed
 // on as parts; without one, hits past the cap make the collector full: the search is given
@@ -14,6 +21,7 @@
 #include "core/match/ScanTarget.h"
 #include "files/DocumentReader.h"
 #include "search/DocumentHits.h"
+#include "search/LineBytes.h"
 
 #include <cstddef>
 #include <functional>
@@ -27,6 +35,7 @@ public:
         bool countLines = true;
         bool lineText = true;
         int maxLineText = 128;
+        bool lineBytes = false; // each hit line in the document's bytes too
     };
     // Answers whether the search must stop; asked before every block and every hit.
     using StopCheck = std::function<bool()>;
@@ -36,6 +45,9 @@ public:
     // Past this many bytes of hits and texts, shown hits go on as a part (or the collector
     // is full): what a document holds in memory stays bounded.
     static constexpr std::size_t kPartBytes = 256 * 1024;
+    // The longest line carried, and the line bytes a value carries at most.
+    static constexpr std::size_t kLongestLine = 1024 * 1024;
+    static constexpr std::size_t kLineBytes = 1024 * 1024;
 
     CHitCollector(CDocumentReader& reader, StopCheck stopCheck);
 
@@ -75,6 +87,9 @@ private:
     bool WithinCap();
     int64_t EntryOfLine(int line) const;
     int TakeText(const CDocumentReader::LineInfo& info, const unsigned char* hit, char* out);
+    int32_t CarryLine(const DocumentHit& hit);
+    bool TakeReadLine(const DocumentHit& hit, DocumentLine& line, std::size_t limit);
+    bool ReadDocumentLine(const DocumentHit& hit, DocumentLine& line, std::size_t limit);
 
     CDocumentReader& reader_;
     StopCheck stopCheck_;
@@ -97,4 +112,6 @@ private:
     std::vector<ListedLine> lines_;
     int maxLine_ = 0;
     std::vector<Hold> holds_;
+    CDocumentBytes documentBytes_; // of the document, for the lines carried
+    bool bytesStarted_ = false;    // documentBytes_ reads the current document
 };

@@ -39,6 +39,8 @@ public:
     virtual void ScrollToEnd() = 0;
 
     virtual CFindLog& SearchLog() = 0;
+    // The consumer prints hit lines whole: the values are to carry their bytes.
+    virtual bool WantsLineBytes() const { return false; }
 };
 
 // The result list whose search log the message functions write to (null for none); the

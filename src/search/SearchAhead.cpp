@@ -29,7 +29,7 @@ CSearchAhead::CSearchAhead() = default;
 CSearchAhead::~CSearchAhead() = default;
 
 void CSearchAhead::Start(CDocumentSource& source, FindSpec& findSpec, const DiveContext& context,
-                         CMatcher& matcher, int bufSize) {
+                         CMatcher& matcher, int bufSize, bool lineBytes) {
     Stop(source);
     searchedAhead_ = 0;
     listingsTaken_ = 0;
@@ -47,7 +47,7 @@ void CSearchAhead::Start(CDocumentSource& source, FindSpec& findSpec, const Dive
                      HitCharacter(matcher),
                      // Members without entries are not kept in memory: a setting that keeps
                      // all copies has the dive read every member itself.
-                     source.archiveSearch && source.cursor && options.optFTRemain <= 1};
+                     source.archiveSearch && source.cursor && options.optFTRemain <= 1, lineBytes};
     setup.workers = threads;
     setup.stop = &context.stop;
     pool_ = std::make_unique<CDivePool>(setup);

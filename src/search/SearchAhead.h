@@ -32,7 +32,7 @@ public:
     // folder searches the walk ahead made. Unless copies of members are kept, the workers
     // search the members of archives too, and the source's cursor asks here for them.
     void Start(CDocumentSource& source, FindSpec& findSpec, const DiveContext& context,
-               CMatcher& matcher, int bufSize);
+               CMatcher& matcher, int bufSize, bool lineBytes);
     void Stop(CDocumentSource& source);
 
     // The file of number `index` the walk found, named `path`, once a worker searched it;

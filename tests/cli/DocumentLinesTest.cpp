@@ -3,6 +3,7 @@
 
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -114,6 +115,62 @@ TEST_F(DocumentLinesTest, ANulByteAtTheStartMakesADocumentBinary) {
     ASSERT_TRUE(reader.Attach(binary));
     ::close(binary); // the reader has a descriptor of its own
     EXPECT_TRUE(reader.LooksBinary());
+}
+
+// A line the dive carried prints as the same text LineAt reads: lines around the shown
+// width and its half (hits near both), CRLF and LF, a last line without a feed, in one-byte
+// and two-byte encodings.
+TEST_F(DocumentLinesTest, ACarriedLineIsTheLineRead) {
+    struct Case {
+        DocumentEncoding encoding;
+        int unit;
+    };
+    const int widths[] = {0, 1, 2047, 2048, 2049, 4094, 4095, 4096, 4097, 4098, 6000, 9000};
+    for (const Case& c : {Case{DocumentEncoding::ShiftJis, 1}, Case{DocumentEncoding::Utf16Le, 2},
+                          Case{DocumentEncoding::Utf16Be, 2}}) {
+        std::string bytes;
+        std::vector<int64_t> lineStarts;
+        std::vector<int64_t> lineEnds; // where each line's feed (or the document) begins
+        for (std::size_t i = 0; i <= std::size(widths); ++i) {
+            int width = i < std::size(widths) ? widths[i] : 5000; // the last has no feed
+            lineStarts.push_back(static_cast<int64_t>(bytes.size()));
+            std::string line(static_cast<std::size_t>(width), 'a' + static_cast<char>(i));
+            if (i % 2 && width > 0)
+                line.back() = '\r';
+            for (char byte : line)
+                bytes += c.unit == 1                               ? std::string(1, byte)
+                         : c.encoding == DocumentEncoding::Utf16Le ? std::string{byte, '\0'}
+                                                                   : std::string{'\0', byte};
+            lineEnds.push_back(static_cast<int64_t>(bytes.size()));
+            if (i < std::size(widths))
+                bytes += c.unit == 1                               ? std::string("\n")
+                         : c.encoding == DocumentEncoding::Utf16Le ? std::string("\n\0", 2)
+                                                                   : std::string("\0\n", 2);
+        }
+        std::string path = temp.Write("carried.txt", bytes).string();
+        int file = ::open(path.c_str(), O_RDONLY);
+        CDocumentLines reader;
+        CDocumentLines carrier;
+        ASSERT_TRUE(reader.Attach(file, c.encoding));
+        ASSERT_TRUE(carrier.Attach(file, c.encoding));
+        ::close(file);
+        for (std::size_t i = 0; i < lineStarts.size(); ++i) {
+            int64_t start = lineStarts[i];
+            int64_t length = lineEnds[i] - start;
+            CarriedLine line{bytes.data() + start, start, length, i + 1 < lineStarts.size()};
+            for (int64_t offset : {int64_t{0}, int64_t{2048}, int64_t{2050}, int64_t{4096},
+                                   int64_t{4098}, length / 2, length - 2, length}) {
+                int64_t place = start + std::clamp<int64_t>(offset / c.unit * c.unit, 0,
+                                                            std::max<int64_t>(length - c.unit, 0));
+                LineText read = reader.LineAt(start, place);
+                LineText carried = carrier.CarriedLineAt(line, place);
+                ASSERT_EQ(Text(carried), Text(read)) << i << " " << offset;
+                EXPECT_EQ(carried.start, read.start) << i << " " << offset;
+                EXPECT_EQ(carried.lineStart, read.lineStart) << i << " " << offset;
+                EXPECT_EQ(carried.next, read.next) << i << " " << offset;
+            }
+        }
+    }
 }
 
 } // namespace

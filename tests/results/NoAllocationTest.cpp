@@ -1,5 +1,6 @@
 // Adding hits to a grown list allocates nothing: the allocations of the whole program are
-// counted while a second round of hits goes into the elements of the first.
+// counted while a second round of hits goes into the elements of the first, with and
+// without the hit lines' bytes carried.
 #include "ResultsFixture.h"
 
 #include <cstdlib>
@@ -26,7 +27,8 @@ TEST_F(ResultsTest, AddingHitsToAGrownListAllocatesNothing) {
     std::string text;
     for (int i = 0; i < 1000; ++i)
         text += "a line with a hit in it\n";
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 4; ++round) {
+        hits.lineBytes = round >= 2;
         ResetResults();
         ports.panes.clear();
         ports.panes[0];
@@ -36,7 +38,7 @@ TEST_F(ResultsTest, AddingHitsToAGrownListAllocatesNothing) {
         long before = allocations;
         for (int line = 0; line < 1000; ++line)
             ASSERT_TRUE(AddLine(line * 24 + 14));
-        if (round == 1) {
+        if (round % 2 == 1) {
             EXPECT_EQ(allocations, before);
         }
     }

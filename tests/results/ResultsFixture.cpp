@@ -22,7 +22,7 @@ void FakeHits::Open(const char* path, const std::string& bytes) {
     bool countLines = findSpec_.fCountLines == 1;
     bool lineText = findSpec_.fLineText != 0;
     reader_.SetLineOptions(countLines, lineText, Options().iMaxLineText);
-    collector_.SetTexts({countLines, lineText, Options().iMaxLineText});
+    collector_.SetTexts({countLines, lineText, Options().iMaxLineText, lineBytes});
     reader_.ReadBlock();
     collector_.Start(value_);
     if (newFolder)

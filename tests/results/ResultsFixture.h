@@ -42,6 +42,7 @@ public:
     bool newFolder = false; // the walk enters a new folder with the next document
     FindRecord record;
     bool inArchive = false;
+    bool lineBytes = false; // the collector carries the hit lines' bytes
     CDString baseFolder;
     std::string nameChain;
     std::string fileChain;

@@ -3,6 +3,7 @@
 #include "files/DocumentReader.h"
 #include "support/TempDir.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -128,6 +129,69 @@ TEST_F(HitCollectorTest, ChecksAreCountedBeforeEachHitAndAfterTheLast) {
     EXPECT_EQ(value.hits[0].checksBefore, 2u);
     EXPECT_EQ(value.hits[1].checksBefore, 1u);
     EXPECT_EQ(value.checksAfter, 1);
+}
+
+// Asked to, the collector carries each hit line whole in the document's own bytes, however
+// the blocks cut it; a line longer than the cap is left to be read from the document.
+TEST_F(HitCollectorTest, HitLinesAreCarriedInTheDocumentsBytes) {
+    using namespace std::string_literals;
+    const std::string longLine(CHitCollector::kLongestLine, 'x');
+    struct Case {
+        const char* name;
+        std::string document;
+        int bufSize;
+        std::string line; // empty: not carried
+        int64_t start;
+        bool feed;
+        bool converted = false; // read converted into CP932
+    };
+    const std::string crossing = std::string(100, 'b') + "HIT" + std::string(3000, 'c');
+    const std::string begun = std::string(3000, 'c') + "HIT dd";
+    const Case cases[] = {
+        {"short", "one\ntwo HIT two\r\nthree\n", 64 * 1024, "two HIT two\r", 4, true},
+        {"past the block", std::string(900, 'a') + "\n" + crossing + "\nnext\n", 1024, crossing,
+         901, true},
+        {"begun before the block", begun + "\nnext\n", 1024, begun, 0, true},
+        {"last without a feed", "a\nb HIT", 64 * 1024, "b HIT", 2, false},
+        {"UTF-8", "\xE3\x81\x84\xE3\x82\x8D\xE3\x81\xAF\n\xE3\x81\xAB\xE3\x81\xBBHIT\r\n",
+         64 * 1024, "\xE3\x81\xAB\xE3\x81\xBBHIT\r", 10, true, true},
+        {"UTF-16",
+         "\xFF\xFE"
+         "a\0\n\0b\0H\0I\0T\0\n\0c\0"s,
+         64 * 1024, "b\0H\0I\0T\0"s, 6, true, true},
+        {"longer than the cap", longLine + "HIT\nnext\n", 64 * 1024, "", 0, false},
+    };
+    collector.SetTexts({true, true, 128, true});
+    for (const Case& c : cases) {
+        reader.AllocateBuffer(c.bufSize);
+        Open(c.document);
+        ASSERT_TRUE(collector.AddFileHit(amShow));
+        const char* found = nullptr;
+        for (;;) {
+            const BlockState& block = reader.Block();
+            const char* text = reinterpret_cast<const char*>(block.buffer);
+            found = static_cast<const char*>(
+                memmem(text + block.scanStart,
+                       static_cast<std::size_t>(block.count - block.scanStart), "HIT", 3));
+            if (found || collector.ReadBlock() <= 0)
+                break;
+        }
+        ASSERT_NE(found, nullptr) << c.name;
+        const BlockState& block = reader.Block();
+        auto at = found - reinterpret_cast<const char*>(block.buffer);
+        collector.NoteHitLength(3);
+        ASSERT_TRUE(collector.AddLineHit(block.blockPos + at, block.buffer + at, amShow)) << c.name;
+        const DocumentLine* line = value.LineOf(value.hits.back());
+        if (c.line.empty()) {
+            EXPECT_EQ(line, nullptr) << c.name;
+            continue;
+        }
+        ASSERT_NE(line, nullptr) << c.name;
+        EXPECT_EQ(reader.Decoder().Converting(), c.converted) << c.name;
+        EXPECT_EQ(std::string(value.BytesOf(*line), line->length), c.line) << c.name;
+        EXPECT_EQ(line->start, c.start) << c.name;
+        EXPECT_EQ(line->feed, c.feed) << c.name;
+    }
 }
 
 } // namespace
