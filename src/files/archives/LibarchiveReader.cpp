@@ -42,11 +42,26 @@ bool SameName(const std::string& stored, std::string_view read) {
 // libarchive converts names through iconv (from ISO-8859-1, and to wide characters through
 // UTF-32), whose modules glibc unloads when the last converter using them closes. Readers
 // are freed on several threads at once, and that unloading races with the other threads'
-// conversions; converters held for the life of the process keep the modules loaded.
+// conversions; converters held until the program ends keep the modules loaded.
+class CNameConverterKeeper {
+public:
+    CNameConverterKeeper()
+        : latin1_(iconv_open("UTF-8", "ISO-8859-1")), utf32_(iconv_open("UTF-32", "UTF-8")) {}
+    ~CNameConverterKeeper() {
+        for (iconv_t cd : {latin1_, utf32_})
+            if (cd != reinterpret_cast<iconv_t>(-1))
+                iconv_close(cd);
+    }
+    CNameConverterKeeper(const CNameConverterKeeper&) = delete;
+    CNameConverterKeeper& operator=(const CNameConverterKeeper&) = delete;
+
+private:
+    iconv_t latin1_;
+    iconv_t utf32_;
+};
+
 void KeepNameConvertersLoaded() {
-    static const iconv_t keepers[] = {iconv_open("UTF-8", "ISO-8859-1"),
-                                      iconv_open("UTF-32", "UTF-8")};
-    (void)keepers;
+    static const CNameConverterKeeper keeper;
 }
 
 // Readies a new libarchive reader for the format, with names in ISO-8859-1.
