@@ -255,28 +255,12 @@ bool CDocumentLines::FindsLineStart(int64_t pos, int64_t lineStart) const {
 bool CDocumentLines::IsFeedAt(int64_t pos) const {
     if (pos < windowStart_ || pos + unit_ > windowStart_ + windowLength_)
         return false;
-    const char* at = At(pos);
-    switch (encoding_) {
-    case DocumentEncoding::Utf16Le:
-        return pos % 2 == 0 && at[0] == '\n' && at[1] == 0;
-    case DocumentEncoding::Utf16Be:
-        return pos % 2 == 0 && at[0] == 0 && at[1] == '\n';
-    default:
-        return *at == '\n';
-    }
+    return pos % unit_ == 0 && IsAsciiUnit(encoding_, At(pos), '\n');
 }
 
 // Whether a carriage return ends just before `pos`.
 bool CDocumentLines::IsReturnBefore(const Bytes& text, int64_t pos) const {
-    const char* at = text.At(pos - unit_);
-    switch (encoding_) {
-    case DocumentEncoding::Utf16Le:
-        return at[0] == '\r' && at[1] == 0;
-    case DocumentEncoding::Utf16Be:
-        return at[0] == 0 && at[1] == '\r';
-    default:
-        return *at == '\r';
-    }
+    return IsAsciiUnit(encoding_, text.At(pos - unit_), '\r');
 }
 
 // The first place from `from` on, before `place`, where a character surely begins; `place`

@@ -40,6 +40,19 @@ DetectedEncoding DetectEncoding(const unsigned char* bytes, int length, bool who
 // bytes stand at even offsets than at odd ones, else little-endian.
 DetectedEncoding ChosenEncoding(EncodingChoice choice, const unsigned char* bytes, int length);
 
+// Whether the code unit at `at` (one byte, or two in UTF-16) is the ASCII character `ascii`
+// in the encoding; every other encoding writes ASCII as its one byte.
+inline bool IsAsciiUnit(DocumentEncoding encoding, const char* at, char ascii) {
+    switch (encoding) {
+    case DocumentEncoding::Utf16Le:
+        return at[0] == ascii && at[1] == 0;
+    case DocumentEncoding::Utf16Be:
+        return at[0] == 0 && at[1] == ascii;
+    default:
+        return at[0] == ascii;
+    }
+}
+
 // "Shift-JIS", "UTF-8", "EUC-JP", "ISO-2022-JP", "UTF-16LE", "UTF-16BE".
 const char* EncodingName(DocumentEncoding encoding);
 

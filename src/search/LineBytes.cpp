@@ -44,14 +44,7 @@ int64_t CDocumentBytes::Available(int64_t offset) {
 }
 
 bool CDocumentBytes::IsFeed(const char* unit) const {
-    switch (encoding_) {
-    case DocumentEncoding::Utf16Le:
-        return unit[0] == '\n' && unit[1] == 0;
-    case DocumentEncoding::Utf16Be:
-        return unit[0] == 0 && unit[1] == '\n';
-    default:
-        return unit[0] == '\n';
-    }
+    return IsAsciiUnit(encoding_, unit, '\n');
 }
 
 bool CDocumentBytes::LineFeedAt(int64_t offset) {
